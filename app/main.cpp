@@ -3,6 +3,7 @@
 // Every step leaves a "Startup N:" / "Shutdown N:" debug line: before the log
 // handler is installed (step 15) these reach standard error, afterwards dr.log.
 #include <QDebug>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QPixmap>
@@ -32,10 +33,12 @@
 #include "MStartDialog.h"
 #include "MTrim.h"
 #include "QtHelper.h"
+#include "RootStart.h"
 #include "SdkWrapper.h"
 #include "StartUpdater.h"
 #include "system/Elevation.h"
 #include "system/System.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
@@ -91,14 +94,19 @@ struct NamedObjectsCleanup {
 // and ends with that copy's result. True when that copy ran. When it could
 // not (pkexec absent, refused or cancelled), this process goes on without
 // disks and the main window says why.
+// The tool modes need no disks: they run here, without asking. The elevated
+// copy gets Veskar's own arguments only.
 bool restartWithDiskRights(int *exitCode)
 {
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (rootstart::AsksForToolMode(arguments))
+        return false;
     QString why;
     if (fmplat::CanReadDisks(&why))
         return false;
     QString how;
     const fmplat::ElevationResult result = fmplat::RunElevated(
-        QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1), exitCode, &how);
+        QCoreApplication::applicationFilePath(), rootstart::ArgumentsForElevatedCopy(arguments), exitCode, &how);
     if (result == fmplat::ElevationResult::Ran) {
         qDebug().noquote() << QString("The copy started with administrator rights ended with %1").arg(*exitCode);
         return true;
@@ -111,6 +119,37 @@ bool restartWithDiskRights(int *exitCode)
     return false;
 }
 
+// A root Veskar reads disks for whoever started it: before the application
+// object loads any of Qt's plug-ins it takes only its own arguments, only a
+// program no other account could have swapped when polkit started it (polkit
+// named this path; an account that can change it could have put anything
+// here), and none of Qt's settings from the environment. False with the
+// reason on standard error when it must not go on.
+bool rootMayStart(int argc, char **argv)
+{
+    if (::geteuid() != 0)
+        return true;
+    const bool throughPolkit = qEnvironmentVariableIsSet("PKEXEC_UID");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString refused = rootstart::RefusedArgument(arguments, throughPolkit);
+    if (!refused.isEmpty()) {
+        qCritical().noquote() << "Refusing to run as root: " + refused + " is not an argument Veskar takes" +
+                                     (throughPolkit ? " when started through polkit" : "");
+        return false;
+    }
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (QString fault; throughPolkit && !fmplat::IsRootOnlyPath(program, &fault)) {
+        qCritical().noquote() << "Refusing to run as root: " + fault;
+        return false;
+    }
+    // Its windows open on the X display (a test build may name another platform).
+    const QByteArray platform = fmplat::TestSettingBytes(fmplat::TestSetting::QtPlatform);
+    rootstart::ConfineQtForRoot(platform.isEmpty() ? QByteArrayLiteral("xcb") : platform);
+    return true;
+}
+
 void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
 void down(int n, const char *what) { qDebug().noquote() << QString("Shutdown %1: %2").arg(n).arg(QLatin1String(what)); }
 
@@ -119,7 +158,8 @@ void down(int n, const char *what) { qDebug().noquote() << QString("Shutdown %1:
 int main(int argc, char **argv)
 {
     // 1. The Windows build picks its platform plugin here; on Linux the desktop
-    // session (or QT_QPA_PLATFORM set by the caller) chooses it.
+    // session (or QT_QPA_PLATFORM set by the caller) chooses it, and a root
+    // Veskar chooses the X display itself (rootMayStart).
     step(1, "environment");
     // Without TZ the C library looks at /etc/localtime again on every local
     // time conversion (a file check per call); the engine converts the times
@@ -138,9 +178,14 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
+    if (!rootMayStart(argc, argv))
+        return 1;
+
     NamedObjectsCleanup cleanup;
     step(4, "application object");
     auto app = std::make_unique<MApplication>(argc, argv);
+    if (::geteuid() == 0)
+        rootstart::KeepQtPluginsInSystemFolder();
     SetAppPaths(ProgramFolder()); // the services below read the program folder
 
     step(5, "Wine check");
@@ -149,15 +194,6 @@ int main(int argc, char **argv)
                               QObject::tr("This product does not support running in the Wine environment."),
                               QMessageBox::Ok);
         return 0;
-    }
-
-    // Started as root by polkit: only a program no other account could have
-    // swapped goes on (polkit named this path; an account that can change
-    // it could have put anything here).
-    if (QString fault; ::geteuid() == 0 && qEnvironmentVariableIsSet("PKEXEC_UID") &&
-                       !fmplat::IsRootOnlyPath(QCoreApplication::applicationFilePath(), &fault)) {
-        qCritical().noquote() << "Refusing to run as root: " + fault;
-        return 1;
     }
 
     // Before the instance server: the elevated copy must find no first

@@ -37,3 +37,24 @@ function(fm_add_test name)
     PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data"
                RESOURCE_LOCK "${lock_name}")
 endfunction()
+
+# fm_test_builds(<dir>): every program defined below <dir> (tests, test hosts,
+# benchmarks) becomes a test build: it links the object that answers the
+# test settings (tests/support/TestSettings.cpp). The shipped programs are
+# defined elsewhere and never link it. Builds before this one put some of
+# these programs into the program folder, which holds only what ships: such
+# leftovers are removed.
+function(fm_test_builds dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${target} PRIVATE fmtestsettings)
+    endif()
+    file(REMOVE ${FM_PROGRAM_DIR}/${target} ${FM_PROGRAM_DIR}/lib${target}.so)
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    fm_test_builds(${sub})
+  endforeach()
+endfunction()

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "MFun.h"
+#include "system/TestSettings.h"
 
 namespace repair {
 
@@ -201,9 +202,9 @@ Settings CurrentSettings()
     s.appId = MFun::GetConfigValue("doc_repair_app_id");
     if (s.appId.isEmpty())
         s.appId = QStringLiteral("81");
-    s.extraCaFile = qEnvironmentVariable("FM_TESSIVO_REPAIR_CA");
+    s.extraCaFile = fmplat::TestSettingPath(fmplat::TestSetting::RepairCaFile);
     bool ok = false;
-    const int poll = qEnvironmentVariableIntValue("FM_TESSIVO_REPAIR_POLL_MS", &ok);
+    const int poll = fmplat::TestSettingInt(fmplat::TestSetting::RepairPollMs, &ok);
     if (ok && poll >= 0)
         s.pollSleepMs = poll;
     return s;

@@ -32,7 +32,7 @@ struct Settings {
     int polls = 10;
     QString extraCaFile; // tests: a CA certificate trusted besides the system's
 };
-// From fm_user_data.ini and, for tests, FM_TESSIVO_REPAIR_CA and FM_TESSIVO_REPAIR_POLL_MS.
+// From fm_user_data.ini and, in a test build, FM_TESSIVO_REPAIR_CA and FM_TESSIVO_REPAIR_POLL_MS.
 Settings CurrentSettings();
 
 // True when the repaired bytes and name have been filled.

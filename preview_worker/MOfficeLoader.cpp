@@ -16,6 +16,7 @@
 #include "MOfficeAutomation.h"
 #include "TextEncoding.h"
 #include "system/TrustedFile.h"
+#include "system/TestSettings.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ QString MOfficeLoader::runHelper(const QString &path, int &outcome)
     ++g_helperStarts;
     bool finished = false;
     bool ok = false;
-    const int asked = qEnvironmentVariableIntValue("FM_TESSIVO_HELPER_WAIT_MS", &ok);
+    const int asked = fmplat::TestSettingInt(fmplat::TestSetting::HelperWaitMs, &ok);
     const int waits = ok && asked > 0 ? qMax(1, asked / kHelperWaitMs) : kHelperWaits;
     for (int i = 0; i < waits && !finished; ++i)
         finished = helper.waitForFinished(kHelperWaitMs) || helper.state() == QProcess::NotRunning;

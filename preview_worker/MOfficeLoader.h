@@ -53,8 +53,8 @@ public:
     static void setHelperPath(const QString &path);
     // How many times the helper was started in this process.
     static int helperStarts();
-    // The helper's wait: 100 waits of 300 ms (FM_TESSIVO_HELPER_WAIT_MS sets the
-    // total for tests on a loaded machine).
+    // The helper's wait: 100 waits of 300 ms (a test build's
+    // FM_TESSIVO_HELPER_WAIT_MS sets the total for tests on a loaded machine).
     static constexpr int kHelperWaits = 100;
     static constexpr int kHelperWaitMs = 300;
 

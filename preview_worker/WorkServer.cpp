@@ -20,6 +20,7 @@
 #include "PreviewExtensionTable.h"
 #include "PreviewImageJob.h"
 #include "system/ChildProcess.h"
+#include "system/TestSettings.h"
 
 using namespace preview;
 
@@ -245,10 +246,10 @@ WorkServer::~WorkServer()
 
 namespace {
 
-qint64 envMs(const char *name, qint64 fallback)
+qint64 settingMs(fmplat::TestSetting setting, qint64 fallback)
 {
     bool ok = false;
-    const qint64 v = qEnvironmentVariable(name).toLongLong(&ok);
+    const qint64 v = fmplat::TestSettingBytes(setting).toLongLong(&ok);
     return ok && v > 0 ? v : fallback;
 }
 
@@ -287,12 +288,12 @@ bool WorkServer::init(const QStringList &arguments)
     }
     // Limits: the idle time before the worker ends itself, and how long one
     // preview may run before the worker gives itself up (setting "preview_task_limit", seconds).
-    m_idleMs = int(envMs("FM_TESSIVO_IDLE_MS", 300000));
+    m_idleMs = int(settingMs(fmplat::TestSetting::IdleMs, 300000));
     qint64 limitMs = 300000;
     const int configured = MFun::GetConfigValue("preview_task_limit").toInt();
     if (configured > 0)
         limitMs = qint64(configured) * 1000;
-    m_taskLimitMs = envMs("FM_TESSIVO_TASK_LIMIT_MS", limitMs);
+    m_taskLimitMs = settingMs(fmplat::TestSetting::TaskLimitMs, limitMs);
 
     m_fileClient = MIODeviceClient::instance();
     m_fileClient->ensureStarted();

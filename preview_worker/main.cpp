@@ -17,6 +17,7 @@
 #include "WorkServer.h"
 #include "PdfRepair.h"
 #include "WorkerModes.h"
+#include "system/TestSettings.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ int main(int argc, char *argv[])
         SetWorkerTempFolder(temp.path());
     }
     // The PDF repair plug-in beside the program (tests name theirs); trust-checked before it loads.
-    const QString plugin = qEnvironmentVariable("FM_TESSIVO_PDF_PLUGIN");
+    const QString plugin = fmplat::TestSettingPath(fmplat::TestSetting::PdfPlugin);
     LoadPdfRepairPlugin(plugin.isEmpty() ? DefaultPdfRepairPluginPath() : plugin);
     {
         tessivo::WorkServer workServer;

@@ -118,8 +118,10 @@ int installFlow(const QString &commandLine, bool *installed)
 {
     StartupState &state = Startup();
     CInstall first;
+    // The folders are checked before anything is touched.
     if (state.silent) {
         first.SetInstallPath(ParseTargetDir(commandLine, Ui().Str("Install_Dir")));
+        first.NoteUnsafeInstallation();
     } else {
         if (first.CheckExistingInstallation())
             return 0;
@@ -128,19 +130,10 @@ int installFlow(const QString &commandLine, bool *installed)
     }
     if (first.flowFlag || first.installPath.isEmpty())
         return first.flowFlag ? 0 : 1;
-    if (QString why; !IsSafeInstallFolder(first.installPath, &why)) {
-        // Root will run the programs of this folder: none goes where another
-        // account could swap it (the chooser refused it already; this is
-        // the silent path's and an earlier installation's folder).
-        std::fprintf(stderr, "setup: %s: %s (%s)\n", qPrintable(first.installPath),
-                     qPrintable(Ui().Str("Folder_Unsafe_Text")), qPrintable(why));
-        if (!state.silent) {
-            CMessageBox box;
-            box.SetSize(400, 200);
-            box.Show(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), QString(), Ui().Str("Text_Ok2"), 1);
-        }
+    if (!first.SettleOnSafeFolder(state.silent != 0))
         return 1;
-    }
+    if (!first.movedFrom.isEmpty())
+        first.MoveEarlierInstallation(state.silent != 0);
     if (!CreateDirectoryPath(first.installPath)) {
         std::fprintf(stderr, "setup: cannot create the folder %s\n", qPrintable(first.installPath));
         return 1;

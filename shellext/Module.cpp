@@ -3,6 +3,7 @@
 // handler into the registry and into the file managers' action folders.
 #include "NembraSystem.h"
 #include "ShellExt.h"
+#include "system/TestSetting.h"
 
 #include <atomic>
 #include <cctype>
@@ -154,11 +155,12 @@ const DesktopAction kActions[] = {
     {"shred", "fennmarkShred", "Shred Files", "文件粉碎", "ファイルをシュレッドする", "notnone"},
 };
 
-// Where the file managers look: FM_SHELL_DATA_DIR for tests, else the user's
-// data folder in per-user mode and the machine's local data folder otherwise.
+// Where the file managers look: the folder a test build names, else the
+// user's data folder in per-user mode and the machine's local data folder
+// otherwise.
 std::string dataFolder()
 {
-    if (const char *injected = std::getenv("FM_SHELL_DATA_DIR"); injected && *injected)
+    if (const char *injected = fmplat::TestSettingValueOf(fmplat::TestSetting::ShellDataDir); injected && *injected)
         return injected;
     if (!g_perUser)
         return "/usr/local/share";

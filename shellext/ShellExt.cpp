@@ -1,6 +1,7 @@
 #include "ShellExt.h"
 
 #include "NembraSystem.h"
+#include "system/TestSetting.h"
 #include "NembraIcon.inc"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ bool loadMenuBitmap(int id, int edge, std::vector<uint32_t> *out)
 
 std::string pkexecProgram()
 {
-    const char *injected = std::getenv("FM_PKEXEC");
+    const char *injected = fmplat::TestSettingValueOf(fmplat::TestSetting::Pkexec);
     return injected && *injected ? injected : "/usr/bin/pkexec";
 }
 

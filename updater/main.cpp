@@ -7,6 +7,7 @@
 
 #include "WinUi.h"
 #include "system/System.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 #include "tray/TrayQt.h"
 
@@ -33,7 +34,8 @@ public:
 // A window needs a desktop session a user sees.
 bool desktopSession()
 {
-    if (qgetenv("FM_WINUI_BACKEND") == "headless" || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    if (fmplat::TestSettingBytes(fmplat::TestSetting::WinUiBackend) == "headless" ||
+        qgetenv("QT_QPA_PLATFORM") == "offscreen")
         return false;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }

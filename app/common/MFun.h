@@ -87,7 +87,7 @@ public:
     // when "regist_shell_ext" is above 0): with the extension library present the
     // three verbs go and the extension registers itself; otherwise the verbs are written.
     static void ApplyShellIntegration(const QString &verbText);
-    // The folder of the .desktop files: FM_APPLICATIONS_DIR, else the user's applications folder.
+    // The folder of the .desktop files: the user's applications folder (a test build's FM_APPLICATIONS_DIR).
     static QString ApplicationsFolder();
     static bool CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments,
                                int iconIndex, const QString &workingFolder, const QString &destinationFolder,

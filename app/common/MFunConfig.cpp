@@ -11,6 +11,7 @@
 
 #include "AppGlobals.h"
 #include "IniValueCodec.h"
+#include "system/TestSettings.h"
 
 #ifndef FM_FEATURE_PASSPHRASE
 #error "FM_FEATURE_PASSPHRASE (12 ASCII characters shared with the engine) must be defined"
@@ -149,9 +150,9 @@ bool MFun::ConvertIniFile(const QStringList &arguments)
 
 static QByteArray featureKey()
 {
-    // The same setting the engine reads: the environment wins over the built-in default.
-    const QByteArray env = qgetenv("FM_FEATURE_PASSPHRASE");
-    return QCryptographicHash::hash(env.isEmpty() ? QByteArray(FM_FEATURE_PASSPHRASE) : env, QCryptographicHash::Md5);
+    // The same passphrase the engine reads: the build's, unless a test build names another.
+    const QByteArray test = fmplat::TestSettingBytes(fmplat::TestSetting::FeaturePassphrase);
+    return QCryptographicHash::hash(test.isEmpty() ? QByteArray(FM_FEATURE_PASSPHRASE) : test, QCryptographicHash::Md5);
 }
 
 static quint8 rotl8(quint8 v, int n) { n &= 7; return n ? static_cast<quint8>((v << n) | (v >> (8 - n))) : v; }

@@ -1,13 +1,12 @@
 #include "CustomRecoFormats.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,23 +15,26 @@
 #include "MCheckBox.h"
 #include "MKrintoSDK.h"
 #include "krinto/Krinto.h"
+#include "user/DesktopUser.h"
 
 namespace {
 
 constexpr int kNumberRole = 256;
 
-QString firstDocumentsFolder()
-{
-    for (const QString &p : QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation))
-        if (QDir(p).exists())
-            return p;
-    return QDir::homePath();
-}
-
 } // namespace
 
-std::function<QString(QWidget *)> CustomRecoCustomFmt::askFolder = [](QWidget *parent) {
-    return QFileDialog::getExistingDirectory(parent, CustomRecoCustomFmt::tr("Open Directory"), firstDocumentsFolder(),
+// Veskar runs as root: the samples are the desktop user's, so the dialog
+// opens in that user's Documents (or home), never in root's.
+QString CustomRecoCustomFmt::firstDocumentsFolder()
+{
+    const fmplat::DesktopUserInfo user = fmplat::DesktopUserOrSelf();
+    const QString documents = user.userDir(QStringLiteral("DOCUMENTS"));
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : user.home;
+}
+
+std::function<QString(QWidget *, const QString &)> CustomRecoCustomFmt::askFolder = [](QWidget *parent,
+                                                                                      const QString &start) {
+    return QFileDialog::getExistingDirectory(parent, CustomRecoCustomFmt::tr("Open Directory"), start,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 };
 
@@ -186,7 +188,7 @@ bool CustomRecoCustomFmt::isFolderEmpty() const { return m_pathEdit->text().isEm
 void CustomRecoCustomFmt::on_customFormatPathSelectBtn_clicked()
 {
     m_pathButton->setEnabled(false);
-    const QString folder = askFolder ? askFolder(this) : QString();
+    const QString folder = askFolder ? askFolder(this, firstDocumentsFolder()) : QString();
     if (folder.isEmpty()) {
         m_pathButton->setEnabled(true);
         return;

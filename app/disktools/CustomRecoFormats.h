@@ -59,8 +59,12 @@ public:
     // Groups type rows (name, description, number) by number; rows of another
     // width are skipped, a number that does not parse counts as 0.
     static QMap<int, FormatGroup> groupRows(const QList<QStringList> &rows);
-    // The folder dialog, replaceable in tests; empty for a cancelled dialog.
-    static std::function<QString(QWidget *parent)> askFolder;
+    // Where the sample folder dialog opens: the desktop user's Documents
+    // when it exists, else that user's home.
+    static QString firstDocumentsFolder();
+    // The folder dialog, opened in start; replaceable in tests; empty for a
+    // cancelled dialog.
+    static std::function<QString(QWidget *parent, const QString &start)> askFolder;
 
 signals:
     void onExtFileNamesUpdatedSignal0(bool succ, QList<QStringList> *pExtFileNames);

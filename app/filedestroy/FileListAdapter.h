@@ -1,7 +1,9 @@
 // The shred list's rows: "My Added Files" (targets the user added, ticked)
 // then "Recycle Bin Files" (the bins' current contents, not ticked), each
 // under a header row that exists while its group has a target. A target whose
-// shred ended without failures leaves the list and goes into the history.
+// shred ended without failures leaves the list and goes into the history,
+// with its note when not all of it was overwritten (a file whose name alone
+// went because other names share its data).
 //
 // A target that was not shredded stays listed, and the history keeps what
 // happened to it (its note).

@@ -1,6 +1,7 @@
 #include "MRecycleBinScanner.h"
 
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -153,7 +154,7 @@ void MRecycleBinScanner::scanRecycleFolder(const QString &folder, QHash<QString,
 QStringList MRecycleBinScanner::volumeRoots()
 {
     QStringList roots;
-    const QByteArray narrowed = qgetenv("FM_SHRED_VOLUMES");
+    const QByteArray narrowed = fmplat::TestSettingBytes(fmplat::TestSetting::ShredVolumes);
     if (!narrowed.isEmpty()) {
         for (const QString &p : QString::fromUtf8(narrowed).split(':', Qt::SkipEmptyParts))
             roots << (p.endsWith('/') ? p : p + '/');

@@ -30,8 +30,7 @@ public:
     // The former path a record holds; empty for a short, cut, unknown or
     // out-of-range record and for a path that is not a drive path ("X:\...").
     static QString formerPath(const QByteArray &record);
-    // Roots of the mounted volumes ("/media/usb/"), in mount order. The
-    // FM_SHRED_VOLUMES variable (colon-separated mount points) narrows it
-    // for tests.
+    // Roots of the mounted volumes ("/media/usb/"), in mount order. A test
+    // build's FM_SHRED_VOLUMES (colon-separated mount points) narrows it.
     static QStringList volumeRoots();
 };

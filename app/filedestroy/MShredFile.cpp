@@ -256,15 +256,19 @@ ByteRanges joinRanges(ByteRanges ranges)
 // file system maps to blocks (allocated, unwritten ones included) and every
 // range SEEK_DATA calls data, so that neither view alone can hide a block.
 // Only real holes, which hold nothing, are left out: filling them would need
-// space a full volume lacks.
-ByteRanges allocatedRanges(int fd, qint64 from, qint64 to)
+// space a full volume lacks. *mapped tells whether the file system's block map
+// answered (it did not when nothing could be asked).
+ByteRanges allocatedRanges(int fd, qint64 from, qint64 to, bool *mapped)
 {
+    *mapped = false;
     if (from >= to)
         return {};
     ByteRanges ranges = seekDataRanges(fd, from, to);
-    ByteRanges mapped;
-    if (fiemapRanges(fd, from, to, &mapped))
-        ranges += mapped;
+    ByteRanges blocks;
+    if (fiemapRanges(fd, from, to, &blocks)) {
+        *mapped = true;
+        ranges += blocks;
+    }
     return joinRanges(ranges);
 }
 
@@ -370,7 +374,7 @@ QByteArray MShredFile::overwriteBlock()
 
 void MShredFile::setTestHooks(const TestHooks &h) { hooks() = h; }
 
-bool MShredFile::isBusy() const { return running.load() > 0; }
+bool MShredFile::isBusy() const { return working.load() > 0; }
 
 void MShredFile::waitForIdle()
 {
@@ -386,9 +390,11 @@ void MShredFile::shred(const QList<FileDestroyListItem::Item *> &items, bool asy
     canceled.store(false);
     auto job = [this] {
         shredItems();
+        working.fetch_sub(1);
         emit shredFinish();
         running.fetch_sub(1);
     };
+    working.fetch_add(1);
     running.fetch_add(1);
     if (async)
         QThreadPool::globalInstance()->start(job);
@@ -400,6 +406,7 @@ void MShredFile::scanRecycleBin(const QString &filter)
 {
     canceled.store(false);
     const quint64 generation = ++collectGeneration;
+    working.fetch_add(1);
     running.fetch_add(1);
     QThreadPool::globalInstance()->start([this, filter, generation] {
         {
@@ -411,6 +418,7 @@ void MShredFile::scanRecycleBin(const QString &filter)
                 collectRecycleBinFiles(generation);
             }
         }
+        working.fetch_sub(1);
         running.fetch_sub(1);
     });
 }
@@ -446,9 +454,11 @@ namespace {
 
 // How one file ended.
 struct FileResult {
-    enum End { Shredded, Cancelled, Failed };
+    // NameRemoved: other names (hard links) share the file's data, so only
+    // the chosen name went and the data was not overwritten.
+    enum End { Shredded, Cancelled, Failed, NameRemoved };
     End end = Failed;
-    QString reason; // for Cancelled and Failed
+    QString reason; // for Cancelled, Failed and NameRemoved
     bool inPlace = true; // Failed: the file still lies under its name, as it was
 };
 
@@ -463,6 +473,8 @@ struct TargetWork {
     int fileCount = 0;
     QString firstProblem; // the first thing that could not be shredded, with its reason
     int problems = 0;
+    QString firstShared; // the first file whose name alone went (hard links), with the reason
+    int shared = 0;
     bool cut = false; // a file was deleted before it was fully overwritten
 
     void noteFile(const QString &path, quint64 size)
@@ -480,6 +492,16 @@ struct TargetWork {
         ++problems;
         if (firstProblem.isEmpty())
             firstProblem = path.isEmpty() ? reason : path + QStringLiteral(": ") + reason;
+    }
+
+    // A file of a folder target whose name went while its data stays under
+    // other names: the folder can still go, so this is no failure, but the
+    // target says it.
+    void sharedData(const QString &path, const QString &reason)
+    {
+        ++shared;
+        if (firstShared.isEmpty())
+            firstShared = path + QStringLiteral(": ") + reason;
     }
 
     // Overwrites every allocated byte of one regular file, flushes it, then
@@ -507,7 +529,7 @@ struct TargetWork {
                         MShredFile::tr("its data was not overwritten because other names (hard links) share it, "
                                        "and this name could not be removed: %1")
                             .arg(errorReason(error))};
-            return {FileResult::Failed,
+            return {FileResult::NameRemoved,
                     MShredFile::tr("its data was not overwritten because other names (hard links) share it; "
                                    "this name was removed"),
                     false};
@@ -518,6 +540,9 @@ struct TargetWork {
         const int overwrite = overwriteGrowing(fd.get(), block, static_cast<qint64>(now.st.stx_size), path, &stopped);
         if (overwrite == kKeptGrowing)
             return {FileResult::Failed, MShredFile::tr("it grew while it was shredded")};
+        if (overwrite == kNothingNamedData)
+            return {FileResult::Failed, MShredFile::tr("its file system does not tell where its data lies, so none "
+                                                       "of it could be overwritten")};
         if (overwrite != 0)
             return {FileResult::Failed, errorReason(overwrite)};
         if (::ftruncate(fd.get(), 0) == 0)
@@ -536,6 +561,11 @@ struct TargetWork {
     // What overwriteGrowing returns when the file kept growing for all its
     // passes.
     static constexpr int kKeptGrowing = -2;
+    // What overwriteGrowing returns for a file with bytes of which its file
+    // system names none as data nor maps a block (a FUSE file system that
+    // answers every data query with "hole"): nothing was written, so the
+    // file must not go as if it had been overwritten.
+    static constexpr int kNothingNamedData = -3;
     // Passes over what a file gained while it was overwritten, before it
     // counts as one that keeps growing (an active log gains little in a pass
     // over a few new blocks, so it settles in one or two).
@@ -545,17 +575,24 @@ struct TargetWork {
     // is taken again after each pass: what was appended meanwhile (a log
     // being written) is overwritten in a further pass, until a pass ends with
     // the file no longer than it was, so the truncate frees nothing
-    // unwritten. Returns 0 (also when cancelled: *stopped), kKeptGrowing, or
-    // the errno of a failed write or flush.
+    // unwritten. Returns 0 (also when cancelled: *stopped), kKeptGrowing,
+    // kNothingNamedData, or the errno of a failed write or flush.
     int overwriteGrowing(int fd, const std::array<char, kBlock> &block, qint64 length, const QString &path,
                          bool *stopped)
     {
         qint64 from = 0;
+        qint64 overwritten = 0;
+        bool mappedEmpty = false; // the block map answered and holds nothing of the file
         for (int pass = 0;; ++pass) {
             bool dataAtEnd = length == from;
-            for (const auto &range : allocatedRanges(fd, from, length)) {
+            bool mapped = false;
+            const ByteRanges ranges = allocatedRanges(fd, from, length, &mapped);
+            if (pass == 0)
+                mappedEmpty = mapped && ranges.isEmpty();
+            for (const auto &range : ranges) {
                 if (const int error = writePattern(fd, block, range.first, range.second, &canceled, stopped))
                     return error;
+                overwritten += range.second - range.first;
                 dataAtEnd = range.second == length;
                 if (*stopped)
                     return 0;
@@ -576,6 +613,11 @@ struct TargetWork {
                 return again.error;
             const qint64 size = static_cast<qint64>(again.st.stx_size);
             if (size <= written) {
+                // A file with bytes that nothing was written over is left
+                // alone unless its blocks are known to be none (a file that
+                // is one hole holds nothing).
+                if (length > 0 && overwritten == 0 && !(mappedEmpty && again.st.stx_blocks == 0))
+                    return kNothingNamedData;
                 if (hooks().overwritten)
                     hooks().overwritten(path, length);
                 return 0;
@@ -598,6 +640,8 @@ struct TargetWork {
                 ++successes;
             else if (r.end == FileResult::Failed)
                 problem(f.path, r.reason);
+            else if (r.end == FileResult::NameRemoved)
+                sharedData(f.path, r.reason);
             return;
         }
         // Links, nodes, pipes and sockets are unlinked, never opened.
@@ -719,6 +763,13 @@ void MShredFile::shredTarget(FileDestroyListItem::Item *item)
             // Deleted, but not shredded: neither a success nor left to retry.
             finish(Cancelled, 0, 0, tr("Cancelled: %1").arg(r.reason));
             break;
+        case FileResult::NameRemoved:
+            // The chosen name is gone, so there is nothing left to retry; the
+            // note says the data lives on under the other names.
+            finish(NameRemoved, 0, 0,
+                   tr("Only this name was removed: its data was not overwritten because other names (hard links) "
+                      "share it"));
+            break;
         case FileResult::Failed:
             finish(Failed, 0, 1,
                    r.inPlace ? tr("Not shredded, still in place: %1").arg(r.reason) : tr("Not shredded: %1").arg(r.reason));
@@ -809,6 +860,11 @@ void MShredFile::shredTarget(FileDestroyListItem::Item *item)
     } else if (remains || work.cut) {
         finish(Cancelled, work.successes, work.failures,
                remains ? tr("Cancelled: part of it remains") : tr("Cancelled: a file was deleted before it was fully overwritten"));
+    } else if (work.shared > 0) {
+        QString note = tr("Not completely shredded: %1").arg(work.firstShared);
+        if (work.shared > 1)
+            note += QLatin1Char(' ') + tr("(and %n more)", nullptr, work.shared - 1);
+        finish(NameRemoved, work.successes, work.failures, note);
     } else {
         finish(Shredded, work.successes, work.failures, QString());
     }

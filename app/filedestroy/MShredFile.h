@@ -8,15 +8,16 @@
 // target left alone), never crosses into another mount (a mount point inside
 // the choice stays and counts as a failure), never opens device nodes, pipes
 // or sockets (they are unlinked), and never overwrites a file that has other
-// hard links (its data belongs to a name outside the choice: the chosen name
-// is unlinked and counts as a failure).
+// hard links (its data belongs to a name outside the choice: only the chosen
+// name is unlinked, and the target says so).
 //
 // A target is reached only along the place recorded when it was added
 // (ShredPath): anything on the way that changed since refuses the target
 // untouched, and so does a target that is itself a mount point. A file counts
 // as shredded only when every byte of it was overwritten and flushed; one
-// that cannot be opened for writing or whose overwrite or flush fails keeps
-// its name and content and is reported with the reason. Every block a file
+// that cannot be opened for writing, whose overwrite or flush fails, or
+// whose file system names none of its bytes as data keeps its name and
+// content and is reported with the reason. Every block a file
 // has is overwritten, unwritten (preallocated or zeroed) extents included;
 // only real holes of a sparse file are left (they hold nothing). A file that
 // grows meanwhile is overwritten up to where it ends when the overwrite
@@ -69,6 +70,10 @@ public:
         Refused = 2,   // not touched: it changed since it was added, or may not be shredded
         Cancelled = 3, // stopped part-way; a file cut short was still deleted
         Missing = 4,   // nothing was there any more; nothing was shredded
+        // Gone from where it was, but the data of a file in it stays: other
+        // names (hard links) outside the choice share it, so only the chosen
+        // name was removed.
+        NameRemoved = 5,
     };
 
     // Why a target is refused when its place changed after it was added.
@@ -106,6 +111,11 @@ private:
     void collectRecycleBinFiles(quint64 generation);
 
     std::atomic<bool> canceled{false};
+    // `working` counts the jobs whose work is not done yet (what isBusy
+    // reports: it drops before the finish is announced, so a receiver of the
+    // finish sees the shredder idle); `running` counts jobs until they have
+    // let go of this object (what waitForIdle waits for).
+    std::atomic<int> working{0};
     std::atomic<int> running{0};
     std::atomic<quint64> collectGeneration{0};
     QMutex collectMutex; // one collection at a time: both replace the same table

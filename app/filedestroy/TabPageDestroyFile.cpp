@@ -546,7 +546,8 @@ TabPageDestroyFile::Summary TabPageDestroyFile::summarize(int succeeded, int fai
             .replace("{1}", QString::number(succeeded))
             .replace("{2}", QString::number(failed + other));
     } else if (other > 0) {
-        // Refused, cancelled or gone: no program to close; the details say what.
+        // Refused, cancelled, gone, or only its name removed (hard links): no
+        // program to close; the details say what.
         s.icon = MessageDialog::Information;
         s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} not shredded.");
         s.text.replace("{0}", QString::number(succeeded + other))

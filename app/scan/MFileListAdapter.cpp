@@ -26,7 +26,7 @@ ItemFirstColumn::ItemFirstColumn(QWidget *parent) : QWidget(parent)
     m_checkBox = new MCheckBox(this);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(20, 20);
-    m_name = new QLabel(this);
+    m_name = new MElidedLabel(this, Qt::ElideMiddle);
     m_name->setProperty("type", QStringLiteral("filelist_text0"));
     layout->addWidget(m_checkBox);
     layout->addSpacing(4);
@@ -82,7 +82,7 @@ QWidget *MFileListAdapter::createCell(int row, int column, QWidget *parent)
                 Qt::QueuedConnection);
         cell = first;
     } else {
-        auto *label = new QLabel(parent);
+        auto *label = new MElidedLabel(parent, column == 4 ? Qt::ElideMiddle : Qt::ElideRight);
         label->setProperty("type", column == 4 ? QStringLiteral("filelist_text1") : QStringLiteral("filelist_text0"));
         cell = label;
     }
@@ -144,7 +144,7 @@ void MFileListAdapter::bindCell(QWidget *cell, int row, int column)
         }
         return;
     }
-    auto *label = qobject_cast<QLabel *>(cell);
+    auto *label = qobject_cast<MElidedLabel *>(cell);
     if (!label)
         return;
     switch (column) {

@@ -16,20 +16,24 @@
 
 #include "FileSystemMgr.h"
 #include "FmRecyclerViewBase.h"
+#include "MElidedLabel.h"
 #include "MFileListSort.h"
 
 class QCheckBox;
 class QLabel;
 class QTimer;
 
-// The first cell of a row: check box, file-type icon and name.
+// The first cell of a row: check box, file-type icon and name. Cells that
+// are narrower than their text (the preview pane open, a column dragged
+// narrow) draw it cut with "…" and carry it whole as their tooltip; names and
+// paths are cut in the middle, so that a name keeps its extension.
 class ItemFirstColumn : public QWidget {
     Q_OBJECT
 public:
     explicit ItemFirstColumn(QWidget *parent = nullptr);
     QCheckBox *checkBox() const { return m_checkBox; }
     QLabel *iconLabel() const { return m_icon; }
-    QLabel *nameLabel() const { return m_name; }
+    MElidedLabel *nameLabel() const { return m_name; }
 
 signals:
     // Re-sent from the event loop after the box changed.
@@ -38,7 +42,7 @@ signals:
 private:
     QCheckBox *m_checkBox;
     QLabel *m_icon;
-    QLabel *m_name;
+    MElidedLabel *m_name;
 };
 
 class MFileListAdapter : public QObject, public FmRecyclerMultiColumnListViewAdapter {

@@ -18,6 +18,8 @@ public:
 
     explicit MPreviewTile(QWidget *parent = nullptr) : QWidget(parent) {}
 
+    // Shows a node; a null node empties the tile (nothing of the node
+    // before stays drawn or kept).
     virtual void setFileNode(FileSystemMgr *manager, FileNodeFT *node, bool force, int index) = 0;
     virtual void setStateMarkEnabled(bool on) = 0;
     virtual void setHoverButtonsEnabled(bool on) = 0;

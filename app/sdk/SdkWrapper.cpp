@@ -14,6 +14,7 @@
 #include "MKrintoSDK.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 namespace {
 SdkWrapper *g_instance = nullptr;
@@ -152,7 +153,7 @@ bool SdkWrapper::release(int waitMs)
     if (g_instance->m_worker) {
         if (waitMs < 0) {
             bool ok = false;
-            const int setting = qEnvironmentVariableIntValue("FM_SHUTDOWN_REFRESH_WAIT_MS", &ok);
+            const int setting = fmplat::TestSettingInt(fmplat::TestSetting::ShutdownRefreshWaitMs, &ok);
             waitMs = ok && setting >= 0 ? setting : 10000;
         }
         // A refresh stops at the next device and stops waiting for probes.

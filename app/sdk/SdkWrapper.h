@@ -91,7 +91,7 @@ public:
 
     static SdkWrapper *instance();
     // At exit: cancels a device refresh in progress and waits for the worker
-    // up to waitMs (-1: FM_SHUTDOWN_REFRESH_WAIT_MS, 10 s by default), then
+    // up to waitMs (-1: 10 s, or a test build's FM_SHUTDOWN_REFRESH_WAIT_MS), then
     // frees the lists. False when the worker did not end in time: it is left
     // running and the engine must not be released under it.
     static bool release(int waitMs = -1);

@@ -1,12 +1,16 @@
 #include "FmRecyclerMultiColumnListView.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
+#include <QtMath>
 #include <QWindow>
 #include <limits>
 
@@ -186,12 +190,41 @@ int MultiColumnListHeader::columnAt(int x) const
     return -1;
 }
 
+int MultiColumnListHeader::titleLeft(int column) const { return columnLeft(column) + m_textMarginLeft; }
+
+int MultiColumnListHeader::titleRoom(int column) const
+{
+    return columnWidth(column) - m_textMarginLeft - m_textMarginRight;
+}
+
+QString MultiColumnListHeader::shownTitle(int column) const
+{
+    return QFontMetrics(listFont()).elidedText(m_titles.value(column), Qt::ElideRight, qMax(0, titleRoom(column)));
+}
+
 int MultiColumnListHeader::drawTitle(QPainter &p, int column)
 {
-    const int left = columnLeft(column) + m_textMarginLeft;
-    const QRect r(left, 0, columnWidth(column) - m_textMarginLeft - m_textMarginRight, height());
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, m_titles.value(column));
+    const int left = titleLeft(column);
+    const QRect r(left, 0, qMax(0, titleRoom(column)), height());
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shownTitle(column));
     return left;
+}
+
+bool MultiColumnListHeader::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A cut title says itself whole; one drawn whole needs no tip.
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int column = columnAt(help->pos().x());
+    if (column < 0 || shownTitle(column) == m_titles.value(column)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), m_titles.value(column).trimmed(), this,
+                       QRect(columnLeft(column), 0, columnWidth(column), height()));
+    return true;
 }
 
 void MultiColumnListHeader::paintEvent(QPaintEvent *)
@@ -253,6 +286,25 @@ void MultiColumnListHeader::mouseReleaseEvent(QMouseEvent *event)
 
 // ---------------------------------------------------------------- file-list header
 
+namespace {
+// The whole pixels a title takes (its advance has fractions).
+int textWidth(const QString &text)
+{
+    return qCeil(QFontMetricsF(MultiColumnListHeader::listFont()).horizontalAdvance(text));
+}
+
+// The last column a picture draws in, in device-independent pixels (0 for none).
+int drawnRight(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return qCeil((x + 1) / picture.devicePixelRatioF());
+    return 0;
+}
+} // namespace
+
 FileListHeader::FileListHeader(QWidget *parent) : MultiColumnListHeader(parent)
 {
     loadSortIcons();
@@ -274,6 +326,13 @@ void FileListHeader::loadSortIcons()
     m_sortNeutral = load("://images/list_header_sort.png");
     m_sortUp = load("://images/list_header_sort_asce_ord.png");
     m_sortDown = load("://images/list_header_sort_desc_ord.png");
+    // The pictures have clear margins: a title may come as close to the next
+    // column as their drawn part allows.
+    m_markRight = 0;
+    for (const QPixmap *picture : {&m_sortNeutral, &m_sortUp, &m_sortDown})
+        m_markRight = qMax(m_markRight, drawnRight(*picture));
+    if (m_markRight == 0 || m_markRight > 16)
+        m_markRight = 16;
 }
 
 void FileListHeader::setSortOrder(int column, int order)
@@ -302,13 +361,45 @@ const QPixmap &FileListHeader::sortIconFor(int column) const
     return order == 2 ? m_sortUp : order == 1 ? m_sortDown : m_sortNeutral;
 }
 
+int FileListHeader::markSpace(int column) const { return column < m_titles.size() - 1 ? 4 + m_markRight : 0; }
+
+int FileListHeader::titleIndent(int column) const
+{
+    // A column too narrow for its title and indicator gives the title part of
+    // its indent (down to 4 pixels) before the title is cut.
+    const int need = textWidth(m_titles.value(column)) + markSpace(column) + m_textMarginRight;
+    return qBound(qMin(4, m_textMarginLeft), columnWidth(column) - need, m_textMarginLeft);
+}
+
+int FileListHeader::titleLeft(int column) const { return columnLeft(column) + titleIndent(column); }
+
+int FileListHeader::titleRoom(int column) const
+{
+    // Every column but the last keeps the room of its sort indicator: a cut
+    // title, never an indicator hidden under the next column.
+    return columnWidth(column) - titleIndent(column) - markSpace(column) - m_textMarginRight;
+}
+
+QRect FileListHeader::sortIconRect(int column) const
+{
+    if (column < 0 || column >= m_titles.size() - 1)
+        return {};
+    const int x = titleLeft(column) + textWidth(shownTitle(column)) + 4;
+    return QRect(x, (height() - 16) / 2, 16, 16);
+}
+
+QRect FileListHeader::sortMarkRect(int column) const
+{
+    const QRect box = sortIconRect(column);
+    return box.isNull() ? box : QRect(box.topLeft(), QSize(m_markRight, box.height()));
+}
+
 void FileListHeader::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont font = listFont();
     p.setFont(font);
-    const QFontMetrics fm(font);
     const int n = m_titles.size();
     for (int c = 0; c < n; ++c) {
         const QColor bg = (m_pressed && c == m_hoverColumn) ? QColor(207, 207, 207)
@@ -329,13 +420,10 @@ void FileListHeader::paintEvent(QPaintEvent *)
             p.fillRect(cell, bg);
         }
         p.setPen(QColor(0x66, 0x66, 0x66));
-        const int textLeft = drawTitle(p, c);
-        if (c < n - 1) {
-            const QPixmap &icon = sortIconFor(c);
-            const int x = int(textLeft + fm.horizontalAdvance(m_titles[c]) + 4);
-            if (!icon.isNull())
-                p.drawPixmap(QRect(x, (height() - 16) / 2, 16, 16), icon);
-        }
+        drawTitle(p, c);
+        const QPixmap &icon = sortIconFor(c);
+        if (c < n - 1 && !icon.isNull())
+            p.drawPixmap(sortIconRect(c), icon);
     }
 }
 

@@ -71,15 +71,24 @@ public:
     // falling back to an installed CJK-capable face.
     static QFont listFont();
 
+    // A title as drawn: cut with "…" when its column leaves it too little
+    // room; the whole title is then the column's tooltip.
+    QString shownTitle(int column) const;
+
 signals:
     void onWidthChanged();
     void onClickedColumnHeader(int column);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Where a column's title starts and the width it may take (less what
+    // else the header draws there).
+    virtual int titleLeft(int column) const;
+    virtual int titleRoom(int column) const;
     // Column under x, -1 for none.
     int columnAt(int x) const;
     // Draws a title into its column's text area; returns the text's left edge.
@@ -108,9 +117,16 @@ public:
     // The indicator shown next to a column's title: the neutral, upward or
     // downward picture (for tests and the tour).
     const QPixmap &sortIconFor(int column) const;
+    // Where that indicator's picture is drawn: right after the (maybe cut)
+    // title; empty for the last column. Its drawn part (the picture has
+    // clear margins) never reaches past the column's edge.
+    QRect sortIconRect(int column) const;
+    QRect sortMarkRect(int column) const;
     void loadSortIcons();
 
 protected:
+    int titleLeft(int column) const override;
+    int titleRoom(int column) const override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -119,9 +135,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // What follows a title: 4 pixels and the indicator up to its drawn part.
+    int markSpace(int column) const;
+    int titleIndent(int column) const;
+
     int m_sortOrder = 0;
     int m_sortColumn = -1;
     QPixmap m_sortNeutral, m_sortUp, m_sortDown;
+    int m_markRight = 16; // the indicators' last drawn column in their 16-pixel box
     qreal m_dpr = 1.0;
     int m_hoverColumn = -1;
     bool m_pressed = false;

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "system/Process.h"
+#include "system/TestSettings.h"
 #include "user/DesktopUser.h"
 
 #ifndef FM_HELP_HOST
@@ -26,12 +27,12 @@ bool isHelpAddress(const QUrl &url)
 }
 
 namespace {
-// The desktop's opener; FM_URL_OPENER names another program (tests).
+// The desktop's opener; a test build may name another program.
 QString openerProgram()
 {
-    const QByteArray env = qgetenv("FM_URL_OPENER");
-    if (!env.isEmpty())
-        return QFile::decodeName(env);
+    const QString test = fmplat::TestSettingPath(fmplat::TestSetting::UrlOpener);
+    if (!test.isEmpty())
+        return test;
     return fmplat::FindProgram(QStringLiteral("xdg-open"));
 }
 bool startOpener(const QUrl &url, const QString &address);

@@ -4,7 +4,25 @@
 #include <QPainter>
 #include <QStyle>
 
-MElidedLabel::MElidedLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+MElidedLabel::MElidedLabel(QWidget *parent, Qt::TextElideMode mode) : QLabel(parent), m_mode(mode)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void MElidedLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    updateTip();
+}
+
+void MElidedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    updateTip();
+    update();
+}
 
 QSize MElidedLabel::minimumSizeHint() const
 {
@@ -17,11 +35,21 @@ QSize MElidedLabel::minimumSizeHint() const
 QString MElidedLabel::shownText() const
 {
     const int room = contentsRect().width() - 2 * margin();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room));
+    return fontMetrics().elidedText(text(), m_mode, qMax(0, room));
+}
+
+bool MElidedLabel::event(QEvent *event)
+{
+    // Whatever set the text last, the tip shown is the one of the text shown.
+    if (event->type() == QEvent::ToolTip && m_tipFor != text())
+        updateTip();
+    return QLabel::event(event);
 }
 
 void MElidedLabel::paintEvent(QPaintEvent *)
 {
+    if (m_tipFor != text())
+        updateTip();
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shownText(), foregroundRole());
@@ -42,6 +70,7 @@ void MElidedLabel::changeEvent(QEvent *event)
 
 void MElidedLabel::updateTip()
 {
+    m_tipFor = text();
     const QString tip = shownText() != text() ? text() : QString();
     if (toolTip() != tip)
         setToolTip(tip);

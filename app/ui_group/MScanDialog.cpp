@@ -1961,8 +1961,10 @@ void MScanDialog::clearPreviewPane()
         text->clear();
         text->setToolTip(QString());
     }
+    // The rule between the file and its facts goes with them: an empty pane
+    // shows nothing that looks like a half-loaded file.
     for (QLabel *row : {ui->PreviewSize, ui->PreviewSizeText, ui->PreviewPath, ui->PreviewPathText,
-                        ui->PreviewChangeTime, ui->PreviewChangeTimeText})
+                        ui->PreviewChangeTime, ui->PreviewChangeTimeText, ui->LineLabel})
         row->hide();
     // Nothing to open: no button that looks as if it would.
     ui->PreviewButton->setEnabled(false);
@@ -1976,6 +1978,7 @@ void MScanDialog::showInPreviewPane(FileNodeFT *ft)
     ui->PreviewButton->show();
     ui->PreviewPath->show();
     ui->PreviewPathText->show();
+    ui->LineLabel->show();
     ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));
     m_previewTile->setFileNode(managerOf(ft), ft, true, -1);
     IMFileManager *fm = MKrintoSDK::root() ? MKrintoSDK::root()->GetFileManagerFromFileID(ft->fileId) : nullptr;

@@ -1,5 +1,6 @@
 #include "PreviewDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -173,9 +174,8 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     m_itemList->setObjectName("itemList");
     m_itemList->setLayoutParams(10, 1);
     m_itemList->setFixedHeight(120);
-    // The strip takes the keyboard when the window opens: it has no keys of
-    // its own, so the arrows reach the window and page at once (a focused
-    // push button would turn them into focus moves).
+    // The strip has the keyboard from the window's opening on: it has no
+    // keys of its own, so the arrows reach the window and page at once.
     m_itemList->setFocusPolicy(Qt::StrongFocus);
     stripRow->addWidget(m_last);
     stripRow->addWidget(m_itemList, 1);
@@ -233,7 +233,13 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     connect(&m_flashTimer, &QTimer::timeout, this, &PreviewDialog::slotCheckBoxFlash);
     connect(&MMsgServer::instance(), &MMsgServer::msgType, this, &PreviewDialog::onMsgType);
     connect(m_player, &MPlayerHost::failed, this, &PreviewDialog::onPlayerFailed);
+    // The keyboard stays with the strip whatever is clicked: a button or box
+    // that took it on a click would turn Left and Right into moves between
+    // buttons instead of paging. Tab still reaches each of them.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->setFocusPolicy(Qt::TabFocus);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_itemList);
     setFixedSize(940, 637);
 }
 

@@ -27,6 +27,8 @@ PreviewListItem::PreviewListItem(FileSystemMgr *manager, FileNodeFT *node, QWidg
     m_check = new QCheckBox(this);
     m_check->setObjectName("checkBox");
     m_check->setGeometry(10, 90, 100, 28);
+    // A click on the box leaves the keyboard with the strip (the arrows page).
+    m_check->setFocusPolicy(Qt::TabFocus);
     const QString name = manager && node ? manager->nodeName(node) : QString();
     m_check->setText(m_check->fontMetrics().elidedText(name, Qt::ElideRight, 90));
     setToolTip(name);

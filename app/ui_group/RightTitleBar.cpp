@@ -10,6 +10,7 @@
 
 #include "AppServices.h"
 #include "Feedback.h"
+#include "MLanguage.h"
 #include "MainMenu.h"
 #include "MWin.h"
 #include "QtHelper.h"
@@ -66,6 +67,9 @@ RightTitleBar::RightTitleBar(QWidget *parent) : QWidget(parent)
     m_max->style()->unpolish(m_max);
     m_max->style()->polish(m_max);
     connect(this, &RightTitleBar::onTitleBarBtnClicked, this, &RightTitleBar::onTitleBarBtnClickedSlot);
+    // The bar retranslates itself: its tips follow a language change in every
+    // window that carries it, whether or not that window retranslates it too.
+    connect(MLanguage::instance(), &MLanguage::languageChange, this, &RightTitleBar::retranslateUi);
     MTallix::instance()->reportActive();
 }
 

@@ -2,7 +2,13 @@
 // engine and the recovery worker, next to `cp -r` of the same files from the
 // image's read-only ntfs-3g mount and to `icat` of each file, all into the
 // same target file system. Prints MB/s of each. Each copy runs twice; the
-// second (warm page cache of the image for all three) is the figure.
+// second (warm page cache of the image for all three) is the figure. A leg
+// that did not copy every file (a peer that failed or is missing) prints why
+// instead of a figure: a time without the work is no speed.
+//
+// icat is started once per file, directly (no shell), with its output sent
+// to the file: a shell command line for 2,200 files would exceed Linux's
+// limit for a single argument (128 KiB) once the image path is long.
 //
 // usage: recovery_bench [IMAGE] [TARGET_FOLDER]
 //   (the image is built once with make_recovery_image.sh when missing; the
@@ -28,6 +34,68 @@ namespace {
 int sh(const QString &script, QByteArray *out = nullptr) { return fmtest::Shell(script, out, 3600000); }
 
 double mbPerSecond(qint64 bytes, qint64 ns) { return ns > 0 ? double(bytes) / 1e6 / (double(ns) / 1e9) : 0; }
+
+// One leg's result: a figure, or why there is none.
+struct Leg {
+    double mbs = 0;
+    QString failure;
+};
+
+void printLeg(const char *label, const Leg &leg, const QString &extra = QString())
+{
+    if (leg.failure.isEmpty())
+        std::printf("%s %8.1f MB/s%s\n", label, leg.mbs, qPrintable(extra));
+    else
+        std::printf("%s not measured: %s\n", label, qPrintable(leg.failure));
+}
+
+struct IcatFile {
+    QString inode;
+    QString name;
+};
+
+// Total size of the regular files below a folder.
+qint64 bytesBelow(const QString &folder)
+{
+    QByteArray out;
+    if (sh(QString("find '%1' -type f -printf '%s\\n' | awk '{s += $1} END {print s + 0}'").arg(folder), &out) != 0)
+        return -1;
+    return out.trimmed().toLongLong();
+}
+
+// icat of each file into the folder, one process per file and no shell
+// between; the first failure ends the leg.
+Leg icatEach(const QString &image, const QList<IcatFile> &files, const QString &folder, qint64 bytes)
+{
+    Leg leg;
+    QElapsedTimer t;
+    t.start();
+    for (const IcatFile &f : files) {
+        QProcess icat;
+        icat.setStandardOutputFile(folder + "/" + f.name);
+        icat.start(QStringLiteral("icat"), {image, f.inode});
+        if (!icat.waitForStarted()) {
+            leg.failure = "icat could not be started (" + icat.errorString() + ")";
+            return leg;
+        }
+        icat.waitForFinished(-1);
+        if (icat.exitStatus() != QProcess::NormalExit || icat.exitCode() != 0) {
+            leg.failure = QString("icat failed on %1 (exit %2): %3")
+                              .arg(f.inode)
+                              .arg(icat.exitCode())
+                              .arg(QString::fromLocal8Bit(icat.readAllStandardError()).trimmed());
+            return leg;
+        }
+    }
+    sh("sync");
+    const qint64 elapsed = t.nsecsElapsed();
+    const qint64 copied = bytesBelow(folder);
+    if (copied != bytes)
+        leg.failure = QString("icat wrote %1 bytes of %2").arg(copied).arg(bytes);
+    else
+        leg.mbs = mbPerSecond(bytes, elapsed);
+    return leg;
+}
 
 } // namespace
 
@@ -74,8 +142,8 @@ int main(int argc, char **argv)
     std::printf("%lld files, %.1f MB\n", qlonglong(ids.size()), double(bytes) / 1e6);
 
     QByteArray listing;
-    sh(QString("fls -r -p -F '%1' | grep -P '\\t(big|small)/'").arg(image), &listing);
-    QStringList icatScript;
+    const int flsExit = sh(QString("fls -r -p -F '%1' | grep -P '\\t(big|small)/'").arg(image), &listing);
+    QList<IcatFile> icatFiles;
     for (const QByteArray &line : listing.split('\n')) {
         // "r/r 64-128-1:\tbig/b1.bin"
         const int colon = line.indexOf(':');
@@ -83,10 +151,13 @@ int main(int argc, char **argv)
         if (colon < 0 || space < 0)
             continue;
         const QByteArray inode = line.mid(space + 1, colon - space - 1).split('-').first();
-        icatScript << QString("icat '%1' %2 > \"$t/%2\"").arg(image, QString::fromLatin1(inode));
+        icatFiles << IcatFile{QString::fromLatin1(inode), QString::fromLatin1(inode)};
     }
+    QString icatMissing;
+    if (flsExit != 0 || icatFiles.size() != ids.size())
+        icatMissing = QString("fls listed %1 of the %2 files (exit %3)").arg(icatFiles.size()).arg(ids.size()).arg(flsExit);
 
-    double ours = 0, cp = 0, icat = 0;
+    Leg ours, cp, icat;
     for (int round = 0; round < 2; ++round) {
         sh(QString("rm -rf '%1'; mkdir -p '%1'").arg(target));
         QElapsedTimer t;
@@ -94,26 +165,42 @@ int main(int argc, char **argv)
         recovery::RecoveryJob job(ids, target + "/FMDR/bench");
         job.run();
         sh("sync");
-        ours = mbPerSecond(job.completedBytes, t.nsecsElapsed());
+        ours = {};
         if (job.errorCode || job.completedFiles != ids.size())
-            std::printf("recovery ended with code %d after %lld files\n", job.errorCode, qlonglong(job.completedFiles));
+            ours.failure = QString("the recovery ended with code %1 after %2 of %3 files")
+                               .arg(job.errorCode)
+                               .arg(job.completedFiles)
+                               .arg(ids.size());
+        else
+            ours.mbs = mbPerSecond(job.completedBytes, t.nsecsElapsed());
 
         sh(QString("rm -rf '%1'; mkdir -p '%1/cp' '%1/mnt'").arg(target));
-        sh(QString("ntfs-3g -o ro '%1' '%2/mnt'").arg(image, target));
-        t.restart();
-        sh(QString("cp -r '%1/mnt/big' '%1/mnt/small' '%1/cp/' && sync").arg(target));
-        cp = mbPerSecond(bytes, t.nsecsElapsed());
-        sh(QString("umount '%1/mnt'").arg(target));
+        cp = {};
+        if (sh(QString("ntfs-3g -o ro '%1' '%2/mnt'").arg(image, target)) != 0) {
+            cp.failure = "ntfs-3g could not mount the image";
+        } else {
+            t.restart();
+            const int cpExit = sh(QString("cp -r '%1/mnt/big' '%1/mnt/small' '%1/cp/' && sync").arg(target));
+            const qint64 elapsed = t.nsecsElapsed();
+            sh(QString("umount '%1/mnt'").arg(target));
+            const qint64 copied = bytesBelow(target + "/cp");
+            if (cpExit != 0 || copied != bytes)
+                cp.failure = QString("cp ended with exit %1 after %2 of %3 bytes").arg(cpExit).arg(copied).arg(bytes);
+            else
+                cp.mbs = mbPerSecond(bytes, elapsed);
+        }
 
         sh(QString("rm -rf '%1'; mkdir -p '%1/icat'").arg(target));
-        t.restart();
-        sh(QString("t='%1/icat'; %2; sync").arg(target, icatScript.join("; ")));
-        icat = mbPerSecond(bytes, t.nsecsElapsed());
+        icat = {};
+        if (!icatMissing.isEmpty())
+            icat.failure = icatMissing;
+        else
+            icat = icatEach(image, icatFiles, target + "/icat", bytes);
     }
     sh(QString("rm -rf '%1'").arg(target));
-    std::printf("recovery worker: %8.1f MB/s\n", ours);
-    std::printf("cp from ntfs-3g: %8.1f MB/s\n", cp);
-    std::printf("icat per file:   %8.1f MB/s  (%lld files)\n", icat, qlonglong(icatScript.size()));
+    printLeg("recovery worker:", ours);
+    printLeg("cp from ntfs-3g:", cp);
+    printLeg("icat per file:  ", icat, QString("  (%1 files)").arg(icatFiles.size()));
     sdk.release();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 // The resource file is compiled into a static library: its registration must
 // be pulled in explicitly (outside any namespace, as Qt requires).
@@ -179,8 +180,8 @@ QByteArray DefaultFeaturePassphrase() { return QByteArrayLiteral(FM_FEATURE_PASS
 
 QString FeaturePassphrase()
 {
-    const QByteArray env = qgetenv("FM_FEATURE_PASSPHRASE");
-    return QString::fromUtf8(env.isEmpty() ? DefaultFeaturePassphrase() : env);
+    const QByteArray test = fmplat::TestSettingBytes(fmplat::TestSetting::FeaturePassphrase);
+    return QString::fromUtf8(test.isEmpty() ? DefaultFeaturePassphrase() : test);
 }
 
 bool DescrambleFeatureData(const QByteArray &passphrase, QByteArray *data)
@@ -236,9 +237,9 @@ bool WriteFeatureFile(const QString &path, const QList<MFeatureNode> &list)
 
 QString FeatureFolder()
 {
-    const QString env = qEnvironmentVariable("FM_FEATURE_DIR");
-    if (!env.isEmpty())
-        return env;
+    const QString test = fmplat::TestSettingText(fmplat::TestSetting::FeatureDir);
+    if (!test.isEmpty())
+        return test;
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();

@@ -29,9 +29,9 @@ struct MFeatureNode {
 void ParseFeatureText(const QString &text, QList<MFeatureNode> *out);
 QString FormatFeatureNode(const MFeatureNode &node);
 
-// The passphrase the built-in list is scrambled with. A setting: the
-// environment value FM_FEATURE_PASSPHRASE when set, else the shipped default
-// (the same passphrase the main application's scrambling tool uses).
+// The passphrase the built-in list is scrambled with: the build's setting
+// (the same passphrase the main application's scrambling tool uses), or the
+// one a test build names.
 QString FeaturePassphrase();
 QByteArray DefaultFeaturePassphrase();
 bool DescrambleFeatureData(const QByteArray &passphrase, QByteArray *data);
@@ -49,8 +49,8 @@ void GetAllSignatures(QList<MFeatureNode> *out);
 void MergeFeatureNodes(const MFeatureNode &node, int number);
 bool NodesEqual(const MFeatureNode &a, const MFeatureNode &b);
 QString UserFeatureFilePath();
-// Where "custom.txt" lives: the program folder, or FM_FEATURE_DIR when set
-// (tests point it at a scratch folder).
+// Where "custom.txt" lives: the program folder, or the folder a test build
+// names (tests point it at a scratch folder).
 QString FeatureFolder();
 const QList<MFeatureNode> &BuiltInFeatures();
 const QList<MFeatureNode> &UserFeatures();

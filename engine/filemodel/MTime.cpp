@@ -49,6 +49,29 @@ qint64 TodayKey()
     return DateKey(now);
 }
 
+// Tomorrow's local date as a comparable number yyyymmdd. Counted on the
+// calendar (month and year ends carried over) rather than through mktime,
+// which reads the zone again on every call: this runs once per record.
+qint64 TomorrowKey()
+{
+    struct tm now {};
+    const time_t t = time(nullptr);
+    localtime_r(&t, &now);
+    qint64 year = qint64(now.tm_year) + 1900;
+    int month = now.tm_mon + 1;
+    int day = now.tm_mday + 1;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        day = 1;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return year * 10000 + month * 100 + day;
+}
+
 // Empty when the stamp is unknown or lies more than a day ahead of today.
 bool BreakdownForDisplay(quint64 seconds, struct tm *out)
 {
@@ -88,13 +111,18 @@ bool DateToTime(int year, int month, int day, quint64 *out)
     return true;
 }
 
+// Up to the end of tomorrow, the day of slack the display also gives: FAT and
+// exFAT keep local wall time, which is read as standard time, so a file
+// written late in the evening under daylight saving lands on the next day; a
+// camera or a card from another time zone is a few hours ahead as well. Only
+// dates further out are taken for garbage.
 bool IsPlausibleDate(quint64 seconds)
 {
     struct tm t {};
     if (seconds == 0 || !LocalBreakdown(seconds, &t))
         return true;
     const qint64 key = DateKey(t);
-    return key >= 19491001 && key <= TodayKey();
+    return key >= 19491001 && key <= TomorrowKey();
 }
 
 QString FormatDate(quint64 seconds, bool yearFirst)

@@ -1,6 +1,7 @@
 #include "Gdi.h"
 #include "GdiPrivate.h"
 #include "Text.h"
+#include "system/TestSettings.h"
 
 #include <QPainterPath>
 #include <QPolygon>
@@ -519,7 +520,7 @@ BOOL GetViewportOrgEx(HDC dc, POINT *org)
 int dpiSetting()
 {
     bool ok = false;
-    const int dpi = qEnvironmentVariableIntValue("FM_WINUI_DPI", &ok);
+    const int dpi = fmplat::TestSettingInt(fmplat::TestSetting::WinUiDpi, &ok);
     return ok && dpi >= 48 && dpi <= 480 ? dpi : 96;
 }
 

@@ -196,8 +196,8 @@ BOOL AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
 BOOL GradientFill(HDC dc, const TRIVERTEX *vertices, UINT nVertices, const void *mesh, UINT nMesh,
                   UINT mode);
 
-// Device capabilities: LOGPIXELSX/LOGPIXELSY answer the DPI setting
-// (FM_WINUI_DPI, 96 when unset or out of 48..480), HORZRES/VERTRES the surface
+// Device capabilities: LOGPIXELSX/LOGPIXELSY answer 96 (a test build's
+// FM_WINUI_DPI within 48..480), HORZRES/VERTRES the surface
 // size, BITSPIXEL its depth.
 constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90;
 int GetDeviceCaps(HDC dc, int index);

@@ -1,4 +1,5 @@
 #include "network/Network.h"
+#include "system/TestSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -84,8 +85,8 @@ QList<Adapter> Adapters()
 
 QStringList DnsServers()
 {
-    const QByteArray env = qgetenv("FM_RESOLV_CONF");
-    QFile f(env.isEmpty() ? QString("/etc/resolv.conf") : QFile::decodeName(env));
+    const QString test = TestSettingPath(TestSetting::ResolvConf);
+    QFile f(test.isEmpty() ? QString("/etc/resolv.conf") : test);
     QStringList out;
     if (!f.open(QIODevice::ReadOnly))
         return out;

@@ -22,8 +22,8 @@ struct Adapter {
 // Every interface address of family IPv4 (getifaddrs), in the system's order.
 QList<Adapter> Adapters();
 
-// The "nameserver" lines of the resolver file: FM_RESOLV_CONF, else
-// /etc/resolv.conf. The first one is the machine's DNS server.
+// The "nameserver" lines of the resolver file: /etc/resolv.conf (a test
+// build's FM_RESOLV_CONF names another). The first one is the machine's DNS server.
 QStringList DnsServers();
 
 struct EchoResult {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "system/ExecVector.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 
 extern char **environ;
@@ -95,7 +96,7 @@ int RunningConversionGroup() { return g_group.load(); }
 QString FindLibreOffice()
 {
     QStringList places;
-    const QString chosen = qEnvironmentVariable("FM_DOVRANT_SOFFICE");
+    const QString chosen = TestSettingPath(TestSetting::LibreOffice);
     if (!chosen.isEmpty())
         places << chosen;
     else

@@ -9,7 +9,7 @@
 
 namespace fmplat::office {
 
-// The soffice program: FM_DOVRANT_SOFFICE when set (tests point it at a
+// The soffice program: a test build's FM_DOVRANT_SOFFICE when set (tests point it at a
 // missing file or a stand-in), else the Debian places; only a file that passes
 // IsTrustedProgram. Empty when there is none.
 QString FindLibreOffice();

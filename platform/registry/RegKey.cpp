@@ -1,8 +1,9 @@
 #include "registry/RegKey.h"
+#include "system/TestSettings.h"
 
 namespace fmplat::reg {
 
-bool IsWow64() { return qgetenv("FM_WOW64") != "0"; }
+bool IsWow64() { return fmplat::TestSettingBytes(fmplat::TestSetting::Wow64) != "0"; }
 
 View ViewOfAccess(uint32_t access)
 {

@@ -34,8 +34,8 @@ enum : uint32_t {
     kOptionVolatile = 0x0001,
 };
 
-// True while the programs act as 32-bit programs on a 64-bit system: the
-// setting FM_WOW64 ("0" turns it off), on by default.
+// True while the programs act as 32-bit programs on a 64-bit system: always,
+// unless a test build's FM_WOW64 is "0".
 bool IsWow64();
 
 // The view an access mask asks for: the explicit flag, else the process's own

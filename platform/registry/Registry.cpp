@@ -1,6 +1,7 @@
 #include "registry/Registry.h"
 
 #include "user/DesktopUser.h"
+#include "system/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +43,8 @@ Places currentPlaces()
     p.userUid = user.uid;
     p.userHome = user.home;
     p.userRuntime = user.runtimeDir;
-    const QByteArray testRoot = qgetenv("FM_REGISTRY_ROOT");
-    const QByteArray testVolatile = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
+    const QByteArray testRoot = TestSettingBytes(TestSetting::RegistryRoot);
+    const QByteArray testVolatile = TestSettingBytes(TestSetting::RegistryVolatileRoot);
     const QString userName = QStringLiteral("/HKCU-%1.json").arg(user.uid);
     if (!testRoot.isEmpty()) {
         p.testRoot = true;
@@ -97,6 +98,14 @@ bool isMachineFile(const Places &p, const QString &file)
 }
 
 bool isUserFile(const Places &p, const QString &file) { return file == p.userFile || file == p.userVolatileFile; }
+
+// A root process reads and writes the desktop user's hive with that user's
+// identity and never through a link (user/DesktopUser.h): the folders are
+// the user's, who could swap one for a link between a check and the write.
+bool asDesktopUser(const Places &p, const QString &file)
+{
+    return !p.testRoot && ::geteuid() == 0 && p.userUid != 0 && isUserFile(p, file);
+}
 
 // The 32-bit view: software keys of the machine go below "Software\WOW6432Node",
 // class keys below "Software\Classes\WOW6432Node".
@@ -193,13 +202,18 @@ public:
         if (!prepareFolder(p, folder))
             return;
         const QString lock = folder + "/.lock";
-        m_fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (m_fd < 0) {
-            if (errno == EACCES || errno == EPERM || errno == EROFS)
+        if (asDesktopUser(p, file)) {
+            m_fd = OpenDesktopUserFile(lock, O_RDWR | O_CREAT, 0644);
+            if (m_fd < 0)
                 t_writeDenied = true;
-            return;
+        } else {
+            m_fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+                t_writeDenied = true;
         }
-        if (!p.testRoot && isUserFolder(p, folder))
+        if (m_fd < 0)
+            return;
+        if (!p.testRoot && isUserFolder(p, folder) && !asDesktopUser(p, file))
             GiveToDesktopUser(lock);
         ::flock(m_fd, LOCK_EX);
     }
@@ -214,13 +228,27 @@ private:
     int m_fd = -1;
 };
 
-QJsonObject loadHive(const QString &file)
+QJsonObject hiveFromText(const QByteArray &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+// A hive file of root's (or of this process's own user).
+QJsonObject loadOwnHive(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return QJsonObject();
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    return doc.isObject() ? doc.object() : QJsonObject();
+    return hiveFromText(f.readAll());
+}
+
+QJsonObject loadHive(const Places &p, const QString &file)
+{
+    if (!asDesktopUser(p, file))
+        return loadOwnHive(file);
+    QByteArray text;
+    return ReadDesktopUserFile(file, &text) ? hiveFromText(text) : QJsonObject();
 }
 
 // Replaces a hive file whole. The machine's hives are written by root only
@@ -232,6 +260,15 @@ bool saveHive(const Places &p, const QString &file, const QJsonObject &root)
     if (!p.testRoot && isMachineFile(p, file) && ::geteuid() != 0) {
         t_writeDenied = true;
         return false;
+    }
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (asDesktopUser(p, file)) {
+        // The user's own rights decide; a link on the way is refused.
+        if (!WriteDesktopUserFile(file, text, 0600)) {
+            t_writeDenied = true;
+            return false;
+        }
+        return true;
     }
     const QString folder = QFileInfo(file).absolutePath();
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
@@ -245,7 +282,7 @@ bool saveHive(const Places &p, const QString &file, const QJsonObject &root)
         f.setPermissions(isMachineFile(p, file) ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                                       QFileDevice::ReadOther
                                                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    f.write(text);
     if (!f.commit())
         return false;
     if (!p.testRoot && isUserFile(p, file))
@@ -304,12 +341,12 @@ bool modifyNode(QJsonObject &node, const QStringList &path, int index, bool crea
 bool modifyHive(const Places &p, const Location &loc, bool create, const std::function<bool(QJsonObject &)> &fn)
 {
     QJsonObject found;
-    if (!create && !findNode(loadHive(loc.file), loc.path, &found))
+    if (!create && !findNode(loadHive(p, loc.file), loc.path, &found))
         return false;
     WriteLock lock(p, loc.file);
     if (!lock.held())
         return false;
-    QJsonObject root = loadHive(loc.file);
+    QJsonObject root = loadHive(p, loc.file);
     if (!modifyNode(root, loc.path, 0, create, fn))
         return false;
     return saveHive(p, loc.file, root);
@@ -323,7 +360,7 @@ Location writeLocation(const Places &p, Hive hive, const QString &key, View view
     const QList<Location> locs = locations(p, hive, key, view);
     for (const Location &loc : locs) {
         QJsonObject node;
-        if (findNode(loadHive(loc.file), loc.path, &node))
+        if (findNode(loadHive(p, loc.file), loc.path, &node))
             return loc;
     }
     // The new key's parent decides when it is volatile: a stored key never
@@ -332,7 +369,7 @@ Location writeLocation(const Places &p, Hive hive, const QString &key, View view
     for (int depth = path.size() - 1; depth > 0 && !isVolatile; --depth) {
         for (const Location &loc : locs) {
             QJsonObject node;
-            if (findNode(loadHive(loc.file), path.mid(0, depth), &node)) {
+            if (findNode(loadHive(p, loc.file), path.mid(0, depth), &node)) {
                 isVolatile = loc.isVolatile;
                 depth = 0;
                 break;
@@ -414,8 +451,8 @@ QString StringText(const Value &v)
 
 QString RegistryRoot()
 {
-    const QByteArray env = qgetenv("FM_REGISTRY_ROOT");
-    return env.isEmpty() ? QString::fromLatin1(kMachineFolder) : QFile::decodeName(env);
+    const QString test = TestSettingPath(TestSetting::RegistryRoot);
+    return test.isEmpty() ? QString::fromLatin1(kMachineFolder) : test;
 }
 
 bool LastWriteDenied() { return t_writeDenied; }
@@ -425,7 +462,7 @@ bool KeyExists(Hive hive, const QString &key, View view)
     const Places places = currentPlaces();
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
-        if (findNode(loadHive(loc.file), loc.path, &node))
+        if (findNode(loadHive(places, loc.file), loc.path, &node))
             return true;
     }
     return false;
@@ -446,7 +483,7 @@ bool DeleteTree(Hive hive, const QString &key, View view)
     bool removed = false;
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject there;
-        if (loc.path.isEmpty() || !findNode(loadHive(loc.file), loc.path, &there))
+        if (loc.path.isEmpty() || !findNode(loadHive(places, loc.file), loc.path, &there))
             continue; // a hive itself is never removed; a hive without the key is left alone
         const QStringList parent = loc.path.mid(0, loc.path.size() - 1);
         const QString last = loc.path.last();
@@ -469,7 +506,7 @@ QStringList SubKeys(Hive hive, const QString &key, View view)
     QStringList names;
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
-        if (!findNode(loadHive(loc.file), loc.path, &node))
+        if (!findNode(loadHive(places, loc.file), loc.path, &node))
             continue;
         for (const QString &name : node.value("k").toObject().keys())
             if (!names.contains(name, Qt::CaseInsensitive))
@@ -483,7 +520,7 @@ QStringList ValueNames(Hive hive, const QString &key, View view)
     const Places places = currentPlaces();
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
-        if (findNode(loadHive(loc.file), loc.path, &node))
+        if (findNode(loadHive(places, loc.file), loc.path, &node))
             return node.value("v").toObject().keys();
     }
     return {};
@@ -494,7 +531,7 @@ bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, Vi
     const Places places = currentPlaces();
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
-        if (!findNode(loadHive(loc.file), loc.path, &node))
+        if (!findNode(loadHive(places, loc.file), loc.path, &node))
             continue;
         const QJsonObject values = node.value("v").toObject();
         const QString stored = name.isEmpty() ? (values.contains("") ? QString("") : QString())
@@ -599,7 +636,7 @@ bool GetSecret(const QString &key, const QString &name, QString *out)
     if (!secretFileTrusted(file))
         return false;
     QJsonObject node;
-    if (!findNode(loadHive(file), splitKey(key), &node))
+    if (!findNode(loadOwnHive(file), splitKey(key), &node))
         return false;
     const QJsonObject values = node.value("v").toObject();
     const QString stored = findName(values, name);
@@ -627,7 +664,7 @@ bool SetSecret(const QString &key, const QString &name, const QString &text)
     if (QFileInfo::exists(file)) {
         if (!secretFileTrusted(file))
             return false; // never add a secret to a file others may read
-        root = loadHive(file);
+        root = loadOwnHive(file);
     }
     if (!modifyNode(root, splitKey(key), 0, true, [&](QJsonObject &node) {
             QJsonObject values = node.value("v").toObject();
@@ -652,7 +689,7 @@ bool DeleteSecret(const QString &key, const QString &name)
     WriteLock lock(places, file);
     if (!lock.held())
         return false;
-    QJsonObject root = loadHive(file);
+    QJsonObject root = loadOwnHive(file);
     if (!modifyNode(root, splitKey(key), 0, false, [&](QJsonObject &node) {
             QJsonObject values = node.value("v").toObject();
             const QString stored = findName(values, name);

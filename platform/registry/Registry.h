@@ -9,15 +9,16 @@
 //   are refused (LastWriteDenied);
 // - the current user's hive "HKCU.json" in the desktop user's
 //   $XDG_CONFIG_HOME/fennmark/registry (user/DesktopUser.h), that user's own,
-//   also when a root process writes it.
-// FM_REGISTRY_ROOT puts both in one folder for tests ("HKLM.json",
+//   also when a root process writes it: such a process reads, locks and
+//   writes it with the user's identity, never through a link.
+// A test build's FM_REGISTRY_ROOT puts both in one folder ("HKLM.json",
 // "HKCU-<uid>.json"), where whoever runs may write them.
 //
 // Volatile keys (created with isVolatile) live in the same layout in folders
 // below /run that the system empties at boot, so they vanish as Windows'
 // volatile keys vanish at restart: /run/fennmark/registry for the machine,
 // the desktop user's runtime folder's "fennmark-registry" for the user;
-// FM_REGISTRY_VOLATILE_ROOT puts both in one folder for tests.
+// a test build's FM_REGISTRY_VOLATILE_ROOT puts both in one folder.
 //
 // A writer holds an exclusive flock on the ".lock" beside the one hive file
 // it changes and replaces that file atomically, so a reader (who takes no
@@ -51,8 +52,8 @@ struct Value {
     QByteArray data; // as Windows stores it: REG_SZ is UTF-16LE with its terminating zero
 };
 
-// The folder of the machine hive (and the secret file): FM_REGISTRY_ROOT when
-// set, else /var/lib/fennmark/registry.
+// The folder of the machine hive (and the secret file):
+// /var/lib/fennmark/registry, or a test build's FM_REGISTRY_ROOT.
 QString RegistryRoot();
 
 // True when this thread's last write (create, set, delete) failed because

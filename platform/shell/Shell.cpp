@@ -3,6 +3,7 @@
 #include "registry/Registry.h"
 #include "system/Process.h"
 #include "system/Processes.h"
+#include "system/TestSettings.h"
 #include "user/DesktopUser.h"
 
 #include <QDir>
@@ -33,9 +34,9 @@ bool fail(ShellError *error, ShellError e)
 // Starts argv[0] with the rest, or records it when a recorder is set.
 bool start(const QStringList &argv, const QString &workDir, bool forDesktopUser)
 {
-    const QByteArray record = qgetenv("FM_SHELL_RECORD");
+    const QString record = TestSettingPath(TestSetting::ShellRecord);
     if (!record.isEmpty()) {
-        QFile f(QFile::decodeName(record));
+        QFile f(record);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
         f.write(QJsonDocument(QJsonArray::fromStringList(argv)).toJson(QJsonDocument::Compact) + "\n");

@@ -4,7 +4,7 @@
 // operations left for the next start.
 //
 // Nothing here runs through a shell: programs start with an argument list.
-// With FM_SHELL_RECORD set to a file, ShellExecute starts nothing and appends
+// In a test build with FM_SHELL_RECORD set to a file, ShellExecute starts nothing and appends
 // one line per start to that file instead (the argument list as a JSON
 // array), so tests see exactly what would have run.
 #pragma once

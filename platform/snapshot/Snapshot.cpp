@@ -4,13 +4,14 @@
 #include <QFileInfo>
 
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 namespace fmplat {
 namespace {
-QList<QPair<QString, QString>> Entries(const char *variable)
+QList<QPair<QString, QString>> Entries(TestSetting setting)
 {
     QList<QPair<QString, QString>> out;
-    const QString text = QString::fromUtf8(qgetenv(variable));
+    const QString text = QString::fromUtf8(TestSettingBytes(setting));
     for (const QString &entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int eq = entry.indexOf(QLatin1Char('='));
         if (eq != 1 || !entry.at(0).isLetter())
@@ -28,7 +29,7 @@ QList<SnapshotInfo> QuerySnapshots()
 {
     QList<SnapshotInfo> out;
     qint32 number = 0;
-    for (const auto &e : Entries("FM_SNAPSHOT_ROOTS")) {
+    for (const auto &e : Entries(TestSetting::SnapshotRoots)) {
         ++number;
         const QFileInfo info(e.second);
         if (!info.isDir())
@@ -75,7 +76,7 @@ QString SnapshotPathToLocal(const QString &snapshotPath)
 QString LiveRootOfDrive(const QString &letter)
 {
     const QString l = letter.left(1).toUpper();
-    for (const auto &e : Entries("FM_SNAPSHOT_LIVE"))
+    for (const auto &e : Entries(TestSetting::SnapshotLive))
         if (e.first == l)
             return e.second;
     return MountPointOfDrive(l + QLatin1Char(':'));

@@ -3,7 +3,7 @@
 // as a folder tree: on this platform a snapshot is a read-only mounted older
 // image of a volume.
 //
-// FM_SNAPSHOT_ROOTS lists the snapshots: entries "E=/mnt/snap" separated by
+// A test build's FM_SNAPSHOT_ROOTS lists the snapshots: entries "E=/mnt/snap" separated by
 // ';' (drive letter of the source volume, then the snapshot's root folder),
 // numbered from 1 in that order. FM_SNAPSHOT_LIVE ("E=/mnt/live;...") names
 // the live root of a letter; without it the letter's mount point is used.

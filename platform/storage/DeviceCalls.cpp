@@ -4,6 +4,7 @@
 // machine may wait for that.
 #include "storage/DeviceCalls.h"
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 #include <cerrno>
 
@@ -72,7 +73,7 @@ void markAnswered(const QString &diskKey, const QString &node)
 std::chrono::milliseconds DeviceProbeTimeLimit()
 {
     bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("FM_PROBE_TIME_LIMIT_MS", &ok);
+    const int ms = TestSettingInt(TestSetting::ProbeTimeLimitMs, &ok);
     return std::chrono::milliseconds(ok && ms > 0 ? ms : 4000);
 }
 

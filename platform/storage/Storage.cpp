@@ -1,5 +1,6 @@
 #include "storage/Storage.h"
 #include "storage/DeviceCalls.h"
+#include "system/TestSettings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -134,8 +135,8 @@ bool blockDevOfNode(const QString &node, dev_t *out)
 // have no node at all, such as a card reader without a card).
 QString sysRoot()
 {
-    return qEnvironmentVariableIsSet("FM_SYSFS_ROOT") ? qEnvironmentVariable("FM_SYSFS_ROOT")
-                                                      : QStringLiteral("/sys");
+    return TestSettingIsSet(TestSetting::SysfsRoot) ? TestSettingText(TestSetting::SysfsRoot)
+                                                    : QStringLiteral("/sys");
 }
 
 // Canonical sysfs folder of a block device number ("/sys/devices/.../sdb").
@@ -265,7 +266,7 @@ StorageNames &storageNames();
 // are numbered in its order, whatever an earlier test of the process named.
 QByteArray storageNameScope()
 {
-    return qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT");
+    return TestSettingBytes(TestSetting::PhysicalDrives) + '|' + TestSettingBytes(TestSetting::SysfsRoot);
 }
 
 // Drops what no listed device and no holder refers to any more.
@@ -325,7 +326,7 @@ void numberDisks(QList<Disk> *disks)
 QList<Disk> listDisks()
 {
     QList<Disk> disks;
-    const QByteArray restrict = qgetenv("FM_PHYSICAL_DRIVES");
+    const QByteArray restrict = TestSettingBytes(TestSetting::PhysicalDrives);
     if (!restrict.isEmpty()) {
         // Exactly the given nodes; their order is the first numbering.
         const QStringList nodes = QString::fromUtf8(restrict).split(':', Qt::SkipEmptyParts);
@@ -1067,9 +1068,9 @@ bool storageListingCancelled() { return storageState().cancelled.load(); }
 
 QByteArray storageFingerprint()
 {
-    QByteArray fp = qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT") + '|';
+    QByteArray fp = TestSettingBytes(TestSetting::PhysicalDrives) + '|' + TestSettingBytes(TestSetting::SysfsRoot) + '|';
     // A sysfs tree of a test has no event counter: it is read again each time.
-    if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
+    if (TestSettingIsSet(TestSetting::SysfsRoot))
         fp += QByteArray::number(storageListingCount()) + "|t";
     StorageListingState &state = storageListingState();
     fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();

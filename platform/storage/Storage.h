@@ -2,8 +2,9 @@
 // "\\?\Volume{GUID}\") as a virtual namespace over the machine's block devices.
 // Image files are plain paths and pass through unchanged.
 //
-// FM_PHYSICAL_DRIVES (colon-separated device nodes) restricts the physical
-// drives to the given nodes, so tests see only their own loop devices;
+// In a test build (system/TestSetting.h), FM_PHYSICAL_DRIVES (colon-separated
+// device nodes) restricts the physical drives to the given nodes, so tests
+// see only their own loop devices;
 // FM_SYSFS_ROOT reads the machine's disks from another sysfs tree;
 // FM_PROBE_TIME_LIMIT_MS sets how long one device's probe is waited for
 // during a listing (4000 ms by default).

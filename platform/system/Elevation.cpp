@@ -14,6 +14,7 @@
 
 #include "storage/Storage.h"
 #include "system/Process.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 
 // The policy template (PolkitPolicyTemplate.cpp, generated from
@@ -153,7 +154,7 @@ QString PolkitActionId(const QString &program)
 
 QString PolkitPolicyPath(const QString &program)
 {
-    QString folder = QFile::decodeName(qgetenv("FM_POLKIT_ACTIONS_DIR"));
+    QString folder = TestSettingPath(TestSetting::PolkitActionsDir);
     if (folder.isEmpty())
         folder = QStringLiteral("/usr/share/polkit-1/actions");
     return folder + "/" + PolkitActionId(program) + ".policy";

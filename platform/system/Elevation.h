@@ -27,8 +27,8 @@ QString PathTag(const QString &path);
 // "disk" group), or there is no drive at all. Otherwise *why says why.
 bool CanReadDisks(QString *why = nullptr);
 
-// The policy file of the program's action. FM_POLKIT_ACTIONS_DIR points the
-// lookup at a test fixture instead of /usr/share/polkit-1/actions.
+// The policy file of the program's action. A test build's FM_POLKIT_ACTIONS_DIR
+// points the lookup at a test fixture instead of /usr/share/polkit-1/actions.
 QString PolkitPolicyPath(const QString &program);
 // The policy file's text for a program path (the one template the build
 // fills for build/bin and setup for the installed program).

@@ -1,6 +1,6 @@
 // Named events shared between processes (CreateEvent/OpenEvent with a name,
 // SetEvent, ResetEvent, WaitForSingleObject): a one-byte state file per name
-// in the named-object folder (FM_NAMED_OBJECT_DIR, else the temporary
+// in the named-object folder (a test build's FM_NAMED_OBJECT_DIR, else the temporary
 // folder), changed under an flock. A manual-reset event stays signalled
 // until it is reset; an auto-reset event lets one waiter through and resets.
 #pragma once

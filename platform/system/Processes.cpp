@@ -2,6 +2,7 @@
 
 #include "system/ChildProcess.h"
 #include "system/ExecVector.h"
+#include "system/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,7 +276,7 @@ bool RunApp(const QString &program, const QString &commandLine, int waitMs, int 
 WindowsVersion GetWindowsVersion()
 {
     WindowsVersion v;
-    const QStringList parts = QString::fromUtf8(qgetenv("FM_WINDOWS_VERSION")).split('.');
+    const QStringList parts = QString::fromUtf8(TestSettingBytes(TestSetting::WindowsVersion)).split('.');
     if (parts.size() == 3) {
         bool a, b, c;
         const uint32_t major = parts[0].toUInt(&a), minor = parts[1].toUInt(&b), build = parts[2].toUInt(&c);

@@ -78,8 +78,8 @@ struct WindowsVersion {
     uint32_t minor = 0;
     uint32_t build = 19045;
 };
-// The version the programs are told they run on: FM_WINDOWS_VERSION
-// ("major.minor.build"), else 10.0.19045.
+// The version the programs are told they run on: 10.0.19045 (a test build's
+// FM_WINDOWS_VERSION, "major.minor.build", another).
 WindowsVersion GetWindowsVersion();
 
 // The Windows language id of the user's locale (LC_ALL, LC_MESSAGES, LANG in

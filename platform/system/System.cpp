@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include "user/DesktopUser.h"
+#include "system/TestSettings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -66,8 +67,8 @@ static QString namedObjectFileIn(const QString &dir, const QString &kind, const 
 
 QString NamedObjectFile(const QString &kind, const QString &name)
 {
-    const QByteArray env = qgetenv("FM_NAMED_OBJECT_DIR");
-    QString dir = env.isEmpty() ? QDir::tempPath() : QFile::decodeName(env);
+    const QString test = TestSettingPath(TestSetting::NamedObjectDir);
+    QString dir = test.isEmpty() ? QDir::tempPath() : test;
     {
         std::lock_guard lk(g_namedObjectDirLock);
         if (!g_namedObjectDir.isEmpty())

@@ -27,8 +27,8 @@ bool IsTrustedPeerUser(uint32_t uid);
 // process cannot name one: work meant for the desktop user must then not start.
 bool DesktopUser(uint32_t *uid, uint32_t *gid);
 
-// The file behind a named object of the given kind ("lock", "event"): in
-// FM_NAMED_OBJECT_DIR, else the temporary folder, named "fm-<kind>-<name>"
+// The file behind a named object of the given kind ("lock", "event"): in a
+// test build's FM_NAMED_OBJECT_DIR, else the temporary folder, named "fm-<kind>-<name>"
 // with every character other than letters, digits, '_' and '-' as '_'.
 QString NamedObjectFile(const QString &kind, const QString &name);
 // This process's own folder for its named objects, ahead of the setting and

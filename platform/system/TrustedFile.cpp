@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "system/System.h"
@@ -51,24 +53,53 @@ bool IsTrustedFile(const QString &path, QString *resolved)
 
 namespace {
 
-// One component of a root-only chain; empty when it passes.
-QString rootOnlyFault(const QString &component, const struct stat &st)
+// The devices of the FUSE file systems mounted now ("fuse", "fuseblk",
+// "fuse.<helper>"), read from the mount table so that no file-system daemon is
+// asked: what such a file system reports (an owner of root, a mode) is what
+// the account serving it chose to say.
+QSet<dev_t> fuseDevices()
 {
+    QSet<dev_t> out;
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        // "id parent major:minor root point options [tags] - type source super"
+        const QList<QByteArray> fields = line.split(' ');
+        const int dash = fields.indexOf("-");
+        if (fields.size() < 3 || dash < 0 || dash + 1 >= fields.size())
+            continue;
+        const QByteArray &type = fields[dash + 1];
+        if (type != "fuse" && type != "fuseblk" && !type.startsWith("fuse."))
+            continue;
+        const QList<QByteArray> number = fields[2].split(':');
+        if (number.size() == 2)
+            out.insert(makedev(number[0].toUInt(), number[1].toUInt()));
+    }
+    return out;
+}
+
+// One component of a root-only chain; empty when it passes. A folder that
+// every account may add to is never root's alone, sticky or not: /tmp is
+// emptied at boot, and any account may then make the name again.
+QString rootOnlyFault(const QString &component, const struct stat &st, const QSet<dev_t> &fuse)
+{
+    if (fuse.contains(st.st_dev))
+        return QStringLiteral("%1 lies on a FUSE file system, which an account other than root may serve").arg(component);
     if (st.st_uid != 0)
         return QStringLiteral("%1 belongs to the account with id %2, not to root").arg(component).arg(st.st_uid);
     if (S_ISLNK(st.st_mode))
         return QString(); // a link's own mode means nothing; its folder and target are checked
-    const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
-    if ((st.st_mode & S_IWOTH) && !sticky)
+    if (st.st_mode & S_IWOTH)
         return QStringLiteral("%1 can be changed by every account").arg(component);
-    if ((st.st_mode & S_IWGRP) && !sticky)
+    if (st.st_mode & S_IWGRP)
         return QStringLiteral("%1 can be changed by the group with id %2").arg(component).arg(st.st_gid);
     return QString();
 }
 
 // Every component from "/" down to path, each looked at without following
 // a link at its own place.
-QString rootOnlyChainFault(const QString &path)
+QString rootOnlyChainFault(const QString &path, const QSet<dev_t> &fuse)
 {
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString prefix = QStringLiteral("/");
@@ -78,7 +109,7 @@ QString rootOnlyChainFault(const QString &path)
         struct stat st {};
         if (::lstat(QFile::encodeName(prefix).constData(), &st) != 0)
             return QStringLiteral("%1 cannot be examined").arg(prefix);
-        const QString fault = rootOnlyFault(prefix, st);
+        const QString fault = rootOnlyFault(prefix, st, fuse);
         if (!fault.isEmpty())
             return fault;
     }
@@ -98,11 +129,12 @@ bool IsRootOnlyPath(const QString &path, QString *why, bool mayBeMissing)
         while (mayBeMissing && existing != QLatin1String("/") &&
                ::lstat(QFile::encodeName(existing).constData(), &st) != 0 && errno == ENOENT)
             existing = QFileInfo(existing).path();
-        fault = rootOnlyChainFault(existing);
+        const QSet<dev_t> fuse = fuseDevices();
+        fault = rootOnlyChainFault(existing, fuse);
         if (fault.isEmpty()) {
             const QString real = QFileInfo(existing).canonicalFilePath();
             fault = real.isEmpty() ? QStringLiteral("%1 cannot be resolved").arg(existing)
-                                   : (real == existing ? QString() : rootOnlyChainFault(real));
+                                   : (real == existing ? QString() : rootOnlyChainFault(real, fuse));
         }
     }
     if (why && !fault.isEmpty())

@@ -19,12 +19,14 @@ bool IsTrustedProgram(const QString &path, QString *resolved = nullptr);
 // Whether a program that root runs (or that polkit or the boot unit names)
 // can be swapped by an account other than root: true when path and every
 // folder above it, both as written and after resolving links, are owned by
-// root and writable by nobody else. A root-owned sticky folder (/tmp) counts
-// as root's: only an entry's owner may rename or remove it there, and every
-// entry on the chain below it is root's too. With mayBeMissing, the folders
-// of path that do not exist yet are left out (root makes them, root-owned);
-// the first one that exists must pass. Otherwise *why names the first
-// component that fails and who could change it.
+// root and writable by nobody else. A folder every account may write to
+// fails, sticky or not (/tmp and /var/tmp: the system empties /tmp at boot,
+// and any account may then make the same name again). So does any part on a
+// FUSE file system: its owners and modes are whatever the account serving it
+// says. With mayBeMissing, the folders of path that do not exist yet are
+// left out (root makes them, root-owned); the first one that exists must
+// pass. Otherwise *why names the first component that fails and who could
+// change it.
 bool IsRootOnlyPath(const QString &path, QString *why = nullptr, bool mayBeMissing = false);
 
 } // namespace fmplat

@@ -1,4 +1,5 @@
 #include "tray/Tray.h"
+#include "system/TestSettings.h"
 
 #include <QFile>
 #include <QMutex>
@@ -24,10 +25,10 @@ IconRecord cut(IconRecord r)
 
 bool record(uint32_t operation, const IconRecord &r)
 {
-    const QByteArray path = qgetenv("FM_TRAY_RECORD");
+    const QString path = TestSettingPath(TestSetting::TrayRecord);
     if (path.isEmpty())
         return false;
-    QFile f(QFile::decodeName(path));
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     static const char *const names[] = {"add", "modify", "delete"};
@@ -74,7 +75,7 @@ void Notify(uint64_t window, uint32_t message, uint32_t id, uint32_t notice)
 bool NotifyIcon(uint32_t operation, const IconRecord &record_)
 {
     const IconRecord r = cut(record_);
-    if (!qgetenv("FM_TRAY_RECORD").isEmpty())
+    if (!TestSettingBytes(TestSetting::TrayRecord).isEmpty())
         return record(operation, r);
     Host *host;
     {

@@ -3,8 +3,8 @@
 // message sent to the owner on clicks, and where the icon sits on screen.
 //
 // A tray host shows the icons: the Qt one (TrayQt.h, a QSystemTrayIcon per
-// icon, registered by programs that have a QApplication) or, with
-// FM_TRAY_RECORD set to a file, a recorder that appends one line per call.
+// icon, registered by programs that have a QApplication) or, in a test build
+// with FM_TRAY_RECORD set to a file, a recorder that appends one line per call.
 // Without either, the calls answer false and nothing else happens: a
 // desktop without a tray never stops the programs.
 #pragma once

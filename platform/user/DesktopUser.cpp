@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "system/Process.h"
+#include "system/TestSettings.h"
 #include "user/GraphicalSession.h"
 
 #include <cerrno>
@@ -192,7 +193,7 @@ DesktopUserInfo DesktopUserOrSelf()
 
 QString PreviewAccountName()
 {
-    const QString named = qEnvironmentVariable("FM_PREVIEW_ACCOUNT");
+    const QString named = TestSettingText(TestSetting::PreviewAccount);
     return named.isEmpty() ? QStringLiteral("_fennmark-preview") : named;
 }
 

@@ -44,7 +44,7 @@ struct UserLogin;
 // Whom a program that parses found data runs as, from a root process: the
 // desktop user when that is not root; else (a root desktop session, or no
 // session at all) the unprivileged system account "_fennmark-preview"
-// (FM_PREVIEW_ACCOUNT names another, for tests) with a private folder of its
+// (a test build's FM_PREVIEW_ACCOUNT names another) with a private folder of its
 // own, /run/fennmark/preview-<account> (mode 0700, its HOME and runtime
 // folder). Never root. False with a reason in *why when neither exists.
 // *serviceAccount tells which of the two it is. From a process that is not
@@ -93,6 +93,25 @@ bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned
 // Removes a file, link or empty folder that such a write made; nothing
 // through a link. True when it is gone (or was never there).
 bool RemoveDesktopUserEntry(const QString &path);
+
+// Opens a file of the desktop user's the same way (the file itself opened
+// with O_NOFOLLOW too; with O_CREAT its missing folders are made and a new
+// file is the user's): a descriptor the caller closes, -1 on failure.
+int OpenDesktopUserFile(const QString &path, int flags, unsigned mode);
+
+// Reads a whole file of the desktop user's the same way: a root process
+// never reads, through a link the user planted, a file of root's. False when
+// it cannot be read.
+bool ReadDesktopUserFile(const QString &path, QByteArray *bytes);
+
+// Removes a folder with everything in it as the desktop user would: from a
+// root process, in a child process that holds that user's identity alone
+// (user, group and supplementary groups), so only what the user may remove
+// goes; no link is followed and no other file system entered. What the user
+// may not remove stays. From a process that is not root, the same with its
+// own rights. Nothing is done by a root process that cannot name a desktop
+// user other than root. True when the folder is gone afterwards.
+bool RemoveDesktopUserTree(const QString &path);
 
 // As root: gives a file or folder below the desktop user's home or runtime
 // folder to that user (the entry itself, reached with no link on the way;

@@ -16,6 +16,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <vector>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,6 +222,116 @@ bool RemoveDesktopUserEntry(const QString &path)
     if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     return ::unlinkat(dir.get(), name.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
+}
+
+int OpenDesktopUserFile(const QString &path, int flags, unsigned mode)
+{
+    const QString clean = cleanAbsolute(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(clean).fileName());
+    if (name.isEmpty())
+        return -1;
+    flags |= O_NOFOLLOW | O_CLOEXEC;
+    const bool create = (flags & O_CREAT) != 0;
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser) {
+        if (create && !plainMakeFolder(QFileInfo(clean).path(), nullptr))
+            return -1;
+        return ::open(QFile::encodeName(clean).constData(), flags, mode);
+    }
+    UserFsIdentity as(w.user.uid, w.user.gid);
+    if (!as.ok())
+        return -1;
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), w.user.home, create, nullptr));
+    if (dir.get() < 0)
+        return -1;
+    return ::openat(dir.get(), name.constData(), flags, mode);
+}
+
+bool ReadDesktopUserFile(const QString &path, QByteArray *bytes)
+{
+    bytes->clear();
+    // Non-blocking, so that a pipe planted in its place cannot hold the
+    // reader; only a plain file is read.
+    UniqueFd fd(OpenDesktopUserFile(path, O_RDONLY | O_NONBLOCK, 0));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes->clear();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        bytes->append(buffer, int(n));
+    }
+}
+
+namespace {
+
+int removeTreeEntry(const char *path, const struct stat *, int flag, struct FTW *)
+{
+    if (flag == FTW_DP)
+        ::rmdir(path);
+    else
+        ::unlink(path);
+    return 0; // what cannot go stays; the rest goes on
+}
+
+void removeTree(const QByteArray &path)
+{
+    ::nftw(path.constData(), removeTreeEntry, 32, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+bool gone(const QByteArray &path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) != 0 && errno == ENOENT;
+}
+
+} // namespace
+
+bool RemoveDesktopUserTree(const QString &path)
+{
+    const QString clean = cleanAbsolute(path);
+    if (clean == QLatin1String("/"))
+        return false;
+    const QByteArray native = QFile::encodeName(clean);
+    if (::geteuid() != 0) {
+        removeTree(native);
+        return gone(native);
+    }
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser)
+        return false; // root's own rights are never the user's
+    // The user's groups, looked up before the child starts.
+    const QByteArray name = QFile::encodeName(w.user.name);
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count), 0);
+    if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(size_t(count));
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(w.user.gid, w.user.gid, w.user.gid) != 0 ||
+            ::setresuid(w.user.uid, w.user.uid, w.user.uid) != 0 || ::geteuid() == 0)
+            ::_exit(2);
+        removeTree(native);
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return gone(native);
 }
 
 bool GiveToDesktopUser(const QString &path)

@@ -12,6 +12,7 @@
 #include "WinUiPrivate.h"
 
 #include "Text.h"
+#include "system/TestSettings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -78,8 +79,8 @@ constexpr uint32_t kVisible = 1, kLast = 2;
 
 QString busDir()
 {
-    const QByteArray env = qgetenv("FM_WINUI_BUS_DIR");
-    return env.isEmpty() ? QStringLiteral("/tmp/fennmark-winui") : QString::fromLocal8Bit(env);
+    const QString test = fmplat::TestSettingText(fmplat::TestSetting::WinUiBusDir);
+    return test.isEmpty() ? QStringLiteral("/tmp/fennmark-winui") : test;
 }
 
 // Shared by all users, like /tmp: anyone may add, nobody removes another's files.

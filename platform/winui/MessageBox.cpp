@@ -6,6 +6,7 @@
 #include "WinUiPrivate.h"
 
 #include "Text.h"
+#include "system/TestSettings.h"
 
 #include <QString>
 
@@ -126,7 +127,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     std::vector<Button> buttons = buttonsFor(type);
     bool ok = false;
-    const int answer = qEnvironmentVariableIntValue("FM_WINUI_MESSAGEBOX_ANSWER", &ok);
+    const int answer = fmplat::TestSettingInt(fmplat::TestSetting::MessageBoxAnswer, &ok);
     if (ok) {
         for (const Button &b : buttons)
             if (b.id == answer)

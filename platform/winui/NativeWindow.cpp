@@ -1,4 +1,5 @@
 #include "WinUiPrivate.h"
+#include "system/TestSettings.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -233,7 +234,7 @@ bool compositing()
 
 bool enabled()
 {
-    static const bool headlessSetting = qgetenv("FM_WINUI_BACKEND") == "headless";
+    static const bool headlessSetting = fmplat::TestSettingBytes(fmplat::TestSetting::WinUiBackend) == "headless";
     if (headlessSetting || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
     const QString platform = QGuiApplication::platformName();

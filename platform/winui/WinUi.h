@@ -320,8 +320,8 @@ constexpr DWORD MSGFLT_ADD = 1, MSGFLT_REMOVE = 2;
 // Lets processes of other users deliver this id to our windows over the bus.
 BOOL ChangeWindowMessageFilter(UINT msg, DWORD action);
 
-// A message box drawn by this layer; FM_WINUI_MESSAGEBOX_ANSWER answers
-// without showing it. A WM_QUIT that arrives while it runs ends it (as Cancel,
+// A message box drawn by this layer; a test build's FM_WINUI_MESSAGEBOX_ANSWER
+// answers without showing it. A WM_QUIT that arrives while it runs ends it (as Cancel,
 // or its only button) and is posted again for the loop outside.
 constexpr UINT MB_OK = 0, MB_OKCANCEL = 1, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5;
 constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;

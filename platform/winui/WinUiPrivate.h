@@ -38,7 +38,7 @@ void serveOwnSent();
 // Real windows on the display (xcb) for the programs' top-level windows: a
 // QWindow with a QBackingStore that shows the window's surface and turns the
 // display's input into window messages. Off on the offscreen platform, without
-// a QGuiApplication, and with FM_WINUI_BACKEND=headless. Called from any
+// a QGuiApplication, and with a test build's FM_WINUI_BACKEND=headless. Called from any
 // thread: the work is handed to the GUI thread, which must run events
 // (GetMessageW, PeekMessageW or a Qt event loop) for it to happen.
 namespace native {

@@ -1,4 +1,5 @@
 #include "DovrantRules.h"
+#include "system/TestSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ qint64 LimitMs()
 {
     constexpr qint64 kLimit = 25000;
     bool ok = false;
-    const qint64 asked = qEnvironmentVariable("FM_DOVRANT_LIMIT_MS").toLongLong(&ok);
+    const qint64 asked = fmplat::TestSettingBytes(fmplat::TestSetting::DovrantLimitMs).toLongLong(&ok);
     return ok && asked > 0 ? asked : kLimit;
 }
 

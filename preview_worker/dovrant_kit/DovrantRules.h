@@ -24,8 +24,9 @@ QString OutputPath(const QString &document, const QString &replacement);
 bool LooksEncrypted(const QString &document);
 
 // How long the conversion may take (milliseconds): 25 s, inside the worker's
-// 30 s wait; FM_DOVRANT_LIMIT_MS changes it (tests on a loaded machine, which
-// lengthen the worker's wait as well through FM_TESSIVO_HELPER_WAIT_MS).
+// 30 s wait; a test build's FM_DOVRANT_LIMIT_MS changes it (tests on a loaded
+// machine, which lengthen the worker's wait as well through
+// FM_TESSIVO_HELPER_WAIT_MS).
 qint64 LimitMs();
 
 } // namespace dovrant

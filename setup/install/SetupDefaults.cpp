@@ -116,6 +116,8 @@ const Builtin kStrings[] = {
     {"Download_Unchecked_Text", "此安装程序无法校验安装包（缺少大小或校验值），因此没有安装任何内容。", true},
     {"Admin_Rights_Text", "安装或卸载需要管理员权限，但未获得该权限。请重新运行，并在询问时输入管理员密码。", true},
     {"Folder_Unsafe_Text", "无法使用此文件夹：管理员以外的账户可以更改其中的程序。请选择只有管理员才能更改的文件夹，例如 /\u2060opt。", true},
+    {"Moved_Install_Note", "较早安装的程序位于其他账户可以更改的文件夹中，这不安全。将把它重新安装到只有管理员才能更改的文件夹中，并移除较早的副本：", true},
+    {"Old_Copy_Left_Text", "较早副本中的部分文件无法删除。程序已不再使用它们，您可以自行删除此文件夹：", true},
 };
 
 // Colours and font sizes keep readable values without a document, so a setup

@@ -132,6 +132,15 @@ TEXTS = [
      "This folder cannot be used: accounts other than the administrator could change the programs in it. "
      "Please choose a folder that only the administrator can change, such as /\u2060opt.",
      "无法使用此文件夹：管理员以外的账户可以更改其中的程序。请选择只有管理员才能更改的文件夹，例如 /\u2060opt。"),
+    # Both are followed by a line with the folder.
+    ("Moved_Install_Note",
+     "An earlier copy of Fennmark Data Recovery is in a folder that other accounts can change. That is not safe: "
+     "it will be installed again in a folder only the administrator can change, and the earlier copy removed:",
+     "较早安装的 Fennmark 数据恢复位于其他账户可以更改的文件夹中，这不安全。将把它重新安装到只有管理员才能更改的文件夹中，并移除较早的副本："),
+    ("Old_Copy_Left_Text",
+     "Some files of the earlier copy could not be removed. Fennmark Data Recovery no longer uses them; "
+     "you can delete this folder yourself:",
+     "较早副本中的部分文件无法删除。Fennmark 数据恢复已不再使用它们，您可以自行删除此文件夹："),
 ]
 
 # Names are the same in every language.

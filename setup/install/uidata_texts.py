@@ -77,6 +77,8 @@ T["zh-TW"] = {
     "Download_Unchecked_Text": "此安裝程式無法驗證安裝套件（缺少大小或校驗碼），因此未安裝任何內容。",
     "Admin_Rights_Text": "安裝或移除 Fennmark 資料救援需要系統管理員權限，但未取得該權限。請重新執行，並在詢問時輸入系統管理員密碼。",
     "Folder_Unsafe_Text": "無法使用此資料夾：系統管理員以外的帳戶可以變更其中的程式。請選擇只有系統管理員能變更的資料夾，例如 /\u2060opt。",
+    "Moved_Install_Note": "較早安裝的 Fennmark 資料救援位於其他帳戶可以變更的資料夾中，這並不安全。將把它重新安裝到只有系統管理員能變更的資料夾，並移除較早的副本：",
+    "Old_Copy_Left_Text": "較早副本中的部分檔案無法刪除。Fennmark 資料救援已不再使用這些檔案，您可以自行刪除此資料夾：",
 }
 
 T["ja"] = {
@@ -149,6 +151,8 @@ T["ja"] = {
     "Download_Unchecked_Text": "このインストーラーはインストールパッケージを検証できないため（サイズまたはチェックサムがありません）、何もインストールしませんでした。",
     "Admin_Rights_Text": "Fennmark データ復元のインストールまたは削除には管理者権限が必要ですが、許可されませんでした。もう一度実行し、求められたら管理者パスワードを入力してください。",
     "Folder_Unsafe_Text": "このフォルダーは使用できません。管理者以外のアカウントが中のプログラムを変更できます。/\u2060opt など、管理者だけが変更できるフォルダーを選んでください。",
+    "Moved_Install_Note": "以前の Fennmark データ復元が、他のアカウントが変更できるフォルダーにあります。これは安全ではありません。管理者だけが変更できるフォルダーにインストールし直し、以前のコピーを削除します：",
+    "Old_Copy_Left_Text": "以前のコピーの一部のファイルを削除できませんでした。Fennmark データ復元はこれらを使用しなくなったため、このフォルダーはご自身で削除できます：",
 }
 
 T["de"] = {
@@ -221,6 +225,8 @@ T["de"] = {
     "Download_Unchecked_Text": "Dieses Setup kann das Installationspaket nicht prüfen (Größe oder Prüfsumme fehlt), daher wurde nichts installiert.",
     "Admin_Rights_Text": "Zum Installieren oder Entfernen von Fennmark Datenrettung sind Administratorrechte nötig, die nicht erteilt wurden. Bitte starten Sie es erneut und geben Sie auf Nachfrage das Administratorpasswort ein.",
     "Folder_Unsafe_Text": "Dieser Ordner kann nicht verwendet werden: Andere Konten als der Administrator könnten die Programme darin ändern. Bitte wählen Sie einen Ordner, den nur der Administrator ändern kann, etwa /\u2060opt.",
+    "Moved_Install_Note": "Eine frühere Kopie von Fennmark Datenrettung liegt in einem Ordner, den andere Konten ändern können. Das ist nicht sicher: Sie wird in einen Ordner neu installiert, den nur der Administrator ändern kann, und die frühere Kopie wird entfernt:",
+    "Old_Copy_Left_Text": "Einige Dateien der früheren Kopie konnten nicht entfernt werden. Fennmark Datenrettung verwendet sie nicht mehr; Sie können diesen Ordner selbst löschen:",
 }
 
 T["fr"] = {
@@ -293,6 +299,8 @@ T["fr"] = {
     "Download_Unchecked_Text": "Ce programme d'installation ne peut pas vérifier le paquet d'installation (taille ou somme de contrôle manquante) : rien n'a été installé.",
     "Admin_Rights_Text": "L'installation ou la suppression de Fennmark Récupération de données nécessite des droits d'administrateur, qui n'ont pas été accordés. Relancez-le et saisissez le mot de passe administrateur lorsqu'il est demandé.",
     "Folder_Unsafe_Text": "Ce dossier ne peut pas être utilisé : d'autres comptes que l'administrateur pourraient modifier les programmes qu'il contient. Choisissez un dossier que seul l'administrateur peut modifier, comme /\u2060opt.",
+    "Moved_Install_Note": "Une copie antérieure de Fennmark Récupération de données se trouve dans un dossier que d'autres comptes peuvent modifier, ce qui n'est pas sûr. Elle sera réinstallée dans un dossier que seul l'administrateur peut modifier, et la copie antérieure sera supprimée :",
+    "Old_Copy_Left_Text": "Certains fichiers de la copie antérieure n'ont pas pu être supprimés. Fennmark Récupération de données ne les utilise plus ; vous pouvez supprimer ce dossier vous-même :",
 }
 T["es"] = {
     "Soft_Name": "Fennmark Recuperación de datos",
@@ -364,6 +372,8 @@ T["es"] = {
     "Download_Unchecked_Text": "Este instalador no puede comprobar el paquete de instalación (falta el tamaño o la suma de comprobación), así que no se ha instalado nada.",
     "Admin_Rights_Text": "Para instalar o quitar Fennmark Recuperación de datos se necesitan permisos de administrador, que no se concedieron. Vuelva a ejecutarlo e introduzca la contraseña de administrador cuando se le pida.",
     "Folder_Unsafe_Text": "No se puede usar esta carpeta: otras cuentas distintas del administrador podrían cambiar los programas que contiene. Elija una carpeta que solo el administrador pueda cambiar, como /\u2060opt.",
+    "Moved_Install_Note": "Una copia anterior de Fennmark Recuperación de datos está en una carpeta que otras cuentas pueden cambiar, lo cual no es seguro. Se volverá a instalar en una carpeta que solo el administrador puede cambiar y se quitará la copia anterior:",
+    "Old_Copy_Left_Text": "No se pudieron quitar algunos archivos de la copia anterior. Fennmark Recuperación de datos ya no los usa; puede eliminar esta carpeta usted mismo:",
 }
 
 T["it"] = {
@@ -436,6 +446,8 @@ T["it"] = {
     "Download_Unchecked_Text": "Questo programma di installazione non può verificare il pacchetto (mancano la dimensione o il checksum), quindi non è stato installato nulla.",
     "Admin_Rights_Text": "Per installare o rimuovere Fennmark Recupero dati servono i diritti di amministratore, che non sono stati concessi. Eseguirlo di nuovo e inserire la password di amministratore quando richiesta.",
     "Folder_Unsafe_Text": "Questa cartella non può essere usata: account diversi dall'amministratore potrebbero modificarne i programmi. Scegli una cartella che solo l'amministratore può modificare, ad esempio /\u2060opt.",
+    "Moved_Install_Note": "Una copia precedente di Fennmark Recupero dati si trova in una cartella che altri account possono modificare, e ciò non è sicuro. Verrà reinstallato in una cartella che solo l'amministratore può modificare e la copia precedente verrà rimossa:",
+    "Old_Copy_Left_Text": "Alcuni file della copia precedente non sono stati rimossi. Fennmark Recupero dati non li usa più; puoi eliminare tu stesso questa cartella:",
 }
 
 T["pt"] = {
@@ -508,6 +520,8 @@ T["pt"] = {
     "Download_Unchecked_Text": "Este instalador não consegue verificar o pacote de instalação (falta o tamanho ou a soma de verificação), por isso nada foi instalado.",
     "Admin_Rights_Text": "Instalar ou remover o Fennmark Recuperação de dados requer direitos de administrador, que não foram concedidos. Execute-o novamente e introduza a palavra-passe de administrador quando for pedida.",
     "Folder_Unsafe_Text": "Esta pasta não pode ser usada: outras contas além do administrador poderiam alterar os programas nela. Escolha uma pasta que só o administrador possa alterar, como /\u2060opt.",
+    "Moved_Install_Note": "Uma cópia anterior do Fennmark Recuperação de dados está numa pasta que outras contas podem alterar, o que não é seguro. Será reinstalado numa pasta que só o administrador pode alterar, e a cópia anterior será removida:",
+    "Old_Copy_Left_Text": "Não foi possível remover alguns ficheiros da cópia anterior. O Fennmark Recuperação de dados já não os utiliza; pode eliminar esta pasta manualmente:",
 }
 
 T["ru"] = {
@@ -580,6 +594,8 @@ T["ru"] = {
     "Download_Unchecked_Text": "Установщик не может проверить установочный пакет (нет размера или контрольной суммы), поэтому ничего не установлено.",
     "Admin_Rights_Text": "Для установки или удаления Fennmark Восстановление данных нужны права администратора, но они не были предоставлены. Запустите программу снова и введите пароль администратора, когда он будет запрошен.",
     "Folder_Unsafe_Text": "Эту папку нельзя использовать: программы в ней могут изменить учётные записи, кроме администратора. Выберите папку, которую может изменять только администратор, например /\u2060opt.",
+    "Moved_Install_Note": "Прежняя копия Fennmark Восстановление данных находится в папке, которую могут изменить другие учётные записи, а это небезопасно. Программа будет заново установлена в папку, которую может изменить только администратор, а прежняя копия будет удалена:",
+    "Old_Copy_Left_Text": "Некоторые файлы прежней копии не удалось удалить. Fennmark Восстановление данных их больше не использует; вы можете удалить эту папку сами:",
 }
 
 T["ko"] = {
@@ -652,6 +668,8 @@ T["ko"] = {
     "Download_Unchecked_Text": "이 설치 프로그램은 설치 패키지를 확인할 수 없어(크기 또는 체크섬 없음) 아무것도 설치하지 않았습니다.",
     "Admin_Rights_Text": "Fennmark 데이터 복구를 설치하거나 제거하려면 관리자 권한이 필요하지만 허가되지 않았습니다. 다시 실행한 뒤 요청 시 관리자 암호를 입력하세요.",
     "Folder_Unsafe_Text": "이 폴더는 사용할 수 없습니다. 관리자가 아닌 계정이 그 안의 프로그램을 바꿀 수 있습니다. /\u2060opt처럼 관리자만 바꿀 수 있는 폴더를 선택하십시오.",
+    "Moved_Install_Note": "이전에 설치한 Fennmark 데이터 복구가 다른 계정이 바꿀 수 있는 폴더에 있어 안전하지 않습니다. 관리자만 바꿀 수 있는 폴더에 다시 설치하고 이전 사본을 제거합니다:",
+    "Old_Copy_Left_Text": "이전 사본의 일부 파일을 제거하지 못했습니다. Fennmark 데이터 복구는 더 이상 이 파일을 사용하지 않으므로 이 폴더를 직접 삭제해도 됩니다:",
 }
 T["hi"] = {
     "Soft_Name": "Fennmark डेटा रिकवरी",
@@ -723,6 +741,8 @@ T["hi"] = {
     "Download_Unchecked_Text": "यह इंस्टॉलर इंस्टॉलेशन पैकेज की जाँच नहीं कर सकता (आकार या चेकसम नहीं है), इसलिए कुछ भी इंस्टॉल नहीं किया गया।",
     "Admin_Rights_Text": "Fennmark डेटा रिकवरी को इंस्टॉल करने या हटाने के लिए व्यवस्थापक अधिकार चाहिए, जो नहीं दिए गए। कृपया इसे फिर से चलाएँ और पूछे जाने पर व्यवस्थापक पासवर्ड डालें।",
     "Folder_Unsafe_Text": "इस फ़ोल्डर का उपयोग नहीं किया जा सकता: व्यवस्थापक के अलावा अन्य खाते इसमें मौजूद प्रोग्राम बदल सकते हैं। ऐसा फ़ोल्डर चुनें जिसे केवल व्यवस्थापक बदल सके, जैसे /\u2060opt।",
+    "Moved_Install_Note": "Fennmark डेटा रिकवरी की एक पुरानी प्रति ऐसे फ़ोल्डर में है जिसे अन्य खाते बदल सकते हैं, जो सुरक्षित नहीं है। इसे ऐसे फ़ोल्डर में फिर से इंस्टॉल किया जाएगा जिसे केवल व्यवस्थापक बदल सकता है, और पुरानी प्रति हटा दी जाएगी:",
+    "Old_Copy_Left_Text": "पुरानी प्रति की कुछ फ़ाइलें हटाई नहीं जा सकीं। Fennmark डेटा रिकवरी अब उनका उपयोग नहीं करता; आप यह फ़ोल्डर स्वयं हटा सकते हैं:",
 }
 
 T["tr"] = {
@@ -795,6 +815,8 @@ T["tr"] = {
     "Download_Unchecked_Text": "Bu kurulum programı kurulum paketini doğrulayamıyor (boyut veya sağlama toplamı eksik), bu yüzden hiçbir şey kurulmadı.",
     "Admin_Rights_Text": "Fennmark Veri Kurtarma'yı kurmak veya kaldırmak için yönetici hakları gerekir, ancak bu haklar verilmedi. Lütfen yeniden çalıştırın ve istendiğinde yönetici parolasını girin.",
     "Folder_Unsafe_Text": "Bu klasör kullanılamaz: yönetici dışındaki hesaplar içindeki programları değiştirebilir. Yalnızca yöneticinin değiştirebildiği bir klasör seçin, örneğin /\u2060opt.",
+    "Moved_Install_Note": "Fennmark Veri Kurtarma'nın önceki bir kopyası, diğer hesapların değiştirebileceği bir klasörde; bu güvenli değil. Yalnızca yöneticinin değiştirebileceği bir klasöre yeniden yüklenecek ve önceki kopya kaldırılacak:",
+    "Old_Copy_Left_Text": "Önceki kopyanın bazı dosyaları kaldırılamadı. Fennmark Veri Kurtarma bunları artık kullanmıyor; bu klasörü kendiniz silebilirsiniz:",
 }
 
 T["nl"] = {
@@ -867,6 +889,8 @@ T["nl"] = {
     "Download_Unchecked_Text": "Dit installatieprogramma kan het installatiepakket niet controleren (grootte of controlesom ontbreekt), dus er is niets geïnstalleerd.",
     "Admin_Rights_Text": "Voor het installeren of verwijderen van Fennmark Gegevensherstel zijn beheerdersrechten nodig, die niet zijn gegeven. Voer het opnieuw uit en voer het beheerderswachtwoord in wanneer daarom wordt gevraagd.",
     "Folder_Unsafe_Text": "Deze map kan niet worden gebruikt: andere accounts dan de beheerder kunnen de programma's erin wijzigen. Kies een map die alleen de beheerder kan wijzigen, zoals /\u2060opt.",
+    "Moved_Install_Note": "Een eerdere kopie van Fennmark Gegevensherstel staat in een map die andere accounts kunnen wijzigen, en dat is niet veilig. Het wordt opnieuw geïnstalleerd in een map die alleen de beheerder kan wijzigen, en de eerdere kopie wordt verwijderd:",
+    "Old_Copy_Left_Text": "Sommige bestanden van de eerdere kopie konden niet worden verwijderd. Fennmark Gegevensherstel gebruikt ze niet meer; u kunt deze map zelf verwijderen:",
 }
 
 T["pl"] = {
@@ -939,6 +963,8 @@ T["pl"] = {
     "Download_Unchecked_Text": "Ten instalator nie może sprawdzić pakietu instalacyjnego (brak rozmiaru lub sumy kontrolnej), więc niczego nie zainstalowano.",
     "Admin_Rights_Text": "Instalacja lub usunięcie Fennmark Odzyskiwanie danych wymaga uprawnień administratora, których nie przyznano. Uruchom program ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony.",
     "Folder_Unsafe_Text": "Tego folderu nie można użyć: konta inne niż administrator mogłyby zmienić znajdujące się w nim programy. Wybierz folder, który może zmieniać tylko administrator, np. /\u2060opt.",
+    "Moved_Install_Note": "Wcześniejsza kopia programu Fennmark Odzyskiwanie danych znajduje się w folderze, który mogą zmieniać inne konta, co nie jest bezpieczne. Program zostanie zainstalowany ponownie w folderze, który może zmieniać tylko administrator, a wcześniejsza kopia zostanie usunięta:",
+    "Old_Copy_Left_Text": "Nie udało się usunąć niektórych plików wcześniejszej kopii. Fennmark Odzyskiwanie danych już ich nie używa; możesz samodzielnie usunąć ten folder:",
 }
 T["sv"] = {
     "Soft_Name": "Fennmark Dataräddning",
@@ -1010,6 +1036,8 @@ T["sv"] = {
     "Download_Unchecked_Text": "Installationsprogrammet kan inte kontrollera installationspaketet (storlek eller kontrollsumma saknas), så ingenting har installerats.",
     "Admin_Rights_Text": "Att installera eller ta bort Fennmark Dataräddning kräver administratörsbehörighet, som inte gavs. Kör det igen och ange administratörslösenordet när du blir ombedd.",
     "Folder_Unsafe_Text": "Den här mappen kan inte användas: andra konton än administratören kan ändra programmen i den. Välj en mapp som bara administratören kan ändra, till exempel /\u2060opt.",
+    "Moved_Install_Note": "En tidigare kopia av Fennmark Dataräddning ligger i en mapp som andra konton kan ändra, och det är inte säkert. Den installeras om i en mapp som bara administratören kan ändra, och den tidigare kopian tas bort:",
+    "Old_Copy_Left_Text": "Vissa filer i den tidigare kopian kunde inte tas bort. Fennmark Dataräddning använder dem inte längre; du kan själv ta bort den här mappen:",
 }
 
 T["da"] = {
@@ -1082,6 +1110,8 @@ T["da"] = {
     "Download_Unchecked_Text": "Dette installationsprogram kan ikke kontrollere installationspakken (størrelse eller kontrolsum mangler), så intet er blevet installeret.",
     "Admin_Rights_Text": "Installation eller fjernelse af Fennmark Datagendannelse kræver administratorrettigheder, som ikke blev givet. Kør det igen, og indtast administratoradgangskoden, når du bliver bedt om det.",
     "Folder_Unsafe_Text": "Denne mappe kan ikke bruges: andre konti end administratoren kan ændre programmerne i den. Vælg en mappe, som kun administratoren kan ændre, f.eks. /\u2060opt.",
+    "Moved_Install_Note": "En tidligere kopi af Fennmark Datagendannelse ligger i en mappe, som andre konti kan ændre, og det er ikke sikkert. Den installeres igen i en mappe, som kun administratoren kan ændre, og den tidligere kopi fjernes:",
+    "Old_Copy_Left_Text": "Nogle filer i den tidligere kopi kunne ikke fjernes. Fennmark Datagendannelse bruger dem ikke længere; du kan selv slette denne mappe:",
 }
 
 T["fi"] = {
@@ -1154,6 +1184,8 @@ T["fi"] = {
     "Download_Unchecked_Text": "Tämä asennusohjelma ei voi tarkistaa asennuspakettia (koko tai tarkistussumma puuttuu), joten mitään ei asennettu.",
     "Admin_Rights_Text": "Fennmark Tietojen palautuksen asentaminen tai poistaminen vaatii järjestelmänvalvojan oikeudet, joita ei annettu. Suorita se uudelleen ja anna järjestelmänvalvojan salasana pyydettäessä.",
     "Folder_Unsafe_Text": "Tätä kansiota ei voi käyttää: muut tilit kuin järjestelmänvalvoja voisivat muuttaa sen ohjelmia. Valitse kansio, jota vain järjestelmänvalvoja voi muuttaa, esimerkiksi /\u2060opt.",
+    "Moved_Install_Note": "Fennmark Tietojen palautus -ohjelman aiempi kopio on kansiossa, jota muut tilit voivat muuttaa, eikä se ole turvallista. Ohjelma asennetaan uudelleen kansioon, jota vain järjestelmänvalvoja voi muuttaa, ja aiempi kopio poistetaan:",
+    "Old_Copy_Left_Text": "Joitakin aiemman kopion tiedostoja ei voitu poistaa. Fennmark Tietojen palautus ei enää käytä niitä; voit poistaa tämän kansion itse:",
 }
 
 T["no"] = {
@@ -1226,6 +1258,8 @@ T["no"] = {
     "Download_Unchecked_Text": "Dette installasjonsprogrammet kan ikke kontrollere installasjonspakken (størrelse eller kontrollsum mangler), så ingenting ble installert.",
     "Admin_Rights_Text": "Å installere eller fjerne Fennmark Datagjenoppretting krever administratorrettigheter, som ikke ble gitt. Kjør det på nytt og skriv inn administratorpassordet når du blir spurt.",
     "Folder_Unsafe_Text": "Denne mappen kan ikke brukes: andre kontoer enn administratoren kan endre programmene i den. Velg en mappe som bare administratoren kan endre, for eksempel /\u2060opt.",
+    "Moved_Install_Note": "En tidligere kopi av Fennmark Datagjenoppretting ligger i en mappe som andre kontoer kan endre, og det er ikke trygt. Den installeres på nytt i en mappe som bare administratoren kan endre, og den tidligere kopien fjernes:",
+    "Old_Copy_Left_Text": "Noen filer i den tidligere kopien kunne ikke fjernes. Fennmark Datagjenoppretting bruker dem ikke lenger; du kan slette denne mappen selv:",
 }
 T["cs"] = {
     "Soft_Name": "Fennmark Obnova dat",
@@ -1297,6 +1331,8 @@ T["cs"] = {
     "Download_Unchecked_Text": "Tento instalátor nemůže ověřit instalační balíček (chybí velikost nebo kontrolní součet), proto nebylo nic nainstalováno.",
     "Admin_Rights_Text": "Instalace nebo odebrání Fennmark Obnova dat vyžaduje oprávnění správce, která nebyla udělena. Spusťte jej znovu a na výzvu zadejte heslo správce.",
     "Folder_Unsafe_Text": "Tuto složku nelze použít: jiné účty než správce by mohly měnit programy v ní. Vyberte složku, kterou může měnit jen správce, například /\u2060opt.",
+    "Moved_Install_Note": "Dřívější kopie programu Fennmark Obnova dat je ve složce, kterou mohou měnit jiné účty, a to není bezpečné. Program bude znovu nainstalován do složky, kterou může měnit jen správce, a dřívější kopie bude odebrána:",
+    "Old_Copy_Left_Text": "Některé soubory dřívější kopie nebylo možné odebrat. Fennmark Obnova dat je už nepoužívá; tuto složku můžete smazat sami:",
 }
 
 T["hu"] = {
@@ -1369,6 +1405,8 @@ T["hu"] = {
     "Download_Unchecked_Text": "Ez a telepítő nem tudja ellenőrizni a telepítőcsomagot (hiányzik a méret vagy az ellenőrzőösszeg), ezért semmi sem lett telepítve.",
     "Admin_Rights_Text": "A Fennmark Adat-helyreállítás telepítéséhez vagy eltávolításához rendszergazdai jogok kellenek, ezeket azonban nem kapta meg. Futtassa újra, és kérésre adja meg a rendszergazdai jelszót.",
     "Folder_Unsafe_Text": "Ez a mappa nem használható: a rendszergazdán kívül más fiókok is módosíthatnák a benne lévő programokat. Válasszon olyan mappát, amelyet csak a rendszergazda módosíthat, például /\u2060opt.",
+    "Moved_Install_Note": "A Fennmark Adat-helyreállítás egy korábbi példánya olyan mappában van, amelyet más fiókok is módosíthatnak, és ez nem biztonságos. A program újra települ egy olyan mappába, amelyet csak a rendszergazda módosíthat, a korábbi példány pedig törlődik:",
+    "Old_Copy_Left_Text": "A korábbi példány néhány fájlját nem sikerült törölni. A Fennmark Adat-helyreállítás már nem használja őket; ezt a mappát Ön is törölheti:",
 }
 
 T["ro"] = {
@@ -1441,6 +1479,8 @@ T["ro"] = {
     "Download_Unchecked_Text": "Acest program de instalare nu poate verifica pachetul de instalare (lipsesc dimensiunea sau suma de control), așa că nu s-a instalat nimic.",
     "Admin_Rights_Text": "Instalarea sau eliminarea Fennmark Recuperare date necesită drepturi de administrator, care nu au fost acordate. Rulați-l din nou și introduceți parola de administrator când vi se cere.",
     "Folder_Unsafe_Text": "Acest dosar nu poate fi folosit: alte conturi decât administratorul ar putea modifica programele din el. Alegeți un dosar pe care doar administratorul îl poate modifica, de exemplu /\u2060opt.",
+    "Moved_Install_Note": "O copie anterioară a Fennmark Recuperare date se află într-un dosar pe care alte conturi îl pot modifica, ceea ce nu este sigur. Va fi reinstalată într-un dosar pe care doar administratorul îl poate modifica, iar copia anterioară va fi eliminată:",
+    "Old_Copy_Left_Text": "Unele fișiere ale copiei anterioare nu au putut fi eliminate. Fennmark Recuperare date nu le mai folosește; puteți șterge singur acest dosar:",
 }
 T["el"] = {
     "Soft_Name": "Fennmark Ανάκτηση δεδομένων",
@@ -1512,6 +1552,8 @@ T["el"] = {
     "Download_Unchecked_Text": "Αυτό το πρόγραμμα εγκατάστασης δεν μπορεί να ελέγξει το πακέτο εγκατάστασης (λείπει το μέγεθος ή το άθροισμα ελέγχου), οπότε δεν εγκαταστάθηκε τίποτα.",
     "Admin_Rights_Text": "Η εγκατάσταση ή η κατάργηση του Fennmark Ανάκτηση δεδομένων απαιτεί δικαιώματα διαχειριστή, τα οποία δεν δόθηκαν. Εκτελέστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί.",
     "Folder_Unsafe_Text": "Αυτός ο φάκελος δεν μπορεί να χρησιμοποιηθεί: λογαριασμοί εκτός του διαχειριστή θα μπορούσαν να αλλάξουν τα προγράμματα που περιέχει. Επιλέξτε έναν φάκελο που μόνο ο διαχειριστής μπορεί να αλλάξει, όπως το /\u2060opt.",
+    "Moved_Install_Note": "Ένα παλαιότερο αντίγραφο του Fennmark Ανάκτηση δεδομένων βρίσκεται σε φάκελο που μπορούν να αλλάξουν άλλοι λογαριασμοί, κάτι που δεν είναι ασφαλές. Θα εγκατασταθεί ξανά σε φάκελο που μόνο ο διαχειριστής μπορεί να αλλάξει και το παλαιότερο αντίγραφο θα αφαιρεθεί:",
+    "Old_Copy_Left_Text": "Ορισμένα αρχεία του παλαιότερου αντιγράφου δεν ήταν δυνατό να αφαιρεθούν. Το Fennmark Ανάκτηση δεδομένων δεν τα χρησιμοποιεί πλέον· μπορείτε να διαγράψετε αυτόν τον φάκελο μόνοι σας:",
 }
 
 T["th"] = {
@@ -1584,6 +1626,8 @@ T["th"] = {
     "Download_Unchecked_Text": "โปรแกรมติดตั้งนี้ตรวจสอบแพ็กเกจติดตั้งไม่ได้ (ไม่มีขนาดหรือค่าตรวจสอบ) จึงไม่ได้ติดตั้งสิ่งใด",
     "Admin_Rights_Text": "การติดตั้งหรือถอน Fennmark กู้คืนข้อมูล ต้องใช้สิทธิ์ผู้ดูแลระบบ ซึ่งไม่ได้รับอนุญาต โปรดเรียกใช้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อถูกถาม",
     "Folder_Unsafe_Text": "ใช้โฟลเดอร์นี้ไม่ได้ เพราะบัญชีอื่นที่ไม่ใช่ผู้ดูแลระบบสามารถเปลี่ยนโปรแกรมในโฟลเดอร์นี้ได้ โปรดเลือกโฟลเดอร์ที่มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนได้ เช่น /\u2060opt",
+    "Moved_Install_Note": "Fennmark กู้คืนข้อมูล ชุดเดิมอยู่ในโฟลเดอร์ที่บัญชีอื่นเปลี่ยนแปลงได้ ซึ่งไม่ปลอดภัย จะติดตั้งใหม่ในโฟลเดอร์ที่ผู้ดูแลระบบเท่านั้นเปลี่ยนแปลงได้ และนำชุดเดิมออก:",
+    "Old_Copy_Left_Text": "ไม่สามารถลบไฟล์บางส่วนของชุดเดิมได้ Fennmark กู้คืนข้อมูล ไม่ได้ใช้ไฟล์เหล่านี้แล้ว คุณลบโฟลเดอร์นี้เองได้:",
 }
 
 T["vi"] = {
@@ -1656,4 +1700,6 @@ T["vi"] = {
     "Download_Unchecked_Text": "Trình cài đặt này không thể kiểm tra gói cài đặt (thiếu kích thước hoặc tổng kiểm), nên chưa cài đặt gì.",
     "Admin_Rights_Text": "Cài đặt hoặc gỡ bỏ Fennmark Khôi phục dữ liệu cần quyền quản trị, nhưng quyền này chưa được cấp. Vui lòng chạy lại và nhập mật khẩu quản trị khi được hỏi.",
     "Folder_Unsafe_Text": "Không thể dùng thư mục này: các tài khoản khác ngoài quản trị viên có thể thay đổi chương trình trong đó. Hãy chọn một thư mục mà chỉ quản trị viên mới thay đổi được, ví dụ /\u2060opt.",
+    "Moved_Install_Note": "Một bản cài đặt trước đây của Fennmark Khôi phục dữ liệu nằm trong thư mục mà các tài khoản khác có thể thay đổi, điều này không an toàn. Chương trình sẽ được cài đặt lại vào thư mục chỉ quản trị viên mới thay đổi được, và bản trước đây sẽ bị gỡ bỏ:",
+    "Old_Copy_Left_Text": "Không thể gỡ bỏ một số tệp của bản trước đây. Fennmark Khôi phục dữ liệu không còn dùng chúng nữa; bạn có thể tự xóa thư mục này:",
 }

@@ -1,5 +1,6 @@
 #include "InstallWindows.h"
 
+#include "OldInstallation.h"
 #include "PageParts.h"
 #include "SetupEntry.h"
 #include "SetupReports.h"
@@ -70,6 +71,9 @@ InstallHooks &Hooks()
         InstallHooks h;
         h.findInstalledDir = [] { return FindInstalledDir(Ui().Str("REG_KEY")); };
         h.clearOldInstallation = [](const QString &folder) { ClearOldInstallation(folder, NamesFromUi()); };
+        h.moveUnsafeInstallation = [](const QString &folder, QString *why) {
+            return MoveAwayUnsafeInstallation(folder, NamesFromUi(), why);
+        };
         h.reportStep = &ReportInstallStep;
         h.runProgram = [](const QString &target, int *error) {
             fmplat::shell::ShellError e = fmplat::shell::ShellError::None;
@@ -238,7 +242,7 @@ void CInstall::OnAction(const MUIAction &action)
     }
 }
 
-void CInstall::OnSelect()
+QString CInstall::AskForFolder()
 {
     bool opened = true;
     const QString chosen = Hooks().chooseFolder(Ui().Str("Select_Install_Dir"), hwnd, &opened);
@@ -247,11 +251,16 @@ void CInstall::OnSelect()
         CMessageBox box;
         box.SetSize(400, 200);
         box.Show(Ui().Str("App_Name"), Ui().Str("Select_Path_Unavailable"), QString(), Ui().Str("Text_Ok"), 1);
-        return;
+        return QString();
     }
-    if (chosen.isEmpty())
+    return chosen.isEmpty() ? QString() : QDir::cleanPath(chosen + '/' + Ui().Str("Install_Dir"));
+}
+
+void CInstall::OnSelect()
+{
+    const QString folder = AskForFolder();
+    if (folder.isEmpty())
         return;
-    const QString folder = QDir::cleanPath(chosen + '/' + Ui().Str("Install_Dir"));
     if (QString why; !IsSafeInstallFolder(folder, &why)) {
         // The programs root runs never go where another account could swap them.
         std::fprintf(stderr, "setup: %s refused: %s\n", qPrintable(folder), qPrintable(why));
@@ -262,6 +271,44 @@ void CInstall::OnSelect()
     }
     installPath = folder;
     showPath();
+}
+
+bool CInstall::SettleOnSafeFolder(bool silent)
+{
+    for (;;) {
+        QString why;
+        if (IsSafeInstallFolder(installPath, &why))
+            return true;
+        std::fprintf(stderr, "setup: %s: %s (%s)\n", qPrintable(installPath), qPrintable(Ui().Str("Folder_Unsafe_Text")),
+                     qPrintable(why));
+        if (silent)
+            return false;
+        CMessageBox box;
+        box.SetSize(400, 200);
+        if (!box.Show(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), Ui().Str("Cancel"), Ui().Str("Select_Path"), 1))
+            return false;
+        const QString chosen = AskForFolder();
+        if (!chosen.isEmpty()) {
+            installPath = chosen;
+            showPath();
+        }
+    }
+}
+
+void CInstall::MoveEarlierInstallation(bool silent)
+{
+    std::fprintf(stderr, "setup: the earlier installation in %s is moved (%s)\n", qPrintable(movedFrom),
+                 qPrintable(movedWhy));
+    QString why;
+    if (Hooks().moveUnsafeInstallation(movedFrom, &why))
+        return;
+    std::fprintf(stderr, "setup: the earlier installation in %s was not removed: %s\n", qPrintable(movedFrom),
+                 qPrintable(why));
+    if (silent)
+        return;
+    CMessageBox box;
+    box.Show(Ui().Str("App_Name"), Ui().Str("Old_Copy_Left_Text") + QLatin1Char('\n') + movedFrom, QString(),
+             Ui().Str("Text_Ok2"), 2);
 }
 
 void CInstall::OnInstall()
@@ -276,6 +323,16 @@ void CInstall::OnInstall()
     box.Show(Ui().Str("App_Name"), Ui().Str("Select_Instal_Path"), QString(), Ui().Str("Text_Ok"), 0);
 }
 
+void CInstall::NoteUnsafeInstallation()
+{
+    const QString folder = Hooks().findInstalledDir();
+    QString why;
+    if (!folder.isEmpty() && QDir(folder).exists() && !IsSafeInstallFolder(folder, &why)) {
+        movedFrom = folder;
+        movedWhy = why;
+    }
+}
+
 bool CInstall::CheckExistingInstallation()
 {
     const QString folder = Hooks().findInstalledDir();
@@ -283,6 +340,16 @@ bool CInstall::CheckExistingInstallation()
     if (folder.isEmpty() || !QDir(folder).exists())
         return false;
     const UiData &ui = Ui();
+    // Before anything is touched: root neither clears nor installs into a
+    // folder another account can change. That installation is moved; the
+    // first page then offers a folder only root can change.
+    NoteUnsafeInstallation();
+    if (!movedFrom.isEmpty()) {
+        CMessageBox box;
+        const int ok = box.Show(ui.Str("Kind_Tips"), ui.Str("Moved_Install_Note") + QLatin1Char('\n') + folder,
+                                ui.Str("Overwrite_NO"), ui.Str("Overwrite_YES"), 2);
+        return ok || box.closedResult;
+    }
     CMessageBox box;
     const int ok = box.Show(ui.Str("Kind_Tips"), ui.Str("Overwrite_Note"), ui.Str("Overwrite_NO"),
                             ui.Str("Overwrite_YES"), 2);

@@ -55,6 +55,9 @@ struct InstallHooks {
     std::function<QString()> findInstalledDir;
     // Removes the files of the installation in that folder before reinstalling.
     std::function<void(const QString &folder)> clearOldInstallation;
+    // Moves an installation out of a folder other accounts can change
+    // (OldInstallation.h); false with *why when its folder was left.
+    std::function<bool(const QString &folder, QString *why)> moveUnsafeInstallation;
     // Usage record of an install step (step, code, sub-error, message).
     std::function<void(int, int, int, const QString &)> reportStep;
     // Opens an address or starts a program; false with *error on failure.
@@ -74,13 +77,33 @@ public:
     CInstall();
     void OnAction(const mui::MUIAction &action) override;
     void SetInstallPath(const QString &folder);
-    // The overwrite question; true = end setup.
+    // The overwrite question; true = end setup. An installation in a folder
+    // other accounts can change is not installed over: the user is told it
+    // will be moved, and movedFrom names it.
     bool CheckExistingInstallation();
+    // Without asking (a silent run): movedFrom names the existing
+    // installation when its folder is one other accounts can change.
+    void NoteUnsafeInstallation();
     void OnSelect();
+    // The folder chooser: the chosen folder followed by Install_Dir; empty
+    // when it was cancelled or no chooser could open (the user is told how
+    // else to choose).
+    QString AskForFolder();
+    // Root will run the programs of installPath: none goes where another
+    // account could swap them. True when installPath is a folder only root
+    // can change. Otherwise the refusal (on stderr): silent, that is the
+    // end; with windows it offers the chooser until a folder passes or the
+    // user gives up.
+    bool SettleOnSafeFolder(bool silent);
+    // Moves the installation of movedFrom away before the new one goes in;
+    // what could not be removed is said (stderr; a box with windows).
+    void MoveEarlierInstallation(bool silent);
     void OnInstall();
 
     QString installPath;
     QString existingPath;
+    QString movedFrom;
+    QString movedWhy; // why movedFrom is not a folder to install into
     QString defaultPath;
     mui::MUIButton *closeButton = nullptr;
     mui::MUIImage *logo = nullptr;

@@ -148,25 +148,30 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        VeskarFolder folder;
+        VeskarFolder folder(true, "[General]\nlog=1\n", fmtest::RootOnlyTemplate("elevation"));
         ASSERT_TRUE(folder.ok());
         const QString veskar = QFileInfo(folder.path("Veskar")).canonicalFilePath();
         Tools tools;
         ASSERT_TRUE(tools.make(c.pkexecExit, c.withPkexec, c.withAction, veskar, c.pkexecSays));
-        // The user writes its settings and log in the folder; only root may
-        // rename or replace Veskar there (a sticky folder of root's), unless
+        // The user writes its log and settings, files of its own, in a folder
+        // of root's, where only root may rename or replace Veskar; unless
         // the folder is the user's own.
-        ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
-        if (c.userFolder) {
-            ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-        } else {
-            ASSERT_EQ(fmtest::Run("chown", {"0:0", folder.path(), veskar}), 0);
-            ::chmod(QFile::encodeName(folder.path()).constData(), 01777);
+        ASSERT_TRUE(writeFile(folder.path("dr.log"), QByteArray(), kReadable));
+        ASSERT_TRUE(writeFile(folder.path("fm_user_data.ini"), "[General]\nlog=1\n", kReadable));
+        for (const char *own : {"tmp", "registry", "data", "config"}) {
+            ASSERT_TRUE(QDir().mkpath(folder.path(own)));
         }
+        ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
+        if (!c.userFolder) {
+            ASSERT_EQ(fmtest::Run("chown", {"0:0", folder.path(), veskar}), 0);
+        }
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
         QStringList env = tools.env();
-        env << "FM_PHYSICAL_DRIVES=" + disk.loop->node();
-        QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"}, {"/source:1"},
-                                      env);
+        env << "FM_PHYSICAL_DRIVES=" + disk.loop->node() << "TMPDIR=" + folder.path("tmp");
+        // A switch Veskar does not know and a stray word among its own: only
+        // Veskar's are handed on.
+        QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"},
+                                      {"/source:1", "-unknown", "stray", "/fromupdate"}, env);
         const QString how = QString::fromLatin1(c.logged);
         if (how.isEmpty()) {
             ASSERT_TRUE(p->waitForFinished(30000));
@@ -182,7 +187,7 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         }
         const QStringList asked = QString::fromUtf8(readFile(tools.calls())).split('\n', Qt::SkipEmptyParts);
         if (c.withPkexec && c.withAction && !c.userFolder)
-            EXPECT_EQ(asked, (QStringList{veskar, "/source:1"})) << "its own path and arguments, once";
+            EXPECT_EQ(asked, (QStringList{veskar, "/source:1", "/fromupdate"})) << "its own path and arguments, once";
         else
             EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
     }
@@ -219,7 +224,7 @@ TEST(Elevation, StartedThroughPkexecItRunsOnlyFromAPathOnlyRootCanChange)
     ASSERT_TRUE(disk.make());
     for (const bool shared : {true, false}) {
         SCOPED_TRACE(shared ? "a folder every account can change" : "root's folder");
-        VeskarFolder folder;
+        VeskarFolder folder(true, "[General]\nlog=1\n", fmtest::RootOnlyTemplate("pkexec"));
         ASSERT_TRUE(folder.ok());
         ::chmod(QFile::encodeName(folder.path()).constData(), shared ? 0777 : 0755);
         QProcess *p = folder.start({}, {"PKEXEC_UID=65534", "FM_PHYSICAL_DRIVES=" + disk.loop->node()});

@@ -1,15 +1,19 @@
 // The process and user services the application core relies on.
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "AppGlobals.h"
+#include "FmTestSupport.h"
 #include "MFun.h"
 #include "system/System.h"
 #include "system/TrustedFile.h"
@@ -97,9 +101,11 @@ TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make root's and another account's folders";
-    QTemporaryDir dir;
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("rootonly"));
     ASSERT_TRUE(dir.isValid());
-    const QString base = dir.path(); // root's, in root's sticky /tmp
+    const QString base = dir.path();
+    QString baseFault;
+    ASSERT_TRUE(fmplat::IsRootOnlyPath(base, &baseFault)) << "the build tree of a root run: " << baseFault.toStdString();
     auto make = [&](const QString &rel, mode_t mode, uid_t owner, bool folder) {
         const QByteArray p = QFile::encodeName(base + "/" + rel);
         const bool made = folder ? ::mkdir(p.constData(), mode) == 0 : ::close(::open(p.constData(), O_CREAT | O_WRONLY, mode)) == 0;
@@ -111,14 +117,15 @@ TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
     ASSERT_TRUE(make("users", 0755, 65534, true) && make("users/prog", 0755, 0, false));
     ASSERT_TRUE(make("safe/theirs", 0755, 65534, false));
     ASSERT_TRUE(make("sticky", 01777, 0, true) && make("sticky/prog", 0755, 0, false));
+    ASSERT_TRUE(make("sticky/root", 0755, 0, true) && make("sticky/root/prog", 0755, 0, false));
     ASSERT_EQ(::symlink(QFile::encodeName(base + "/users").constData(), QFile::encodeName(base + "/safe/link").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(base + "/sticky/root").constData(), QFile::encodeName(base + "/safe/tolink").constData()), 0);
     struct Case {
         const char *path;
         bool mayBeMissing;
         const char *fault; // empty: root's alone
     } cases[] = {
         {"safe/prog", false, ""},
-        {"sticky/prog", false, ""},
         {"safe/missing/deeper", true, ""},
         {"safe/missing", false, "safe/missing cannot be examined"},
         {"open/prog", false, "open can be changed by every account"},
@@ -127,6 +134,11 @@ TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
         {"users/missing", true, "users belongs to the account with id 65534"},
         {"safe/theirs", false, "safe/theirs belongs to the account with id 65534"},
         {"safe/link/prog", false, "users belongs to the account with id 65534"},
+        // Sticky or not, a folder open to every account is not root's: once it
+        // is emptied (/tmp at boot), any account can make the name again.
+        {"sticky/prog", false, "sticky can be changed by every account"},
+        {"sticky/root/missing", true, "sticky can be changed by every account"},
+        {"safe/tolink/prog", false, "sticky can be changed by every account"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -138,4 +150,44 @@ TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
         }
     }
     EXPECT_FALSE(fmplat::IsRootOnlyPath("relative/prog"));
+    EXPECT_FALSE(fmplat::IsRootOnlyPath("/tmp/fmdr", nullptr, true)) << "the system's temporary folder";
+}
+
+// A FUSE file system says whatever its server wants about owners and modes:
+// a folder on one that claims to be root's, 0755, is not root's alone.
+TEST(PlatformSystem, NothingOnAFuseFileSystemIsRootOnly)
+{
+    if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/fuse")))
+        GTEST_SKIP() << "needs root and /dev/fuse to mount a FUSE file system";
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("fuse"));
+    ASSERT_TRUE(dir.isValid());
+    const QString point = dir.path() + "/mnt";
+    ASSERT_TRUE(QDir().mkpath(point));
+    // fm_stuck_fuse answers every attribute question with root's 0755 folder
+    // and root's 0444 "disk.img".
+    struct Server {
+        QProcess process;
+        QString point;
+        ~Server()
+        {
+            process.kill();
+            process.waitForFinished(20000);
+            fmtest::Unmount(point);
+        }
+    } server;
+    server.point = point;
+    server.process.start(QStringLiteral(FM_STUCK_FUSE), {point, "4096"});
+    ASSERT_TRUE(server.process.waitForStarted() && server.process.waitForReadyRead(20000))
+        << server.process.readAllStandardError().constData();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(point + "/disk.img").constData(), &st), 0);
+    ASSERT_EQ(st.st_uid, 0u) << "the server claims root's";
+    QString why;
+    EXPECT_FALSE(fmplat::IsRootOnlyPath(point + "/disk.img", &why));
+    EXPECT_TRUE(why.contains(point + " lies on a FUSE file system")) << why.toStdString();
+    why.clear();
+    EXPECT_FALSE(fmplat::IsRootOnlyPath(point + "/fmdr/Veskar", &why, true)) << "nor a folder to be made there";
+    EXPECT_TRUE(why.contains("FUSE")) << why.toStdString();
+    QString fault;
+    EXPECT_TRUE(fmplat::IsRootOnlyPath(dir.path(), &fault)) << "the folder above the mount is root's: " << fault.toStdString();
 }

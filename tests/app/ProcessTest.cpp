@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include "FmTestSupport.h"
 #include "VeskarProcess.h"
 
 namespace {
@@ -65,8 +66,9 @@ TEST(VeskarProcess, MissingEngineEndsWithMinusOne)
         EXPECT_EQ(err.contains("Init Lib Error!"), c.onStderr) << err.constData();
         if (!c.logFile)
             continue;
+        // Veskar's test build runs main.cpp's main under the name VeskarMain.
         const QRegularExpression line("(^|\n)D\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] Init Lib Error!    "
-                                      "main\\.cpp:\\d+ int main\\(int, char\\*\\*\\)\r\n$");
+                                      "main\\.cpp:\\d+ int VeskarMain\\(int, char\\*\\*\\)\r\n$");
         EXPECT_TRUE(line.match(QString::fromUtf8(folder.log())).hasMatch()) << folder.log().constData();
         // Nothing after the engine step ran: no TRIM change, no start window.
         EXPECT_FALSE(folder.log().contains("Startup 19"));
@@ -191,14 +193,25 @@ TEST(VeskarProcess, ExitAsksFirstAndFollowsTheAnswer)
     }
 }
 
+// The variable the test host reads means nothing to the shipped program. It
+// runs as an ordinary user here: as root it opens its windows on the X
+// display alone, and the test has none (the search path holds no pkexec, so
+// it goes on without disks).
 TEST(VeskarProcess, ShippedProgramNeverAnswersABoxByItself)
 {
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
     VeskarFolder folder;
     ASSERT_TRUE(folder.ok());
-    // The variable the test host reads means nothing to the shipped program.
-    QProcess *first = folder.start({}, {"FM_TEST_MESSAGE_ANSWER=ok"});
-    ASSERT_TRUE(folder.waitForLog("Main window created"));
-    EXPECT_EQ(folder.run({"/exit"}), 0);
+    ASSERT_TRUE(folder.replaceProgram(QStringLiteral(FM_SHIPPED_VESKAR)));
+    ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
+    const QStringList asUser{"--reuid=65534", "--regid=65534", "--clear-groups"};
+    const QStringList env{"FM_TEST_MESSAGE_ANSWER=ok", "PATH=" + folder.path("bin")};
+    QProcess *first = folder.startVia("setpriv", asUser, {}, env);
+    ASSERT_TRUE(folder.waitForLog("Main window created")) << first->readAllStandardError().constData();
+    QProcess *exit = folder.startVia("setpriv", asUser, {"/exit"}, env);
+    ASSERT_TRUE(exit->waitForFinished(30000));
+    EXPECT_EQ(exit->exitCode(), 0);
     ASSERT_TRUE(folder.waitForLog("Message box: update prompt"));
     EXPECT_FALSE(first->waitForFinished(2000)) << "the box waits for a person";
     EXPECT_FALSE(folder.log().contains("MMsgServer: exit for the update"));

@@ -12,6 +12,7 @@
 #include "CmdLineParser.h"
 #include "MFun.h"
 #include "QtHelper.h"
+#include "RootStart.h"
 #include "StartupOption.h"
 
 TEST(FormatSize, Table)
@@ -187,6 +188,49 @@ TEST(ParseCommandLine, ScanWithoutRunningInstanceKeepsTarget)
     EXPECT_EQ(StartupOption::instance().id(), 4);
     EXPECT_EQ(StartupOption::instance().argument(), "/data/My Photos");
     qunsetenv("TMPDIR");
+}
+
+// A root Veskar takes its own arguments only (Qt's options refused above
+// all); started through polkit it runs no tool mode either. The copy an
+// unprivileged Veskar starts with disk rights gets its own switches alone.
+TEST(RootArguments, OwnArgumentsOnly)
+{
+    struct Case {
+        QStringList args;
+        const char *refused;        // as root
+        const char *refusedPolkit;  // as root, started through polkit
+        QStringList handedOn;       // to the copy with disk rights
+        bool toolMode;
+    };
+    const Case cases[] = {
+        {{}, "", "", {}, false},
+        {{"/source:1", "-Scan:/media/My Photos", "-shred:/a|/b", "-EXPERT_MODE", "/show_feedback", "-crash"},
+         "", "", {"/source:1", "-Scan:/media/My Photos", "-shred:/a|/b", "-EXPERT_MODE", "/show_feedback", "-crash"},
+         false},
+        {{"/exit", "/exit_ui"}, "", "", {"/exit", "/exit_ui"}, false},
+        {{"/runhide", "/fromupdate", "-Test"}, "", "", {"/runhide", "/fromupdate", "-Test"}, false},
+        {{"-Volume2", "/ScanType4"}, "", "", {"-Volume2", "/ScanType4"}, false},
+        {{"-platformpluginpath", "/tmp/x", "-platform", "marker"}, "-platformpluginpath", "-platformpluginpath", {},
+         false},
+        {{"/source:1", "--platform", "offscreen"}, "--platform", "--platform", {"/source:1"}, false},
+        {{"-style", "fusion", "/source:1"}, "-style", "-style", {"/source:1"}, false},
+        {{"-stylesheet=/tmp/a.qss"}, "-stylesheet=/tmp/a.qss", "-stylesheet=/tmp/a.qss", {}, false},
+        {{"/source:1", "stray"}, "stray", "stray", {"/source:1"}, false},
+        {{""}, "\"\"", "\"\"", {}, false},
+        {{"-exit:now"}, "-exit:now", "-exit:now", {}, false},
+        {{"-scanx:/a"}, "-scanx:/a", "-scanx:/a", {}, false},
+        {{"-volume2"}, "-volume2", "-volume2", {}, false},
+        {{"-enc", "-in.txt", "/out.bin"}, "", "-enc", {}, true},
+        {{"/decini", "fm_user_data.ini", "-crash"}, "", "/decini", {"-crash"}, true},
+        {{"-Enc", "a", "b"}, "-Enc", "-Enc", {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(' ')));
+        EXPECT_EQ(rootstart::RefusedArgument(c.args, false), QString::fromUtf8(c.refused));
+        EXPECT_EQ(rootstart::RefusedArgument(c.args, true), QString::fromUtf8(c.refusedPolkit));
+        EXPECT_EQ(rootstart::ArgumentsForElevatedCopy(c.args), c.handedOn);
+        EXPECT_EQ(rootstart::AsksForToolMode(c.args), c.toolMode);
+    }
 }
 
 TEST(CmdLineParser, Table)

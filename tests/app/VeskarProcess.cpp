@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
-VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni) : m_dir(QDir::tempPath() + "/fmapp-XXXXXX")
+VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni, const QString &base)
+    : m_dir(base.isEmpty() ? QDir::tempPath() + "/fmapp-XXXXXX" : base)
 {
     if (!m_dir.isValid())
         return;

@@ -11,7 +11,11 @@
 
 class VeskarFolder {
 public:
-    explicit VeskarFolder(bool withEngine = true, const QByteArray &dataIni = "[General]\nlog=1\n");
+    // In the system's temporary folder, or in base (a QTemporaryDir template
+    // of its own, such as fmtest::RootOnlyTemplate for a folder that must be
+    // root's alone).
+    explicit VeskarFolder(bool withEngine = true, const QByteArray &dataIni = "[General]\nlog=1\n",
+                          const QString &base = QString());
     ~VeskarFolder();
 
     bool ok() const { return m_ok; }

@@ -1,7 +1,9 @@
-// Veskar with the test seams a test program may set: the same start-up code
-// (app/main.cpp, its main renamed VeskarMain for this program only), with
-// every message box answered by the button that FM_TEST_MESSAGE_ANSWER names
-// ("ok" or "cancel"). The shipped Veskar has no such answer.
+// Veskar's test build: the same start-up code (app/main.cpp, its main renamed
+// VeskarMain for this program only), the platform layer's test settings
+// (tests/support/TestSettings.cpp, which every test build links), and:
+//   FM_TEST_MESSAGE_ANSWER  "ok" or "cancel": every message box is answered
+//                           by that button
+// The shipped Veskar has none of them (ShippedPrograms.NameNoTestSetting).
 #include <QByteArray>
 
 #include "MMessageDlg.h"

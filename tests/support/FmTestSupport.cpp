@@ -16,6 +16,7 @@
 #include <linux/loop.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fmtest {
@@ -131,6 +132,14 @@ QString FixtureDir()
     const QString dir = QString::fromUtf8(FM_FIXTURE_DIR);
     QDir().mkpath(dir);
     return dir;
+}
+
+QString RootOnlyTemplate(const QString &what)
+{
+    const QString dir = FixtureDir() + QStringLiteral("/root-only");
+    QDir().mkpath(dir);
+    ::chmod(QFile::encodeName(dir).constData(), 0755);
+    return dir + QLatin1Char('/') + what + QStringLiteral("-XXXXXX");
 }
 
 QString SharedData(const QString &name)

@@ -28,6 +28,11 @@ int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 3
 int RunUnitCondition(const QString &unitText);
 // The fixture cache folder in the build tree (created on demand).
 QString FixtureDir();
+// A QTemporaryDir template in the build tree for a folder whose whole path
+// must be root's alone (what root runs in a test, an install folder): the
+// system's temporary folder is open to every account and never passes. A
+// root run's build tree is root's.
+QString RootOnlyTemplate(const QString &what);
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);
 // An ".xz" sample unpacked once (sparse) into the fixture folder; empty on failure.

@@ -15,6 +15,7 @@
 #include "registry/Registry.h"
 #include "system/Library.h"
 #include "system/System.h"
+#include "system/TestSettings.h"
 #include "user/DesktopUser.h"
 
 namespace reg = fmplat::reg;
@@ -110,9 +111,9 @@ void writeDesktopVerb(const QString &classKey, const QString &text, const QStrin
 
 QString MFun::ApplicationsFolder()
 {
-    const QByteArray env = qgetenv("FM_APPLICATIONS_DIR");
-    if (!env.isEmpty())
-        return QFile::decodeName(env);
+    const QString folder = fmplat::TestSettingPath(fmplat::TestSetting::ApplicationsDir);
+    if (!folder.isEmpty())
+        return folder;
     // The desktop user's applications folder, also for a root Veskar.
     return fmplat::DesktopUserOrSelf().dataHome + "/applications";
 }

@@ -33,9 +33,9 @@ QLabel *label(const char *name, QWidget *parent)
     return l;
 }
 
-QLabel *elidedLabel(const char *name, QWidget *parent)
+MElidedLabel *elidedLabel(const char *name, QWidget *parent, Qt::TextElideMode mode = Qt::ElideRight)
 {
-    auto *l = new MElidedLabel(parent);
+    auto *l = new MElidedLabel(parent, mode);
     l->setObjectName(name);
     return l;
 }
@@ -60,6 +60,9 @@ QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char
     (*link)->setObjectName(linkName);
     (*link)->setCursor(Qt::PointingHandCursor);
     (*link)->setFlat(true);
+    // A link in the picture area: clicking it leaves the keyboard where it was
+    // (the preview window's strip pages with the arrow keys).
+    (*link)->setFocusPolicy(Qt::TabFocus);
     *after = label(afterName, w);
     // A line longer than the tile wraps on both sides of the link instead
     // of running under it.
@@ -105,8 +108,9 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     formLayout->setContentsMargins(0, 2, 0, 0);
     formLayout->setVerticalSpacing(4);
     m_keyName = label("keyOfName", form);
-    // The values give way in a narrow tile (cut, whole in their tooltip), never the keys.
-    m_valueName = elidedLabel("valueOfName", form);
+    // The values give way in a narrow tile (cut, whole in their tooltip), never the keys;
+    // a name is cut in its middle, so that it keeps its extension.
+    m_valueName = elidedLabel("valueOfName", form, Qt::ElideMiddle);
     m_keySize = label("keyOfSize", form);
     m_valueSize = elidedLabel("valueOfSize", form);
     m_keyTime = label("keyOfTime", form);

@@ -10,6 +10,7 @@
 class FileNodeFT;
 class FileSystemMgr;
 class QDateTime;
+class MElidedLabel;
 class QLabel;
 class QPushButton;
 
@@ -53,7 +54,8 @@ private:
     QString m_reason;
     qint64 m_limitMB = -1;
     QLabel *m_icon;
-    QLabel *m_keyName, *m_valueName, *m_keySize, *m_valueSize, *m_keyTime, *m_valueTime;
+    QLabel *m_keyName, *m_keySize, *m_keyTime;
+    MElidedLabel *m_valueName, *m_valueSize, *m_valueTime;
     QWidget *m_notSupported;
     QLabel *m_label8, *m_label10;
     QPushButton *m_restore1;

@@ -93,6 +93,15 @@ PreviewItem::~PreviewItem()
 
 void PreviewItem::setFileNode(FileSystemMgr *manager, FileNodeFT *node, bool, int index)
 {
+    if (!node) {
+        // No file: the tile empties (picture, icon, failure panel) and lets
+        // go of the node, whose manager may free it next. Whether its state
+        // mark is drawn is its owner's setting and stays.
+        const bool stateMark = m_stateMark;
+        reset();
+        m_stateMark = stateMark;
+        return;
+    }
     // The scan window's preview pane (index below 0) is the large tile: it is
     // asked first and explains a failure; the thumbnail cells show icons.
     showFileNode(manager, node, index < 0, index < 0);
@@ -468,6 +477,8 @@ void PreviewItem::reset()
     m_animTimer = nullptr;
     if (m_failItem)
         m_failItem->hide();
+    if (m_hoverContainer)
+        m_hoverContainer->hide();
     update();
 }
 

@@ -42,7 +42,7 @@ public:
     ~PreviewItem() override;
 
     // The tile interface: a cell (index 0 and up) or the scan window's
-    // preview pane (index below 0, asked first).
+    // preview pane (index below 0, asked first); a null node empties the tile.
     void setFileNode(FileSystemMgr *manager, FileNodeFT *node, bool force, int index) override;
     void setStateMarkEnabled(bool on) override { m_stateMark = on; }
     void setHoverButtonsEnabled(bool on) override { m_hoverButtons = on; }

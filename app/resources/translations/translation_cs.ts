@@ -2025,6 +2025,14 @@ Verze %1</translation>
         <source>Not shredded: %1</source>
         <translation>Neskartováno: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>jeho souborový systém neuvádí, kde leží data, takže nic z nich nešlo přepsat</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Odstraněn byl jen tento název: data nebyla přepsána, protože je sdílejí jiné názvy (pevné odkazy)</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Version %1</translation>
         <source>Not shredded: %1</source>
         <translation>Ikke makuleret: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>filsystemet oplyser ikke, hvor dataene ligger, så intet af dem kunne overskrives</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Kun dette navn blev fjernet: dataene blev ikke overskrevet, fordi andre navne (hårde links) deler dem</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Version %1</translation>
         <source>Not shredded: %1</source>
         <translation>Nicht geschreddert: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>das Dateisystem gibt nicht an, wo die Daten liegen, daher konnte nichts davon überschrieben werden</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Nur dieser Name wurde entfernt: die Daten wurden nicht überschrieben, weil andere Namen (Hardlinks) sie teilen</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>Δεν καταστράφηκε: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>το σύστημα αρχείων του δεν δείχνει πού βρίσκονται τα δεδομένα του, οπότε τίποτα δεν μπόρεσε να αντικατασταθεί</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Αφαιρέθηκε μόνο αυτό το όνομα: τα δεδομένα του δεν αντικαταστάθηκαν, επειδή τα μοιράζονται άλλα ονόματα (σκληροί σύνδεσμοι)</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2052,6 +2052,14 @@ Version %1</translation>
         <source>Not shredded: %1</source>
         <translation>Not shredded: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>its file system does not tell where its data lies, so none of it could be overwritten</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Only this name was removed: its data was not overwritten because other names (hard links) share it</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

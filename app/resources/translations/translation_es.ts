@@ -2024,6 +2024,14 @@ Versión %1</translation>
         <source>Not shredded: %1</source>
         <translation>No destruido: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>su sistema de archivos no indica dónde están sus datos, por lo que no se pudo sobrescribir nada</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Solo se eliminó este nombre: sus datos no se sobrescribieron porque otros nombres (enlaces duros) los comparten</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Versio %1</translation>
         <source>Not shredded: %1</source>
         <translation>Ei tuhottu: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>sen tiedostojärjestelmä ei kerro, missä sen tiedot ovat, joten mitään ei voitu korvata</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Vain tämä nimi poistettiin: sen tietoja ei korvattu, koska muut nimet (kovat linkit) jakavat ne</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

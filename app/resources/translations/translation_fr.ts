@@ -2024,6 +2024,14 @@ Version %1</translation>
         <source>Not shredded: %1</source>
         <translation>Non détruit : %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>son système de fichiers n&apos;indique pas où se trouvent ses données, donc rien n&apos;a pu être écrasé</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Seul ce nom a été supprimé : ses données n&apos;ont pas été écrasées, car d&apos;autres noms (liens physiques) les partagent</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

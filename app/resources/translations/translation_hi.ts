@@ -2024,6 +2024,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>नष्ट नहीं हुआ: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>इसका फ़ाइल सिस्टम यह नहीं बताता कि इसका डेटा कहाँ है, इसलिए उसका कोई भी भाग अधिलेखित नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>केवल यह नाम हटाया गया: इसका डेटा अधिलेखित नहीं हुआ क्योंकि अन्य नाम (हार्ड लिंक) उसे साझा करते हैं</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2023,6 +2023,14 @@ Verzió: %1</translation>
         <source>Not shredded: %1</source>
         <translation>Nincs megsemmisítve: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>a fájlrendszere nem adja meg, hol vannak az adatai, így semmit sem lehetett felülírni belőlük</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Csak ez a név lett eltávolítva: az adatai nem lettek felülírva, mert más nevek (hard linkek) is osztoznak rajtuk</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Versione %1</translation>
         <source>Not shredded: %1</source>
         <translation>Non distrutto: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>il suo file system non indica dove si trovano i dati, quindi non è stato possibile sovrascriverne nulla</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>È stato rimosso solo questo nome: i dati non sono stati sovrascritti perché altri nomi (collegamenti fisici) li condividono</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2023,6 +2023,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>完全削除されていません：%1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>ファイルシステムがデータの場所を示さないため、何も上書きできませんでした</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>この名前だけを削除しました: 他の名前 (ハードリンク) がデータを共有しているため、データは上書きされていません</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

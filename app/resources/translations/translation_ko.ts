@@ -2023,6 +2023,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>완전 삭제되지 않음: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>파일 시스템이 데이터 위치를 알려 주지 않아 아무것도 덮어쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>이 이름만 제거했습니다: 다른 이름(하드 링크)이 데이터를 공유하므로 데이터를 덮어쓰지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Versie %1</translation>
         <source>Not shredded: %1</source>
         <translation>Niet vernietigd: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>het bestandssysteem geeft niet aan waar de gegevens staan, dus niets ervan kon worden overschreven</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Alleen deze naam is verwijderd: de gegevens zijn niet overschreven omdat andere namen (harde koppelingen) ze delen</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Versjon %1</translation>
         <source>Not shredded: %1</source>
         <translation>Ikke makulert: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>filsystemet oppgir ikke hvor dataene ligger, så ingenting av dem kunne overskrives</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Bare dette navnet ble fjernet: dataene ble ikke overskrevet fordi andre navn (harde lenker) deler dem</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2025,6 +2025,14 @@ Wersja %1</translation>
         <source>Not shredded: %1</source>
         <translation>Nie zniszczono: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>jego system plików nie podaje, gdzie leżą dane, więc nie można było niczego nadpisać</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Usunięto tylko tę nazwę: dane nie zostały nadpisane, ponieważ współdzielą je inne nazwy (twarde dowiązania)</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Versão %1</translation>
         <source>Not shredded: %1</source>
         <translation>Não destruído: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>o sistema de arquivos não informa onde estão os dados, por isso nada pôde ser sobrescrito</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Apenas este nome foi removido: os dados não foram sobrescritos porque outros nomes (links físicos) os compartilham</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

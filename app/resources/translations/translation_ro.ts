@@ -2025,6 +2025,14 @@ Versiunea %1</translation>
         <source>Not shredded: %1</source>
         <translation>Nedistrus: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>sistemul său de fișiere nu indică unde se află datele, așa că nimic nu a putut fi suprascris</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>A fost eliminat doar acest nume: datele nu au fost suprascrise, deoarece alte nume (legături fizice) le partajează</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2025,6 +2025,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>Не уничтожено: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>его файловая система не сообщает, где лежат данные, поэтому ничего не удалось перезаписать</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Удалено только это имя: данные не перезаписаны, так как их разделяют другие имена (жёсткие ссылки)</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2024,6 +2024,14 @@ Version %1</translation>
         <source>Not shredded: %1</source>
         <translation>Inte förstört: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>filsystemet anger inte var dess data ligger, så inget av det kunde skrivas över</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Endast detta namn togs bort: dess data skrevs inte över eftersom andra namn (hårda länkar) delar dem</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

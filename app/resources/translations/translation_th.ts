@@ -2023,6 +2023,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>ไม่ได้ทำลาย: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>ระบบไฟล์ไม่ได้ระบุว่าข้อมูลอยู่ที่ใด จึงเขียนทับข้อมูลใดไม่ได้เลย</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>ลบเฉพาะชื่อนี้: ข้อมูลไม่ได้ถูกเขียนทับ เพราะชื่ออื่น (ฮาร์ดลิงก์) ใช้ข้อมูลนี้ร่วมกัน</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2023,6 +2023,14 @@ Sürüm %1</translation>
         <source>Not shredded: %1</source>
         <translation>İmha edilmedi: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>dosya sistemi verilerinin nerede olduğunu bildirmiyor, bu yüzden hiçbir kısmının üzerine yazılamadı</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Yalnızca bu ad kaldırıldı: verilerinin üzerine yazılmadı, çünkü başka adlar (sabit bağlantılar) onları paylaşıyor</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2023,6 +2023,14 @@ Phiên bản %1</translation>
         <source>Not shredded: %1</source>
         <translation>Chưa tiêu hủy: %1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>hệ thống tệp của nó không cho biết dữ liệu nằm ở đâu, nên không thể ghi đè phần nào</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>Chỉ tên này đã bị xóa: dữ liệu không bị ghi đè vì các tên khác (liên kết cứng) dùng chung dữ liệu đó</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -2023,6 +2023,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>未粉碎：%1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>其文件系统未说明数据所在位置，因此无法覆盖任何数据</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>仅删除了此名称：其他名称（硬链接）共享其数据，因此数据未被覆盖</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

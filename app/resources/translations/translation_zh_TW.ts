@@ -2023,6 +2023,14 @@ Version %1</source>
         <source>Not shredded: %1</source>
         <translation>未粉碎：%1</translation>
     </message>
+    <message>
+        <source>its file system does not tell where its data lies, so none of it could be overwritten</source>
+        <translation>其檔案系統未說明資料所在位置，因此無法覆寫任何資料</translation>
+    </message>
+    <message>
+        <source>Only this name was removed: its data was not overwritten because other names (hard links) share it</source>
+        <translation>僅移除了此名稱：其他名稱（硬式連結）共用其資料，因此資料未被覆寫</translation>
+    </message>
 </context>
 <context>
     <name>MStartDialog</name>

@@ -55,7 +55,7 @@ bool Fat16Layout(const BootSector &boot, quint32 sectorSize, Layout *out);
 
 // Code page of 8.3 short names: a name Qt knows ("IBM 850", "windows-1252",
 // "Shift_JIS", ...) or "CP437" (the default). The environment variable
-// FM_FAT_CODEPAGE sets the starting value.
+// FM_FAT_CODEPAGE (a user's setting, docs/settings.md) sets the starting value.
 void SetShortNameCodePage(const QByteArray &name);
 QByteArray ShortNameCodePage();
 QString DecodeShortNameBytes(const QByteArray &bytes);

@@ -25,11 +25,11 @@ int TodayKey()
     return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
 }
 
-// The first FAT of an empty volume: entry 0 carries the media byte of the boot
-// sector in its low byte with the other 20 bits of its cluster field set,
-// entry 1 is an end-of-chain mark, and the root cluster's entry ends its
-// chain or names a next cluster inside the volume. A FAT32 volume just made
-// by a formatter looks like this and like nothing else.
+// The start of a FAT32 FAT: entry 0 carries the media byte of the boot sector
+// in its low byte with the other 20 bits of its cluster field set, entry 1 is
+// an end-of-chain mark, and the root cluster's entry ends its chain or names a
+// next cluster inside the volume. A formatter writes the first two and the
+// root's chain; files added later leave them as they are.
 bool FatStartsLikeFat32(IMDevice *device, const MFAT::BootSector &boot, quint8 media, quint64 base)
 {
     if (boot.fatCount == 0 || boot.sectorsPerFat32 == 0 || boot.reservedSectors == 0 || boot.rootCluster < 2)
@@ -56,10 +56,23 @@ bool FatStartsLikeFat32(IMDevice *device, const MFAT::BootSector &boot, quint8 m
     return next >= 0x0FFFFFF8 || (next >= 2 && next < clusters);
 }
 
+// A date field as a calendar date: month 1-12, day 1-31 (years from 1980 on
+// are all the field can hold).
+bool IsCalendarDate(quint16 date)
+{
+    const int month = (date / 32) % 16;
+    const int day = date % 32;
+    return month >= 1 && month <= 12 && day >= 1;
+}
+
 // One root-directory probe: the root cluster must hold at least one entry whose
 // creation date is a plausible calendar date. An empty root (its first entry
 // all zero, as a formatter leaves it without a label) passes when the FAT in
-// front of it starts as a FAT32 FAT does.
+// front of it starts as a FAT32 FAT does. A date after today alone does not
+// reject the volume when that FAT does (a camera with a wrong clock, a card
+// written in a time zone ahead): the entry must then still be a calendar
+// date. Clusters of garbage are still refused by their dates: they hold no
+// FAT32 FAT in front of them, or their dates are no calendar dates.
 bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, quint64 base)
 {
     const quint64 clusterSize = quint64(boot.bytesPerSector) * boot.sectorsPerCluster;
@@ -78,6 +91,7 @@ bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, qui
     const MByteView view(cluster.constData(), size_t(cluster.size()));
     const int today = TodayKey();
     int good = 0;
+    int fatVerdict = -1; // asked once, when a date after today needs it
     if (view.U64(0) == 0)
         return FatStartsLikeFat32(device, boot, media, base);
     for (size_t offset = 0; view.Has(offset, 32) && good < 4; offset += 32) {
@@ -88,8 +102,16 @@ bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, qui
             continue;
         const quint16 date = entry.U16(16);
         const int key = (1980 + date / 512) * 10000 + ((date / 32) % 16) * 100 + date % 32;
-        if (key < 19491001 || key > today)
+        if (key < 19491001)
             return false;
+        if (key > today) {
+            if (!IsCalendarDate(date))
+                return false;
+            if (fatVerdict < 0)
+                fatVerdict = FatStartsLikeFat32(device, boot, media, base) ? 1 : 0;
+            if (fatVerdict == 0)
+                return false;
+        }
         ++good;
     }
     return good > 0;

@@ -1,4 +1,5 @@
 #include "CurlClient.h"
+#include "system/TestSettings.h"
 
 #include <QFile>
 #include <QUrl>
@@ -16,7 +17,7 @@ constexpr int kMaxRedirects = 5;
 int StallSecondsSetting()
 {
     bool ok = false;
-    const int v = qEnvironmentVariableIntValue("FM_SETUP_HTTP_STALL_SECONDS", &ok);
+    const int v = fmplat::TestSettingInt(fmplat::TestSetting::SetupHttpStallSeconds, &ok);
     return ok && v > 0 ? v : 30;
 }
 
@@ -244,12 +245,12 @@ int CurlRequest::Perform(const QString &url)
         if (maxSize >= 0)
             curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxSize));
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        // TLS: peer and host name verified; a CA file from the settings when given.
+        // TLS: peer and host name verified; a test build may add its own CA file.
         if (rc == CURLE_OK)
             rc = curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         if (rc == CURLE_OK)
             rc = curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        const QByteArray caFile = qgetenv("FM_SETUP_CA_FILE");
+        const QByteArray caFile = fmplat::TestSettingBytes(fmplat::TestSetting::SetupCaFile);
         if (rc == CURLE_OK && !caFile.isEmpty())
             rc = curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
         // Redirects are followed below, where their target is checked.

@@ -6,9 +6,9 @@
 // Only https is spoken, and only to the host of the address the caller gave:
 // a redirect is followed (at most five times) when it stays on https and on
 // that host and port, and fails otherwise. Peer and host name are verified
-// against the system's CA store, or against the file named by the setting
+// against the system's CA store, or against the file a test build names in
 // FM_SETUP_CA_FILE (tests point it at their own CA). A transfer that moves
-// less than one byte per second for the stall time (30 s; the setting
+// less than one byte per second for the stall time (30 s; a test build's
 // FM_SETUP_HTTP_STALL_SECONDS) fails.
 //
 // Downloads fail on a non-2xx answer, on a write failure and when they grow

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "system/Elevation.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 
 namespace setup {
@@ -27,14 +28,15 @@ QString UnitEscaped(const QString &path)
 
 // The unit's own check before upwell runs as root: the program and every
 // folder above it, as written and resolved, are root's and writable by
-// nobody else (a root-owned sticky folder counts as root's; a link's own mode
-// means nothing). A path that fails leaves the unit skipped, with the reason
-// in the journal. Plain sh with no single quote, as it stands in quotes.
+// nobody else, sticky or not (any account may make a name again in a folder
+// open to all once the system emptied it; a link's own mode means nothing).
+// A path that fails leaves the unit skipped, with the reason in the journal.
+// Plain sh with no single quote, as it stands in quotes.
 const char kRootChainScript[] =
     "for p in \"$1\" \"$(readlink -f -- \"$1\")\"; do while :; do "
     "s=$(stat -c \"%u %a %F\" -- \"$p\") || exit 1; set -- $s; "
     "if [ \"$1\" != 0 ]; then echo \"$p does not belong to root\" >&2; exit 1; fi; "
-    "if [ \"$3\" != symbolic ] && [ $(( 0$2 & 022 )) -ne 0 ] && [ $(( 0$2 & 01000 )) -eq 0 ]; then "
+    "if [ \"$3\" != symbolic ] && [ $(( 0$2 & 022 )) -ne 0 ]; then "
     "echo \"$p can be changed by other accounts\" >&2; exit 1; fi; "
     "[ \"$p\" = / ] && break; p=$(dirname -- \"$p\"); done; done";
 
@@ -44,7 +46,7 @@ QString BootUnitRootChainScript() { return QString::fromLatin1(kRootChainScript)
 
 QString BootUnitFolder()
 {
-    const QString configured = qEnvironmentVariable("FM_SETUP_SYSTEMD_DIR");
+    const QString configured = fmplat::TestSettingPath(fmplat::TestSetting::SystemdUnitDir);
     return configured.isEmpty() ? QStringLiteral("/etc/systemd/system") : configured;
 }
 
@@ -116,19 +118,46 @@ QStringList InstallBootUnit(const QString &installPath)
     return paths;
 }
 
+namespace {
+
+// Whether the unit file runs the upwell of installPath.
+bool UnitRuns(const QString &unitFile, const QString &installPath)
+{
+    QFile unit(unitFile);
+    return unit.open(QIODevice::ReadOnly) &&
+           QString::fromUtf8(unit.readAll()).contains(QStringLiteral("ExecStart=\"%1\" -bootpending").arg(UnitEscaped(Upwell(installPath))));
+}
+
+void RemoveUnitAndLink(const QString &unitFile)
+{
+    QFile::remove(QFileInfo(unitFile).path() + QStringLiteral("/multi-user.target.wants/") + QFileInfo(unitFile).fileName());
+    QFile::remove(unitFile);
+}
+
+} // namespace
+
 void RemoveBootUnit(const QString &installPath)
 {
     const QStringList paths = BootUnitPaths(installPath);
-    if (paths.isEmpty())
-        return;
-    QFile unit(paths[0]);
     // Another installation's unit stays.
-    if (!unit.open(QIODevice::ReadOnly) ||
-        !QString::fromUtf8(unit.readAll()).contains(QStringLiteral("ExecStart=\"%1\" -bootpending").arg(UnitEscaped(Upwell(installPath)))))
+    if (!paths.isEmpty() && UnitRuns(paths[0], installPath))
+        RemoveUnitAndLink(paths[0]);
+}
+
+void RemoveBootUnitsFor(const QStringList &installPaths)
+{
+    const QString folder = BootUnitFolder();
+    if (folder.isEmpty())
         return;
-    unit.close();
-    QFile::remove(paths[1]);
-    QFile::remove(paths[0]);
+    const QDir units(folder);
+    for (const QString &name : units.entryList({QStringLiteral("fennmark-pending-*.service")}, QDir::Files)) {
+        for (const QString &installPath : installPaths) {
+            if (UnitRuns(units.filePath(name), installPath)) {
+                RemoveUnitAndLink(units.filePath(name));
+                break;
+            }
+        }
+    }
 }
 
 } // namespace setup

@@ -15,7 +15,7 @@ namespace setup {
 // (fmplat::PathTag), so each installation has a unit of its own.
 QString BootUnitName(const QString &installPath);
 
-// Where units go: FM_SETUP_SYSTEMD_DIR (tests), else "/etc/systemd/system".
+// Where units go: "/etc/systemd/system" (a test build's FM_SETUP_SYSTEMD_DIR).
 // Without the right to write there an install simply makes no unit.
 QString BootUnitFolder();
 
@@ -39,5 +39,10 @@ QStringList InstallBootUnit(const QString &installPath);
 // Removes the installation's link and unit when the unit is this
 // installation's (its command is installPath's upwell).
 void RemoveBootUnit(const QString &installPath);
+
+// Removes every unit of ours in the unit folder, and its link, whose command
+// is the upwell of one of the folders (as the unit names it): found in
+// root's folder, whatever the install folder holds or resolves to now.
+void RemoveBootUnitsFor(const QStringList &installPaths);
 
 } // namespace setup

@@ -53,6 +53,21 @@ QStringList InstallDiskRightsAction(const QString &installPath, const QString &s
     return {path};
 }
 
+void RemoveDiskRightsActionsFor(const QStringList &programs)
+{
+    QStringList clean;
+    for (const QString &program : programs)
+        clean << QDir::cleanPath(program);
+    const QDir actions(QFileInfo(fmplat::PolkitPolicyPath(QStringLiteral("/"))).path());
+    const QString pattern = QString::fromLatin1(fmplat::kPolkitActionPrefix) + QStringLiteral(".*.policy");
+    for (const QString &name : actions.entryList({pattern}, QDir::Files | QDir::System)) {
+        const QString policy = actions.filePath(name);
+        const QString program = fmplat::PolkitActionProgram(policy);
+        if (!program.isEmpty() && clean.contains(QDir::cleanPath(program)))
+            QFile::remove(policy);
+    }
+}
+
 void RemoveDiskRightsAction(const QString &installPath, const QString &startApp)
 {
     const QString program = DiskRightsProgram(installPath, startApp);

@@ -24,4 +24,9 @@ QStringList InstallDiskRightsAction(const QString &installPath, const QString &s
 // Removes this installation's action (when it names its program).
 void RemoveDiskRightsAction(const QString &installPath, const QString &startApp);
 
+// Removes every action of ours in the actions folder that names one of the
+// programs (compared as clean paths): found in root's folder, whatever the
+// program's folder holds or resolves to now.
+void RemoveDiskRightsActionsFor(const QStringList &programs);
+
 } // namespace setup

@@ -243,6 +243,64 @@ QString FindInstalledDir(const QString &regKey)
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+namespace {
+
+struct UninstallEntry {
+    uint32_t view;
+    QString name;
+    QString folder; // of its program ("DisplayIcon", else "UninstallString"), as written
+};
+
+// Every uninstall entry of the machine, in both registry views.
+QList<UninstallEntry> UninstallEntries()
+{
+    QList<UninstallEntry> out;
+    const QString root = kUninstallRoot.chopped(1);
+    for (uint32_t view : {reg::kKeyWow64_32Key, reg::kKeyWow64_64Key}) {
+        reg::RegKey uninstall;
+        if (uninstall.Open(reg::Hive::LocalMachine, root, view) != reg::kErrorSuccess)
+            continue;
+        QString name;
+        for (int i = 0; uninstall.EnumKey(i, &name) == reg::kErrorSuccess; ++i) {
+            reg::RegKey entry;
+            if (entry.Open(reg::Hive::LocalMachine, root + QLatin1Char('\\') + name, view) != reg::kErrorSuccess)
+                continue;
+            QString program;
+            if (entry.QueryString(QStringLiteral("DisplayIcon"), &program) != reg::kErrorSuccess || program.isEmpty())
+                entry.QueryString(QStringLiteral("UninstallString"), &program);
+            if (program.size() >= 2 && program.startsWith(QLatin1Char('"')))
+                program = program.mid(1, program.indexOf(QLatin1Char('"'), 1) - 1);
+            if (!program.isEmpty())
+                out.append({view, name, QFileInfo(program).path()});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList InstalledFolders()
+{
+    QStringList folders;
+    for (const UninstallEntry &e : UninstallEntries())
+        if (QFileInfo(e.folder).isDir() && !folders.contains(e.folder))
+            folders << e.folder;
+    return folders;
+}
+
+void DeleteUninstallEntriesFor(const QStringList &folders)
+{
+    QStringList clean;
+    for (const QString &folder : folders)
+        clean << QDir::cleanPath(folder);
+    for (const UninstallEntry &e : UninstallEntries()) {
+        reg::RegKey uninstall;
+        if (clean.contains(QDir::cleanPath(e.folder)) &&
+            uninstall.Open(reg::Hive::LocalMachine, kUninstallRoot.chopped(1), e.view) == reg::kErrorSuccess)
+            uninstall.DeleteSubKey(e.name);
+    }
+}
+
 bool WriteUninstallEntry(const InstallNames &names, const QString &installPath)
 {
     reg::RegKey key;

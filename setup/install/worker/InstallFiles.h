@@ -46,6 +46,13 @@ bool WriteInstallRecord(const QString &ini, const QStringList &files);
 // --- Uninstall entry (HKLM ...\Uninstall\<regKey>, 32-bit view) ---
 // The folder of the entry's "DisplayIcon" when it exists; empty otherwise.
 QString FindInstalledDir(const QString &regKey);
+// The folders of every installation the machine's uninstall entries name
+// ("DisplayIcon", else "UninstallString"; both registry views), whichever
+// version or product name wrote them, as long as the folder exists.
+QStringList InstalledFolders();
+// Deletes every uninstall entry (both views) whose program lies in one of
+// the folders (compared as clean paths).
+void DeleteUninstallEntriesFor(const QStringList &folders);
 // Writes "DisplayIcon", "UninstallString" (quoted), "Publisher",
 // "DisplayName" and "DisplayVersion" (dotted).
 bool WriteUninstallEntry(const InstallNames &names, const QString &installPath);

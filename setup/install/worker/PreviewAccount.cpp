@@ -1,5 +1,6 @@
 #include "PreviewAccount.h"
 
+#include "InstallFiles.h"
 #include "registry/RegKey.h"
 #include "system/Process.h"
 #include "user/DesktopUser.h"
@@ -50,6 +51,18 @@ QString InstallationName(const QString &installPath)
     return real.isEmpty() ? QDir::cleanPath(installPath) : real;
 }
 
+// Whether an uninstall entry names an installation other than installPath
+// (any of them when it is empty): also one of a version that does not list
+// itself as a user of the account.
+bool OtherInstallationRemains(const QString &installPath)
+{
+    const QStringList self = {QDir::cleanPath(installPath), InstallationName(installPath)};
+    for (const QString &folder : InstalledFolders())
+        if (installPath.isEmpty() || (!self.contains(QDir::cleanPath(folder)) && !self.contains(InstallationName(folder))))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool EnsurePreviewAccount(const QString &installPath)
@@ -75,6 +88,8 @@ void ReleasePreviewAccount(const QString &installPath)
     reg::RegKey key;
     if (key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess)
         return;
+    // As the folder was recorded, and as it reads now.
+    key.DeleteValue(QDir::cleanPath(installPath));
     key.DeleteValue(InstallationName(installPath));
     QString made;
     const bool madeBySetup = key.QueryString(kMadeValue, &made) == reg::kErrorSuccess && !made.isEmpty();
@@ -85,6 +100,9 @@ void ReleasePreviewAccount(const QString &installPath)
         if (value != kMadeValue)
             return; // another installation still uses it
     }
+    // An installation whose version does not list itself may use it too.
+    if (OtherInstallationRemains(installPath))
+        return;
     key.Close();
     // No installation is left: the account goes when an install made it.
     if (madeBySetup && AccountExists(made))
@@ -105,7 +123,7 @@ void ReleasePreviewAccount(const QString &installPath)
 bool NoInstallationLeft()
 {
     reg::RegKey key;
-    return key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess;
+    return key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess && !OtherInstallationRemains(QString());
 }
 
 } // namespace setup

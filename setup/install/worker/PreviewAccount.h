@@ -16,10 +16,12 @@ namespace setup {
 bool EnsurePreviewAccount(const QString &installPath);
 
 // Takes the installation off the list; removes the account when no
-// installation is left and an install made it.
+// installation is left and an install made it. Left means listed, or named
+// by any uninstall entry of the machine (an older version lists nothing).
 void ReleasePreviewAccount(const QString &installPath);
 
-// True when no installation is listed any more (every install lists itself).
+// True when no installation is left: none listed, and no uninstall entry of
+// the machine names an existing folder.
 bool NoInstallationLeft();
 
 } // namespace setup

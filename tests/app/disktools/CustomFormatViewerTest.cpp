@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <cstring>
+#include <sys/stat.h>
 #include <limits>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -332,6 +333,51 @@ TEST(CustomFormats, UserTreeIsFlatForOneNumberAndNestedForSeveral)
     tab.tree()->topLevelItem(2)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(tab.tree()->topLevelItem(2)->child(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(tab.checkedFileTypes(), QStringList{"ccc"}); // the children, not the caption
+}
+
+// Veskar runs as root for the user at the desktop: the sample folder dialog
+// opens in that user's Documents (as that user's user-dirs.dirs names it),
+// or in that user's home when there is no such folder; never in root's.
+TEST(CustomFormats, SampleFolderDialogOpensInTheDesktopUsersDocuments)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    QTemporaryDir base;
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    const QString home = base.filePath("home");
+    fmtest::TestAccount account("samples", home);
+    ASSERT_TRUE(account.ok());
+    QDir().mkpath(home + "/.config");
+    QDir().mkpath(home + "/Unterlagen");
+    QFile dirs(home + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Unterlagen\"\n");
+    dirs.close();
+    ASSERT_EQ(fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid()), home}), 0);
+    // Root's own home holds a Documents folder too: the one not to open.
+    QTemporaryDir rootHome;
+    QDir().mkpath(rootHome.filePath("Documents"));
+    const fmtest::RestoredEnv keepHome("HOME"), keepConfig("XDG_CONFIG_HOME"), keepSudo("SUDO_UID"),
+        keepPkexec("PKEXEC_UID");
+    qputenv("HOME", QFile::encodeName(rootHome.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("SUDO_UID");
+    qputenv("PKEXEC_UID", QByteArray::number(account.uid()));
+
+    QStringList opened;
+    const auto keepDialog = CustomRecoCustomFmt::askFolder;
+    CustomRecoCustomFmt::askFolder = [&](QWidget *, const QString &start) {
+        opened << start;
+        return QString(); // cancelled
+    };
+    CustomRecoCustomFmt tab;
+    tab.initPage();
+    QTest::mouseClick(tab.folderButton(), Qt::LeftButton);
+    EXPECT_TRUE(tab.folderButton()->isEnabled()); // a cancelled dialog gives the button back
+    ASSERT_TRUE(QDir(home + "/Unterlagen").removeRecursively());
+    QTest::mouseClick(tab.folderButton(), Qt::LeftButton);
+    CustomRecoCustomFmt::askFolder = keepDialog;
+    EXPECT_EQ(opened.join(" | ").toStdString(), (home + "/Unterlagen | " + home).toStdString());
 }
 
 // ---------------------------------------------------------------- the page

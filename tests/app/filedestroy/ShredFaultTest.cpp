@@ -1,8 +1,9 @@
 // The shredder's worst faults, driven through the shred page as a user drives
 // it (add, tick, "One-Click Shred", confirm, read the summary) on real files,
 // loop devices and mounts: a folder on the way swapped for a link after the
-// add, a running program's file, a sparse file on a full volume, a file that
-// is itself a mount point, and an overwrite whose flush fails. In every case
+// add, a running program's file, a hard-linked file, a file whose FUSE file
+// system names none of its bytes as data, a sparse file on a full volume, a
+// file that is itself a mount point, and an overwrite whose flush fails. In every case
 // a digest of the whole tree around the targets (the canary) shows that
 // nothing outside the shredded targets changed.
 #include "AppGlobals.h"
@@ -157,12 +158,16 @@ TEST_F(ShredFault, AFileARunningProgramHoldsStaysAndIsReportedBusy)
 }
 
 // A chosen file with another hard link outside the choice: its data stays
-// under that name, only the chosen name goes, and the summary says exactly
-// that (not "still in place").
-TEST_F(ShredFault, AHardLinkedFileLosesOnlyItsNameAndTheSummarySaysSo)
+// under that name and only the chosen name goes. Nothing of it is left where
+// it was, so the list lets it go and the history keeps it, with the note
+// that its data was not overwritten; the summary counts it as not shredded
+// (no program to close) and says exactly that (not "still in place").
+TEST_F(ShredFault, AHardLinkedFileLosesOnlyItsNameAndLeavesTheListWithANote)
 {
     const QString chosen = base + "/chosen/linked.txt";
     const QString outside = base + "/outside/linked.txt";
+    const QString note =
+        "Only this name was removed: its data was not overwritten because other names (hard links) share it";
     writeFile(chosen, secret(3000, "SHARED-"));
     QDir().mkpath(base + "/outside");
     ASSERT_EQ(::link(QFile::encodeName(chosen).constData(), QFile::encodeName(outside).constData()), 0);
@@ -170,9 +175,45 @@ TEST_F(ShredFault, AHardLinkedFileLosesOnlyItsNameAndTheSummarySaysSo)
     const Summary s = shredOnPage(page, {chosen});
     expectOnlyGone({chosen});
     EXPECT_EQ(fmtest::Sha256OfFile(outside), fmtest::Sha256(secret(3000, "SHARED-")));
-    EXPECT_EQ(s.details.toStdString(), (chosen + "\n    Not shredded: its data was not overwritten because other names "
-                                                  "(hard links) share it; this name was removed")
-                                           .toStdString());
+    EXPECT_EQ(s.text.toStdString(), "1 shred targets selected, 0 successfully shredded, 1 not shredded.");
+    EXPECT_EQ(s.details.toStdString(), (chosen + "\n    " + note).toStdString());
+    EXPECT_EQ(page.listAdapter()->entryCount(), 0);
+    const QByteArray saved = history();
+    EXPECT_TRUE(saved.contains(chosen.toUtf8()) && saved.contains(note.toUtf8())) << saved.constData();
+}
+
+// A FUSE file system that answers every question about where a file's data
+// lies with "a hole" and has no block map: nothing would be written over the
+// file, so it is not called shredded. It stays, whole, and stays listed; the
+// summary and the history say why.
+TEST_F(ShredFault, AFileWhoseFileSystemNamesNoDataStaysWhole)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "no /dev/fuse: skipped";
+    QTemporaryDir run(fmtest::RunFolderTemplate("shrfuse"));
+    const QString point = run.filePath("mnt");
+    const QString content = run.filePath("content");
+    writeFile(content, secret(20000, "NOEXTENT-"));
+    QDir().mkpath(point);
+    QProcess server;
+    server.start(FM_NOEXTENT_FUSE, {point, content});
+    ASSERT_TRUE(server.waitForStarted() && server.waitForReadyRead(20000)) << server.readAllStandardError().constData();
+    MountGuard guard{point};
+    const QString file = point + "/data.bin";
+    ASSERT_EQ(QFileInfo(file).size(), 20000);
+
+    TabPageDestroyFile page;
+    const Summary s = shredOnPage(page, {file});
+    EXPECT_TRUE(s.text.startsWith("1 shred targets selected, 0 successfully shredded, 1 failed.")) << s.text.toStdString();
+    const QString why = "its file system does not tell where its data lies, so none of it could be overwritten";
+    EXPECT_TRUE(s.details.startsWith(file + "\n") && s.details.contains(why)) << s.details.toStdString();
+    EXPECT_EQ(fmtest::Sha256OfFile(file), fmtest::Sha256(secret(20000, "NOEXTENT-")));
+    EXPECT_EQ(page.listAdapter()->entryCount(), 1);
+    EXPECT_TRUE(history().contains(why.toUtf8()));
+    ASSERT_TRUE(fmtest::Unmount(point));
+    guard.point.clear();
+    EXPECT_TRUE(server.waitForFinished(20000));
 }
 
 // On a full volume the holes of a sparse file cannot be filled; they hold

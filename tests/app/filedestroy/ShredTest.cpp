@@ -225,7 +225,7 @@ TEST(Shredder, LeavesEverythingOutsideTheChoiceAlone)
         EXPECT_EQ(after[key].links, expectedLinks) << key.toStdString();
     }
     ASSERT_EQ(run.results.size(), 1);
-    EXPECT_GT(run.results[0].fail, 0); // the hard link and the mount point
+    EXPECT_GT(run.results[0].fail, 0); // the mount point
     EXPECT_TRUE(QFileInfo::exists(vol.mount + "/shred"));
     EXPECT_TRUE(QFileInfo::exists(chosen + "/bind")); // the mount point stays
     EXPECT_FALSE(QFileInfo::exists(chosen + "/own.txt"));
@@ -713,28 +713,48 @@ TEST(Shredder, ANameSwappedToAnotherFileDuringTheShredIsLeftToIt)
     }
 }
 
-// A file with other hard links keeps its data under them; the note says so
-// without claiming it is still in place.
-TEST(Shredder, AHardLinkedFileSaysItsDataStaysAndThisNameWasRemoved)
+// A file with other hard links keeps its data under them: only the chosen
+// name goes. The target is done (no failure, so the list lets it go), its
+// outcome says that the data was not overwritten, and so does its note; a
+// folder that went whole around such a file is done the same way.
+TEST(Shredder, AHardLinkedFileLosesOnlyItsNameAndItsTargetIsDoneWithANote)
 {
     ensureApp();
-    QTemporaryDir dir;
-    const QString chosen = dir.path() + "/chosen.txt";
-    const QString elsewhere = dir.path() + "/elsewhere.txt";
-    writeFile(chosen, "shared data");
-    ASSERT_EQ(::link(QFile::encodeName(chosen).constData(), QFile::encodeName(elsewhere).constData()), 0);
-    Item item = target(chosen);
-    ShredRun run;
-    run.run({&item});
-    ASSERT_EQ(run.results.size(), 1);
-    EXPECT_EQ(run.results[0].outcome, MShredFile::Failed);
-    EXPECT_EQ(run.results[0].note.toStdString(),
-              "Not shredded: its data was not overwritten because other names (hard links) share it; this name was "
-              "removed");
-    EXPECT_FALSE(QFileInfo::exists(chosen));
-    QFile f(elsewhere);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "shared data");
+    const QString reason =
+        "its data was not overwritten because other names (hard links) share it; this name was removed";
+    struct Case {
+        const char *name;
+        const char *target; // relative to the test folder
+        const char *linked; // the chosen name of the hard-linked file
+        int succ;           // files and folders that went whole
+        QString note;       // with %1 for the linked file's path
+    } cases[] = {
+        {"the file itself", "chosen.txt", "chosen.txt", 0,
+         "Only this name was removed: its data was not overwritten because other names (hard links) share it"},
+        {"a folder holding it", "folder", "folder/sub/linked.txt", 3, "Not completely shredded: %1: " + reason},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString linked = dir.filePath(c.linked);
+        const QString elsewhere = dir.filePath("elsewhere.txt");
+        writeFile(linked, "shared data");
+        if (QString(c.target) == "folder")
+            writeFile(dir.filePath("folder/own.txt"), secret(3000));
+        ASSERT_EQ(::link(QFile::encodeName(linked).constData(), QFile::encodeName(elsewhere).constData()), 0);
+        Item item = target(dir.filePath(c.target));
+        ShredRun run;
+        run.run({&item});
+        ASSERT_EQ(run.results.size(), 1);
+        EXPECT_EQ(run.results[0].outcome, MShredFile::NameRemoved);
+        EXPECT_EQ(run.results[0].fail, 0);
+        EXPECT_EQ(run.results[0].succ, c.succ);
+        EXPECT_EQ(run.results[0].note.toStdString(), QString(c.note).replace("%1", linked).toStdString());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.target)));
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "shared data");
+    }
 }
 
 // The shred benchmark shreds its own file (it goes through the same path

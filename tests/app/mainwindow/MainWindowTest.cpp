@@ -28,12 +28,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "AboutDialog.h"
+#include "MScanResultPane.h"
+#include "MFileListAdapter.h"
+#include "MElidedLabel.h"
+#include "FmRecyclerMultiColumnListView.h"
+#include "../results/FoundRecords.h"
 #include "AppGlobals.h"
 #include "AppServices.h"
 #include "FmResources.h"
@@ -117,7 +124,9 @@ protected:
         ASSERT_NE(w.currentPage(), nullptr);
     }
 
-    QTemporaryDir m_dir;
+    // Root's alone when the tests run as root: Veskar as root starts the
+    // updater only from such a folder.
+    QTemporaryDir m_dir{fmtest::RootOnlyTemplate("mainwindow")};
     QString m_program;
     QList<MMainDialog::ScanLaunch> m_launches;
 };
@@ -1473,21 +1482,130 @@ QStringList CutTexts(QWidget *root)
     return cut;
 }
 
+// The tooltip a widget shows where the user points, through its own event.
+QString TipAt(QWidget *widget, QPoint pos)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+// The scan window's result list: a column title its column cuts ends in "…"
+// and says itself whole where the user points; each sort indicator stays
+// inside its column; a cell shows its text whole or cut with "…", never
+// past its edge, with the whole text as its tooltip. `sawCut` tells whether
+// some cell was cut.
+QStringList ListProblems(MScanDialog &scan, bool *sawCut)
+{
+    QStringList problems;
+    FmRecyclerMultiColumnListView *list = scan.resultPane()->fileList();
+    auto *header = qobject_cast<FileListHeader *>(list->header());
+    if (!header || !header->isVisible())
+        return {"no list header shown"};
+    for (int c = 0; c < header->columnCount(); ++c) {
+        const QString title = header->columnTitles().value(c);
+        const QString shown = header->shownTitle(c);
+        const QRect column(header->columnLeft(c), 0, header->columnWidth(c), header->height());
+        if (shown != title) {
+            if (!shown.endsWith(QStringLiteral("…")) || !title.startsWith(shown.chopped(1)))
+                problems << QString("title \"%1\" drawn as \"%2\"").arg(title, shown);
+            const QString tip = TipAt(header, column.center());
+            if (tip != title.trimmed())
+                problems << QString("title \"%1\" cut, its tip \"%2\"").arg(title, tip);
+        }
+        if (c < header->columnCount() - 1 && !column.contains(header->sortMarkRect(c)))
+            problems << QString("sort indicator of \"%1\" outside its column").arg(title);
+    }
+    if (list->rowHolders().isEmpty())
+        problems << "no rows shown";
+    for (const RowHolder &holder : list->rowHolders())
+        for (int c = 0; c < holder.cells.size(); ++c) {
+            auto *label = qobject_cast<MElidedLabel *>(holder.cells[c]);
+            if (auto *first = qobject_cast<ItemFirstColumn *>(holder.cells[c]))
+                label = first->nameLabel();
+            if (!label) {
+                problems << QString("cell %1 of row %2 draws its text as a plain label").arg(c).arg(holder.row);
+                continue;
+            }
+            const QString shown = label->shownText();
+            if (label->fontMetrics().horizontalAdvance(shown) > label->contentsRect().width())
+                problems << QString("cell \"%1\" drawn past its edge").arg(shown);
+            if (shown == label->text())
+                continue;
+            *sawCut = true;
+            if (!shown.contains(QStringLiteral("…")))
+                problems << QString("cell \"%1\" cut as \"%2\"").arg(label->text(), shown);
+            const QString tip = TipAt(label, label->rect().center());
+            if (tip != label->text())
+                problems << QString("cell \"%1\" cut, its tip \"%2\"").arg(label->text(), tip);
+        }
+    return problems;
+}
+
+// A title bar's tips, as its window's language says them.
+QStringList TitleBarProblems(RightTitleBar *bar)
+{
+    const struct {
+        const char *button, *tip;
+    } buttons[] = {{"feedbackBtn", "Contact us"},
+                   {"menuBtn", "Menu"},
+                   {"minBtn", "Minimise"},
+                   {"maxBtn", bar->window()->isMaximized() ? "Restore" : "Maximise"},
+                   {"closeBtn", "Close"}};
+    QStringList problems;
+    for (const auto &b : buttons) {
+        auto *button = bar->findChild<QPushButton *>(b.button);
+        const QString want = QCoreApplication::translate("RightTitleBar", b.tip);
+        if (!button || button->toolTip() != want)
+            problems << QString("%1 tip \"%2\", not \"%3\"").arg(b.button, button ? button->toolTip() : "-", want);
+    }
+    return problems;
+}
+
 } // namespace
 
 // Every text of the main window (each page), its menu and the scan window
 // fits its widget in every shipped language: nothing reads
-// "tzt wiederherstell" in German.
+// "tzt wiederherstell" in German. A scan window that stays open while the
+// language changes (as the language menu changes it) lists found files with
+// the preview pane open: its column titles and cells are cut with "…" and
+// say themselves whole as tooltips, every sort indicator stays visible. The
+// title bars' tips follow each change, the main window's too.
 TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
 {
     QStringList cut;
+    MScanDialog results;
+    results.resize(1274, 854);
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+    resulttest::FoundRecordTree listed;
+    const qint64 taken = QDateTime(QDate(2020, 10, 27), QTime(5, 30, 12)).toSecsSinceEpoch();
+    const QString photo = "IMG_20201027_053012_HDR_panorama_of_the_harbour.jpg";
+    listed.add(0, 0x6101, {photo, "E:/DCIM/Camera/2020/October/Holiday on the coast/" + photo, 7340032, taken,
+                           taken + 3600});
+    listed.add(0, 0x6102, {"a.txt", "E:/a.txt", 12, taken, taken});
+    MFileListAdapter *rows = results.resultPane()->listAdapter();
+    rows->setRowKeyReader(&resulttest::FoundRecordKeys);
+    rows->setManager(&listed);
+    rows->setRows(listed.topLevelNodes());
+    // The preview pane opened with its handle narrows the list.
+    QTest::mouseClick(results.findChild<QPushButton *>("ShowPreview"), Qt::LeftButton);
+    ASSERT_TRUE(results.findChild<QWidget *>("PreviewInfo")->isVisible());
+    bool sawCutCell = false;
     for (int language = 0; language < 25; ++language) {
         QtHelper::SetLanguageID(language, false);
+        emit MLanguage::instance()->languageChange();
         const QString tag = MLanguage::instance()->locale().name();
         auto note = [&](const QString &where, const QStringList &texts) {
             for (const QString &t : texts)
                 cut << tag + " " + where + ": " + t;
         };
+        QApplication::processEvents();
+        note("result list", ListProblems(results, &sawCutCell));
+        note("scan window title bar", TitleBarProblems(results.titleBar()));
         {
             MMainDialog w;
             showWindow(w);
@@ -1517,6 +1635,13 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
                 if (QFontMetrics(f).horizontalAdvance(row->text()) > row->width() - 68)
                     note("main menu", {row->text()});
             }
+            // The language changes while the window is open, and back.
+            for (int shown : {(language + 1) % 25, language}) {
+                QtHelper::SetLanguageID(shown, false);
+                emit MLanguage::instance()->languageChange();
+                note("main window title bar in " + MLanguage::instance()->locale().name(),
+                     TitleBarProblems(w.titleBar()));
+            }
         }
         {
             MScanDialog scan;
@@ -1545,6 +1670,8 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
         }
     }
     QtHelper::SetLanguageID(1, false);
+    emit MLanguage::instance()->languageChange();
+    EXPECT_TRUE(sawCutCell) << "no cell of the list was cut: the list checks nothing";
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut texts:\n" << cut.join("\n").toStdString();
 }
 

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QFileInfo>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "FileSystemMgr.h"
 #include "FmRecyclerListView.h"
 #include "FmResources.h"
+#include "MElidedLabel.h"
 #include "MWaitDialogs.h"
 #include "PreviewList.h"
 #include "PreviewManager.h"
@@ -206,6 +209,61 @@ TEST(PreviewWindow, TheArrowKeysPageAsSoonAsTheWindowOpens)
         ASSERT_TRUE(dialog.isAncestorOf(keyboard)) << "the keyboard stayed with " << keyboard->metaObject()->className();
         QTest::keyClick(keyboard, step.key);
         EXPECT_EQ(dialog.currentIndex(), step.expected) << "the key went to " << qPrintable(keyboard->objectName());
+    }
+}
+
+// Whatever the user clicked last in the window (a button, a box, a
+// thumbnail, the large preview), Left and Right page: a click leaves the
+// keyboard with the strip instead of on a button that would turn the arrows
+// into moves between buttons.
+TEST(PreviewWindow, TheArrowKeysPageWhateverWasClickedLast)
+{
+    Files files(5);
+    QWidget opener;
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    PreviewDialog dialog(2, &opener);
+    dialog.setNodes(nullptr, files.nodes);
+    dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 10000));
+    auto thumbnail = [&](int index) -> PreviewListItem * {
+        for (auto *item : dialog.itemList()->findChildren<PreviewListItem *>())
+            if (dialog.itemList()->indexOfItemWidget(item) == index)
+                return item;
+        return nullptr;
+    };
+    const struct {
+        const char *what;
+        std::function<QWidget *()> target;
+    } cases[] = {
+        {"the next button", [&]() -> QWidget * { return dialog.nextButton(); }},
+        {"the previous button", [&]() -> QWidget * { return dialog.lastButton(); }},
+        {"Select All", [&]() -> QWidget * { return dialog.selectAllBox(); }},
+        {"Recover", [&]() -> QWidget * { return dialog.recoverButton(); }},
+        {"a thumbnail's box", [&]() -> QWidget * { return thumbnail(1) ? thumbnail(1)->checkBox() : nullptr; }},
+        {"a thumbnail", [&]() -> QWidget * { return thumbnail(1); }},
+        {"the large preview", [&]() -> QWidget * { return dialog.findChild<QWidget *>("previewContent"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.select(2);
+        QWidget *clicked = c.target();
+        ASSERT_TRUE(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+        const int before = dialog.currentIndex();
+        ASSERT_GT(before, 0);
+        ASSERT_LT(before, 4);
+        for (const auto &step : {std::pair<Qt::Key, int>{Qt::Key_Right, before + 1}, {Qt::Key_Left, before}}) {
+            // The key goes where the keyboard is, as a user's key does.
+            QWidget *keyboard = QApplication::focusWidget();
+            ASSERT_TRUE(keyboard && dialog.isAncestorOf(keyboard));
+            QTest::keyClick(keyboard, step.first);
+            EXPECT_EQ(dialog.currentIndex(), step.second)
+                << "the key went to " << keyboard->metaObject()->className() << " "
+                << qPrintable(keyboard->objectName());
+        }
     }
 }
 
@@ -459,6 +517,67 @@ TEST(PreviewTiles, APlayerThatCannotStartSaysWhy)
     EXPECT_EQ(tile.playerNote(), why);
     tile.grab(); // the still picture with the note drawn over its foot
     loader->manager()->setHeld(false);
+    loader->reset();
+}
+
+// The failure panel of a pane-sized tile cuts a long name in its middle, so
+// the extension stays; reused for the next file (the pane keeps its panel),
+// its tooltip is that file's whole name, or none when the name fits, never
+// the name of the file before. Text set through the plain label interface
+// gets its tooltip too once the user points at it.
+TEST(PreviewTiles, TheFailurePanelCutsANameInTheMiddleAndTipsTheFileShown)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->stop(); // the test gives the outcomes itself
+    NamedFiles files;
+    PreviewItem tile;
+    tile.resize(200, 200); // the scan window's pane
+    tile.show();
+    const struct {
+        const char *name;
+        bool cut;
+    } cases[] = {
+        {"Quarterly report for the board meeting, final version.docx", true},
+        {"IMG_20191027_053012_HDR_panorama_stitched_from_eleven_frames.jpeg", true},
+        {"a.jpg", false},
+        {"Minutes of the annual general meeting of 2024, signed.pdf", true},
+    };
+    MFileID id = 0x9401;
+    MElidedLabel *label = nullptr;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        tile.showFileNode(&files, files.add(id, name), true, true);
+        tile.onPreviewFinishFromPreviewFactory(id++, kFailed, kPreview, {});
+        ASSERT_TRUE(tile.failItem() && tile.failItem()->isVisible());
+        QApplication::processEvents();
+        label = tile.failItem()->findChild<MElidedLabel *>("valueOfName");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), name);
+        const bool fits = label->fontMetrics().horizontalAdvance(name) <= label->contentsRect().width();
+        ASSERT_EQ(fits, !c.cut) << "the case needs a name that " << (c.cut ? "does not fit" : "fits");
+        const QString shown = label->shownText();
+        if (!c.cut) {
+            EXPECT_EQ(shown, name);
+            EXPECT_TRUE(label->toolTip().isEmpty()) << qPrintable(label->toolTip());
+            continue;
+        }
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+        const int dots = shown.indexOf(QStringLiteral("…"));
+        ASSERT_GT(dots, 0) << qPrintable(shown);
+        EXPECT_TRUE(name.startsWith(shown.left(dots))) << qPrintable(shown);
+        EXPECT_TRUE(name.endsWith(shown.mid(dots + 1))) << qPrintable(shown);
+        EXPECT_TRUE(shown.endsWith("." + QFileInfo(name).suffix())) << "the extension is kept: " << qPrintable(shown);
+        EXPECT_EQ(label->toolTip().toStdString(), name.toStdString());
+    }
+    ASSERT_TRUE(label);
+    const QString other = QStringLiteral("Another long name of a found document that does not fit.odt");
+    static_cast<QLabel *>(label)->setText(other);
+    QHelpEvent hover(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &hover);
+    EXPECT_EQ(label->toolTip().toStdString(), other.toStdString());
+    QToolTip::hideText();
     loader->reset();
 }
 

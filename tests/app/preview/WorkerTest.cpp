@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -227,7 +228,7 @@ protected:
     bool previewCutPdfWithAutomaticRepair()
     {
         // The worker reads its settings beside itself; the plug-in's path comes through its environment.
-        SetAppPaths(FM_PROGRAM_DIR);
+        SetAppPaths(QFileInfo(FM_TESSIVO).absolutePath());
         MFun::SetConfigValue("auto_pdf_repair", "1");
         MFun::SetConfigValue("auto_pdf_repair_size", "20");
         qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(QString(FM_PDF_PLUGIN)));
@@ -557,7 +558,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
     ASSERT_TRUE(service.waitForReadyRead(kWorkerPatienceMs));
     const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
-    SetAppPaths(FM_PROGRAM_DIR);
+    SetAppPaths(QFileInfo(FM_TESSIVO).absolutePath());
     MFun::SetConfigValue("doc_repair_url", base);
     qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
     qputenv("FM_TESSIVO_REPAIR_POLL_MS", "1500"); // ten queries: the repair runs for 15 s and more

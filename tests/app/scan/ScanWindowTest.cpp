@@ -2083,9 +2083,16 @@ TEST(ScanWindow, OpeningThePreviewPaneShowsTheHighlightedRow)
 // The preview pane follows what the right pane shows: after another folder,
 // a search, or the thumbnails and back, no file of before stays in it and
 // its Preview button opens nothing; a row of the new content fills it again.
+// The pane's tile is the real preview tile: after the move it draws what an
+// empty tile draws, not the picture (or failure panel) of the file before.
 TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
 {
     REQUIRE_DISK();
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    const auto restore = qScopeGuard([] {
+        MPreviewTile::setFactory({});
+        MPreviewLoader::instance()->reset();
+    });
     struct Case {
         const char *move;
         std::function<void(MScanDialog *)> act;
@@ -2109,29 +2116,48 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.move);
+        MPreviewLoader::instance()->reset();
         KeepShown k;
         ASSERT_TRUE(k.ok);
         auto *name = k.w.findChild<QLabel *>("PreviewFileName");
         auto *previewButton = k.w.findChild<QPushButton *>("PreviewButton");
-        auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
+        auto *rule = k.w.findChild<QLabel *>("LineLabel");
+        auto *tile = qobject_cast<PreviewItem *>(k.w.previewTile());
         ASSERT_TRUE(tile);
-        ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+        // What the pane's tile draws with nothing in it.
+        const auto picture = [](QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+        PreviewItem emptyTile;
+        emptyTile.resize(tile->size());
+        const QImage empty = picture(&emptyTile);
+
+        FileNodeFT *first = findByName(k.w.allFilesManager(), "a.bin", false);
+        ASSERT_TRUE(clickRow(&k.w, first));
         ASSERT_EQ(name->text(), "a.bin");
+        // Its answer arrives (no worker starts here): the tile shows why.
+        ASSERT_TRUE(waitFor([&] { return tile->state() != PreviewItem::Loading; }, 30000));
+        ASSERT_EQ(tile->fileNode(), first);
+        ASSERT_NE(picture(tile), empty) << "the tile shows the clicked file";
+
         c.act(&k.w);
         QList<FileNodeFT *> opened;
         MScanDialog::setPreviewOpener([&](MScanDialog *, FileNodeFT *node, bool) { opened << node; });
         EXPECT_TRUE(name->text().isEmpty()) << qPrintable(name->text());
-        EXPECT_EQ(tile->node(), nullptr);
+        EXPECT_EQ(tile->fileNode(), nullptr);
+        EXPECT_EQ(picture(tile), empty) << "the picture of a.bin stayed in the pane";
         EXPECT_FALSE(previewButton->isVisibleTo(&k.w));
+        EXPECT_FALSE(rule->isVisibleTo(&k.w)) << "a rule under nothing";
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_TRUE(opened.isEmpty()) << "Preview opened a file the pane no longer shows";
-        // A row of the new content: the pane and its button take it.
+        // A row of the new content: the pane, its tile and its button take it.
         FileSystemMgr *rows = k.w.searchMode() ? k.w.searchManager() : k.w.allFilesManager();
         FileNodeFT *next = findByName(rows, c.nextRow, false);
         ASSERT_TRUE(next);
         ASSERT_TRUE(clickRow(&k.w, next));
         EXPECT_EQ(name->text(), c.nextRow);
+        EXPECT_EQ(tile->fileNode(), next);
+        EXPECT_NE(picture(tile), empty);
         EXPECT_TRUE(previewButton->isVisibleTo(&k.w));
+        EXPECT_TRUE(rule->isVisibleTo(&k.w));
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_EQ(opened, QList<FileNodeFT *>{next});
         MScanDialog::setPreviewOpener(nullptr);

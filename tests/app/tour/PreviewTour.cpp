@@ -2,7 +2,8 @@
 // an archive card and a raw photo made from files the tour makes with
 // ffmpeg, python and bsdtar (the worker's own producers draw them; the raw
 // photo through the test decoder plug-in), and the preview pane's failure
-// panel for a file over its size limit, an encrypted one and a damaged one.
+// panel for a file over its size limit, an encrypted one, a damaged one and
+// one whose name is far longer than the scan window's pane.
 // The preview window pages through a JPEG, a PDF, a Word document (made and
 // pictured by LibreOffice), a video still and an archive listing, and shows
 // a repaired PDF beside its damaged side; a folder of 65 files fills its
@@ -107,13 +108,14 @@ PreviewItem *cachedTile(QWidget *parent, MFileID id, const QString &name, const 
     return tile;
 }
 
-QWidget *failurePane(MFileID id, const QString &name, qint64 size, int code, qint64 limitMB)
+QWidget *failurePane(MFileID id, const QString &name, qint64 size, int code, qint64 limitMB,
+                     QSize paneSize = QSize(891, 428))
 {
     MPreviewLoader *loader = MPreviewLoader::instance();
     // The tour drives the outcome itself: no request reaches the loader's thread.
     loader->stop();
     auto *pane = new PreviewItem;
-    pane->resize(891, 428);
+    pane->resize(paneSize);
     pane->setFileNode(&files(), files().add(id, name), true, -1);
     pane->onPreviewFinishFromPreviewFactory(id, code, kPreview, {});
     if (PreviewFailItem *panel = pane->failItem()) {
@@ -458,4 +460,12 @@ FM_TOUR_WINDOW(preview_pane_encrypted)
 FM_TOUR_WINDOW(preview_pane_damaged)
 {
     return failurePane(0x7303, "Wedding speech.docx", 48213, kDataDamaged, 0);
+}
+
+// The scan window's pane (a 200-pixel tile) with a name far longer than it:
+// cut in the middle, so that its extension shows; the whole name is its tooltip.
+FM_TOUR_WINDOW(preview_pane_long_name)
+{
+    return failurePane(0x7304, "Quarterly report for the board meeting, final version 3.docx", 48213, kFailed, 0,
+                       QSize(200, 200));
 }

@@ -28,79 +28,40 @@
 #include "MTypeTreeAdapter.h"
 #include "QtHelper.h"
 #include "Tour.h"
+#include "../results/FoundRecords.h"
 
 namespace {
 
-struct Record {
-    QString name;
-    quint64 size = 0;
-    qint64 created = 0;
-    qint64 changed = 0;
-    QString path;
-    int count = 0;
-};
+using resulttest::FoundRecord;
+using resulttest::FoundRecords;
 
-QHash<MFileID, Record> &records()
-{
-    static QHash<MFileID, Record> r;
-    return r;
-}
-
-void recordKeys(const FileNodeFT *node, MRowKeys *out)
-{
-    const auto it = records().constFind(node->fileId);
-    if (it == records().constEnd())
-        return;
-    out->name = &it->name;
-    out->size = it->size;
-    out->createTime = it->created;
-    out->changeTime = it->changed;
-}
-
-// A node manager whose records are the fixture's.
-class FixtureTree : public FileSystemMgr {
+// The fixture's tree: folders with the count of files below them, files
+// with a size and a change time, each path under its parent's.
+class FixtureTree : public resulttest::FoundRecordTree {
 public:
-    const QString &nodeName(FileNodeFT *node) override
-    {
-        static const QString none;
-        const auto it = node ? records().constFind(node->fileId) : records().constEnd();
-        return it == records().constEnd() ? none : it->name;
-    }
-    QString &nodePath(QString *out, FileNodeFT *node, IMFileManager *) override
-    {
-        *out = node ? records().value(node->fileId).path : QString();
-        return *out;
-    }
-    qint32 fileCount(FileNodeFT *node, bool) override { return node ? records().value(node->fileId).count : 0; }
-
     FileNodeFT *folder(MFileID parent, const QString &name, int files)
     {
-        FileNodeFT *n = add(parent, name, 0, true);
-        records()[n->fileId].count = files;
+        FileNodeFT *n = place(parent, name, 0, true);
+        FoundRecords()[n->fileId].count = files;
         return n;
     }
     FileNodeFT *file(MFileID parent, const QString &name, quint64 size, qint64 changed)
     {
-        return add(parent, name, size, false, changed);
+        return place(parent, name, size, false, changed);
     }
 
 private:
-    FileNodeFT *add(MFileID parent, const QString &name, quint64 size, bool isFolder, qint64 changed = 0)
+    FileNodeFT *place(MFileID parent, const QString &name, quint64 size, bool isFolder, qint64 changed = 0)
     {
         static MFileID next = 0x7000;
-        const MFileID id = ++next;
-        Record r;
+        FoundRecord r;
         r.name = name;
         r.size = size;
         r.changed = changed ? changed : QDateTime(QDate(2025, 3, 14), QTime(9, 30)).toSecsSinceEpoch();
         r.created = r.changed - 86400 * 12;
         const FileNodeFT *p = nodeById(parent);
-        r.path = (p ? records().value(parent).path + "/" : QString("D:")) + (p ? name : QString());
-        records().insert(id, r);
-        int pos = 0;
-        FileNodeFT *n = addNode(parent, id, &pos);
-        n->isFolder = isFolder;
-        return n;
+        r.path = (p ? FoundRecords().value(parent).path + "/" : QString("D:")) + (p ? name : QString());
+        return add(parent, ++next, r, isFolder);
     }
 };
 
@@ -219,7 +180,7 @@ FM_TOUR_WINDOW(result_file_list)
     view->setStyleSheet(QtHelper::LoadStyleSheets({QStringLiteral("://qss/base.qss")}));
     view->setHeader(new FileListHeader(view));
     auto *adapter = new MFileListAdapter(view);
-    adapter->setRowKeyReader(&recordKeys);
+    adapter->setRowKeyReader(&resulttest::FoundRecordKeys);
     view->setAdapter(adapter);
     const int widths[] = {250, 100, 175, 175, 400};
     for (int c = 0; c < 5; ++c)

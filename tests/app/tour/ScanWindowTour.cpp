@@ -27,6 +27,8 @@
 #include "MProcess.h"
 #include "PlayerFixtures.h"
 #include "PreviewDialog.h"
+#include "PreviewItem.h"
+#include "MPreviewTile.h"
 #include "PreviewTestSupport.h"
 #include "QtHelper.h"
 #include "FmTestSupport.h"
@@ -196,11 +198,14 @@ FM_TOUR_WINDOW(scan_window_finished_list)
     return w;
 }
 
-// The preview pane open on a file of Documents, then the Music folder
+// The preview pane open on a row of Documents, then the Music folder
 // opened: the pane shows no file of the folder left and offers no Preview.
+// Its tile is the real preview tile, which empties its picture too.
 FM_TOUR_WINDOW(scan_window_pane_after_folder_change)
 {
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
     MScanDialog *w = finishedWindow();
+    MPreviewTile::setFactory({});
     if (w) {
         w->findChild<QPushButton *>("ListModeButton")->click();
         showFolder(w, "Documents");

@@ -1,6 +1,7 @@
 // The shredding windows: the page empty (drop area) and with both groups, the
 // progress dialog, the summaries (all shredded; some failed; some refused or
-// cancelled, each with what happened to it) and the history window.
+// cancelled; a file whose name alone went and one that could not be
+// overwritten, each with what happened to it) and the history window.
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -77,6 +78,21 @@ FM_TOUR_WINDOW(shred_summary_refused)
                                                      "Cancelled: deleted before it was fully overwritten")});
 }
 
+// One file's name alone went (other hard links keep its data: done, not
+// shredded) and one file's file system did not tell where its data lies (it
+// stays).
+FM_TOUR_WINDOW(shred_summary_not_overwritten)
+{
+    return summary(1, 1, 1,
+                   {TabPageDestroyFile::summaryEntry(
+                        "/media/ann/sshfs-backup/accounts.kdbx",
+                        "Not shredded, still in place: its file system does not tell where its data lies, so none "
+                        "of it could be overwritten"),
+                    TabPageDestroyFile::summaryEntry("/home/ann/Documents/letter-to-bank.odt",
+                                                     "Only this name was removed: its data was not overwritten "
+                                                     "because other names (hard links) share it")});
+}
+
 FM_TOUR_WINDOW(shred_history)
 {
     RecordDataStorage *store = RecordDataStorage::instance();
@@ -87,5 +103,8 @@ FM_TOUR_WINDOW(shred_history)
     store->addRecord({"2026-12-14 08:05", "C:\\Users\\ann\\Documents\\old-contract.docx", 1});
     store->addRecord({"2026-12-15 11:20", "/home/ann/Documents/budget-2025.ods", 0,
                       "Not shredded, still in place: busy (a running program is using it)"});
+    store->addRecord({"2026-12-15 11:24", "/home/ann/Documents/letter-to-bank.odt", 0,
+                      "Only this name was removed: its data was not overwritten because other names (hard links) "
+                      "share it"});
     return new FileDestroyRecordDialog;
 }

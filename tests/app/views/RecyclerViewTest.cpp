@@ -1,12 +1,16 @@
 // The recycling views driven on the offscreen platform: widgets exist only for
 // what is on screen however long the list, scrolling reuses them, the header
-// sorts and resizes, and each view calls its adapter in the documented order.
+// sorts, resizes and cuts a title it has no room for, and each view calls its
+// adapter in the documented order.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +217,49 @@ TEST(MultiColumnListView, DraggingABoundaryResizesDownToEighty)
     // The cells follow the new width.
     const RowHolder &row = t.view.rowHolders().first();
     EXPECT_EQ(row.cells[2]->x(), 200 + 80 + 12);
+}
+
+// A column narrower than its title and sort indicator: the title first gives
+// up part of its indent, then is cut with "…" and says itself whole where the
+// user points; the indicator's drawn part never leaves the column.
+TEST(MultiColumnListView, ANarrowColumnCutsItsTitleAndKeepsItsSortIndicator)
+{
+    Table t(10, true);
+    auto *header = static_cast<FileListHeader *>(t.view.header());
+    const QString title = QString::fromUtf8("Erstellungsdatum");
+    header->setColumnTitles({"Name", "Größe", title, "Change Date", "Path"});
+    const int text = qCeil(QFontMetricsF(MultiColumnListHeader::listFont()).horizontalAdvance(title));
+    const int mark = header->sortMarkRect(2).width();
+    ASSERT_GT(mark, 0);
+    ASSERT_LE(mark, 16);
+    const int need = text + 4 + mark + 1; // title, gap, indicator, right margin
+    const struct {
+        const char *what;
+        int width;
+        bool whole;
+    } cases[] = {{"room to spare", need + 40, true},
+                 {"a cramped column", need + 6, true},
+                 {"a narrow one", need - 10, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        header->setColumnWidth(2, c.width, true);
+        Settle();
+        const QRect column(header->columnLeft(2), 0, header->columnWidth(2), header->height());
+        EXPECT_TRUE(column.contains(header->sortMarkRect(2)));
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, column.center(), header->mapToGlobal(column.center()));
+        QApplication::sendEvent(header, &hover);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        if (c.whole) {
+            EXPECT_EQ(header->shownTitle(2), title);
+            EXPECT_TRUE(tip.isEmpty()) << qPrintable(tip);
+        } else {
+            const QString shown = header->shownTitle(2);
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("…")) && title.startsWith(shown.chopped(1))) << qPrintable(shown);
+            EXPECT_EQ(tip, title);
+        }
+    }
 }
 
 TEST(MultiColumnListView, PressingARowMovesTheHighlight)

@@ -395,4 +395,62 @@ TEST(EmptyFat32Volume, IsRecognisedByItsBootSectorAndFat)
     }
 }
 
+// A root that holds a file created after today (a camera with a wrong clock,
+// a card written in a time zone ahead) is still a FAT32 volume when its FAT
+// starts as one does, and the file is listed; a date that is no calendar
+// date, or a FAT that does not start as a FAT32 FAT, still makes the root
+// cluster garbage.
+TEST(Fat32RootDatedAhead, IsRecognisedWhileItsFatAndDatesHoldUp)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    const struct {
+        const char *what;
+        int monthField; // 0: the date as mcopy wrote it
+        bool zeroFat;
+        qint32 type;
+    } cases[] = {
+        {"created tomorrow", 0, false, 2},
+        {"created tomorrow in month 13", 13, false, 0},
+        {"created tomorrow, FAT start zeroed", 0, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString image = fmtest::FixtureDir() + QStringLiteral("/fat32_ahead.img");
+        QFile::remove(image);
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("set -e; export MTOOLS_SKIP_CHECK=1; f=$(mktemp); echo ahead > $f; "
+                                               "touch -d \"tomorrow 12:00\" $f; truncate -s 40M '%1'; "
+                                               "mkfs.vfat -F 32 -s 1 '%1' >/dev/null; mcopy -m -i '%1' $f ::/AHEAD.TXT; "
+                                               "echo today > $f; mcopy -i '%1' $f ::/TODAY.TXT; rm $f")
+                                    .arg(image)),
+                  0);
+        const Layout l = ReadLayout(image);
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.seek(44));
+        const quint32 rootCluster = MByteView(f.read(4).constData(), 4).U32(0);
+        const quint64 root = l.clusterZero + l.clusterSize * rootCluster;
+        ASSERT_TRUE(f.seek(qint64(root)));
+        const QByteArray entry = f.read(32);
+        f.close();
+        ASSERT_EQ(entry.left(11), QByteArray("AHEAD   TXT"));
+        quint16 created = MByteView(entry.constData(), 32).U16(16);
+        if (c.monthField) {
+            created = quint16((created & ~0x01E0) | (c.monthField << 5));
+            Patch(image, root + 16, QByteArray(reinterpret_cast<const char *>(&created), 2));
+        }
+        if (c.zeroFat) {
+            Patch(image, l.fat1, QByteArray(512, '\0'));
+            Patch(image, l.fat2, QByteArray(512, '\0'));
+        }
+        const fattest::ScanResult scan = fattest::ScanImage(image, MakeFat32DamageScan);
+        EXPECT_EQ(scan.fileSystemType, c.type);
+        if (c.type == 2) {
+            EXPECT_TRUE(scan.items.contains("AHEAD.TXT")) << scan.items.keys().join(", ").toStdString();
+            EXPECT_TRUE(scan.items.contains("TODAY.TXT")) << scan.items.keys().join(", ").toStdString();
+        }
+        QFile::remove(image);
+    }
+}
+
 } // namespace

@@ -104,6 +104,33 @@ TEST(IsPlausibleDate, Bounds)
     EXPECT_FALSE(IsPlausibleDate(Now() + 2 * 86400));
 }
 
+// A change time up to the end of tomorrow passes (FAT's wall time read as
+// standard time lands there under daylight saving); from the day after on,
+// it is garbage. In a zone on summer time and one without any.
+TEST(IsPlausibleDate, TomorrowPassesTheDayAfterDoesNot)
+{
+    for (const char *zone : {"UTC", "Australia/Sydney", "Europe/Berlin"}) {
+        ZoneGuard guard(zone);
+        struct tm day {};
+        const time_t now = time(nullptr);
+        localtime_r(&now, &day);
+        auto at = [&](int daysAhead, int hour, int minute, int second) {
+            struct tm t = day;
+            t.tm_mday += daysAhead;
+            t.tm_hour = hour;
+            t.tm_min = minute;
+            t.tm_sec = second;
+            t.tm_isdst = -1;
+            return quint64(mktime(&t));
+        };
+        EXPECT_TRUE(IsPlausibleDate(at(0, 23, 59, 59))) << zone;
+        EXPECT_TRUE(IsPlausibleDate(at(1, 0, 0, 0))) << zone;
+        EXPECT_TRUE(IsPlausibleDate(at(1, 23, 59, 59))) << zone;
+        EXPECT_FALSE(IsPlausibleDate(at(2, 0, 0, 0))) << zone;
+        EXPECT_FALSE(IsPlausibleDate(at(40, 12, 0, 0))) << zone; // across a month's end
+    }
+}
+
 TEST(FormatDate, Forms)
 {
     ZoneGuard guard("UTC");

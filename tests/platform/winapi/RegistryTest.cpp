@@ -263,6 +263,56 @@ TEST_F(RegistryTest, SecretsStayInRootsOwnClosedFile)
     EXPECT_FALSE(GetSecret(key, "Update Proxy Password", &value));
 }
 
+namespace {
+
+// A desktop user of the test's own, its home in a temporary folder of
+// root's, and shell scripts run as root for that user (PKEXEC_UID set per
+// command) in a private mount namespace that hides the machine's registry
+// folders from the host. A script starts with F (fmreg), K (a test key), U
+// and G (the user's ids), H (its home) and D (the temporary folder) set.
+struct RegistryUser {
+    QTemporaryDir dir;
+    QString home = dir.path() + "/home";
+    std::unique_ptr<fmtest::TestAccount> account;
+    uid_t uid = 0;
+    gid_t gid = 0;
+
+    explicit RegistryUser(const QString &what)
+    {
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        account = std::make_unique<fmtest::TestAccount>(what, home);
+        uid = account->uid();
+        gid = account->gid();
+        QDir().mkpath(home);
+        fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), home});
+    }
+    bool ok() const { return account->ok(); }
+    // The script's exit code and output (both streams).
+    int run(const QString &body, QByteArray *out) const
+    {
+        const QString script = QStringLiteral("F='%1'; K='Software\\Fennmark\\Test'; U=%2; G=%3; H='%4'; D='%5'\n")
+                                   .arg(QStringLiteral(FM_PROGRAM_DIR "/fmreg"))
+                                   .arg(uid)
+                                   .arg(gid)
+                                   .arg(home, dir.path()) +
+                               body;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *n : {"FM_REGISTRY_ROOT", "FM_REGISTRY_VOLATILE_ROOT", "PKEXEC_UID", "SUDO_UID"})
+            env.remove(n);
+        return fmtest::RunWithPrivateMounts({"/var/lib/fennmark", "/run/fennmark", "/run/user"}, "/bin/sh",
+                                            {"-c", script}, env, out, 60000);
+    }
+};
+
+#define REQUIRE_REGISTRY_USER_TOOLS()                                                                    \
+    do {                                                                                                \
+        FM_REQUIRE_ROOT();                                                                              \
+        for (const char *tool : {"unshare", "findmnt", "setpriv", "useradd", "userdel", "stat"})        \
+            ASSERT_TRUE(fmtest::HaveTool(tool)) << tool;                                                \
+    } while (0)
+
+} // namespace
+
 // The registry without FM_REGISTRY_ROOT, on the machine's own places, hidden
 // from the host behind private tmpfs mounts: the machine hive is root's in
 // /var/lib/fennmark/registry and readable by everybody; a root program
@@ -272,21 +322,12 @@ TEST_F(RegistryTest, SecretsStayInRootsOwnClosedFile)
 // the machine hive is refused as access denied.
 TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"unshare", "findmnt", "setpriv", "useradd", "userdel", "stat"})
-        ASSERT_TRUE(fmtest::HaveTool(tool)) << tool;
-    QTemporaryDir dir;
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const QString home = dir.path() + "/home";
-    auto account = std::make_unique<fmtest::TestAccount>("reg", home);
-    ASSERT_TRUE(account->ok());
-    const uid_t uid = account->uid();
-    const gid_t gid = account->gid();
-    QDir().mkpath(home);
-    fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), home});
-
-    const QString script = QStringLiteral(
-        "F='%1'; K='Software\\Fennmark\\Test'; U=%2; G=%3; H='%4'\n"
+    REQUIRE_REGISTRY_USER_TOOLS();
+    RegistryUser user("reg");
+    ASSERT_TRUE(user.ok());
+    const uid_t uid = user.uid;
+    QByteArray out;
+    const int code = user.run(
         "PKEXEC_UID=$U \"$F\" --hive HKLM set \"$K\" where machine && echo machine-written\n"
         "[ -e \"$H/.config\" ] || echo user-folder-untouched\n"
         "stat -c 'machine-hive %u %a' /var/lib/fennmark/registry/HKLM.json\n"
@@ -298,18 +339,8 @@ TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
         "echo \"user-reads-machine $(as_user --hive HKLM get \"$K\" where)\"\n"
         "echo \"user-reads-own $(as_user --hive HKCU get \"$K\" who)\"\n"
         "as_user --hive HKLM set \"$K\" where user 2>&1; echo \"user-write-exit $?\"\n"
-        "echo \"machine-after $(\"$F\" --hive HKLM get \"$K\" where)\"\n")
-                               .arg(QStringLiteral(FM_PROGRAM_DIR "/fmreg"))
-                               .arg(uid)
-                               .arg(gid)
-                               .arg(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *n : {"FM_REGISTRY_ROOT", "FM_REGISTRY_VOLATILE_ROOT", "PKEXEC_UID", "SUDO_UID"})
-        env.remove(n);
-    QByteArray out;
-    const int code = fmtest::RunWithPrivateMounts({"/var/lib/fennmark", "/run/fennmark", "/run/user"}, "/bin/sh",
-                                                  {"-c", script}, env, &out, 60000);
-    account.reset();
+        "echo \"machine-after $(\"$F\" --hive HKLM get \"$K\" where)\"\n",
+        &out);
     ASSERT_EQ(code, 0) << out.constData();
     const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
     for (const QString &expected :
@@ -319,5 +350,48 @@ TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
           QStringLiteral("user-reads-own user"), QStringLiteral("user-write-exit 1"), QStringLiteral("machine-after machine")})
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << " in:\n" << out.constData();
     EXPECT_EQ(lines.filter(QStringLiteral("user-folder %1").arg(uid)).size(), 2) << out.constData();
+    EXPECT_TRUE(out.contains("access denied")) << out.constData();
+}
+
+// A root program writes the desktop user's hive with that user's rights and
+// never through a link, wherever the user's account puts one: a folder of
+// the hive's path swapped for a link after the folder was checked (at the
+// writer's lock), and the hive file itself a link to a file of root's,
+// which is neither read nor written (its content never reaches the user).
+TEST(RegistryPlaces, TheUserHiveIsWrittenWithTheUsersRightsAndNeverThroughALink)
+{
+    REQUIRE_REGISTRY_USER_TOOLS();
+    RegistryUser user("reglink");
+    ASSERT_TRUE(user.ok());
+    QByteArray out;
+    const int code = user.run(
+        QStringLiteral(
+            "S='%1'\n"
+            "as_user() { setpriv --reuid=$U --regid=$G --clear-groups env HOME=\"$H\" \"$@\"; }\n"
+            "R=\"$H/.config/fennmark/registry\"\n"
+            "as_user mkdir -p \"$R\" \"$H/elsewhere/registry\"\n"
+            "LD_PRELOAD=\"$S\" FM_SWAP_FOLDER=\"$H/.config/fennmark\" FM_SWAP_TARGET=\"$H/elsewhere\" FM_SWAP_OWNER=$U "
+            "PKEXEC_UID=$U \"$F\" --hive HKCU set \"$K\" who swapped 2>&1; echo \"swapped-exit $?\"\n"
+            "[ -L \"$H/.config/fennmark\" ] && echo swap-happened\n"
+            "ls -A \"$H/elsewhere/registry\" | sed 's/^/through-link /'\n"
+            "rm \"$H/.config/fennmark\" && mv \"$H/.config/fennmark.aside\" \"$H/.config/fennmark\"\n"
+            "printf '{\"root-secret\":{}}' > \"$D/secret.json\"; chmod 600 \"$D/secret.json\"\n"
+            "rm -f \"$R/HKCU.json\"; as_user ln -s \"$D/secret.json\" \"$R/HKCU.json\"\n"
+            "PKEXEC_UID=$U \"$F\" --hive HKCU set \"$K\" who user 2>&1; echo \"linked-exit $?\"\n"
+            "echo \"secret-after $(cat \"$D/secret.json\")\"\n"
+            "stat -c 'hive-after %u %a %F' \"$R/HKCU.json\"\n"
+            "grep -q root-secret \"$R/HKCU.json\" && echo hive-holds-secret\n"
+            "echo \"user-reads $(as_user \"$F\" --hive HKCU get \"$K\" who)\"\n")
+            .arg(QStringLiteral(FM_SWAP_ON_LOCK)),
+        &out);
+    ASSERT_EQ(code, 0) << out.constData();
+    const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    for (const QString &expected :
+         {QStringLiteral("swap-happened"), QStringLiteral("swapped-exit 1"), QStringLiteral("linked-exit 0"),
+          QStringLiteral("secret-after {\"root-secret\":{}}"), QStringLiteral("hive-after %1 600 regular file").arg(user.uid),
+          QStringLiteral("user-reads user")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << " in:\n" << out.constData();
+    EXPECT_TRUE(lines.filter("through-link").isEmpty()) << "written through the link:\n" << out.constData();
+    EXPECT_FALSE(lines.contains("hive-holds-secret")) << out.constData();
     EXPECT_TRUE(out.contains("access denied")) << out.constData();
 }

@@ -111,7 +111,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
+    // Root runs what the installation holds: its folders are root's alone.
+    QTemporaryDir dir{fmtest::RootOnlyTemplate("endtoend")};
     QString root, src, offline, target, setupCopy;
     QByteArray ui;
 };

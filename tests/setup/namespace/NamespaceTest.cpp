@@ -2,7 +2,7 @@
 // for the registry, the polkit actions or the systemd units, installed as
 // pkexec starts setup for an ordinary desktop user (PKEXEC_UID):
 //  - a folder in the user's home is refused: root would run what that
-//    account can swap;
+//    account can swap; so is one in /var/tmp, open to every account;
 //  - with ~/Desktop and ~/.local/share/applications planted as links to a
 //    folder of root's, an install leaves that folder untouched;
 //  - the default folder /opt/fmdr: no component of the path of Veskar,
@@ -14,7 +14,11 @@
 //    last uninstaller; the installed Veskar passes its own check of its
 //    action; a second setup started from another folder sees the
 //    installation; the uninstallers leave no file, entry, key, action, unit
-//    or account behind.
+//    or account behind;
+//  - an earlier installation in the old default folder in the user's home,
+//    made by hand, is moved, silently and with the windows: its action, unit
+//    and entries go, its folder is emptied as the user (a folder of root's
+//    inside it stays as it was) and the new one goes to /opt/fmdr.
 //
 // All of it runs in a mount namespace of the test's own (fmtest::
 // RunWithPrivateMounts): fresh tmpfs mounts hide the machine folders the
@@ -50,7 +54,7 @@ namespace {
 
 // The machine folders setup, Veskar and the uninstaller write to, hidden in the namespace.
 const QStringList kHidden = {"/var/lib/fennmark", "/run/fennmark", "/run/user", "/usr/share/polkit-1/actions",
-                             "/etc/systemd/system", "/opt"};
+                             "/etc/systemd/system", "/opt", "/var/tmp"};
 // The settings that would point the product at test places; none of them here.
 const char *const kTestPlaces[] = {"FM_REGISTRY_ROOT", "FM_REGISTRY_VOLATILE_ROOT", "FM_POLKIT_ACTIONS_DIR",
                                    "FM_SETUP_SYSTEMD_DIR"};
@@ -88,6 +92,8 @@ bool MadeForTheCase(const QString &path, uint uid, const QString &preview)
         return path.contains("fennmark", Qt::CaseInsensitive) || path.contains("fmdr", Qt::CaseInsensitive);
     if (path.startsWith("/run/fennmark/preview-"))
         return path.startsWith("/run/fennmark/preview-" + preview);
+    if (path.startsWith("/var/tmp/"))
+        return path.startsWith("/var/tmp/fmdr");
     return true;
 }
 
@@ -130,6 +136,15 @@ QStringList FilesBelow(const QString &folder)
     return out;
 }
 
+// The hive files of the machine, as one text.
+QByteArray MachineHive()
+{
+    QByteArray all;
+    for (const QString &file : FilesBelow("/var/lib/fennmark/registry"))
+        all += ReadFile(file);
+    return all;
+}
+
 uid_t OwnerOf(const QString &path)
 {
     struct stat st {};
@@ -153,6 +168,8 @@ protected:
         ASSERT_FALSE(work.isEmpty());
         for (const QString &folder : kHidden)
             ASSERT_TRUE(FilesBelow(folder).isEmpty()) << folder.toStdString() << " starts empty";
+        // The namespace's /var/tmp is open to every account, as the machine's.
+        ASSERT_EQ(::chmod("/var/tmp", 01777), 0);
     }
 
     // setup's environment: the desktop user asked for root through pkexec,
@@ -177,6 +194,75 @@ protected:
         return QString::fromUtf8(out);
     }
 
+    // What an earlier version left with its default folder in the user's
+    // home, made by hand: the folder and its files are the user's, its
+    // "AppData.ini" lists a file and a folder of root's outside it, a link
+    // in it leads to that folder, and one folder in it is root's (the user
+    // may not empty it; root could). Root's places hold its polkit action,
+    // its boot unit and link, its uninstall entry and its line in the
+    // preview account's list. The folder, as its entry names it.
+    QString PlantOldInstallation(const QString &preview) const
+    {
+        const QString old = home + "/.local/share/fmdr";
+        EXPECT_TRUE(QDir().mkpath(old + "/root-only"));
+        for (const char *program : {"/Veskar", "/upwell", "/uninstall"})
+            EXPECT_TRUE(WriteFile(old + program, "#!/bin/sh\nexit 0\n"));
+        EXPECT_TRUE(WriteFile(old + "/AppData.ini", "[AppFileList]\nF_0=" + QFile::encodeName(old) + "/Veskar\nF_1=" +
+                                                        QFile::encodeName(work) + "/root-owned/keep.txt\nF_2=" +
+                                                        QFile::encodeName(work) + "/root-owned\n\n[TmpFile]\nF_0=\\upwell.log\n"));
+        EXPECT_TRUE(WriteFile(old + "/fm_user_data.ini", "[General]\nLanguageID=1\n"));
+        EXPECT_EQ(::symlink(QFile::encodeName(work + "/root-owned").constData(), QFile::encodeName(old + "/settings").constData()), 0);
+        EXPECT_EQ(fmtest::Run("chown", {"-hR", QStringLiteral("%1:%2").arg(uid).arg(gid), home + "/.local"}), 0);
+        EXPECT_TRUE(WriteFile(old + "/root-only/kept.txt", "root's"));
+        EXPECT_EQ(fmtest::Run("chown", {"-R", "0:0", old + "/root-only"}), 0);
+
+        const QString program = old + "/Veskar";
+        EXPECT_TRUE(WriteFile("/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(program) + ".policy",
+                              fmplat::PolkitPolicyText(program).toUtf8()));
+        const QString unit = "fennmark-pending-" + fmplat::PathTag(old) + ".service";
+        EXPECT_TRUE(WriteFile("/etc/systemd/system/" + unit,
+                              "[Service]\nType=oneshot\nExecStart=\"" + QFile::encodeName(old) + "/upwell\" -bootpending\n"));
+        EXPECT_TRUE(QDir().mkpath("/etc/systemd/system/multi-user.target.wants"));
+        EXPECT_EQ(::symlink(QFile::encodeName("../" + unit).constData(),
+                            QFile::encodeName("/etc/systemd/system/multi-user.target.wants/" + unit).constData()),
+                  0);
+        const QString seed = work + "/old-entries.reg";
+        EXPECT_TRUE(WriteFile(seed, QStringLiteral("Windows Registry Editor Version 5.00\n\n[%1]\n\"DisplayIcon\"=\"%2/Veskar\"\n"
+                                                   "\"UninstallString\"=\"\\\"%2/uninstall\\\"\"\n\n"
+                                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Fennmark\\PreviewAccount]\n\"%2\"=\"%3\"\n")
+                                        .arg(kEntry, old, preview)
+                                        .toUtf8()));
+        QByteArray out;
+        EXPECT_EQ(RunProgram(FM_REGTOOL, {"seed", seed, "--reg32"}, QProcessEnvironment::systemEnvironment(), &out), 0)
+            << out.toStdString();
+        EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"" + old + "/Veskar\"")) << Dump().toStdString();
+        return old;
+    }
+
+    // The earlier installation in old is gone from root's places, its folder
+    // was emptied as its user (root's folder in it untouched, nothing of
+    // root's outside it followed) and setup said what it left; the new
+    // installation is in /opt/fmdr.
+    void ExpectMoved(const QString &old, const QByteArray &out, const QStringList &rootOwnedBefore) const
+    {
+        EXPECT_TRUE(QFileInfo("/opt/fmdr/Veskar").isExecutable()) << out.toStdString();
+        EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"/opt/fmdr/Veskar\"")) << Dump().toStdString();
+        EXPECT_FALSE(MachineHive().contains(QFile::encodeName(old))) << "no entry names the old folder";
+        const QString oldAction = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(old + "/Veskar") + ".policy";
+        EXPECT_FALSE(QFileInfo::exists(oldAction));
+        EXPECT_TRUE(QFileInfo::exists("/usr/share/polkit-1/actions/" + fmplat::PolkitActionId("/opt/fmdr/Veskar") + ".policy"));
+        QStringList units = FilesBelow("/etc/systemd/system");
+        units.sort();
+        const QString unit = "fennmark-pending-" + fmplat::PathTag("/opt/fmdr") + ".service";
+        EXPECT_EQ(units, QStringList({"/etc/systemd/system/" + unit, "/etc/systemd/system/multi-user.target.wants/" + unit}))
+            << "only the new installation's unit";
+        for (const char *gone : {"/Veskar", "/upwell", "/uninstall", "/AppData.ini", "/fm_user_data.ini", "/settings"})
+            EXPECT_FALSE(QFileInfo(old + gone).exists() || QFileInfo(old + gone).isSymLink()) << gone << " was the user's to remove";
+        EXPECT_EQ(ReadFile(old + "/root-only/kept.txt"), QByteArray("root's")) << "nothing deleted as root in the old folder";
+        EXPECT_EQ(HostState(work + "/root-owned"), rootOwnedBefore) << "nothing listed or linked there was followed";
+        EXPECT_TRUE(out.contains("the earlier installation in " + QFile::encodeName(old) + " was not removed")) << out.toStdString();
+    }
+
     QString work, home, target;
     uid_t uid = 0;
     gid_t gid = 0;
@@ -186,15 +272,6 @@ class ScenarioCase : public InPrivateMountsScenario {
 public:
     void TestBody() override;
 };
-
-// The hive files of the machine, as one text.
-QByteArray MachineHive()
-{
-    QByteArray all;
-    for (const QString &file : FilesBelow("/var/lib/fennmark/registry"))
-        all += ReadFile(file);
-    return all;
-}
 
 bool AccountExists(const QString &name) { return ::getpwnam(name.toLocal8Bit().constData()) != nullptr; }
 
@@ -213,6 +290,15 @@ void ScenarioCase::TestBody()
     EXPECT_FALSE(QFileInfo::exists(home + "/apps/fmdr"));
     EXPECT_FALSE(Dump().contains("DisplayIcon"));
     for (const char *folder : {"/usr/share/polkit-1/actions", "/etc/systemd/system", "/opt"})
+        EXPECT_TRUE(FilesBelow(folder).isEmpty()) << folder;
+
+    // 1a. Nor a folder every account may add to, sticky or not: once emptied
+    //     (or before root made its part), any account can put its own there.
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=/var/tmp"}, SetupEnv(), &out), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains("/var/tmp can be changed by every account")) << out.toStdString();
+    EXPECT_TRUE(FilesBelow("/var/tmp").isEmpty() && !QFileInfo::exists("/var/tmp/fmdr"));
+    EXPECT_FALSE(Dump().contains("DisplayIcon"));
+    for (const char *folder : {"/usr/share/polkit-1/actions", "/etc/systemd/system"})
         EXPECT_TRUE(FilesBelow(folder).isEmpty()) << folder;
 
     // 2. Installation A beside the default folder, with ~/Desktop and
@@ -349,6 +435,35 @@ void ScenarioCase::TestBody()
     EXPECT_FALSE(machine.contains("PreviewAccount")) << machine.constData();
     EXPECT_FALSE(machine.contains("C13DCA80")) << "the class registration key" << machine.constData();
     EXPECT_EQ(HostState(rootOwned), rootOwnedBefore);
+
+    // 8. An earlier installation in the old default folder in the user's
+    //    home: the silent setup checks the folders before it touches
+    //    anything, moves that installation and installs into /opt/fmdr.
+    QString old = PlantOldInstallation(preview);
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    ExpectMoved(old, out, rootOwnedBefore);
+    ASSERT_EQ(RunProgram("/opt/fmdr/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    ASSERT_EQ(fmtest::Run("rm", {"-r", old}), 0);
+
+    // 9. The same with the windows: the user is told the installation is
+    //    moved ("Continue"), the first page offers /opt/fmdr ("Install
+    //    Now"), and a box says what was left of the earlier copy.
+    old = PlantOldInstallation(preview);
+    QProcessEnvironment windows = SetupEnv();
+    windows.insert("QT_QPA_PLATFORM", "offscreen");
+    windows.insert("FM_TEST_MESSAGE_ANSWER", "cancel");
+    windows.insert("FM_SETUP_TEST_FIRST_PAGE", "install");
+    ASSERT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, windows, &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("message box: An earlier copy of Fennmark Data Recovery is in a folder that other accounts "
+                             "can change.")) << out.toStdString();
+    EXPECT_TRUE(out.contains("first page: /opt/fmdr\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("message box: Some files of the earlier copy could not be removed.")) << out.toStdString();
+    ExpectMoved(old, out, rootOwnedBefore);
+    ASSERT_EQ(RunProgram("/opt/fmdr/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    ASSERT_EQ(fmtest::Run("rm", {"-r", old}), 0);
+    EXPECT_TRUE(FilesBelow("/etc/systemd/system").isEmpty()) << FilesBelow("/etc/systemd/system").join(' ').toStdString();
+    EXPECT_TRUE(FilesBelow("/usr/share/polkit-1/actions").isEmpty());
+    EXPECT_FALSE(Dump().contains("DisplayIcon"));
 }
 
 // --- On the host -----------------------------------------------------------
@@ -368,7 +483,9 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     for (const char *tool : {"unshare", "findmnt", "mount", "setpriv", "useradd", "userdel", "7zz"})
         ASSERT_TRUE(fmtest::HaveTool(tool)) << tool;
 
-    QTemporaryDir dir;
+    // Root's alone from "/" down (unlike the temporary folder, open to all),
+    // so that what the case installs beside the default folder may be.
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("ns"));
     ASSERT_TRUE(dir.isValid());
     const QString work = dir.path();
     ::chmod(QFile::encodeName(work).constData(), 0755);

@@ -106,6 +106,17 @@ int main(int argc, char **argv)
                                               Ui().Str("Text_Ok"), 1, 400, 200); }},
         {"unsafe_folder", [] { return box(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), QString(),
                                           Ui().Str("Text_Ok"), 1, 400, 200); }},
+        // The install flow's refusal offers the chooser.
+        {"unsafe_folder_choose", [] { return box(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), Ui().Str("Cancel"),
+                                                 Ui().Str("Select_Path"), 1, 400, 200); }},
+        {"moved_installation", [] {
+             return box(Ui().Str("Kind_Tips"), Ui().Str("Moved_Install_Note") + "\n/home/anna/.local/share/fmdr",
+                        Ui().Str("Overwrite_NO"), Ui().Str("Overwrite_YES"), 2);
+         }},
+        {"old_copy_left", [] {
+             return box(Ui().Str("App_Name"), Ui().Str("Old_Copy_Left_Text") + "\n/home/anna/.local/share/fmdr",
+                        QString(), Ui().Str("Text_Ok2"), 2);
+         }},
         {"no_admin_rights", [] { return box(Ui().Str("App_Name"), Ui().Str("Admin_Rights_Text"), QString(),
                                             Ui().Str("Text_Ok2"), 1); }},
         {"progress_download", [] { return progressPage(false); }},

@@ -278,9 +278,12 @@ TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
 {
     ensureApp();
     HooksGuard guard;
-    QTemporaryDir installed;
+    // An installation in a folder only root can change (a system folder
+    // stands in; the hooks touch nothing).
+    const QString installed = QStringLiteral("/usr/share");
+    ASSERT_TRUE(IsSafeInstallFolder(installed));
     QStringList cleared;
-    Hooks().findInstalledDir = [&] { return installed.path(); };
+    Hooks().findInstalledDir = [&] { return installed; };
     Hooks().clearOldInstallation = [&](const QString &f) { cleared << f; };
     {
         // "Continue" is the box's second (left) button.
@@ -290,9 +293,10 @@ TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
         EXPECT_FALSE(page.CheckExistingInstallation());
         EXPECT_TRUE(clicker.clicked);
         EXPECT_EQ(clicker.seenMessage, Ui().Str("Overwrite_Note"));
-        EXPECT_EQ(cleared, QStringList{installed.path()});
-        EXPECT_EQ(page.existingPath, installed.path());
-        EXPECT_EQ(page.installPath, installed.path());
+        EXPECT_EQ(cleared, QStringList{installed});
+        EXPECT_EQ(page.existingPath, installed);
+        EXPECT_EQ(page.installPath, installed);
+        EXPECT_TRUE(page.movedFrom.isEmpty());
         EXPECT_FALSE(page.flowFlag);
     }
     for (bool viaClose : {false, true}) {
@@ -303,6 +307,39 @@ TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
         EXPECT_TRUE(page.flowFlag);
         EXPECT_EQ(cleared.size(), 1);
     }
+}
+
+// An installation in a folder other accounts can change (the old default in
+// the user's home; here the temporary folder, open to all) is never cleared
+// or installed into: the user is told it will be moved, and the first page
+// follows with a folder only root can change. Cancel or close ends setup.
+TEST(InstallWindows, AnInstallationInAFolderOthersCanChangeIsMovedNotInstalledOver)
+{
+    ensureApp();
+    HooksGuard guard;
+    QTemporaryDir installed;
+    ASSERT_FALSE(IsSafeInstallFolder(installed.path()));
+    QStringList cleared;
+    Hooks().findInstalledDir = [&] { return installed.path(); };
+    Hooks().clearOldInstallation = [&](const QString &f) { cleared << f; };
+    {
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.cancelButton; }; // "Continue"
+        CInstall page;
+        EXPECT_FALSE(page.CheckExistingInstallation());
+        EXPECT_EQ(clicker.seenMessage, Ui().Str("Moved_Install_Note") + '\n' + installed.path());
+        EXPECT_EQ(page.movedFrom, installed.path());
+        EXPECT_TRUE(page.existingPath.isEmpty()) << "its folder is not taken over";
+        EXPECT_EQ(page.installPath, "/opt/fmdr");
+        EXPECT_TRUE(page.flowFlag) << "the first page is shown";
+    }
+    for (bool viaClose : {false, true}) {
+        BoxClicker clicker;
+        clicker.pick = [viaClose](CMessageBox &b) { return viaClose ? b.closeButton : b.okButton; };
+        CInstall page;
+        EXPECT_TRUE(page.CheckExistingInstallation()) << viaClose;
+    }
+    EXPECT_TRUE(cleared.isEmpty()) << "nothing of it was touched";
 }
 
 // The test's answer to the platform's folder chooser; null: no answer (the
@@ -328,7 +365,7 @@ TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
     QTemporaryDir emptyPath;
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
-    QTemporaryDir folders;
+    QTemporaryDir folders(fmtest::RootOnlyTemplate("choose"));
     const QString rootOnly = folders.filePath("programs"), shared = folders.filePath("shared");
     ASSERT_TRUE(QDir().mkpath(rootOnly) && QDir().mkpath(shared));
     ::chmod(QFile::encodeName(shared).constData(), 0777);
@@ -371,6 +408,48 @@ TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
     g_folderAnswer = nullptr;
     fmwin::SetFolderAnswerHook(nullptr);
     qputenv("PATH", savedPath);
+}
+
+// A folder that is not root's alone is refused before anything is touched:
+// silent, setup ends; with windows the refusal offers the chooser ("Choose")
+// until a folder passes, and "Cancel" ends setup.
+TEST(InstallWindows, AnUnsafeFolderIsRefusedAndTheRefusalOffersTheChooser)
+{
+    ensureApp();
+    QTemporaryDir shared; // in the temporary folder, open to every account
+    const QString unsafe = shared.filePath("fmdr");
+    {
+        CInstall page;
+        page.installPath = unsafe;
+        EXPECT_FALSE(page.SettleOnSafeFolder(true)) << "silent: refused, nobody to ask";
+    }
+    {
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.cancelButton; };
+        CInstall page;
+        page.installPath = unsafe;
+        EXPECT_FALSE(page.SettleOnSafeFolder(false));
+        EXPECT_EQ(clicker.seenMessage, Ui().Str("Folder_Unsafe_Text"));
+        EXPECT_EQ(page.installPath, unsafe);
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a folder that is root's alone is accepted: needs root";
+    QTemporaryDir programs(fmtest::RootOnlyTemplate("chooser"));
+    const QByteArray answer = QFile::encodeName(programs.path());
+    g_folderAnswer = answer.constData();
+    fmwin::SetFolderAnswerHook(answerFolderChooser);
+    {
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.okButton; }; // "Choose"
+        CInstall page;
+        page.installPath = unsafe;
+        EXPECT_TRUE(page.SettleOnSafeFolder(false));
+        EXPECT_TRUE(clicker.clicked);
+        EXPECT_EQ(page.installPath, programs.path() + "/fmdr");
+        EXPECT_EQ(page.pathBox->text, page.installPath);
+    }
+    g_folderAnswer = nullptr;
+    fmwin::SetFolderAnswerHook(nullptr);
 }
 
 TEST(InstallWindows, InstallWithoutAFolderAsksForOneAndStays)

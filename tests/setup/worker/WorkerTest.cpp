@@ -4,7 +4,9 @@
 #include "BootUnit.h"
 #include "CFileVersionInfo.h"
 #include "FmTestSupport.h"
+#include "InstallId.h"
 #include "InstallWorker.h"
+#include "PreviewAccount.h"
 #include "SetupTestServer.h"
 #include "profile/Profile.h"
 #include "system/Elevation.h"
@@ -85,7 +87,8 @@ protected:
         return o;
     }
 
-    QTemporaryDir dir;
+    // Root runs what the installation holds: its folders are root's alone.
+    QTemporaryDir dir{fmtest::RootOnlyTemplate("worker")};
     QString root, target, payloadFile;
     QByteArray payload;
     std::mutex stepsLock;
@@ -255,6 +258,45 @@ TEST_F(WorkerTest, AFolderAnotherAccountCouldChangeGetsNoRootRunEntries)
     EXPECT_TRUE(QDir(root + "/systemd").entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(fmplat::PolkitActionInstalled(target + "/Veskar", &why));
     ::chmod(QFile::encodeName(root + "/t").constData(), 0755);
+}
+
+// Whether the last installation is gone is judged from every uninstall entry
+// of the machine, also one of an older version that never listed itself as
+// a user of the preview account: uninstalling this installation beside it
+// keeps the machine's install identifier (and the account).
+TEST_F(WorkerTest, AnInstallationOnlyItsUninstallEntryNamesStillCounts)
+{
+    const QString older = root + "/older/fmdr";
+    ASSERT_TRUE(QDir().mkpath(older));
+    {
+        reg::RegKey key;
+        ASSERT_EQ(key.Create(reg::Hive::LocalMachine,
+                             QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fennmark Older")),
+                  reg::kErrorSuccess);
+        ASSERT_EQ(key.SetString("UninstallString", "\"" + older + "/uninstall\""), reg::kErrorSuccess);
+    }
+    WorkerProgress progress;
+    InstallWorker(Options(true), &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    QString id;
+    ASSERT_TRUE(GetInstallUuid(&id));
+    QStringList folders = InstalledFolders();
+    folders.sort();
+    EXPECT_EQ(folders, (QStringList{older, target}));
+
+    RemovalProgress removal;
+    RemoveInstallation(target, Options(true).names, &removal);
+    FinishSelfRemoval(target, Options(true).names);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(InstalledFolders(), QStringList{older});
+    EXPECT_FALSE(NoInstallationLeft()) << "the older installation is still there";
+    QString after;
+    ASSERT_TRUE(GetInstallUuid(&after));
+    EXPECT_EQ(after, id) << "the machine keeps its install identifier";
+
+    // An entry whose folder is gone names no installation.
+    ASSERT_TRUE(QDir(root + "/older").removeRecursively());
+    EXPECT_TRUE(InstalledFolders().isEmpty());
 }
 
 TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)

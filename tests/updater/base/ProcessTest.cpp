@@ -221,6 +221,8 @@ TEST_F(UpwellProcess, RestartPassesItsSwitchesAndHandsOverTheLock)
         {{"-autorun"}, "restart,networkrestart,result=1", "-std -continue -autorun -networkrestart lock:0"},
         {{}, "restart,result=1", "-std -continue lock:0"},
         {{"-autorun"}, "restart,result=1", "-std -continue -autorun lock:0"},
+        // A session restarted for a new channel list stays told so.
+        {{"-autorun", "-trynorestart"}, "restart,result=1", "-std -continue -autorun -trynorestart lock:0"},
     };
     for (const Row &r : rows) {
         QFile::remove(prog() + QStringLiteral("restart.args"));
@@ -324,9 +326,10 @@ int main(int argc, char **argv)
 // The shipped upwell runs as root: it must not take test settings from its
 // environment, so it does not even hold their names (in either encoding a
 // name can have in the program). The test build lists them in its header;
-// it must hold them, or this check would look for the wrong thing. The
-// platform's machine settings (program folder, registry root, reboot record)
-// are not on that list: they stay in the product.
+// it must hold them, or this check would look for the wrong thing. The test
+// settings of the platform layer (program folder, registry root, reboot
+// record, ...) are looked for in every shipped program by
+// ShippedPrograms.NameNoTestSetting.
 TEST(UpwellShipped, NamesNoSettingOfItsTestBuild)
 {
     const QString header = QString::fromUtf8(readFile(QStringLiteral(FM_UPWELL_TEST_HOST_SOURCE)));

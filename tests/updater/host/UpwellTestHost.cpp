@@ -1,8 +1,10 @@
 // upwell's test build: the same program (updater/main.cpp, its main renamed
 // UpwellProgramMain for this program only) with the settings a test may give
-// it through the environment. The shipped upwell, which runs as root, reads
-// none of them; UpwellShipped.NamesNoSettingOfItsTestBuild (ProcessTest.cpp)
-// checks that it does not even name them, by the list below.
+// it through the environment: its own, below, and the platform layer's test
+// settings (tests/support/TestSettings.cpp, which every test build links).
+// The shipped upwell, which runs as root, reads none of them;
+// UpwellShipped.NamesNoSettingOfItsTestBuild (ProcessTest.cpp) and
+// ShippedPrograms.NameNoTestSetting check that it does not even name them.
 //   FM_UPWELL_SERVER_GROUPS       "probe,update;..." the groups to choose from
 //   FM_UPWELL_TEST_LATENCY        "host=ms,..." the group race's answers
 //   FM_UPWELL_NETWORK_TEST_HOSTS  "a,b" hosts of the failed run's network probe

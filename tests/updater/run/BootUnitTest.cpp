@@ -32,7 +32,8 @@ protected:
     {
         UpwellEnv::SetUp();
         set("FM_SETUP_SYSTEMD_DIR", root() + "/systemd");
-        ASSERT_EQ(fmtest::Run("cp", {QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "upwell"}), 0);
+        // upwell's test build: it keeps the test's registry and named objects.
+        ASSERT_EQ(fmtest::Run("cp", {QStringLiteral(FM_UPWELL_TEST_HOST), prog() + "upwell"}), 0);
     }
     void TearDown() override
     {
@@ -133,10 +134,14 @@ TEST_F(BootUnitTest, NothingRunsAsRootFromAPathAnotherAccountCouldChange)
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(prog()));
     struct stat before {};
     ASSERT_EQ(::stat(folder.constData(), &before), 0);
-    for (const char *change : {"mode", "owner"}) {
+    // A sticky folder open to every account is no safer: once the system
+    // empties it, any account may make the name again.
+    for (const char *change : {"mode", "sticky", "owner"}) {
         SCOPED_TRACE(change);
         if (std::strcmp(change, "mode") == 0)
             ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+        else if (std::strcmp(change, "sticky") == 0)
+            ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
         else
             ASSERT_EQ(::chown(QFile::encodeName(prog() + "upwell").constData(), 65534, 65534), 0);
         EXPECT_NE(fmtest::RunUnitCondition(unit), 0) << "the unit is skipped";

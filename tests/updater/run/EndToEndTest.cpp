@@ -1245,6 +1245,28 @@ bool WaitUntilNoneRuns(const QString &path, int timeoutMs)
         timeoutMs);
 }
 
+// A copy of upwell's test build in the program folder, where a restart
+// starts it; a restart still coming when the test ends starts a program
+// that only ends.
+struct UpwellInProgramFolder {
+    QString program;
+    explicit UpwellInProgramFolder(const QString &prog) : program(prog + "upwell")
+    {
+        fmtest::Run("strip", {"-o", program, QStringLiteral(FM_UPWELL_TEST_HOST)});
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ~UpwellInProgramFolder()
+    {
+        if (WaitUntilNoneRuns(program, 0))
+            return;
+        WriteFile(program + ".end", "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(program + ".end", QFile::ReadOwner | QFile::ExeOwner);
+        ::rename(QFile::encodeName(program + ".end").constData(), QFile::encodeName(program).constData());
+        WaitUntilNoneRuns(program, 30000);
+    }
+    bool ok() const { return QFileInfo(program).isExecutable(); }
+};
+
 } // namespace
 
 TEST_F(UpwellEndToEnd, TheConfiguredProxyCarriesEveryRequestOfTheRun)
@@ -1373,25 +1395,50 @@ TEST_F(UpwellEndToEnd, ANewChannelListTakesEffectInTheSameSessionThroughARestart
     // The run installs a channel list with another TryNo: upwell starts
     // itself again ("-std -continue -autorun"), and that run works with the
     // new list (its TryNo changed, so it starts the version records over).
-    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_UPWELL_TEST_HOST)}), 0);
-    QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The new run is told why it was started ("-trynorestart").
+    const UpwellInProgramFolder upwell(prog());
+    ASSERT_TRUE(upwell.ok());
     ServeTheBuiltInChannel(); // the restarted run ("-continue") runs every channel
     Publish(0x20261409, "tn");
     QByteArray list = nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr");
     list.replace("TryNo=5", "TryNo=6");
     files.push_back({"ressrc\\chs\\", "sarnic.svr", list});
     Publish(0x20261409, "tn"); // the installation keeps TryNo 5 until the run
-    ASSERT_EQ(RunUpwell({}, prog() + "upwell"), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, upwell.program), 0) << Log().toStdString();
     EXPECT_TRUE(Log().contains("KUpdateInst::CheckTryNoChanged newTryNo:6 oldTryNo:5")) << Log().toStdString();
-    EXPECT_TRUE(Log().contains("cmdline:-std -continue -autorun, return 0")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("cmdline:-std -continue -autorun -trynorestart, return 0")) << Log().toStdString();
     // The second run, detached from this test, ends by itself.
     ASSERT_TRUE(fmtest::WaitFor([this] { return Log().count("KUpdater::Run result:") >= 2; }, 90000)) << Log().toStdString();
-    ASSERT_TRUE(WaitUntilNoneRuns(prog() + "upwell", 30000));
-    const QString second = Log().mid(Log().lastIndexOf("ParseCommandLine:-std -continue -autorun"));
+    ASSERT_TRUE(WaitUntilNoneRuns(upwell.program, 30000));
+    const QString second = Log().mid(Log().lastIndexOf("ParseCommandLine:-std -continue -autorun -trynorestart"));
     EXPECT_TRUE(second.contains("tryno changed, clean version.")) << second.toStdString();
     EXPECT_TRUE(second.contains("KUpdateInst::CheckTryNoChanged newTryNo:6 oldTryNo:6")) << second.toStdString();
     EXPECT_TRUE(second.contains("KUpdater::Run result:1")) << "the files are current: " << second.toStdString();
     EXPECT_EQ(UpdateDword("TryNo"), 6u);
+}
+
+TEST_F(UpwellEndToEnd, ARunStartedByARestartForANewChannelListRestartsNoMore)
+{
+    // Two mirrors out of step serve channel lists with different TryNos:
+    // every run would install the other one's list and start the next run,
+    // without end. The run that such a restart started installs the list it
+    // gets and ends there; the next session takes it from there.
+    const UpwellInProgramFolder upwell(prog());
+    ASSERT_TRUE(upwell.ok());
+    ServeTheBuiltInChannel(); // "-continue" runs every channel
+    Publish(0x20261411, "tm");
+    QByteArray list = nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr");
+    list.replace("TryNo=5", "TryNo=7");
+    files.push_back({"ressrc\\chs\\", "sarnic.svr", list});
+    Publish(0x20261411, "tm"); // the installation keeps TryNo 5 until the run
+    ASSERT_EQ(RunUpwell({}, upwell.program, {"-std", "-continue", "-autorun", "-trynorestart"}), 0)
+        << Log().toStdString();
+    ASSERT_TRUE(WaitUntilNoneRuns(upwell.program, 30000)) << "upwell started itself again: " << Log().right(3000).toStdString();
+    EXPECT_TRUE(nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr").contains("TryNo=7")) << "the list went in";
+    EXPECT_TRUE(Log().contains("KUpdateInst::CheckTryNoChanged newTryNo:7 oldTryNo:5")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("no further restart")) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("KHelper::RestartApp")) << Log().toStdString();
+    EXPECT_EQ(Log().count("KUpdater::Run result:"), 1) << Log().toStdString();
 }
 
 TEST_F(UpwellEndToEnd, AChannelListWithoutTryNoRunsOnceAndNeverRestartsItself)
@@ -1400,21 +1447,8 @@ TEST_F(UpwellEndToEnd, AChannelListWithoutTryNoRunsOnceAndNeverRestartsItself)
     // same list it started with, so upwell does not start itself again (the
     // next run would find the same and start another, without end). Its own
     // copy lies in the program folder, where a restart would start it.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_UPWELL_TEST_HOST), prog() + "upwell"));
-    QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    struct NoRunLeftBehind {
-        QString program;
-        ~NoRunLeftBehind()
-        {
-            if (WaitUntilNoneRuns(program, 0))
-                return;
-            // A restart that still comes starts a program that only ends.
-            WriteFile(program + ".end", "#!/bin/sh\nexit 0\n");
-            QFile::setPermissions(program + ".end", QFile::ReadOwner | QFile::ExeOwner);
-            ::rename(QFile::encodeName(program + ".end").constData(), QFile::encodeName(program).constData());
-            WaitUntilNoneRuns(program, 30000);
-        }
-    } cleanup{prog() + "upwell"};
+    const UpwellInProgramFolder upwell(prog());
+    ASSERT_TRUE(upwell.ok());
     ServeTheBuiltInChannel(); // "-skipcs3force" runs every channel
     Publish(0x20261510, "nt", Fault::None, -1, -1);
     ASSERT_FALSE(nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr").contains("TryNo"));

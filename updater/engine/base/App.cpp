@@ -11,6 +11,7 @@
 #include "State.h"
 #include "WinUi.h"
 #include "system/System.h"
+#include "system/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ namespace upwell {
 
 void UseRunFolderForNamedObjects()
 {
-    if (!qEnvironmentVariableIsEmpty("FM_NAMED_OBJECT_DIR"))
+    if (!fmplat::TestSettingBytes(fmplat::TestSetting::NamedObjectDir).isEmpty())
         return;
     const QString dir = fmplat::PrivateRunFolder();
     if (!dir.isEmpty())

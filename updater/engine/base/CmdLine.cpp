@@ -118,6 +118,8 @@ int ParseCommandLine(const QString &commandLine)
         o.networkRestart = 1, summary += QStringLiteral(" networkrestart");
     if (p.FindKey(QStringLiteral("checkdamaged")))
         o.checkDamaged = 1, summary += QStringLiteral(" checkdamaged");
+    if (p.FindKey(QStringLiteral("trynorestart")))
+        o.channelListRestarted = 1, summary += QStringLiteral(" trynorestart");
     if (p.GetValue(QStringLiteral("filter"), &value) && !value.isEmpty()) {
         const QString lower = value.toLower();
         for (const char *word : {"vqg", "data", "bin", "fast", "defend"})

@@ -1,6 +1,7 @@
 #include "Machine.h"
 
 #include "system/Processes.h"
+#include "system/TestSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,9 +30,9 @@ QString executableDir()
 // direct system call. Applications are not asked, as with a forced reboot.
 bool rebootThroughLogind()
 {
-    const QByteArray record = qgetenv("FM_UPWELL_REBOOT_RECORD");
+    const QString record = fmplat::TestSettingPath(fmplat::TestSetting::UpwellRebootRecord);
     if (!record.isEmpty()) {
-        QFile f(QFile::decodeName(record));
+        QFile f(record);
         if (!f.open(QIODevice::Append))
             return false;
         return f.write("reboot\n") == 7;
@@ -50,8 +51,8 @@ Machine makeDefault()
     m.now = [] { return QDateTime::currentDateTime(); };
     m.bootTime = bootTimeFromKernel;
     m.reboot = rebootThroughLogind;
-    const QByteArray dir = qgetenv("FM_UPWELL_PROGRAM_DIR");
-    m.programDir = dir.isEmpty() ? executableDir() : QFile::decodeName(dir);
+    const QString dir = fmplat::TestSettingPath(fmplat::TestSetting::UpwellProgramDir);
+    m.programDir = dir.isEmpty() ? executableDir() : dir;
     if (!m.programDir.isEmpty() && !m.programDir.endsWith(QLatin1Char('/')))
         m.programDir += QLatin1Char('/');
     return m;

@@ -1,13 +1,12 @@
 // What upwell asks of the machine, in one place so tests can stand in for it:
 // the clock, the boot time, the program folder and the reboot. The defaults
-// are the real ones; the settings below point a whole upwell process at a
-// test's folders:
-//   FM_UPWELL_PROGRAM_DIR   - the program folder (default: the executable's folder)
-//   FM_UPWELL_REBOOT_RECORD - a file that receives one line per reboot request
-//                             instead of asking logind to reboot
+// are the real ones; a test build (system/TestSetting.h) may point a whole
+// upwell process at a test's folders:
+//   UpwellProgramDir   - the program folder (default: the executable's folder)
+//   UpwellRebootRecord - a file that receives one line per reboot request
+//                        instead of asking logind to reboot
 // The registry root, volatile root, named-object folder and window bus have
-// their own platform settings (FM_REGISTRY_ROOT, FM_REGISTRY_VOLATILE_ROOT,
-// FM_NAMED_OBJECT_DIR, FM_WINUI_BUS_DIR).
+// test settings of the platform layer of their own.
 #pragma once
 
 #include <QDateTime>

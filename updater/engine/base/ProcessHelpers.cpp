@@ -93,6 +93,10 @@ QString RestartArguments()
         args += QStringLiteral(" -autorun");
     if (State().networkRestartRequested)
         args += QStringLiteral(" -networkrestart");
+    // The session already restarted once for a new channel list (or does so
+    // now): the next run must not do it again.
+    if (State().channelListChanged || State().options.channelListRestarted)
+        args += QStringLiteral(" -trynorestart");
     return args;
 }
 

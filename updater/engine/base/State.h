@@ -57,6 +57,10 @@ struct KRunOptions {
     int notifyPopup = 1;
     int forceUserMode = 0;
     int notifyProgress = 0;
+    // Started by a restart after a run that brought a channel list with
+    // another TryNo ("-trynorestart"): this update session restarts no more
+    // for that reason, so two mirrors out of step cannot restart it for ever.
+    int channelListRestarted = 0;
 };
 
 
@@ -78,6 +82,7 @@ public:
     int autoReupdateDelay = 0;
     int alertReboot = 0;
     std::atomic<int> restartSelf{0};
+    std::atomic<int> channelListChanged{0}; // restartSelf because the run brought another TryNo
     std::atomic<int> networkRestartRequested{0};
     std::atomic<int> rebootNow{0};
     std::atomic<int> startMainAfterReupdate{0};

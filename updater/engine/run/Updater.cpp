@@ -1388,9 +1388,17 @@ void KQuarnUpdate::SaveTryNo()
     const int now = check::ExternChannelListTryNo(m_settings.programDir);
     LogPrintf("KUpdateInst::CheckTryNoChanged newTryNo:%d oldTryNo:%d", now, State().tryNo);
     // A list without a TryNo (-1) is the same list to the next run: starting
-    // one for it would start the next one too, without end.
-    if (now != -1 && now != State().tryNo)
-        State().restartSelf = 1;
+    // one for it would start the next one too, without end. So would two
+    // mirrors that serve lists with different TryNos: a run started by such
+    // a restart takes the list it has and restarts no more.
+    if (now == -1 || now == State().tryNo)
+        return;
+    if (State().options.channelListRestarted) {
+        LogPrintf("KUpdateInst::CheckTryNoChanged started by a restart for a new channel list: no further restart");
+        return;
+    }
+    State().channelListChanged = 1;
+    State().restartSelf = 1;
 }
 
 void KQuarnUpdate::cleanChannels()

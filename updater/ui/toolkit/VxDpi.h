@@ -4,7 +4,7 @@
 // section "basesetting": "switch", "mode", "debug", "debugdpi",
 // "supportrate" ("1.0|1.2|1.5") and "supportprocess" (the programs that
 // scale). Each value is read once per process. The screen's DPI is the
-// drawing layer's DPI setting (FM_WINUI_DPI).
+// drawing layer's DPI (96; a test build's FM_WINUI_DPI).
 #pragma once
 
 #include "VxBase.h"
