@@ -163,6 +163,7 @@ struct Outcome {
     int named = 0;        // files of the scanned volume in the result
     int recovered = 0;    // of those written by the recovery
     int identical = 0;    // of those, byte-identical to the file written to the disk
+    qint64 compared = 0;  // bytes of recovered files compared with the files' own
     QSet<QString> missing;
     QString finishTitle;
 };
@@ -240,7 +241,11 @@ void recoverChecked(MScanDialog *window, const Target &target, Outcome *out)
         ++out->recovered;
         out->missing.remove(name);
         QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && sha(f.readAll()) == target.files.value(name))
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = f.readAll();
+        out->compared += bytes.size();
+        if (sha(bytes) == target.files.value(name))
             ++out->identical;
     }
 }
@@ -362,7 +367,7 @@ TEST(DeviceChurn, AScanAndItsRecoveryStayOnTheirDiskWhileLoopDisksComeAndGo)
     expectOnlyTheScannedDisk(out);
     std::cout << "[ churn ] " << cycles << " loop disks attached and detached; " << out.named
               << " files of the scanned volume listed, " << out.recovered << " recovered, " << out.identical
-              << " byte-identical" << std::endl;
+              << " byte-identical (" << out.compared << " bytes compared)" << std::endl;
 }
 
 TEST(DeviceChurn, TheRescanAndTheRecoveryStayOnTheDiskWhenADiskTakesAPlaceBeforeIt)
@@ -383,7 +388,8 @@ TEST(DeviceChurn, TheRescanAndTheRecoveryStayOnTheDiskWhenADiskTakesAPlaceBefore
     m.view()->Hide(before->node());
     expectOnlyTheScannedDisk(out);
     std::cout << "[ renumbered ] " << out.named << " files of the scanned volume listed, " << out.recovered
-              << " recovered, " << out.identical << " byte-identical" << std::endl;
+              << " recovered, " << out.identical << " byte-identical (" << out.compared << " bytes compared)"
+              << std::endl;
 }
 
 // The scanned disk's node takes another medium of the same size after the
