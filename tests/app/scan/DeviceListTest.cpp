@@ -44,6 +44,7 @@ struct Machine {
     std::unique_ptr<fmtest::LoopDevice> diskA, diskB;
     std::unique_ptr<scantest::FuseMount> ntfs, exfat;
     QString imageA, imageB, partitionImage, why;
+    QByteArray drives; // the machine's disks as the device list sees them
 
     bool build()
     {
@@ -77,7 +78,7 @@ mkntfs -F -Q -q '%3' >/dev/null 2>&1
         exfat = std::make_unique<scantest::FuseMount>(QStringList{"mount.exfat-fuse", a + "p2"}, dir.filePath("e"));
         if (!exfat->ok())
             return fail("exfat-fuse: " + exfat->error().toUtf8());
-        qputenv("FM_PHYSICAL_DRIVES", (a + ":" + diskB->node()).toUtf8());
+        drives = (a + ":" + diskB->node()).toUtf8();
         return true;
     }
     bool fail(const QByteArray &text)
@@ -101,6 +102,8 @@ Machine *g_machine = nullptr;
             g_machine = new Machine;                                                            \
             ASSERT_TRUE(g_machine->build()) << g_machine->why.toStdString();                   \
         }                                                                                       \
+        /* Cases before this one may have listed other drives. */                               \
+        qputenv("FM_PHYSICAL_DRIVES", g_machine->drives);                                       \
     } while (0)
 
 SdkWrapper *refreshed()
@@ -417,6 +420,11 @@ TEST(DeviceList, ShutdownCancelsARefreshHeldUpByAStuckDisk)
 
     EXPECT_TRUE(SdkWrapper::release(120000)) << "the cancelled refresh came back";
     EXPECT_FALSE(w->isReady());
+    // What the cancelled listing handed over on its way out is taken here and
+    // let go, so that a case after this one in the same process counts only
+    // its own listings.
+    QCoreApplication::processEvents();
+    SdkWrapper::release();
     qunsetenv("FM_PROBE_TIME_LIMIT_MS");
     qunsetenv("FM_PHYSICAL_DRIVES");
 }
