@@ -46,6 +46,7 @@
 #include "FmResources.h"
 #include "FmTestSupport.h"
 #include "Feedback.h"
+#include "storage/DeviceMonitor.h"
 #include "MDeviceView.h"
 #include "MFolderNotice.h"
 #include "MFun.h"
@@ -1055,9 +1056,17 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
     MMainDialog w;
     showWindow(w);
     SdkWrapper *sdk = SdkWrapper::instance();
-    int lists = 0;
+    int lists = 0, deviceEvents = 0;
     QObject guard;
     QObject::connect(sdk, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++lists; });
+    // Other programs' disks come and go on this machine, and the window lists
+    // again for each: those listings are theirs, not the language change's.
+    if (auto *monitor = w.findChild<fmplat::DeviceMonitor *>()) {
+        const auto count = [&] { ++deviceEvents; };
+        QObject::connect(monitor, &fmplat::DeviceMonitor::deviceArrived, &guard, count);
+        QObject::connect(monitor, &fmplat::DeviceMonitor::deviceRemoved, &guard, count);
+        QObject::connect(monitor, &fmplat::DeviceMonitor::deviceAnswered, &guard, count);
+    }
     w.onClickRefreshDisk();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists > 0 && sdk->isReady() && !w.refreshRunning(); }, 30000));
     // The partition tiles of the quick page, the strips of the deep page.
@@ -1094,7 +1103,7 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
         EXPECT_TRUE(names.contains(translated)) << names.join(" | ").toStdString();
         EXPECT_FALSE(names.contains("free space")) << names.join(" | ").toStdString();
     }
-    EXPECT_EQ(lists, 1) << "the language change listed the devices again";
+    EXPECT_LE(lists, 1 + deviceEvents) << "the language change listed the devices again";
 }
 
 // A file system made by its own mkfs on a loop device of its own and mounted
