@@ -38,7 +38,7 @@
 #include "StartUpdater.h"
 #include "system/Elevation.h"
 #include "system/System.h"
-#include "system/TestSettings.h"
+#include "system/QtForRoot.h"
 #include "system/TrustedFile.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
@@ -145,8 +145,9 @@ bool rootMayStart(int argc, char **argv)
         return false;
     }
     // Its windows open on the X display (a test build may name another platform).
-    const QByteArray platform = fmplat::TestSettingBytes(fmplat::TestSetting::QtPlatform);
-    rootstart::ConfineQtForRoot(platform.isEmpty() ? QByteArrayLiteral("xcb") : platform);
+    if (const QString note = fmplat::ConfineQtForRoot(fmplat::QtPlatformForRoot(QByteArrayLiteral("xcb")));
+        !note.isEmpty())
+        qWarning().noquote() << note;
     return true;
 }
 
@@ -185,7 +186,7 @@ int main(int argc, char **argv)
     step(4, "application object");
     auto app = std::make_unique<MApplication>(argc, argv);
     if (::geteuid() == 0)
-        rootstart::KeepQtPluginsInSystemFolder();
+        fmplat::KeepQtPluginsInSystemFolder();
     SetAppPaths(ProgramFolder()); // the services below read the program folder
 
     step(5, "Wine check");

@@ -8,6 +8,7 @@
 #include "OfflineBuilder.h"
 #include "system/Elevation.h"
 #include "system/Processes.h"
+#include "system/QtForRoot.h"
 #include "resource/Resources.h"
 #include "ServerChoice.h"
 #include "SetupArt.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -187,6 +189,41 @@ int installAndFinish(const QString &commandLine)
     CFmTallixWrapper::Instance().Uninit();
     return code;
 }
+
+// Where setup's windows open: *platform is the Qt platform (empty: the
+// session's own choice). A root setup opens them on the X display (Wayland
+// desktops run Xwayland; a test build may name another platform); an
+// ordinary user's takes the session's, or QT_QPA_PLATFORM. Without a desktop
+// only a silent install runs, and it shows nothing (offscreen). False when
+// setup has nowhere to show its windows (said on standard error).
+bool chooseWindowPlatform(bool root, bool silent, QByteArray *platform)
+{
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    bool desktop = x11;
+    if (root) {
+        *platform = fmplat::QtPlatformForRoot(x11 ? QByteArrayLiteral("xcb") : QByteArray());
+    } else {
+        *platform = qgetenv("QT_QPA_PLATFORM");
+        desktop = desktop || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+    if (desktop || !platform->isEmpty())
+        return true;
+    if (!silent) {
+        std::fprintf(stderr, "setup: no desktop session to show the installer in; "
+                             "run it from the desktop, or silently with /s d=<folder>\n");
+        return false;
+    }
+    *platform = QByteArrayLiteral("offscreen");
+    return true;
+}
+
+// Before a root setup's application object: Qt takes no setting from the
+// environment and plug-ins only from its own folder.
+void confineQt(const QByteArray &platform)
+{
+    if (const QString note = fmplat::ConfineQtForRoot(platform); !note.isEmpty())
+        std::fprintf(stderr, "setup: %s\n", qPrintable(note));
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,13 +233,27 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     const QString commandLine = args.join(' ');
     const QString self = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
+    // Run as root (through pkexec, sudo or a root shell), setup lets Qt take
+    // nothing from its caller: no option of Qt's is accepted, and the
+    // application object sees no argument at all (setup reads its own above).
+    const bool root = ::geteuid() == 0;
+    int qtArgc = argc;
+    if (root) {
+        if (const QString refusal = fmplat::QtOptionRefusal(args); !refusal.isEmpty()) {
+            std::fprintf(stderr, "setup: refusing to run as root: %s\n", qPrintable(refusal));
+            return 1;
+        }
+        qtArgc = std::min(argc, 1);
+    }
 
     switch (ModeOf(commandLine)) {
     case Mode::Usage:
         std::fputs(UsageText().toUtf8().constData(), stdout);
         return 0;
     case Mode::Pack: {
-        QCoreApplication app(argc, argv);
+        if (root)
+            confineQt(QByteArray());
+        QCoreApplication app(qtArgc, argv);
         const QString program = ownPath();
         const PackResult r = PackOfflineInstaller(program, args.mid(1), QFileInfo(program).absolutePath());
         for (const QString &added : r.added)
@@ -217,18 +268,17 @@ int main(int argc, char **argv)
         break;
     }
 
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // Without a desktop session only a silent install can run; it shows nothing.
-        if (!StartsSilent(commandLine)) {
-            std::fprintf(stderr, "setup: no desktop session to show the installer in; "
-                                 "run it from the desktop, or silently with /s d=<folder>\n");
-            return 1;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    QByteArray platform;
+    if (!chooseWindowPlatform(root, StartsSilent(commandLine), &platform))
+        return 1;
+    if (root)
+        confineQt(platform);
+    else if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     // A widgets application: the folder chooser of the first page is its dialog.
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, argv);
+    if (root)
+        fmplat::KeepQtPluginsInSystemFolder();
     const QString program = ownPath();
     StartupState &state = Startup();
     state.moduleFolder = QFileInfo(program).absolutePath();

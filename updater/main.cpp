@@ -6,6 +6,7 @@
 #include "Updater.h"
 
 #include "WinUi.h"
+#include "system/QtForRoot.h"
 #include "system/System.h"
 #include "system/TestSettings.h"
 #include "system/TrustedFile.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -60,7 +62,7 @@ int BootPending()
     return code;
 }
 
-// The exit code of a root run refused for the program's path.
+// The exit code of a root run refused for the program's path or an option of Qt's.
 constexpr int kRefusedAsRoot = 4;
 
 QString OwnProgram()
@@ -77,10 +79,25 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     // Run as root (the boot unit, an elevated update): only from a path no
-    // other account could have changed, since it replaces programs root runs.
-    if (QString fault; ::geteuid() == 0 && !fmplat::IsRootOnlyPath(OwnProgram(), &fault)) {
-        std::fprintf(stderr, "upwell: refusing to run as root: %s\n", qPrintable(fault));
-        return kRefusedAsRoot;
+    // other account could have changed, since it replaces programs root runs,
+    // and with nothing for Qt from its caller: no option of Qt's, no setting
+    // from the environment, plug-ins from Qt's own folder, and an application
+    // object that sees no argument at all (upwell reads its own above).
+    int qtArgc = argc;
+    if (::geteuid() == 0) {
+        QString fault;
+        if (fmplat::IsRootOnlyPath(OwnProgram(), &fault))
+            fault = fmplat::QtOptionRefusal(arguments);
+        if (!fault.isEmpty()) {
+            std::fprintf(stderr, "upwell: refusing to run as root: %s\n", qPrintable(fault));
+            return kRefusedAsRoot;
+        }
+        // The window opens on the X display; without one upwell runs without
+        // a window (a test build may name the platform).
+        const QByteArray platform = qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb";
+        if (const QString note = fmplat::ConfineQtForRoot(fmplat::QtPlatformForRoot(platform)); !note.isEmpty())
+            std::fprintf(stderr, "upwell: %s\n", qPrintable(note));
+        qtArgc = std::min(argc, 1);
     }
     if (arguments.size() == 1 && arguments.first() == QLatin1String("-bootpending"))
         return BootPending();
@@ -88,7 +105,9 @@ int main(int argc, char **argv)
     std::unique_ptr<fmplat::tray::QtHost> trayHost;
     std::unique_ptr<upwell::IKUpdateUi> ui;
     if (desktopSession()) {
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QApplication>(qtArgc, argv);
+        if (::geteuid() == 0)
+            fmplat::KeepQtPluginsInSystemFolder();
         // The tray icon of an update in the background; its clicks come back
         // to the window as its callback message.
         trayHost = std::make_unique<fmplat::tray::QtHost>();

@@ -1,13 +1,6 @@
 #include "RootStart.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QRegularExpression>
-
-#include <cstdlib>
-#include <cstring>
-
-extern char **environ;
 
 namespace rootstart {
 
@@ -95,24 +88,5 @@ QStringList ArgumentsForElevatedCopy(const QStringList &arguments)
 }
 
 bool AsksForToolMode(const QStringList &arguments) { return classify(arguments).contains(Kind::ToolMode); }
-
-void ConfineQtForRoot(const QByteArray &platform)
-{
-    QList<QByteArray> names;
-    for (char **entry = environ; entry && *entry; ++entry) {
-        const char *equals = std::strchr(*entry, '=');
-        if (equals && std::strncmp(*entry, "QT_", 3) == 0)
-            names << QByteArray(*entry, int(equals - *entry));
-    }
-    for (const QByteArray &name : names)
-        ::unsetenv(name.constData());
-    ::setenv("QT_QPA_PLATFORM", platform.constData(), 1);
-    QCoreApplication::setLibraryPaths({QLibraryInfo::location(QLibraryInfo::PluginsPath)});
-}
-
-void KeepQtPluginsInSystemFolder()
-{
-    QCoreApplication::setLibraryPaths({QLibraryInfo::location(QLibraryInfo::PluginsPath)});
-}
 
 } // namespace rootstart

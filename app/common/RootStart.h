@@ -1,12 +1,11 @@
 // What a Veskar that runs as root takes from its caller. Root reads the
 // machine's disks for whoever started it (through polkit, sudo or a root
 // shell), so it trusts nothing else that caller controls: it takes only its
-// own arguments, and Qt loads no plug-in and takes no setting from the
-// command line or the environment. These checks run before the application
-// object exists, since that object loads Qt's plug-ins.
+// own arguments. This check runs before the application object exists, since
+// that object loads Qt's plug-ins; what Qt may take from the environment is
+// the platform's rule for every root program (system/QtForRoot.h).
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,15 +31,5 @@ QStringList ArgumentsForElevatedCopy(const QStringList &arguments);
 
 // Whether `arguments` ask for a tool mode.
 bool AsksForToolMode(const QStringList &arguments);
-
-// Before the application object of a root process: every Qt setting of the
-// environment ("QT_*": plug-in paths, style, platform theme, ...) is dropped,
-// the platform is `platform`, and plug-ins are looked up in Qt's own
-// installed folder only.
-void ConfineQtForRoot(const QByteArray &platform);
-
-// After the application object: Qt adds the program's folder to the plug-in
-// search when it is made; later plug-ins come from Qt's folder alone.
-void KeepQtPluginsInSystemFolder();
 
 } // namespace rootstart

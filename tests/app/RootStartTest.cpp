@@ -15,29 +15,14 @@
 #include <sys/stat.h>
 
 #include "FmTestSupport.h"
+#include "MarkerPluginFolder.h"
 #include "VeskarProcess.h"
 
 namespace rootstarttest {
 
 constexpr uid_t kUnprivileged = 65534;
 
-// A folder every account may write to, holding one marker plug-in in the
-// subfolder Qt looks in for its kind ("platforms" or "styles").
-struct PluginFolder {
-    QTemporaryDir dir;
-    QString kind;
-    bool make(const char *library, const QString &subfolder)
-    {
-        kind = subfolder;
-        const QString target = dir.filePath(subfolder);
-        if (!QDir().mkpath(target) || !QFile::copy(QString::fromUtf8(library), target + "/libfmtestmarker.so"))
-            return false;
-        return ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0 &&
-               ::chmod(QFile::encodeName(target).constData(), 0777) == 0;
-    }
-    QString plugins() const { return dir.filePath(kind); }
-    QString mark(uid_t uid) const { return dir.filePath(kind + "/loaded-by-" + QString::number(uid)); }
-};
+using PluginFolder = fmtest::MarkerPluginFolder;
 
 // The folder's Veskar as the unprivileged account: the folder is that
 // account's, and the search path holds no pkexec (it goes on without disks).
@@ -111,7 +96,7 @@ TEST(RootStart, QtPluginFoldersAndStyleFromTheEnvironmentAreNotUsed)
         {
             if (QLatin1String(kind) == QLatin1String("platforms"))
                 return {"QT_QPA_PLATFORM_PLUGIN_PATH=" + f.plugins()};
-            return {"QT_PLUGIN_PATH=" + f.dir.path(), "QT_STYLE_OVERRIDE=fmtestmarker"};
+            return {"QT_PLUGIN_PATH=" + f.root(), "QT_STYLE_OVERRIDE=fmtestmarker"};
         }
     } cases[] = {
         {"platform plug-in folder", FM_MARKER_PLATFORM, "platforms"},

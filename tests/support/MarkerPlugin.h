@@ -1,7 +1,8 @@
 // A Qt plug-in that only leaves a mark: loading it creates "loaded-by-<uid>"
-// beside the library file. Built once as a platform ("offscreen") and once as
-// a style ("fmtestmarker"), so Qt loads it when it looks for that name in the
-// folder the plug-in lies in. It offers nothing else: Qt finds no interface in
+// beside the library file. Built once as a platform ("offscreen" and
+// "minimal", the platforms Qt has that open no window) and once as a style
+// ("fmtestmarker"), so Qt loads it when it looks for that name in the folder
+// the plug-in lies in. It offers nothing else: Qt finds no interface in
 // it and goes on (or, as a platform, ends).
 #pragma once
 
