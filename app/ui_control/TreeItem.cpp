@@ -1,6 +1,9 @@
 #include "TreeItem.h"
 
 #include "MCheckBox.h"
+#include "MElidedLabel.h"
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVariant>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +19,14 @@ TreeItem::TreeItem(QWidget *parent) : QFrame(parent)
     m_icon = new QLabel(this);
     m_icon->setFixedSize(20, 20);
     m_icon->setScaledContents(true);
-    m_name = new QLabel(QStringLiteral("item_name"), this);
+    // A caption wider than the row is cut with "…"; the row shows the whole
+    // caption as its tooltip (the labels let the mouse through to the row).
+    m_name = new MElidedLabel(this);
+    m_name->setText(QStringLiteral("item_name"));
     m_name->setProperty("type", QStringLiteral("treeview_filename"));
     m_count = new QLabel(this);
     m_count->setProperty("type", QStringLiteral("treeview_filecount"));
-    for (QLabel *l : {m_icon, m_name, m_count})
+    for (QLabel *l : std::initializer_list<QLabel *>{m_icon, m_name, m_count})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_checkBox);
     layout->addSpacing(4);
@@ -38,6 +44,20 @@ void TreeItem::setSelected(bool selected)
         return;
     m_selected = selected;
     update();
+}
+
+bool TreeItem::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QFrame::event(event);
+    const QString tip = m_name->toolTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void TreeItem::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,11 @@
-// The row widget of the result trees: check box, icon, name and file count,
-// with a rounded highlight while the pointer is over it or it is selected.
+// The row widget of the result trees: check box, icon, name (cut with "…"
+// when the row is too narrow, the whole name then being the row's tooltip)
+// and file count, with a rounded highlight while the pointer is over it or it
+// is selected.
 // A click on the box never makes it partly checked (MCheckBox).
 #pragma once
+
+#include "MElidedLabel.h"
 
 #include <QFrame>
 
@@ -15,7 +19,7 @@ public:
 
     QCheckBox *checkBox() const { return m_checkBox; }
     QLabel *iconLabel() const { return m_icon; }
-    QLabel *nameLabel() const { return m_name; }
+    MElidedLabel *nameLabel() const { return m_name; }
     QLabel *countLabel() const { return m_count; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
@@ -28,6 +32,7 @@ signals:
     void onCheckBoxStateChanged(int state);
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
@@ -37,7 +42,7 @@ protected:
 private:
     QCheckBox *m_checkBox;
     QLabel *m_icon;
-    QLabel *m_name;
+    MElidedLabel *m_name;
     QLabel *m_count;
     bool m_hovered = false;
     bool m_selected = false;

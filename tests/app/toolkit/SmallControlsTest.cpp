@@ -15,11 +15,13 @@
 #include "IconButton.h"
 #include "MAdminDrag.h"
 #include "MCheckBox.h"
+#include "MElidedLabel.h"
 #include "MRoundProgress.h"
 #include "TreeItem.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QToolTip>
 
 namespace {
 
@@ -346,6 +348,39 @@ TEST(TreeItem, HoverOrSelectionPaintsTheRoundedHighlight)
     QApplication::sendEvent(&item, &enter);
     EXPECT_TRUE(item.isHovered());
     EXPECT_EQ(colourAt(), qRgb(210, 241, 254));
+}
+
+TEST(TreeItem, ANameWiderThanTheRowIsCutWithAnEllipsisAndTheRowTellsItWhole)
+{
+    const QString caption = QStringLiteral("PartitionImg(FAT32) - Abbild einer Speicherkarte.img");
+    TreeItem item;
+    item.nameLabel()->setText(caption);
+    item.countLabel()->setText(QStringLiteral("16"));
+    item.resize(200, 30);
+    item.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&item));
+
+    const QString shown = item.nameLabel()->shownText();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+    EXPECT_TRUE(caption.startsWith(shown.chopped(1)));
+    EXPECT_LE(item.nameLabel()->geometry().right(), item.countLabel()->geometry().left())
+        << "the count keeps its own room";
+    EXPECT_LE(item.countLabel()->geometry().right(), item.width());
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(60, 15), item.mapToGlobal(QPoint(60, 15)));
+    QApplication::sendEvent(&item, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), caption);
+
+    item.resize(600, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(item.nameLabel()->shownText(), caption) << "room enough: nothing cut";
+    QHelpEvent again(QEvent::ToolTip, QPoint(60, 15), item.mapToGlobal(QPoint(60, 15)));
+    QApplication::sendEvent(&item, &again);
+    EXPECT_FALSE(again.isAccepted()) << "no tip for a whole name";
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(QToolTip::isVisible()) << "the tip of the cut name goes";
 }
 
 } // namespace
