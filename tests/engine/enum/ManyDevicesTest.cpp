@@ -231,7 +231,13 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     constexpr int kLimitMs = 1000;
     qputenv("FM_PROBE_TIME_LIMIT_MS", QByteArray::number(kLimitMs));
     QElapsedTimer timer;
+    // For comparison: the same listing without the stuck disk (the fine
+    // disk's probe result is then forgotten, so the next listing reads it too).
     timer.start();
+    ASSERT_FALSE(ListDevices(fineNode).isEmpty());
+    const qint64 withoutMs = timer.elapsed();
+    fmplat::ForgetDevice(fineNode);
+    timer.restart();
     const QList<Listed> all = ListDevices(stuckNode + ":" + fineNode);
     const qint64 firstMs = timer.elapsed();
     QList<Listed> disks;
@@ -261,7 +267,7 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     const qint64 againMs = timer.elapsed();
     EXPECT_EQ(fmplat::DeviceProbeCount(), probes);
     std::cout << "[ stuck ] listing with the stuck disk: " << firstMs << " ms, again: " << againMs
-              << " ms (probe limit " << kLimitMs << " ms)" << std::endl;
+              << " ms (probe limit " << kLimitMs << " ms); without it: " << withoutMs << " ms" << std::endl;
     EXPECT_LT(firstMs, 60000) << "the listing returns at all";
     EXPECT_LT(againMs, 60000);
 

@@ -370,11 +370,8 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
     QTemporaryDir dir(fmtest::RunFolderTemplate("stuckload"));
     ASSERT_TRUE(dir.isValid());
-    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
-    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
     fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
     fmtest::RestoredEnv limit("FM_PROBE_TIME_LIMIT_MS");
-    qputenv("FM_PHYSICAL_DRIVES", stuck.node().toUtf8());
     qunsetenv("FM_PROBE_TIME_LIMIT_MS");
     QString path = dir.filePath("absent.scan");
     writeScanOfAbsentDevices(path, {"\\\\.\\PhysicalDrive900", "\\\\.\\Q:"});
@@ -382,16 +379,35 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
 
     MKrintoSDK *root = MKrintoSDK::Instance();
     fmtest::QuietCallback cb;
-    QElapsedTimer timer;
-    timer.start();
-    root->LoadScan(&path, &cb);
-    const qint64 loadMs = timer.elapsed();
-    timer.restart();
     QList<IMDevice *> *devices = nullptr;
-    root->GetDeviceList(&cb, &devices, true);
-    const qint64 listMs = timer.elapsed();
+    QElapsedTimer timer;
+    // The load and a listing, timed: first on a disk of the same size that
+    // answers (for comparison), then with the stuck disk in its place.
+    const auto timedLoadAndListing = [&](const QString &node) {
+        qputenv("FM_PHYSICAL_DRIVES", node.toUtf8());
+        timer.start();
+        root->LoadScan(&path, &cb);
+        const qint64 loadMs = timer.elapsed();
+        timer.restart();
+        root->GetDeviceList(&cb, &devices, true);
+        return std::pair<qint64, qint64>{loadMs, timer.elapsed()};
+    };
+    std::pair<qint64, qint64> answering;
+    {
+        const QString image = dir.filePath("fine.img");
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(24 << 20));
+        f.close();
+        fmtest::LoopDevice fine(image);
+        ASSERT_TRUE(fine.ok());
+        answering = timedLoadAndListing(fine.node());
+    }
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    const auto [loadMs, listMs] = timedLoadAndListing(stuck.node());
     std::cout << "[ stuck ] saved-scan load: " << loadMs << " ms, engine listing after it: " << listMs
-              << " ms (probe limit " << fmplat::DeviceProbeTimeLimit().count() << " ms)" << std::endl;
+              << " ms (probe limit " << fmplat::DeviceProbeTimeLimit().count() << " ms); with an answering disk"
+              << " instead: " << answering.first << " ms, " << answering.second << " ms" << std::endl;
     EXPECT_LT(loadMs, 60000) << "the load returns at all";
     EXPECT_LT(listMs, 60000);
     ASSERT_TRUE(devices);
