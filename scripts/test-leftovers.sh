@@ -77,8 +77,13 @@ accounts() {
     [ "$mode" = clean ] || say "group $name (test program $pid ended)"
     groupdel "$name" 2>/dev/null
   done < <(getent group | grep '^fmtest-')
-  # The product's private folder of a preview account made by a test.
+  # The product's private folder of a preview account made by a test, and
+  # the runtime folder Qt makes for a program of such an account.
   local folder
+  for folder in "$temp"/runtime-fmtest-*; do
+    [ -d "$folder" ] || continue
+    ended "$(pid_of "${folder#"$temp"/runtime-}")" && rm -rf --one-file-system "$folder"
+  done
   for folder in /run/fennmark/preview-fmtest-*; do
     [ -e "$folder" ] || continue
     ended "$(pid_of "${folder#/run/fennmark/preview-}")" && rm -rf "$folder"

@@ -287,6 +287,9 @@ TestAccount::~TestAccount()
     // A worker the case started as this user may not have ended yet.
     if (m_ok && Run("userdel", {m_name}) != 0)
         Run("userdel", {"-f", m_name});
+    // Qt makes a runtime folder of the user's name in the temporary folder
+    // when a program it runs has no XDG_RUNTIME_DIR.
+    QDir(QDir::tempPath() + QStringLiteral("/runtime-") + m_name).removeRecursively();
 }
 
 } // namespace fmtest
