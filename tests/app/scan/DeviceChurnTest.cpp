@@ -228,7 +228,7 @@ QList<FileNodeFT *> takeResult(MScanDialog *window, const Target &target, Outcom
 // recovered file of a known name is compared with the file's own bytes.
 void recoverChecked(MScanDialog *window, const Target &target, Outcome *out)
 {
-    QTemporaryDir save(fmtest::RunFolderTemplate("churn-save"));
+    QTemporaryDir save(fmtest::RunFolderTemplate("churnsave"));
     FlowDriver driver(save.path());
     MRecoveryDlg::rememberedFolder.clear();
     QTest::mouseClick(window->findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
