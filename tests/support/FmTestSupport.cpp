@@ -287,9 +287,14 @@ TestAccount::~TestAccount()
     // A worker the case started as this user may not have ended yet.
     if (m_ok && Run("userdel", {m_name}) != 0)
         Run("userdel", {"-f", m_name});
-    // Qt makes a runtime folder of the user's name in the temporary folder
-    // when a program it runs has no XDG_RUNTIME_DIR.
-    QDir(QDir::tempPath() + QStringLiteral("/runtime-") + m_name).removeRecursively();
+    // Without XDG_RUNTIME_DIR, Qt makes a runtime folder of the user's name
+    // and the sound library one named "pulse-..." in the temporary folder.
+    const QDir temp(QDir::tempPath());
+    QDir(temp.filePath(QStringLiteral("runtime-") + m_name)).removeRecursively();
+    if (m_ok)
+        for (const QFileInfo &entry : temp.entryInfoList({QStringLiteral("pulse-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+            if (entry.ownerId() == m_uid && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
 }
 
 } // namespace fmtest
