@@ -38,9 +38,10 @@ protected:
     void SetUp() override
     {
         base = QFileInfo(dir.path()).canonicalFilePath();
-        RecordDataStorage::instance()->setFilePath(base + "/shredhistory.dat");
+        historyFile = std::make_unique<HistoryFile>(base + "/shredhistory.dat");
         RecordDataStorage::instance()->clearRecords();
     }
+    void TearDown() override { historyFile.reset(); }
 
     // Adds the paths on the page, lets `between` change the disk as someone
     // else could, then shreds everything ticked as a user does.
@@ -83,6 +84,7 @@ protected:
 
     QTemporaryDir dir;
     QString base;
+    std::unique_ptr<HistoryFile> historyFile;
     QMap<QString, QByteArray> before;
     QMap<QString, QByteArray> after;
 };

@@ -6,6 +6,7 @@
 
 #include "FmTestSupport.h"
 #include "MessageDialog.h"
+#include "RecordDataStorage.h"
 #include "WindowWatcher.h"
 
 #include <QDir>
@@ -27,6 +28,22 @@
 #include <sys/stat.h>
 
 namespace shredtest {
+
+// Points the shred history at a file for as long as it lives. At its end the
+// records still waiting are saved and the history points nowhere, so that no
+// save runs while the file's temporary folder is being removed (a save then
+// would leave the folder behind with a new history file in it).
+class HistoryFile {
+public:
+    explicit HistoryFile(const QString &path) { RecordDataStorage::instance()->setFilePath(path); }
+    ~HistoryFile()
+    {
+        RecordDataStorage::instance()->flushAndWait();
+        RecordDataStorage::instance()->setFilePath(QString());
+    }
+    HistoryFile(const HistoryFile &) = delete;
+    HistoryFile &operator=(const HistoryFile &) = delete;
+};
 
 inline void writeFile(const QString &path, const QByteArray &data)
 {

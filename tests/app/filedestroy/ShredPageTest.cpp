@@ -31,12 +31,9 @@ using namespace shredtest;
 
 class ShredPage : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RecordDataStorage::instance()->setFilePath(dir.path() + "/shredhistory.dat");
-        RecordDataStorage::instance()->clearRecords();
-    }
+    void SetUp() override { RecordDataStorage::instance()->clearRecords(); }
     QTemporaryDir dir;
+    HistoryFile history{dir.path() + "/shredhistory.dat"};
 };
 
 } // namespace
@@ -182,7 +179,7 @@ TEST(ShredList, GroupsHeadersAndTicks)
 TEST(ShredList, RecordsARunningShredReadsAreNotDeletedUnderIt)
 {
     QTemporaryDir dir;
-    RecordDataStorage::instance()->setFilePath(dir.path() + "/h.dat");
+    HistoryFile history(dir.path() + "/h.dat");
     FileListAdapter list;
     list.addItem("/data/a");
     list.onFindRecycleBinFiles({"C:\\bin.doc"}, {"/m/$RECYCLE.BIN/S/$Rx.doc"});
@@ -230,7 +227,7 @@ TEST(ShredList, RowClickTogglesAndRemoveRemoves)
 TEST(ShredHistoryWindow, ShowsNewestFirstAndClears)
 {
     QTemporaryDir dir;
-    RecordDataStorage::instance()->setFilePath(dir.path() + "/h.dat");
+    HistoryFile history(dir.path() + "/h.dat");
     RecordDataStorage::instance()->clearRecords();
     RecordDataStorage::instance()->addRecord({"2026-12-01 10:00", "/old/file", 1});
     RecordDataStorage::instance()->addRecord({"2026-12-02 11:00", "/newer/folder", 7});
