@@ -15,15 +15,6 @@ void MElidedLabel::setText(const QString &text)
     updateTip();
 }
 
-void MElidedLabel::setElideMode(Qt::TextElideMode mode)
-{
-    if (mode == m_mode)
-        return;
-    m_mode = mode;
-    updateTip();
-    update();
-}
-
 QSize MElidedLabel::minimumSizeHint() const
 {
     QSize hint = QLabel::minimumSizeHint();

@@ -14,8 +14,6 @@ public:
     // is not virtual: text set through a QLabel pointer gets its tooltip when
     // the label is next painted, resized or hovered.
     void setText(const QString &text);
-    void setElideMode(Qt::TextElideMode mode);
-    Qt::TextElideMode elideMode() const { return m_mode; }
     QSize minimumSizeHint() const override;
     // The text as drawn in the current width.
     QString shownText() const;
