@@ -2,11 +2,7 @@
 #include "MFun.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QSharedMemory>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 #include "AppGlobals.h"
@@ -17,53 +13,28 @@
 #include "system/System.h"
 
 namespace {
-QSharedMemory *g_block = nullptr;
+// The block is a named lock (an flock on a file in the temporary folder): the
+// kernel lets go of it when its holder ends, however it ends, so a killed
+// instance leaves nothing that stops the next start, whichever user it was.
+QString g_block; // the key of the block this process holds
 const char *const kUpdaterMutex = "Global\\KUpdateInstance{7A0E034E-6270-4EB1-8552-7A586065F5BE}";
 
-// The System V segment that QSharedMemory keeps under a key (Qt makes its
-// System V key with ftok of the key's file and the project id 'Q'); -1 when
-// there is none.
-int segmentOf(const QString &key)
+bool takeBlock(const QString &key)
 {
-    const QSharedMemory named(key);
-    const QByteArray file = QFile::encodeName(named.nativeKey());
-    const key_t systemKey = ::ftok(file.constData(), 'Q');
-    return systemKey == -1 ? -1 : ::shmget(systemKey, 0, 0);
-}
-
-// True when the block's creator has ended or is ending: its first thread is
-// a zombie while the last of its other threads is still stuck in the kernel
-// (a shutdown waiting on a disk that does not answer keeps its attachments
-// until then).
-bool holderEnded(int segment)
-{
-    shmid_ds info {};
-    return segment >= 0 && ::shmctl(segment, IPC_STAT, &info) == 0 && !fmplat::ProcessRunning(info.shm_cpid);
-}
-
-// Takes the segment away from its key (it lives on for whoever is still
-// attached), so that a new block can be made under the same key.
-bool removeSegment(int segment)
-{
-    if (segment < 0 || ::shmctl(segment, IPC_RMID, nullptr) == 0)
-        return true;
-    qWarning().noquote() << QStringLiteral("Single-instance block cannot be removed: %1").arg(qt_error_string(errno));
-    return false;
-}
-
-bool createBlock(const QString &key)
-{
-    auto *block = new QSharedMemory(key);
-    if (!block->create(4, QSharedMemory::ReadWrite)) {
-        delete block;
+    if (!fmplat::AcquireNamedLock(key))
         return false;
-    }
-    block->lock();
-    const qint32 one = 1;
-    memcpy(block->data(), &one, sizeof(one));
-    block->unlock();
-    g_block = block; // held until the shutdown releases it
+    g_block = key; // held until the shutdown releases it
     return true;
+}
+
+// True when the block's holder has ended or is ending: its first thread is a
+// zombie while the last of its other threads is still stuck in the kernel (a
+// shutdown waiting on a disk that does not answer keeps its files open, and
+// with them the lock, until then).
+bool holderEnded(const QString &key)
+{
+    const int64_t holder = fmplat::NamedLockHolder(key);
+    return holder > 0 && !fmplat::ProcessRunning(holder);
 }
 } // namespace
 
@@ -73,26 +44,12 @@ bool MFun::AcquireSingleInstanceBlock(const QString &key)
         AppGlobals::instance().testMode = true;
         return true;
     }
-    if (g_block)
+    if (!g_block.isEmpty() || takeBlock(key))
         return true;
-    if (createBlock(key))
-        return true;
-    // A System V segment outlives a killed holder. Attaching and detaching a
-    // probe removes a segment nobody is attached to any more (a live holder
-    // stays attached), after which the block can be made again.
-    {
-        QSharedMemory probe(key);
-        if (probe.attach())
-            probe.detach();
-    }
-    if (createBlock(key)) {
-        qDebug() << "Single-instance block left by an ended instance was renewed";
-        return true;
-    }
-    // A holder whose end is stuck in the kernel stays attached until its
-    // last thread comes back, which may be never.
-    const int segment = segmentOf(key);
-    if (holderEnded(segment) && removeSegment(segment) && createBlock(key)) {
+    // A holder whose end is stuck in the kernel keeps the lock until its last
+    // thread comes back, which may be never: its file goes, and the block is
+    // taken anew under the key.
+    if (holderEnded(key) && fmplat::BreakNamedLock(key) && takeBlock(key)) {
         qDebug() << "Single-instance block of an instance that is ending was taken over";
         return true;
     }
@@ -101,9 +58,9 @@ bool MFun::AcquireSingleInstanceBlock(const QString &key)
 
 bool MFun::TakeOverSingleInstanceBlock(const QString &key)
 {
-    if (g_block)
+    if (!g_block.isEmpty())
         return true;
-    if (!removeSegment(segmentOf(key)) || !createBlock(key))
+    if (!fmplat::BreakNamedLock(key) || !takeBlock(key))
         return false;
     qDebug() << "Single-instance block of an instance that no longer answers was taken over";
     MMsgServer::instance().TakeOver();
@@ -112,8 +69,10 @@ bool MFun::TakeOverSingleInstanceBlock(const QString &key)
 
 void MFun::ReleaseSingleInstanceBlock()
 {
-    delete g_block; // detaching the last attachment removes the segment
-    g_block = nullptr;
+    // The file stays: after a takeover it may be another instance's.
+    if (!g_block.isEmpty())
+        fmplat::ReleaseNamedLock(g_block);
+    g_block.clear();
 }
 
 bool MFun::ShowRunningInstance()

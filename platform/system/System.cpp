@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -14,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fmplat {
@@ -156,6 +160,33 @@ bool ReleaseNamedLock(const QString &name)
     ::close(it->second);
     held.erase(it);
     return true;
+}
+
+int64_t NamedLockHolder(const QString &name)
+{
+    struct stat st {};
+    if (::stat(lockFilePath(name).constData(), &st) != 0)
+        return 0;
+    // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF": the device as hex
+    // major:minor, then the inode. A process waiting for the lock has "->"
+    // before its type; none waits here (every taker tries without waiting).
+    const QString file = QString::asprintf("%02x:%02x:%llu", ::major(st.st_dev), ::minor(st.st_dev),
+                                           static_cast<unsigned long long>(st.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return 0;
+    // A file of /proc tells no size: it is read to its end, not up to a size.
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == QLatin1String("FLOCK") && fields[5] == file)
+            return fields[4].toLongLong();
+    }
+    return 0;
+}
+
+bool BreakNamedLock(const QString &name)
+{
+    return ::unlink(lockFilePath(name).constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace fmplat

@@ -52,5 +52,13 @@ bool AcquireNamedLock(const QString &name);
 // Gives up a lock this process took (a program that starts its successor
 // hands the lock over this way); false when it held none of that name.
 bool ReleaseNamedLock(const QString &name);
+// The process that holds the named lock, as the kernel lists it
+// (/proc/locks); 0 when nobody holds it or the holder cannot be told.
+int64_t NamedLockHolder(const QString &name);
+// Takes the lock's file away from its name, so that the lock can be taken
+// anew under it while a holder that will never let go (stopped, or stuck in
+// the kernel) keeps the old one. False when the file cannot be removed (it is
+// another user's in a folder that protects it).
+bool BreakNamedLock(const QString &name);
 
 } // namespace fmplat

@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "AppGlobals.h"
 #include "FmTestSupport.h"
 #include "MFun.h"
+#include "system/Processes.h"
 #include "system/System.h"
 #include "system/TrustedFile.h"
 
@@ -92,6 +97,59 @@ TEST(PlatformSystem, NamedLockSeenByOthers)
     EXPECT_FALSE(MFun::IsUpdaterRunning()); // the lock goes with its holder, even a killed one
     ::close(ready[0]);
     ::close(ready[1]);
+    qunsetenv("TMPDIR");
+}
+
+// The single-instance block is a named lock. A holder that is ending (its
+// first thread gone, another still inside the kernel, so the lock stays) is
+// named by the kernel's lock list, and the block is taken anew from it; a
+// live holder keeps it.
+TEST(PlatformSystem, TheSingleInstanceBlockIsTakenFromAnEndingHolderOnly)
+{
+    QTemporaryDir dir;
+    qputenv("TMPDIR", dir.path().toUtf8());
+    const QString key = QStringLiteral("RE_test{block}");
+    enum class Holder { Live, Ending };
+    for (const Holder kind : {Holder::Live, Holder::Ending}) {
+        SCOPED_TRACE(kind == Holder::Live ? "live holder" : "ending holder");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const char c = fmplat::AcquireNamedLock(key) ? '1' : '0';
+            if (kind == Holder::Live) {
+                (void)!::write(ready[1], &c, 1);
+                ::sleep(30);
+                _exit(0);
+            }
+            // The first thread ends; the other keeps the process, and its
+            // open files, alive.
+            std::thread([&] {
+                (void)!::write(ready[1], &c, 1);
+                ::sleep(30);
+                _exit(0);
+            }).detach();
+            ::syscall(SYS_exit, 0);
+        }
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ASSERT_EQ(c, '1');
+        if (kind == Holder::Ending) {
+            ASSERT_TRUE(fmtest::WaitFor([&] { return !fmplat::ProcessRunning(pid); }, 5000));
+        }
+        EXPECT_EQ(fmplat::NamedLockHolder(key), pid);
+
+        const bool taken = MFun::AcquireSingleInstanceBlock(key);
+        EXPECT_EQ(taken, kind == Holder::Ending);
+        EXPECT_EQ(fmplat::NamedLockHolder(key), taken ? ::getpid() : pid);
+        MFun::ReleaseSingleInstanceBlock();
+        EXPECT_EQ(fmplat::NamedLockHolder(key), taken ? 0 : pid);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        EXPECT_EQ(fmplat::NamedLockHolder(key), 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
     qunsetenv("TMPDIR");
 }
 

@@ -226,7 +226,7 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
     ASSERT_TRUE(folder.waitForLog("Main window created"));
     first->kill(); // SIGKILL: no cleanup at all
     ASSERT_TRUE(first->waitForFinished(5000));
-    // The socket file and the shared-memory key file are left behind.
+    // The socket file is left behind; the single-instance block went with the process.
     EXPECT_TRUE(QFile::exists(folder.path("RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}")));
 
     QProcess *next = folder.start({});
@@ -239,7 +239,7 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
         << err.constData();
     terminate(next);
     const QByteArray nextErr = next->readAllStandardError();
-    EXPECT_TRUE(nextErr.contains("renewed")) << nextErr.constData();
+    EXPECT_FALSE(nextErr.contains("taken over")) << nextErr.constData();
 }
 
 // An instance that holds the single-instance block and its channel but no

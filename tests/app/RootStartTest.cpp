@@ -25,11 +25,16 @@ constexpr uid_t kUnprivileged = 65534;
 using PluginFolder = fmtest::MarkerPluginFolder;
 
 // The folder's Veskar as the unprivileged account: the folder is that
-// account's, and the search path holds no pkexec (it goes on without disks).
-QProcess *startAsNobody(VeskarFolder &folder, const QStringList &args, QStringList env)
+// account's (but for the files named in rootsOwn), and the search path holds
+// no pkexec (it goes on without disks).
+QProcess *startAsNobody(VeskarFolder &folder, const QStringList &args, QStringList env,
+                        const QStringList &rootsOwn = {})
 {
     if (fmtest::Run("chown", {"-R", "65534:65534", folder.path()}) != 0)
         return nullptr;
+    for (const QString &name : rootsOwn)
+        if (fmtest::Run("chown", {"0:0", folder.path(name)}) != 0)
+            return nullptr;
     ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
     env << "PATH=" + folder.path("bin");
     return folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"}, args, env);
@@ -177,3 +182,39 @@ TEST(RootStart, ToolModesWriteNothingForACallerThroughPolkit)
     EXPECT_TRUE(read(own).contains("one=37EDSTRING")) << read(own).constData();
     EXPECT_FALSE(QFileInfo::exists(calls)) << read(calls).constData();
 }
+
+// An instance that was killed keeps nothing that stops the next start, even
+// one of another user in the same temporary folder: a root Veskar killed
+// outright, then an unprivileged one runs its tool mode to the end (before,
+// the root instance's leftovers made it wait on an "already running" box).
+TEST(RootStart, AKilledRootInstanceDoesNotStopAnotherUsersStart)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const QDir::Filters files = QDir::Files | QDir::System | QDir::Hidden;
+    const QStringList before = QDir(folder.path()).entryList(files);
+    QProcess *root = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created")) << root->readAllStandardError().constData();
+    root->kill();
+    ASSERT_TRUE(root->waitForFinished(5000));
+
+    const QByteArray plain = "[General]\none=1\n";
+    QFile ini(folder.path("other.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write(plain) == plain.size());
+    ini.close();
+    // What the root instance made in the folder stays root's.
+    QStringList left;
+    for (const QString &name : QDir(folder.path()).entryList(files))
+        if (!before.contains(name) && name != QLatin1String("other.ini"))
+            left << name;
+    QProcess *user = startAsNobody(folder, {"-encini", ini.fileName()}, {}, left);
+    ASSERT_NE(user, nullptr);
+    const bool ended = user->waitForFinished(30000);
+    endProcess(user);
+    ASSERT_TRUE(ended) << "the start did not end: " << user->readAllStandardError().constData();
+    EXPECT_EQ(user->exitCode(), 0) << user->readAllStandardError().constData();
+    EXPECT_TRUE(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("one=37EDSTRING"));
+}
+
