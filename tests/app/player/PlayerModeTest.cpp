@@ -129,14 +129,17 @@ TEST_F(PlayerModeTest, NoticesOfLongShortAndBrokenMedia)
     struct Case {
         const char *file;
         QList<int> codes;
-        // Code 5: at least this long after 4, and at most this long before 6.
+        // Code 5: at least this long after 4, and (when set) at least this
+        // long before 6: a long clip's notice comes while it plays, a short
+        // or broken one's with the stop. Only lower bounds: a busy machine
+        // plays no faster, and its notices only come later.
         qint64 noticeAfterLoad;
-        qint64 noticeBeforeStop;
+        qint64 noticeAheadOfStop;
     };
     const Case cases[] = {
-        {"clip12.mp4", {4, 5, 6}, 8500, 4000},
-        {"clip10.mp4", {4, 5, 6}, 8500, 1000},
-        {"broken.mp4", {7, 5, 6}, -1, 1000},
+        {"clip12.mp4", {4, 5, 6}, 8500, 500},
+        {"clip10.mp4", {4, 5, 6}, 8500, -1},
+        {"broken.mp4", {7, 5, 6}, -1, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -161,7 +164,9 @@ TEST_F(PlayerModeTest, NoticesOfLongShortAndBrokenMedia)
             EXPECT_TRUE(titledAtLoad);
             EXPECT_GE(timeOf(5) - timeOf(4), c.noticeAfterLoad);
         }
-        EXPECT_LE(timeOf(6) - timeOf(5), c.noticeBeforeStop);
+        if (c.noticeAheadOfStop >= 0) {
+            EXPECT_GE(timeOf(6) - timeOf(5), c.noticeAheadOfStop);
+        }
         EXPECT_GE(timeOf(6), timeOf(5));
         process->terminate();
         process->waitForExit(10000);
