@@ -27,9 +27,7 @@ constexpr int kNumberRole = 256;
 // opens in that user's Documents (or home), never in root's.
 QString CustomRecoCustomFmt::firstDocumentsFolder()
 {
-    const fmplat::DesktopUserInfo user = fmplat::DesktopUserOrSelf();
-    const QString documents = user.userDir(QStringLiteral("DOCUMENTS"));
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : user.home;
+    return fmplat::DesktopUserOrSelf().existingUserDirOrHome(QStringLiteral("DOCUMENTS"));
 }
 
 std::function<QString(QWidget *, const QString &)> CustomRecoCustomFmt::askFolder = [](QWidget *parent,

@@ -71,7 +71,7 @@ void report(int action, int addMethod = 0, int confirmPop = 0, int result = 1, c
     MTallix::instance()->reportFileShred(r);
 }
 
-QString downloadsFolder() { return fmplat::DesktopUserOrSelf().userDir(QStringLiteral("DOWNLOAD")); }
+QString downloadsFolder() { return fmplat::DesktopUserOrSelf().existingUserDirOrHome(QStringLiteral("DOWNLOAD")); }
 
 // Runs a modal dialog with the main window darkened behind it.
 int runDarkened(QWidget *page, QDialog *dialog)
@@ -538,13 +538,23 @@ TabPageDestroyFile::Summary TabPageDestroyFile::summarize(int succeeded, int fai
 {
     Summary s;
     s.details = entries.join(QStringLiteral("\n\n"));
-    if (failed > 0) {
+    if (failed > 0 && other > 0) {
+        // Targets that were refused, cancelled, gone or shared by hard links
+        // did not fail: closing a program would change nothing for them.
+        s.icon = MessageDialog::Information;
+        s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please "
+                    "exit the occupied program or restart your computer and try again.");
+        s.text.replace("{0}", QString::number(succeeded + failed + other))
+            .replace("{1}", QString::number(succeeded))
+            .replace("{2}", QString::number(failed))
+            .replace("{3}", QString::number(other));
+    } else if (failed > 0) {
         s.icon = MessageDialog::Information;
         s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the "
                     "occupied program or restart your computer and try again.");
-        s.text.replace("{0}", QString::number(succeeded + failed + other))
+        s.text.replace("{0}", QString::number(succeeded + failed))
             .replace("{1}", QString::number(succeeded))
-            .replace("{2}", QString::number(failed + other));
+            .replace("{2}", QString::number(failed));
     } else if (other > 0) {
         // Refused, cancelled, gone, or only its name removed (hard links): no
         // program to close; the details say what.

@@ -275,7 +275,7 @@ void MRecoveryDlg::on_SelectFolder_clicked()
 {
     QString start = defaultFolder();
     if (start.isEmpty())
-        start = fmplat::DesktopUserOrSelf().userDir(QStringLiteral("DESKTOP"));
+        start = fmplat::DesktopUserOrSelf().existingUserDirOrHome(QStringLiteral("DESKTOP"));
     const QString caption = tr("Please select the file saving directory");
     QString result = folderPicker ? folderPicker(this, start)
                                   : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);

@@ -61,6 +61,12 @@ QString DesktopUserInfo::userDir(const QString &key) const
     return name.isEmpty() || home.isEmpty() ? QString() : home + "/" + name;
 }
 
+QString DesktopUserInfo::existingUserDirOrHome(const QString &key) const
+{
+    const QString dir = userDir(key);
+    return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : home;
+}
+
 QMap<QString, QString> ParseUserDirs(const QByteArray &text, const QString &home)
 {
     QMap<QString, QString> dirs;

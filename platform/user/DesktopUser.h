@@ -32,6 +32,10 @@ struct DesktopUserInfo {
     // ("DESKTOP", "DOCUMENTS", "DOWNLOAD"); the freedesktop defaults below
     // home when the file does not name it. Empty for an unknown key.
     QString userDir(const QString &key) const;
+    // The same folder when it exists, else home: where a chooser opens (a
+    // user without, say, a Downloads folder starts in their home, not in the
+    // chooser's own default, which for a root program is root's).
+    QString existingUserDirOrHome(const QString &key) const;
 };
 
 // The desktop user and their folders. False when a root process cannot name

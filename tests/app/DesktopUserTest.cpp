@@ -119,6 +119,21 @@ TEST(DesktopUser, UserDirsFileIsReadAsTheFormatSays)
     EXPECT_EQ(user.userDir("NO_SUCH_KEY"), QString());
 }
 
+// Choosers open in a user folder that exists, else in the user's home.
+TEST(DesktopUser, AChooserStartsInAnExistingUserFolderElseInHome)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Downloads"));
+    fmplat::DesktopUserInfo user;
+    user.home = home.path();
+    user.userDirs = fmplat::ParseUserDirs("XDG_DOCUMENTS_DIR=\"$HOME/gone\"\n", home.path());
+    EXPECT_EQ(user.existingUserDirOrHome("DOWNLOAD"), home.filePath("Downloads"));
+    EXPECT_EQ(user.existingUserDirOrHome("DOCUMENTS"), home.path()) << "named but missing";
+    EXPECT_EQ(user.existingUserDirOrHome("DESKTOP"), home.path()) << "not named, default missing";
+    EXPECT_EQ(user.existingUserDirOrHome("NO_SUCH_KEY"), home.path());
+}
+
 TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
 {
     FM_REQUIRE_ROOT();

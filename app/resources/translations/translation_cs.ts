@@ -2926,6 +2926,10 @@ Verze %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Vybráno položek ke skartaci: {0}, úspěšně skartováno: {1}, neskartováno: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Vybráno položek ke skartaci: {0}, úspěšně skartováno: {1}, nezdařilo se: {2}, neskartováno: {3}. Ukončete program, který je používá, nebo restartujte počítač a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

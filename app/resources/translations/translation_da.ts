@@ -2925,6 +2925,10 @@ Version %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} elementer valgt til makulering, {1} makuleret, {2} ikke makuleret.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} elementer valgt til makulering, {1} makuleret, {2} mislykkedes, {3} ikke makuleret. Luk det program, der bruger dem, eller genstart computeren, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Version %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} Elemente zum Schreddern ausgewählt, {1} erfolgreich geschreddert, {2} nicht geschreddert.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} Elemente zum Schreddern ausgewählt, {1} erfolgreich geschreddert, {2} fehlgeschlagen, {3} nicht geschreddert. Bitte beenden Sie das Programm, das sie verwendet, oder starten Sie den Computer neu und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

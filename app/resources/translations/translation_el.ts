@@ -2925,6 +2925,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Επιλέχθηκαν για καταστροφή: {0}, καταστράφηκαν επιτυχώς: {1}, δεν καταστράφηκαν: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Επιλέχθηκαν για καταστροφή: {0}, καταστράφηκαν επιτυχώς: {1}, απέτυχαν: {2}, δεν καταστράφηκαν: {3}. Κλείστε το πρόγραμμα που τα χρησιμοποιεί ή επανεκκινήστε τον υπολογιστή και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2953,6 +2953,10 @@ Version %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Versión %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Elementos seleccionados para destruir: {0}; destruidos correctamente: {1}; no destruidos: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elementos seleccionados para destruir: {0}; destruidos correctamente: {1}; con error: {2}; no destruidos: {3}. Cierre el programa que los está usando o reinicie el equipo e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

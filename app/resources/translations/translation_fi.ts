@@ -2925,6 +2925,10 @@ Versio %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Tuhottavaksi valittu: {0}, tuhottu onnistuneesti: {1}, ei tuhottu: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Tuhottavaksi valittu: {0}, tuhottu onnistuneesti: {1}, epäonnistui: {2}, ei tuhottu: {3}. Sulje ohjelma, joka käyttää niitä, tai käynnistä tietokone uudelleen ja yritä sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Version %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Éléments sélectionnés : {0}, détruits avec succès : {1}, non détruits : {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Éléments sélectionnés : {0}, détruits avec succès : {1}, échecs : {2}, non détruits : {3}. Fermez le programme qui les utilise ou redémarrez l&apos;ordinateur, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

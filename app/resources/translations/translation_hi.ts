@@ -2925,6 +2925,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>नष्ट करने के लिए चुने गए आइटम: {0}, सफलतापूर्वक नष्ट: {1}, नष्ट नहीं हुए: {2}।</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>नष्ट करने के लिए चुने गए आइटम: {0}, सफलतापूर्वक नष्ट: {1}, विफल: {2}, नष्ट नहीं हुए: {3}। कृपया उन्हें उपयोग कर रहा प्रोग्राम बंद करें या कंप्यूटर पुनः आरंभ करें और फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2924,6 +2924,10 @@ Verzió: %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Megsemmisítésre kijelölve: {0}, sikeresen megsemmisítve: {1}, nincs megsemmisítve: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Megsemmisítésre kijelölve: {0}, sikeresen megsemmisítve: {1}, sikertelen: {2}, nincs megsemmisítve: {3}. Zárja be az őket használó programot, vagy indítsa újra a számítógépet, majd próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Versione %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Elementi selezionati da distruggere: {0}, distrutti correttamente: {1}, non distrutti: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elementi selezionati da distruggere: {0}, distrutti correttamente: {1}, non riusciti: {2}, non distrutti: {3}. Chiudi il programma che li sta usando o riavvia il computer e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2924,6 +2924,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>完全削除の対象 {0} 件のうち、{1} 件が成功し、{2} 件は完全削除されませんでした。</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>完全削除の対象 {0} 件のうち、{1} 件が成功し、{2} 件が失敗し、{3} 件は完全削除されませんでした。使用中のプログラムを終了するか、コンピューターを再起動してからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2924,6 +2924,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>완전 삭제 대상 {0}개 중 {1}개 성공, {2}개는 완전 삭제되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>완전 삭제 대상 {0}개 중 {1}개 성공, {2}개 실패, {3}개는 완전 삭제되지 않았습니다. 파일을 사용 중인 프로그램을 종료하거나 컴퓨터를 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Versie %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} items geselecteerd om te vernietigen, {1} vernietigd, {2} niet vernietigd.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} items geselecteerd om te vernietigen, {1} vernietigd, {2} mislukt, {3} niet vernietigd. Sluit het programma dat ze gebruikt of start de computer opnieuw op en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Versjon %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} elementer valgt for makulering, {1} makulert, {2} ikke makulert.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} elementer valgt for makulering, {1} makulert, {2} mislyktes, {3} ikke makulert. Lukk programmet som bruker dem, eller start datamaskinen på nytt, og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

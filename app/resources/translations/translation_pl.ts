@@ -2926,6 +2926,10 @@ Wersja %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Wybrano do zniszczenia: {0}, zniszczono: {1}, nie zniszczono: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Wybrano do zniszczenia: {0}, zniszczono: {1}, niepowodzenia: {2}, nie zniszczono: {3}. Zamknij program, który ich używa, lub uruchom ponownie komputer i spróbuj jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

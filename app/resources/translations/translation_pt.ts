@@ -2925,6 +2925,10 @@ Versão %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Itens selecionados para destruição: {0}, destruídos com sucesso: {1}, não destruídos: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Itens selecionados para destruição: {0}, destruídos com sucesso: {1}, com falha: {2}, não destruídos: {3}. Feche o programa que os está usando ou reinicie o computador e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

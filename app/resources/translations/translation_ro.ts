@@ -2926,6 +2926,10 @@ Versiunea %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Elemente selectate pentru distrugere: {0}, distruse cu succes: {1}, nedistruse: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elemente selectate pentru distrugere: {0}, distruse cu succes: {1}, eșuate: {2}, nedistruse: {3}. Închideți programul care le folosește sau reporniți computerul și încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2926,6 +2926,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Выбрано для уничтожения: {0}, успешно уничтожено: {1}, не уничтожено: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Выбрано для уничтожения: {0}, успешно уничтожено: {1}, ошибок: {2}, не уничтожено: {3}. Закройте программу, которая их использует, или перезагрузите компьютер и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2925,6 +2925,10 @@ Version %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>{0} objekt valda för förstöring, {1} förstördes, {2} förstördes inte.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} objekt valda för förstöring, {1} förstördes, {2} misslyckades, {3} förstördes inte. Stäng programmet som använder dem eller starta om datorn och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

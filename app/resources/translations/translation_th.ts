@@ -2924,6 +2924,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>เลือกรายการที่จะทำลาย {0} รายการ ทำลายสำเร็จ {1} รายการ ไม่ได้ทำลาย {2} รายการ</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>เลือกรายการที่จะทำลาย {0} รายการ ทำลายสำเร็จ {1} รายการ ล้มเหลว {2} รายการ ไม่ได้ทำลาย {3} รายการ โปรดปิดโปรแกรมที่กำลังใช้ไฟล์เหล่านั้นหรือรีสตาร์ทคอมพิวเตอร์แล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

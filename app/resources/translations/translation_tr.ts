@@ -2924,6 +2924,10 @@ Sürüm %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>İmha için seçilen: {0}, başarıyla imha edilen: {1}, imha edilmeyen: {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>İmha için seçilen: {0}, başarıyla imha edilen: {1}, başarısız: {2}, imha edilmeyen: {3}. Lütfen bunları kullanan programı kapatın veya bilgisayarı yeniden başlatıp tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2924,6 +2924,10 @@ Phiên bản %1</translation>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>Đã chọn {0} mục cần tiêu hủy, tiêu hủy thành công {1}, không tiêu hủy được {2}.</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Đã chọn {0} mục cần tiêu hủy, tiêu hủy thành công {1}, thất bại {2}, không tiêu hủy được {3}. Vui lòng đóng chương trình đang sử dụng chúng hoặc khởi động lại máy tính rồi thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

@@ -2924,6 +2924,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>共选择 {0} 个粉碎对象，成功粉碎 {1} 个，未粉碎 {2} 个。</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>共选择 {0} 个粉碎对象，成功粉碎 {1} 个，失败 {2} 个，未粉碎 {3} 个。请退出占用这些文件的程序或重启电脑后重试。</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

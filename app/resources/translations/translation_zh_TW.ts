@@ -2924,6 +2924,10 @@ Version %1</source>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
         <translation>共選擇 {0} 個粉碎目標，成功粉碎 {1} 個，未粉碎 {2} 個。</translation>
     </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed, {3} not shredded. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>共選擇 {0} 個粉碎目標，成功粉碎 {1} 個，失敗 {2} 個，未粉碎 {3} 個。請結束佔用這些檔案的程式或重新啟動電腦後再試。</translation>
+    </message>
 </context>
 <context>
     <name>TabPageDiskHexViewer</name>

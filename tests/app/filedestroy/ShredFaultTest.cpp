@@ -159,6 +159,37 @@ TEST_F(ShredFault, AFileARunningProgramHoldsStaysAndIsReportedBusy)
     EXPECT_TRUE(history().contains("busy (a running program is using it)"));
 }
 
+// In one run a file a program holds fails and a hard-linked one loses only
+// its name: the summary counts them apart, so the linked one is not called
+// failed (closing a program would change nothing for it).
+TEST_F(ShredFault, ABusyFileAndAHardLinkedOneAreCountedApart)
+{
+    const QString tool = base + "/tools/busy-tool";
+    const QString chosen = base + "/chosen/linked.txt";
+    const QString outside = base + "/outside/linked.txt";
+    const QString plain = base + "/tools/plain.txt";
+    QDir().mkpath(base + "/tools");
+    QDir().mkpath(base + "/outside");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", tool));
+    writeFile(plain, secret(3000));
+    writeFile(chosen, secret(3000, "SHARED-"));
+    ASSERT_EQ(::link(QFile::encodeName(chosen).constData(), QFile::encodeName(outside).constData()), 0);
+    QProcess running;
+    running.start(tool, {"120"});
+    ASSERT_TRUE(running.waitForStarted());
+
+    TabPageDestroyFile page;
+    const Summary s = shredOnPage(page, {tool, chosen, plain});
+    running.kill();
+    running.waitForFinished();
+
+    expectOnlyGone({plain, chosen});
+    EXPECT_EQ(s.text.toStdString(), "3 shred targets selected, 1 successfully shredded, 1 failed, 1 not shredded. "
+                                    "Please exit the occupied program or restart your computer and try again.");
+    EXPECT_TRUE(s.details.contains("busy (a running program is using it)")) << s.details.toStdString();
+    EXPECT_TRUE(s.details.contains("other names (hard links) share it")) << s.details.toStdString();
+}
+
 // A chosen file with another hard link outside the choice: its data stays
 // under that name and only the chosen name goes. Nothing of it is left where
 // it was, so the list lets it go and the history keeps it, with the note
