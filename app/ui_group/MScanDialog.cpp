@@ -113,7 +113,7 @@ struct MScanDialog::Form {
     QFrame *FilePreviewFrame, *ShowPreviewButtonFrame, *PreviewInfo;
     QPushButton *ShowPreview, *PreviewButton;
     QLabel *LineLabel;
-    QLabel *PreviewFileName, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
+    QLabel *PreviewHint, *PreviewFileName, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
         *PreviewChangeTimeText;
     QVBoxLayout *RightLayout, *LeftLayout;
     QHBoxLayout *ListRow;
@@ -147,6 +147,7 @@ MScanDialog::MScanDialog(QWidget *parent)
     resize(1274, 854);
     ui->LeftRightSplitter->setSizes({int(width() * 0.3), int(width() * 0.7)});
     setPreviewPaneVisible(false);
+    clearPreviewPane(); // opened before any click, it says what it is for
     ui->PlayButton->hide();
 
     m_callback = new MCallBack(this);
@@ -438,6 +439,10 @@ void MScanDialog::buildForm()
     auto *info = vbox(ui->PreviewInfo, 6, {0, 0, 20, 0});
     ui->PreviewFileName = label("PreviewFileName", ui->PreviewInfo);
     ui->PreviewFileName->setWordWrap(true);
+    // What an empty pane is for, until a file is clicked.
+    ui->PreviewHint = label("PreviewHint", ui->PreviewInfo);
+    ui->PreviewHint->setWordWrap(true);
+    ui->PreviewHint->setAlignment(Qt::AlignHCenter);
     ui->PreviewButton = button("PreviewButton", ui->PreviewInfo);
     ui->PreviewButton->setFixedHeight(32);
     ui->PreviewButton->setMinimumWidth(100);
@@ -454,6 +459,7 @@ void MScanDialog::buildForm()
     m_previewTile->setStateMarkEnabled(false);
     m_previewTile->setHoverButtonsEnabled(false);
     info->addWidget(m_previewTile, 0, Qt::AlignHCenter);
+    info->addWidget(ui->PreviewHint);
     info->addWidget(ui->PreviewFileName);
     info->addWidget(ui->PreviewButton, 0, Qt::AlignHCenter);
     info->addWidget(rule);
@@ -569,6 +575,7 @@ void MScanDialog::retranslateUi()
     ui->FileType->setText(tr("File Type"));
     ui->SelectAll->setText(tr("Select all"));
     ui->PreviewButton->setText(tr("Preview"));
+    ui->PreviewHint->setText(tr("Click a file to see its preview here."));
     ui->PreviewSize->setText(tr("Size:"));
     ui->PreviewPath->setText(tr("Path:"));
     ui->PreviewChangeTime->setText(tr("Change the Time:"));
@@ -1969,6 +1976,7 @@ void MScanDialog::clearPreviewPane()
     // Nothing to open: no button that looks as if it would.
     ui->PreviewButton->setEnabled(false);
     ui->PreviewButton->hide();
+    ui->PreviewHint->show();
 }
 
 void MScanDialog::showInPreviewPane(FileNodeFT *ft)
@@ -1976,6 +1984,7 @@ void MScanDialog::showInPreviewPane(FileNodeFT *ft)
     m_currentRow = ft;
     ui->PreviewButton->setEnabled(true);
     ui->PreviewButton->show();
+    ui->PreviewHint->hide();
     ui->PreviewPath->show();
     ui->PreviewPathText->show();
     ui->LineLabel->show();

@@ -1887,6 +1887,10 @@ Verze %1</translation>
         <source>Chosen in %1:</source>
         <translation>Vybráno (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Klepněte na soubor a jeho náhled se zobrazí zde.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

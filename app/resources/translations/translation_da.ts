@@ -1887,6 +1887,10 @@ Version %1</translation>
         <source>Chosen in %1:</source>
         <translation>Valgt (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Klik på en fil for at se en forhåndsvisning af den her.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Version %1</translation>
         <source>Chosen in %1:</source>
         <translation>Ausgewählt (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Klicken Sie auf eine Datei, um hier ihre Vorschau zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

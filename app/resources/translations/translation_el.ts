@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>Επιλεγμένα (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Κάντε κλικ σε ένα αρχείο για να δείτε εδώ την προεπισκόπησή του.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

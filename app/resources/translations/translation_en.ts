@@ -1887,6 +1887,10 @@ Version %1</translation>
         <source>Chosen in %1:</source>
         <translation>Chosen in %1:</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Click a file to see its preview here.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

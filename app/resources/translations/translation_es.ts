@@ -1887,6 +1887,10 @@ Versión %1</translation>
         <source>Chosen in %1:</source>
         <translation>Seleccionado (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Haga clic en un archivo para ver aquí su vista previa.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

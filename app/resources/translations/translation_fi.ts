@@ -1887,6 +1887,10 @@ Versio %1</translation>
         <source>Chosen in %1:</source>
         <translation>Valittu (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Napsauta tiedostoa, niin sen esikatselu näkyy tässä.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>चयनित (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>किसी फ़ाइल का पूर्वावलोकन यहाँ देखने के लिए उस पर क्लिक करें।</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

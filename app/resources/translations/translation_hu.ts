@@ -1887,6 +1887,10 @@ Verzió: %1</translation>
         <source>Chosen in %1:</source>
         <translation>Kijelölve (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Kattintson egy fájlra, és itt megjelenik az előnézete.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Versione %1</translation>
         <source>Chosen in %1:</source>
         <translation>Selezionati (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Fai clic su un file per vederne qui l&apos;anteprima.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

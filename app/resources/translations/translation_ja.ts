@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>選択済み（%1）：</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>ファイルをクリックすると、ここにプレビューが表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

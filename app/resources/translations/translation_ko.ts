@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>선택됨(%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>파일을 클릭하면 여기에 미리 보기가 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Versie %1</translation>
         <source>Chosen in %1:</source>
         <translation>Geselecteerd (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Klik op een bestand om hier een voorbeeld ervan te zien.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

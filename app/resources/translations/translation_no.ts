@@ -1887,6 +1887,10 @@ Versjon %1</translation>
         <source>Chosen in %1:</source>
         <translation>Valgt (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Klikk på en fil for å se en forhåndsvisning av den her.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Wersja %1</translation>
         <source>Chosen in %1:</source>
         <translation>Wybrano (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Kliknij plik, aby zobaczyć tutaj jego podgląd.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

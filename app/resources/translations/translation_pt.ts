@@ -1887,6 +1887,10 @@ Versão %1</translation>
         <source>Chosen in %1:</source>
         <translation>Selecionado (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Clique em um arquivo para ver a visualização dele aqui.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Versiunea %1</translation>
         <source>Chosen in %1:</source>
         <translation>Selectate (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Faceți clic pe un fișier pentru a-i vedea aici previzualizarea.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>Выбрано (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Щёлкните файл, чтобы увидеть здесь его предварительный просмотр.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>ที่เลือก (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>คลิกไฟล์เพื่อดูตัวอย่างที่นี่</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Sürüm %1</translation>
         <source>Chosen in %1:</source>
         <translation>Seçilen (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Önizlemesini burada görmek için bir dosyaya tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1887,6 +1887,10 @@ Phiên bản %1</translation>
         <source>Chosen in %1:</source>
         <translation>Đã chọn (%1):</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>Nhấp vào một tệp để xem bản xem trước của tệp ở đây.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

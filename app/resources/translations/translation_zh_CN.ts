@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>已选择（%1）：</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>单击文件即可在此处预览。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

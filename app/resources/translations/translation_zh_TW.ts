@@ -1887,6 +1887,10 @@ Version %1</source>
         <source>Chosen in %1:</source>
         <translation>已選擇（%1）：</translation>
     </message>
+    <message>
+        <source>Click a file to see its preview here.</source>
+        <translation>按一下檔案即可在此預覽。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

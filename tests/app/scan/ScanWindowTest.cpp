@@ -2130,9 +2130,11 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
         emptyTile.resize(tile->size());
         const QImage empty = picture(&emptyTile);
 
+        auto *hint = k.w.findChild<QLabel *>("PreviewHint");
         FileNodeFT *first = findByName(k.w.allFilesManager(), "a.bin", false);
         ASSERT_TRUE(clickRow(&k.w, first));
         ASSERT_EQ(name->text(), "a.bin");
+        EXPECT_FALSE(hint->isVisibleTo(&k.w)) << "a hint over a file";
         // Its answer arrives (no worker starts here): the tile shows why.
         ASSERT_TRUE(waitFor([&] { return tile->state() != PreviewItem::Loading; }, 30000));
         ASSERT_EQ(tile->fileNode(), first);
@@ -2146,6 +2148,7 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
         EXPECT_EQ(picture(tile), empty) << "the picture of a.bin stayed in the pane";
         EXPECT_FALSE(previewButton->isVisibleTo(&k.w));
         EXPECT_FALSE(rule->isVisibleTo(&k.w)) << "a rule under nothing";
+        EXPECT_TRUE(hint->isVisibleTo(&k.w) && !hint->text().isEmpty()) << "an empty pane says what it is for";
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_TRUE(opened.isEmpty()) << "Preview opened a file the pane no longer shows";
         // A row of the new content: the pane, its tile and its button take it.
@@ -2158,6 +2161,7 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
         EXPECT_NE(picture(tile), empty);
         EXPECT_TRUE(previewButton->isVisibleTo(&k.w));
         EXPECT_TRUE(rule->isVisibleTo(&k.w));
+        EXPECT_FALSE(hint->isVisibleTo(&k.w));
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_EQ(opened, QList<FileNodeFT *>{next});
         MScanDialog::setPreviewOpener(nullptr);
