@@ -62,6 +62,8 @@ enum class TestSetting : int {
     ShredVolumes,
     ApplicationsDir,
     ShutdownRefreshWaitMs,
+    // Veskar: the time limit of a crash dump's upload announcement (ms).
+    DumpAnnounceLimitMs,
     // Engine and Veskar: the signature list's passphrase and the folder of
     // the user's list.
     FeaturePassphrase,

@@ -45,6 +45,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::ShredVolumes: return "FM_SHRED_VOLUMES";
     case TestSetting::ApplicationsDir: return "FM_APPLICATIONS_DIR";
     case TestSetting::ShutdownRefreshWaitMs: return "FM_SHUTDOWN_REFRESH_WAIT_MS";
+    case TestSetting::DumpAnnounceLimitMs: return "FM_DUMP_ANNOUNCE_LIMIT_MS";
     case TestSetting::FeaturePassphrase: return "FM_FEATURE_PASSPHRASE";
     case TestSetting::FeatureDir: return "FM_FEATURE_DIR";
     case TestSetting::LibreOffice: return "FM_DOVRANT_SOFFICE";

@@ -13,6 +13,7 @@
 
 #include "MFun.h"
 #include "NetRequest.h"
+#include "system/TestSettings.h"
 
 namespace {
 const QString kSignedPath = QStringLiteral("/upload/check_upload/v2");
@@ -23,6 +24,13 @@ QByteArray Base64UrlEncode(const unsigned char *bytes, int count)
     if (!bytes || count <= 0)
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(bytes), count).toBase64(QByteArray::Base64UrlEncoding);
+}
+
+int MSendFile::AnnounceTimeoutMs()
+{
+    bool ok = false;
+    const int ms = fmplat::TestSettingInt(fmplat::TestSetting::DumpAnnounceLimitMs, &ok);
+    return ok && ms > 0 ? ms : kAnnounceTimeoutMs;
 }
 
 MSendFile::MSendFile(QObject *parent) : QObject(parent)
@@ -106,7 +114,7 @@ bool MSendFile::Upload(const QString &filePath)
         {"X-Fm-Ts", ts.toUtf8()},              {"X-Fm-Nonce", nonce.toUtf8()},
         {"X-Fm-Signature", signature.toUtf8()},
     };
-    const NetResult reply = SendHttpsRequest(announce, "POST", headers, bodyText, nullptr, kAnnounceTimeoutMs);
+    const NetResult reply = SendHttpsRequest(announce, "POST", headers, bodyText, nullptr, AnnounceTimeoutMs());
     if (!reply.finished)
         return false;
 

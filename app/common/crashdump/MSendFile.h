@@ -24,9 +24,11 @@ public:
     static QString MakeNonce(int count);
     bool PutFile(const QString &address, const QString &filePath, const QList<QPair<QString, QString>> &headers);
 
-    // Time limits of the two requests.
+    // Time limits of the two requests; a test build may set another
+    // announcement limit (AnnounceTimeoutMs answers the one in force).
     static constexpr int kAnnounceTimeoutMs = 15000;
     static constexpr int kPutTimeoutMs = 60000;
+    static int AnnounceTimeoutMs();
 
 private:
     QString uploadAddress;

@@ -216,11 +216,13 @@ TEST_F(CrashDumpTest, StartIsNotHeldUpWithoutServer)
     p.setEnvironment(childEnv());
     p.start(FM_DUMP_CHILD, {"start", m_folder, TestHttpsServer::caFile()});
     ASSERT_TRUE(p.waitForReadyRead(20000));
-    const QByteArray first = p.readLine();
+    const QList<QByteArray> first = p.readLine().trimmed().split(' ');
     bool ok = false;
-    const int armedMs = first.trimmed().mid(6).toInt(&ok);
-    ASSERT_TRUE(first.startsWith("armed ") && ok) << first.toStdString();
-    EXPECT_LT(armedMs, 2000);
+    first.value(1).toInt(&ok);
+    ASSERT_TRUE(first.size() == 3 && first[0] == "armed" && ok) << first.join(' ').toStdString();
+    // The server never answers, so only the upload's time limit ends it: had
+    // arming waited for the upload, it would be over by the time arming returned.
+    EXPECT_EQ(first[2].toStdString(), "uploading") << "arming waited for the upload";
     // The upload itself gives up within its time limit.
     ASSERT_TRUE(p.waitForFinished(MSendFile::kAnnounceTimeoutMs + 15000));
     EXPECT_TRUE(p.readAll().contains("upload ended"));

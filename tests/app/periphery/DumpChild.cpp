@@ -34,7 +34,9 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         MSubmitDump::InitDump(true);
-        std::printf("armed %lld\n", static_cast<long long>(timer.elapsed()));
+        // Whether the upload of the earlier dumps still runs once arming has returned.
+        const bool uploading = !MSubmitDump::WaitForPendingUpload(0);
+        std::printf("armed %lld %s\n", static_cast<long long>(timer.elapsed()), uploading ? "uploading" : "idle");
         std::fflush(stdout);
         const bool ended = MSubmitDump::WaitForPendingUpload(120000);
         std::printf("upload %s %lld\n", ended ? "ended" : "running", static_cast<long long>(timer.elapsed()));

@@ -28,11 +28,14 @@ TEST(VeskarStart, PendingDumpZippedAndUploadDoesNotHoldUpStart)
         f.write("FMDUMP 1\nsignal 11\nend\n");
     }
 
+    // An upload time limit no busy machine's start or shutdown comes near: a
+    // window or a shutdown that waited for the upload would take that long.
+    constexpr int kLimitMs = 120000;
     QElapsedTimer timer;
     timer.start();
-    QProcess *p = folder.start({});
-    ASSERT_TRUE(folder.waitForLog("Main window created", 1, 20000));
-    EXPECT_LT(timer.elapsed(), 15000) << "the window did not wait for the upload's time limit";
+    QProcess *p = folder.start({}, {"FM_DUMP_ANNOUNCE_LIMIT_MS=" + QString::number(kLimitMs)});
+    ASSERT_TRUE(folder.waitForLog("Main window created", 1, kLimitMs));
+    EXPECT_LT(timer.elapsed(), kLimitMs / 2) << "the window waited for the upload's time limit";
     EXPECT_TRUE(folder.log().contains("Init Dump Ok!!!"));
     // Zipping runs beside the start; give it a moment.
     for (int i = 0; i < 100 && !QFile::exists(dump + ".zip"); ++i)
@@ -42,8 +45,8 @@ TEST(VeskarStart, PendingDumpZippedAndUploadDoesNotHoldUpStart)
     // The upload is still waiting for the silent server; a stop request ends the program promptly.
     timer.restart();
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    ASSERT_TRUE(p->waitForFinished(10000));
-    EXPECT_LT(timer.elapsed(), 8000);
+    ASSERT_TRUE(p->waitForFinished(kLimitMs));
+    EXPECT_LT(timer.elapsed(), kLimitMs / 2) << "the shutdown waited for the upload's time limit";
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_GE(silent.connections(), 1);
 }
