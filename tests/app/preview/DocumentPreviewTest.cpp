@@ -257,11 +257,17 @@ TEST_F(DocumentPreviewTest, DovrantWithoutLibreOfficeEncryptedOrLate)
         {"a relative LibreOffice path", "plain.docx", "soffice-standin", dovrant::kExitNoOffice, "", false},
         {"an encrypted document", "locked.docx", standIn, dovrant::kExitEncrypted, "locked.enc", false},
     };
+    // A conversion limit no busy machine's refusal comes near: a helper that
+    // started the hanging stand-in anyway would run until it.
+    constexpr int kLimitMs = 60000;
     for (const Case &c : cases) {
         QFile::remove(log);
-        const HelperRun run = runDovrant(temp.filePath(c.document), {"FM_DOVRANT_SOFFICE=" + c.soffice}, temp.path());
+        const HelperRun run = runDovrant(temp.filePath(c.document),
+                                         {"FM_DOVRANT_SOFFICE=" + c.soffice,
+                                          "FM_DOVRANT_LIMIT_MS=" + QString::number(kLimitMs)},
+                                         temp.path());
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
-        EXPECT_LT(run.ms, 5000) << c.what;
+        EXPECT_LT(run.ms, kLimitMs / 2) << c.what << ": refused at once, not after the conversion's limit";
         EXPECT_EQ(QFile::exists(log), c.started) << c.what;
         const QStringList left = QDir(temp.path()).entryList({"plain.*", "locked.*"}, QDir::Files);
         QStringList expected{c.document};

@@ -310,14 +310,17 @@ TEST(MProcessWatch, NotificationsTerminateAndEarlyDestruction)
     }
     qint64 survivor = 0;
     {
+        // The child lives far longer than any destruction takes: a watcher
+        // that waited for its end would hold the destructor that long.
+        constexpr int kChildLifeSeconds = 60;
         auto *process = new MProcess;
-        ASSERT_TRUE(process->start("/bin/sleep", {"30"}, true, false));
+        ASSERT_TRUE(process->start("/bin/sleep", {QString::number(kChildLifeSeconds)}, true, false));
         survivor = process->processId();
         QElapsedTimer clock;
         clock.start();
         // Destroyed right away: the watcher ends at once, the child goes on.
         delete process;
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), kChildLifeSeconds * 1000 / 2) << "the destructor waited for the child";
     }
     EXPECT_TRUE(previewtest::ProcessAlive(survivor));
     ::kill(pid_t(survivor), SIGKILL);

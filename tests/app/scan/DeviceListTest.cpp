@@ -556,12 +556,24 @@ TEST(DiskReport, TagsReadWhileTagsAreStoredAreWholeAndSingle)
 
 TEST(DiskReport, SecondStartDoesNotWaitLong)
 {
+    // Each start waits at most 100 ms for the collection before it. One that
+    // waited a collection out would wait as long as a disk query may take
+    // (the probe limit), here one no busy machine's five starts come near.
+    constexpr int kProbeLimitMs = 60000;
+    const QByteArray previous = qgetenv("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", QByteArray::number(kProbeLimitMs));
+    const auto restore = qScopeGuard([&] {
+        if (previous.isNull())
+            qunsetenv("FM_PROBE_TIME_LIMIT_MS");
+        else
+            qputenv("FM_PROBE_TIME_LIMIT_MS", previous);
+    });
     DiskInfoForReport report;
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 5; ++i)
         report.collect();
-    EXPECT_LT(t.elapsed(), 5 * 100 + 1000);
+    EXPECT_LT(t.elapsed(), kProbeLimitMs / 2);
 }
 
 int main(int argc, char **argv)

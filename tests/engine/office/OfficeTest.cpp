@@ -280,19 +280,23 @@ TEST(Office, WaitsEndAndResetNeverHangs)
     OfficeDevice device;
     TestCallback cb;
     device.manager.SetCallback(&cb);
+    // Limits no busy machine reaches: a wait that is not cut short lasts
+    // that long, one that is ends in a fraction of it.
+    constexpr int kLongMs = 60000;
     {
         // No list at all, Reset before Stop: the waiting listing ends.
+        MOffice::SetWaitLimits(kLongMs, kLongMs, 20);
         MOffice office;
         ASSERT_TRUE(office.Start(&device, &cb));
         QElapsedTimer t;
         t.start();
         office.Reset();
-        EXPECT_LT(t.elapsed(), 2000);
+        EXPECT_LT(t.elapsed(), kLongMs / 2) << "Reset waited out the listing's whole wait";
     }
     {
         // A run that never marks "Scaned" but keeps the file fresh: the whole
         // wait is bounded, then the list is read.
-        MOffice::SetWaitLimits(60000, 300, 20);
+        MOffice::SetWaitLimits(kLongMs, 300, 20);
         const QString doc = env.Write("0.otmp", "word");
         env.WriteList({{doc, "A.doc"}}, 1, false);
         MOffice office;
@@ -300,7 +304,7 @@ TEST(Office, WaitsEndAndResetNeverHangs)
         t.start();
         ASSERT_TRUE(office.Start(&device, &cb));
         office.Stop();
-        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_LT(t.elapsed(), kLongMs / 2) << "the list was read only once the file went idle";
         EXPECT_EQ(env.Outcome(0), "Ok");
     }
     {

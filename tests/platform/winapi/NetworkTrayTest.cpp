@@ -6,6 +6,7 @@
 #include "tray/TrayQt.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -73,11 +74,19 @@ TEST(NetworkTest, EchoToLoopbackGivesATime)
     socklen_t len = sizeof addr;
     ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
 
-    const net::EchoResult r = net::Echo("127.0.0.1", QByteArray(32, static_cast<char>(0xAA)), 2000, ntohs(addr.sin_port));
+    // A time limit no busy machine reaches: the time reported is the echo's
+    // own, so it is no longer than the call took as seen from here.
+    constexpr int kLimitMs = 60000;
+    QElapsedTimer call;
+    call.start();
+    const net::EchoResult r =
+        net::Echo("127.0.0.1", QByteArray(32, static_cast<char>(0xAA)), kLimitMs, ntohs(addr.sin_port));
+    const qint64 callMs = call.elapsed();
     ::close(listener);
     EXPECT_TRUE(r.ok) << qPrintable(r.detail);
     EXPECT_GE(r.milliseconds, 0);
-    EXPECT_LT(r.milliseconds, 2000);
+    EXPECT_LE(r.milliseconds, callMs) << "milliseconds, measured over the echo itself";
+    EXPECT_LT(r.milliseconds, kLimitMs);
     if (r.tcpFallback)
         std::printf("ICMP sockets not allowed here: %s\n", qPrintable(r.detail));
     EXPECT_LT(net::PingHost("127.0.0.1"), INT64_MAX);

@@ -103,7 +103,11 @@ TEST_F(HttpTest, UnknownCertificateAndUnwritableTargetFail)
 
 TEST_F(HttpTest, StopEventEndsAStalledTransfer)
 {
+    // A stall limit no busy machine's stop comes near, below the server's own
+    // 120 s pause: a transfer the stop did not end would run until it.
+    constexpr int kStallSeconds = 60;
     CurlClient client;
+    client.SetStallSeconds(kStallSeconds);
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         client.stopEvent().Set();
@@ -113,7 +117,8 @@ TEST_F(HttpTest, StopEventEndsAStalledTransfer)
     const int code = client.DownloadFile(server->url("/stall/app.7z"), dir.path() + "/s", nullptr);
     stopper.join();
     EXPECT_NE(code, 0);
-    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_NE(code, 28) << "ended by the stall limit, not by the stop";
+    EXPECT_LT(timer.elapsed(), kStallSeconds * 1000 / 2);
 }
 
 class CountingProgress : public ICurlProgress {

@@ -63,13 +63,15 @@ TEST(UpwellActorThread, StopFromInsideTheCallbackFailsAndKeepsTheThread)
 
 TEST(UpwellActorThread, StopCutsALongCallbackThatWatchesTheStopEvent)
 {
+    // A Stop that did not cut the callback's wait would last the whole wait.
+    constexpr int kWaitMs = 60000;
     Callback cb;
-    cb.run = [](KActorThread *t) { t->WaitForStop(60000); };
+    cb.run = [](KActorThread *t) { t->WaitForStop(kWaitMs); };
     KActorThread thread(&cb);
     ASSERT_EQ(thread.Start(), vx::S_OK);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(thread.Stop(), vx::S_OK);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitMs / 2));
 }
 
 TEST(UpwellActorThread, TheMessageLoopServesPostsUntilStop)

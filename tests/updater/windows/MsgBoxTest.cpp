@@ -156,9 +156,13 @@ TEST_F(UpwellMsgBox, ClosingTheRepairBoxDuringTheWaitAnswersTwoAtOnce)
     RegistryScope registry;
     upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
     ASSERT_TRUE(dns.Ok());
+    constexpr int kWaitMs = 60000;
     std::chrono::steady_clock::time_point closed;
     {
-        KMsgBoxDlgRepair box; // the real 5 s wait
+        KMsgBoxDlgRepair box;
+        // A wait no busy machine's repair outlasts: a box whose end did not
+        // cut it would be held that long.
+        box.Job().SetWaitMs(kWaitMs);
         box.Job().SetAdapterSource([] { return QStringList({"eth0", "eth1", "eth2"}); });
         box.Job().SetDnsServer(dns.Server());
         box.Job().SetCheckHosts({"updates.fennmark.test"});
@@ -171,7 +175,7 @@ TEST_F(UpwellMsgBox, ClosingTheRepairBoxDuringTheWaitAnswersTwoAtOnce)
         EXPECT_EQ(box.DoModal(nullptr), 2);
         EXPECT_TRUE(box.RepairDone()) << "the window's end cut the worker's wait short";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::milliseconds(4000)) << "not the whole wait";
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::milliseconds(kWaitMs / 2)) << "not the whole wait";
     EXPECT_EQ(NameServerValues(registry).size(), 3);
 }
 

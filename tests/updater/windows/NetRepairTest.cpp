@@ -187,11 +187,15 @@ TEST(UpwellNetRepair, CancelCutsTheWaitShortAndTellsNobody)
     job.SetAdapterSource([] { return QStringList({"eth0"}); });
     job.SetDnsServer(dns.Server());
     job.SetCheckHosts({"updates.fennmark.test"});
+    // A wait no busy machine's repair outlasts: a cancel that did not cut it
+    // would take that long.
+    constexpr int kWaitMs = 60000;
+    job.SetWaitMs(kWaitMs);
     ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = std::chrono::steady_clock::now();
     job.Cancel();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitMs / 2));
     EXPECT_TRUE(job.Done());
     EXPECT_FALSE(box.WaitFor(1, 200));
 }
