@@ -189,11 +189,10 @@ TEST(ResultTrees, HundredUpdateRequestsMakeOneRelayout)
     Trees t(s);
     QTest::qWait(MBaseTreeAdapter::kUpdateIntervalMs + 100); // the managers' own request
     t.adapter->rebuilds = 0;
-    QElapsedTimer clock;
-    clock.start();
+    // No event is handled between the requests, so however long they take a
+    // relayout seen here was made by a request itself, not by the interval.
     for (int i = 0; i < 100; ++i)
         t.adapter->requestUpdate();
-    ASSERT_LT(clock.elapsed(), MBaseTreeAdapter::kUpdateIntervalMs);
     EXPECT_EQ(t.adapter->rebuilds, 0) << "nothing before the interval";
     QTest::qWait(MBaseTreeAdapter::kUpdateIntervalMs + 300);
     EXPECT_EQ(t.adapter->rebuilds, 1);

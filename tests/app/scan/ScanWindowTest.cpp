@@ -2277,10 +2277,14 @@ TEST(ScanWindow, TheScanEndNoticeHidesAfterAMouseRelease)
     ASSERT_TRUE(notice->isVisible());
     EXPECT_FALSE(notice->autoHidePending());
     // A real release on the window (through the window system, as a user's).
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(400, 300));
     ASSERT_TRUE(notice->autoHidePending());
     EXPECT_LE(notice->autoHideRemainingMs(), 3000);
-    EXPECT_GT(notice->autoHideRemainingMs(), 2000);
+    // The countdown started during the click: what is left of it plus the
+    // time since is close to the whole 3 s, however slowly the click went.
+    EXPECT_GT(notice->autoHideRemainingMs() + sinceClick.elapsed(), 2000);
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(waitFor([&] { return !notice->isVisible(); }, 6000));

@@ -4,6 +4,7 @@
 // adapter in the documented order.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -313,13 +314,23 @@ TEST(IconView, TwoFullRebindRequestsWithinTheDelayBindOnce)
     Grid g(1000000);
     QTest::qWait(150);
     g.adapter.log.take();
+    // The waits may last longer on a busy machine, so what may have happened
+    // by each check is judged by the time that really passed.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     g.view.notifyAllItemsChanged();
     QTest::qWait(50);
+    const int boundBeforeSecond = g.adapter.log.count("bind");
+    EXPECT_TRUE(boundBeforeSecond == 0 || sinceFirst.elapsed() >= 100) << "bound before 100 ms";
+    QElapsedTimer sinceLast;
+    sinceLast.start();
     g.view.notifyAllItemsChanged();
     QTest::qWait(60);
-    EXPECT_EQ(g.adapter.log.count("bind"), 0) << "100 ms after the last request, not the first";
+    EXPECT_TRUE(g.adapter.log.count("bind") == boundBeforeSecond || sinceLast.elapsed() >= 100)
+        << "100 ms after the last request, not the first";
     QTest::qWait(100);
-    EXPECT_EQ(g.adapter.log.count("bind"), g.view.itemWidgetCount());
+    EXPECT_EQ(g.adapter.log.count("bind") - boundBeforeSecond, g.view.itemWidgetCount())
+        << "one binding for the requests within the delay";
     // Bound from the last index to the first.
     const QStringList binds = g.adapter.log.take();
     EXPECT_EQ(binds.first(), QString("bind %1").arg(g.view.itemWidgetCount() - 1));

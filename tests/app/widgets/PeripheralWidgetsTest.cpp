@@ -212,7 +212,10 @@ TEST(VirtualizedList, DeferredChangesCoalesceIntoOneRelayout)
     QTest::qWait(50);
     view.notifyDataSetChangedLater();
     QTest::qWait(30);
-    EXPECT_TRUE(adapter.relayoutTimes.isEmpty()) << "relayout before 100 ms";
+    // The waits may last longer on a busy machine; a relayout that came
+    // meanwhile still has to have come 100 ms after the first change or later.
+    for (const qint64 at : adapter.relayoutTimes)
+        EXPECT_GE(at, 100) << "relayout before 100 ms";
     QTest::qWait(300);
     ASSERT_EQ(adapter.relayoutTimes.size(), 1);
     EXPECT_GE(adapter.relayoutTimes.first(), 100);

@@ -69,11 +69,15 @@ TEST_F(UpwellTrayPopWindow, HidesAfterItsTimerOrAtOnceOnItsCloseButton)
     ASSERT_NE(pop.Create(), nullptr);
 
     // The real timer, shortened.
-    pop.Popup(icon, 1000);
+    constexpr int kShowMs = 1000;
+    const auto shown = std::chrono::steady_clock::now();
+    pop.Popup(icon, kShowMs);
     EXPECT_TRUE(pop.IsShown());
     EXPECT_STREQ(pop.BackgroundSkin(), kTrayPopSkinRight);
     Pump(100);
-    EXPECT_TRUE(pop.IsShown()) << "not before its time";
+    // The pump may last longer on a busy machine: hidden only once its time passed.
+    EXPECT_TRUE(pop.IsShown() || std::chrono::steady_clock::now() - shown >= std::chrono::milliseconds(kShowMs))
+        << "not before its time";
     EXPECT_TRUE(Pump(5000, [&] { return !pop.IsShown(); }));
 
     // The hide timer's message itself, as the main window's 10 s timer sends it.
