@@ -106,9 +106,32 @@ void SetNamedObjectDir(const QString &dir)
 
 static QByteArray lockFilePath(const QString &name) { return QFile::encodeName(NamedObjectFile("lock", name)); }
 
+// A lock's file, read-only (enough for flock), made when missing and create
+// is set; -1 when it cannot be opened or is no plain file. An existing file
+// is opened without O_CREAT: in a sticky folder such as /tmp the kernel
+// refuses O_CREAT on another user's file (fs.protected_regular, which Debian
+// sets), though reading it is allowed. O_NONBLOCK: a FIFO put in its place
+// must not hold the opener until someone writes to it.
+static int openLockFile(const QByteArray &path, bool create)
+{
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.constData(), flags);
+    for (int attempt = 0; fd < 0 && errno == ENOENT && create && attempt < 3; ++attempt) {
+        fd = ::open(path.constData(), flags | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 && errno == EEXIST) // another start made it meanwhile
+            fd = ::open(path.constData(), flags);
+    }
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 static bool lockFileHeld(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openLockFile(path, false);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -133,7 +156,7 @@ static std::map<QString, int> &heldLocks()
 
 bool AcquireNamedLock(const QString &name)
 {
-    const int fd = ::open(lockFilePath(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = openLockFile(lockFilePath(name), true);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,12 +1,17 @@
 // The process and user services the application core relies on.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <future>
+#include <utility>
 #include <thread>
 
 #include <fcntl.h>
@@ -97,6 +102,49 @@ TEST(PlatformSystem, NamedLockSeenByOthers)
     EXPECT_FALSE(MFun::IsUpdaterRunning()); // the lock goes with its holder, even a killed one
     ::close(ready[0]);
     ::close(ready[1]);
+    qunsetenv("TMPDIR");
+}
+
+// Whatever lies where a lock's file goes, taking or probing the lock never
+// waits on it: a FIFO there (another user may make one in /tmp) is no lock
+// file, and a link is not followed.
+TEST(PlatformSystem, ANamedLockTakesOnlyAPlainFile)
+{
+    QTemporaryDir dir;
+    qputenv("TMPDIR", dir.path().toUtf8());
+    const QString name = QStringLiteral("Global\\fmtest-plain");
+    const QByteArray file = QFile::encodeName(fmplat::NamedObjectFile("lock", name));
+    const QByteArray elsewhere = QFile::encodeName(dir.filePath("elsewhere"));
+    struct Case {
+        const char *what;
+        std::function<int()> make;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(file.constData(), 0644); }},
+        {"a link", [&] { return ::symlink(elsewhere.constData(), file.constData()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(file.constData());
+        ASSERT_EQ(c.make(), 0);
+        // Taken, then held: both false, and neither waits.
+        auto outcome = std::async(std::launch::async, [&] {
+            return std::make_pair(fmplat::AcquireNamedLock(name), fmplat::IsNamedLockHeld(name));
+        });
+        while (outcome.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let the opener go before failing.
+            const int writer = ::open(file.constData(), O_WRONLY | O_NONBLOCK);
+            ADD_FAILURE() << "the lock waits on what lies in its place";
+            ::close(writer);
+        }
+        EXPECT_EQ(outcome.get(), std::make_pair(false, false));
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(elsewhere))) << "the link was followed";
+    }
+    ::unlink(file.constData());
+    // The plain file that the first taker makes serves every later one.
+    ASSERT_TRUE(fmplat::AcquireNamedLock(name));
+    EXPECT_TRUE(fmplat::ReleaseNamedLock(name));
+    ASSERT_TRUE(fmplat::AcquireNamedLock(name));
+    EXPECT_TRUE(fmplat::ReleaseNamedLock(name));
     qunsetenv("TMPDIR");
 }
 
