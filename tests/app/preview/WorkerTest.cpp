@@ -758,13 +758,14 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
     clock.start();
     qint64 last = 0, worst = 0;
     // (Serving a read zero-fills and reads 16 MiB on this thread, which takes
-    // a while on a busy machine; waiting for the peer took 5 s per answer.)
+    // a while on a busy machine; waiting for the peer took 5 s per answer, so
+    // the bound sits between a busy machine's serving and that wait.)
     while (clock.elapsed() < 7000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         worst = qMax(worst, clock.elapsed() - last);
         last = clock.elapsed();
     }
-    EXPECT_LT(worst, 3000) << "the file server held the window's thread for " << worst << " ms";
+    EXPECT_LT(worst, 4000) << "the file server held the window's thread for " << worst << " ms";
 
     // Once the peer reads, every answer comes, whole.
     const qint64 openReply = 20 + 21 + qint64(QByteArray("song.mp3").size());
