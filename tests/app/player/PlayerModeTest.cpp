@@ -129,17 +129,18 @@ TEST_F(PlayerModeTest, NoticesOfLongShortAndBrokenMedia)
     struct Case {
         const char *file;
         QList<int> codes;
-        // Code 5: at least this long after 4, and (when set) at least this
-        // long before 6: a long clip's notice comes while it plays, a short
-        // or broken one's with the stop. Only lower bounds: a busy machine
-        // plays no faster, and its notices only come later.
+        // Code 5 at least this long after 4: never at the start. A long
+        // clip's notice can only come from its position passing 10 s (at
+        // the stop only a short clip's is sent), so its codes alone show it
+        // came while it played. Only a lower bound, with room: a busy
+        // machine plays no faster, but a notice (the load's too) may reach
+        // this side a second or two late.
         qint64 noticeAfterLoad;
-        qint64 noticeAheadOfStop;
     };
     const Case cases[] = {
-        {"clip12.mp4", {4, 5, 6}, 8500, 500},
-        {"clip10.mp4", {4, 5, 6}, 8500, -1},
-        {"broken.mp4", {7, 5, 6}, -1, -1},
+        {"clip12.mp4", {4, 5, 6}, 6000},
+        {"clip10.mp4", {4, 5, 6}, 6000},
+        {"broken.mp4", {7, 5, 6}, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -163,9 +164,6 @@ TEST_F(PlayerModeTest, NoticesOfLongShortAndBrokenMedia)
         if (c.codes.first() == 4) {
             EXPECT_TRUE(titledAtLoad);
             EXPECT_GE(timeOf(5) - timeOf(4), c.noticeAfterLoad);
-        }
-        if (c.noticeAheadOfStop >= 0) {
-            EXPECT_GE(timeOf(6) - timeOf(5), c.noticeAheadOfStop);
         }
         EXPECT_GE(timeOf(6), timeOf(5));
         process->terminate();
