@@ -111,6 +111,7 @@ TEST(PlatformSystem, NamedLockSeenByOthers)
 TEST(PlatformSystem, ANamedLockTakesOnlyAPlainFile)
 {
     QTemporaryDir dir;
+    const fmtest::RestoredEnv restore("TMPDIR");
     qputenv("TMPDIR", dir.path().toUtf8());
     const QString name = QStringLiteral("Global\\fmtest-plain");
     const QByteArray file = QFile::encodeName(fmplat::NamedObjectFile("lock", name));
@@ -145,7 +146,6 @@ TEST(PlatformSystem, ANamedLockTakesOnlyAPlainFile)
     EXPECT_TRUE(fmplat::ReleaseNamedLock(name));
     ASSERT_TRUE(fmplat::AcquireNamedLock(name));
     EXPECT_TRUE(fmplat::ReleaseNamedLock(name));
-    qunsetenv("TMPDIR");
 }
 
 // The single-instance block is a named lock. A holder that is ending (its
@@ -155,6 +155,7 @@ TEST(PlatformSystem, ANamedLockTakesOnlyAPlainFile)
 TEST(PlatformSystem, TheSingleInstanceBlockIsTakenFromAnEndingHolderOnly)
 {
     QTemporaryDir dir;
+    const fmtest::RestoredEnv restore("TMPDIR");
     qputenv("TMPDIR", dir.path().toUtf8());
     const QString key = QStringLiteral("RE_test{block}");
     enum class Holder { Live, Ending };
@@ -198,7 +199,6 @@ TEST(PlatformSystem, TheSingleInstanceBlockIsTakenFromAnEndingHolderOnly)
         ::close(ready[0]);
         ::close(ready[1]);
     }
-    qunsetenv("TMPDIR");
 }
 
 // What root runs must lie where no other account can rename or replace any

@@ -560,14 +560,8 @@ TEST(DiskReport, SecondStartDoesNotWaitLong)
     // waited a collection out would wait as long as a disk query may take
     // (the probe limit), here one no busy machine's five starts come near.
     constexpr int kProbeLimitMs = 60000;
-    const QByteArray previous = qgetenv("FM_PROBE_TIME_LIMIT_MS");
+    const fmtest::RestoredEnv restore("FM_PROBE_TIME_LIMIT_MS");
     qputenv("FM_PROBE_TIME_LIMIT_MS", QByteArray::number(kProbeLimitMs));
-    const auto restore = qScopeGuard([&] {
-        if (previous.isNull())
-            qunsetenv("FM_PROBE_TIME_LIMIT_MS");
-        else
-            qputenv("FM_PROBE_TIME_LIMIT_MS", previous);
-    });
     DiskInfoForReport report;
     QElapsedTimer t;
     t.start();
