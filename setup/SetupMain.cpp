@@ -10,6 +10,7 @@
 #include "system/Processes.h"
 #include "system/QtForRoot.h"
 #include "resource/Resources.h"
+#include "RunningPrograms.h"
 #include "ServerChoice.h"
 #include "SetupArt.h"
 #include "SetupEntry.h"
@@ -97,22 +98,22 @@ bool runWithAdministratorRights(const QStringList &args, bool silent, int *code)
     return true;
 }
 
-// True when processes run from the installed folder and the user chose not to end them.
+// True when the installation's own programs run (fmplat::InstallationProcesses:
+// never another account's, never through a link) and the user chose not to
+// end them.
 bool runningProgramsStop()
 {
     const QString folder = Hooks().findInstalledDir();
     if (folder.isEmpty())
         return false;
-    QList<int64_t> pids = fmplat::ProcessesUnderFolder(folder);
-    pids.removeAll(int64_t(QCoreApplication::applicationPid())); // the uninstaller runs from there
-    if (pids.isEmpty())
+    const fmplat::InstallationProcesses installation(folder);
+    if (installation.Running().isEmpty()) // never this process: the uninstaller runs from there
         return false;
     const UiData &ui = Ui();
     CMessageBox box;
     if (!box.Show(ui.Str("App_Name"), ui.Str("App_Running"), ui.Str("Cancel"), ui.Str("Termination"), 2))
         return true;
-    for (int64_t pid : pids)
-        fmplat::TerminateProcess(pid);
+    EndInstallationPrograms(installation);
     return false;
 }
 

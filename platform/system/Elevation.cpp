@@ -167,16 +167,33 @@ QString PolkitPolicyText(const QString &program)
         .replace(QStringLiteral("@FM_VESKAR_PATH@"), xmlText(program));
 }
 
-QString PolkitActionProgram(const QString &policyFile)
+namespace {
+// The policy file's text and the program it names when the file is an action of ours.
+QString ourActionProgram(const QString &policyFile, QString *text)
 {
     QFile policy(policyFile);
     if (!policy.open(QIODevice::ReadOnly))
         return QString();
-    const QString text = QString::fromUtf8(policy.read(64 * 1024));
-    const QString named = namedProgram(text);
+    *text = QString::fromUtf8(policy.read(64 * 1024));
+    if (!text->contains(QStringLiteral("id=\"%1.").arg(QLatin1String(kPolkitActionPrefix))))
+        return QString();
+    return namedProgram(*text);
+}
+} // namespace
+
+QString PolkitActionProgram(const QString &policyFile)
+{
+    QString text;
+    const QString named = ourActionProgram(policyFile, &text);
     if (named.isEmpty() || !text.contains(QStringLiteral("id=\"%1\"").arg(PolkitActionId(named))))
         return QString();
     return named;
+}
+
+QString PolkitActionProgramAsWritten(const QString &policyFile)
+{
+    QString text;
+    return ourActionProgram(policyFile, &text);
 }
 
 bool PolkitActionInstalled(const QString &program, QString *why)

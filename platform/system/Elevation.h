@@ -35,6 +35,10 @@ QString PolkitPolicyPath(const QString &program);
 QString PolkitPolicyText(const QString &program);
 // The program path a policy file names; empty when it is none of ours.
 QString PolkitActionProgram(const QString &policyFile);
+// The program path an action of ours names as written in it, also when its
+// id no longer matches where that path leads now (a part of the path was
+// swapped for a link since); empty when the file is none of ours.
+QString PolkitActionProgramAsWritten(const QString &policyFile);
 // True when the action is installed for exactly this program path and the
 // program lies where only root can change it (IsRootOnlyPath): an action for
 // a program another account could swap is never used.

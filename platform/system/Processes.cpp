@@ -3,6 +3,8 @@
 #include "system/ChildProcess.h"
 #include "system/ExecVector.h"
 #include "system/TestSettings.h"
+#include "system/TrustedFile.h"
+#include "user/DesktopUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +12,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -65,36 +71,166 @@ QList<ProcessEntry> ListProcesses()
     return out;
 }
 
-QList<int64_t> ProcessesUnderFolder(const QString &folder)
+namespace {
+
+bool SameName(const QString &file, const QStringList &names)
 {
-    QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const QString canonical = QFileInfo(root).canonicalFilePath(); // /proc names the resolved path
-    if (!canonical.isEmpty())
-        root = canonical;
-    const QString prefix = root.endsWith('/') ? root : root + "/";
-    QList<int64_t> out;
+    const QString base = baseNameNoExe(file);
+    for (const QString &name : names)
+        if (base.compare(baseNameNoExe(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Root's alone: owned by root, changeable by nobody else.
+bool RootsAlone(const struct stat &st) { return st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0; }
+
+// Every regular file of root's alone below the open folder dir, never
+// through a link, never into a folder others could change or onto another
+// file system. Takes dir.
+void CollectRootFiles(int dir, dev_t device, int depth, const QStringList &names,
+                      QList<QPair<uint64_t, uint64_t>> *files)
+{
+    DIR *d = ::fdopendir(dir);
+    if (!d) {
+        ::close(dir);
+        return;
+    }
+    while (const struct dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !RootsAlone(st))
+            continue;
+        if (S_ISREG(st.st_mode)) {
+            if (names.isEmpty() || SameName(QFile::decodeName(e->d_name), names))
+                files->append({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+        } else if (S_ISDIR(st.st_mode) && names.isEmpty() && st.st_dev == device && depth < 32) {
+            const int sub = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0)
+                CollectRootFiles(sub, device, depth + 1, names, files);
+        }
+    }
+    ::closedir(d);
+}
+
+} // namespace
+
+bool ProcessUserIds(int64_t pid, uint32_t ids[4])
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (!line.startsWith("Uid:"))
+            continue;
+        const QList<QByteArray> fields = line.mid(4).simplified().split(' ');
+        if (fields.size() != 4)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            ids[i] = fields[i].toUInt(&ok);
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+InstallationProcesses::InstallationProcesses(const QString &folder, const QStringList &programs)
+    : m_folder(QDir::cleanPath(folder)), m_names(programs)
+{
+    m_accounts << uint32_t(::geteuid());
+    DesktopUserInfo user;
+    if (::geteuid() == 0 && FindDesktopUser(&user) && !m_accounts.contains(user.uid))
+        m_accounts << user.uid;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(m_folder) || m_folder == QLatin1String("/")) {
+        m_limit = QStringLiteral("%1 is not an installation folder").arg(folder);
+        return;
+    }
+    if (IsRootOnlyPath(m_folder)) {
+        // The chain is root's alone, so the folder opened here is the one checked.
+        const int dir = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (dir < 0 || ::fstat(dir, &st) != 0 || !RootsAlone(st)) {
+            if (dir >= 0)
+                ::close(dir);
+            m_limit = QStringLiteral("%1 cannot be read").arg(m_folder);
+            return;
+        }
+        CollectRootFiles(dir, st.st_dev, 0, m_names, &m_files);
+        m_byIdentity = true;
+        m_usable = true;
+        return;
+    }
+    if (const QString link = LinkInPath(m_folder); !link.isEmpty()) {
+        m_limit = QStringLiteral("%1 is a link now").arg(link);
+        return;
+    }
+    m_usable = true;
+}
+
+bool InstallationProcesses::Matches(int64_t pid, const QString &image) const
+{
+    if (!m_usable || pid == ::getpid() || image.isEmpty())
+        return false;
+    uint32_t ids[4];
+    if (!ProcessUserIds(pid, ids))
+        return false;
+    for (uint32_t id : ids)
+        if (!m_accounts.contains(id))
+            return false;
+    if (m_byIdentity) {
+        struct stat st {}; // the program the process runs, wherever it lies now
+        if (::stat(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(pid)).constData(), &st) != 0)
+            return false;
+        return m_files.contains({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+    }
+    return IsNamed(image);
+}
+
+bool InstallationProcesses::IsNamed(const QString &image) const
+{
+    if (!image.startsWith(m_folder + QLatin1Char('/')))
+        return false;
+    return m_names.isEmpty() ||
+           (image.lastIndexOf(QLatin1Char('/')) == m_folder.size() && SameName(image, m_names));
+}
+
+QList<ProcessEntry> InstallationProcesses::Running() const
+{
+    QList<ProcessEntry> out;
     for (const ProcessEntry &p : ListProcesses())
-        if (p.pid != ::getpid() && p.image.startsWith(prefix))
-            out << p.pid;
+        if (Matches(p.pid, p.image))
+            out << p;
     return out;
 }
 
-QList<int64_t> ProcessesByName(const QString &name)
+QList<ProcessEntry> InstallationProcesses::LeftRunning() const
 {
-    const QString wanted = baseNameNoExe(name);
-    QList<int64_t> out;
+    QList<ProcessEntry> out;
     for (const ProcessEntry &p : ListProcesses())
-        if (p.pid != ::getpid() && !p.image.isEmpty() &&
-            baseNameNoExe(p.image).compare(wanted, Qt::CaseInsensitive) == 0)
-            out << p.pid;
+        if (p.pid != ::getpid() && IsNamed(p.image) && !Matches(p.pid, p.image))
+            out << p;
     return out;
 }
 
-bool TerminateProcess(int64_t pid)
+bool InstallationProcesses::End(int64_t pid) const
 {
     if (pid <= 0 || pid == ::getpid())
         return false;
-    return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+    const int fd = OpenPidFd(pid);
+    if (fd < 0)
+        return false;
+    // Checked after the pidfd is open and while that process still runs:
+    // what /proc showed was that process.
+    bool ended = false;
+    struct pollfd p{fd, POLLIN, 0};
+    if (Matches(pid, imageOf(QStringLiteral("/proc/%1").arg(pid))) && ::poll(&p, 1, 0) == 0)
+        ended = ::syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0) == 0;
+    ::close(fd);
+    return ended;
 }
 
 bool ProcessRunning(int64_t pid)

@@ -1,6 +1,6 @@
 // Processes as the Windows-style programs see them: the running processes
-// with their image paths (from /proc), the ones whose image lies in a folder
-// or has a given name, ending them, and starting programs with an argument
+// with their image paths (from /proc), the ones that are an installation's
+// own or have a given name, ending them, and starting programs with an argument
 // list (never through a shell), detached or waited for.
 //
 // Also the small facts those programs ask of the system at start: the
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,15 +23,64 @@ struct ProcessEntry {
 
 // Every process this user may look at, with its image path.
 QList<ProcessEntry> ListProcesses();
-// Processes whose image lies in folder or below it (the folder plus a
-// separator: "<x>/fmdr2/a" is not under "<x>/fmdr"); never this process.
-QList<int64_t> ProcessesUnderFolder(const QString &folder);
-// Processes whose image file is called name, without regard to case; a
-// trailing ".exe" of name is ignored ("Veskar.exe" finds "Veskar"). Never
-// this process.
-QList<int64_t> ProcessesByName(const QString &name);
-// Ends the process at once (SIGKILL); true when the signal was delivered.
-bool TerminateProcess(int64_t pid);
+// The running programs of one installation, as its setup, uninstaller or
+// updater may end them. Root ends nothing it reaches through a path another
+// account controls, and never a process of another account: only processes
+// whose every user id is the caller's own or the desktop user's count, and
+// of those:
+//  - when the folder and every component above it are root's alone
+//    (IsRootOnlyPath), the processes whose program is one of the
+//    installation's own files: a regular file below the folder that root
+//    owns and only root can change, reached from the folder without
+//    following a link (folders that others could change are not entered),
+//    compared by device and inode;
+//  - otherwise (a folder another account can change), the processes whose
+//    program path, as /proc spells it, lies under the folder exactly as
+//    spelled here, and only while no component of that spelling is a link:
+//    through a link, none.
+// `programs` narrows both to the files of those names directly in the folder
+// (case and a trailing ".exe" do not matter); empty: every program.
+class InstallationProcesses {
+public:
+    explicit InstallationProcesses(const QString &folder, const QStringList &programs = {});
+
+    // The installation's running processes; never this one.
+    QList<ProcessEntry> Running() const;
+    // Processes whose program path lies under the folder as spelled (with
+    // one of the names, when given) that are not the installation's to end
+    // (another account's, or not one of its own files).
+    QList<ProcessEntry> LeftRunning() const;
+    // Ends pid at once (SIGKILL) while it still is one of the installation's
+    // processes; through a pidfd, so a process id the system gave to another
+    // process meanwhile is never hit. True when the signal was delivered.
+    bool End(int64_t pid) const;
+    // Why processes under the folder may not count (a link in its spelling,
+    // no such folder); empty when the rule could be applied.
+    QString limit() const { return m_limit; }
+    // Whether the installation's own files were found by identity (a folder
+    // of root's alone).
+    bool byIdentity() const { return m_byIdentity; }
+
+    const QString &folder() const { return m_folder; }
+
+private:
+    bool Matches(int64_t pid, const QString &image) const;
+    // Whether a program path, as /proc spells it, lies under the folder as
+    // spelled (directly, with one of the names, when names are given).
+    bool IsNamed(const QString &image) const;
+
+    QString m_folder;
+    QStringList m_names;
+    QList<uint32_t> m_accounts;
+    QList<QPair<uint64_t, uint64_t>> m_files; // device and inode
+    bool m_byIdentity = false;
+    bool m_usable = false;
+    QString m_limit;
+};
+
+// The process's user ids (real, effective, saved, file system) from /proc;
+// false when they cannot be read.
+bool ProcessUserIds(int64_t pid, uint32_t ids[4]);
 // True while pid is a running process (not a zombie).
 bool ProcessRunning(int64_t pid);
 

@@ -152,4 +152,16 @@ bool IsTrustedProgram(const QString &path, QString *resolved)
     return true;
 }
 
+QString LinkInPath(const QString &path)
+{
+    QString partial;
+    for (const QString &part : QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        partial += QLatin1Char('/') + part;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(partial).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return partial;
+    }
+    return QString();
+}
+
 } // namespace fmplat

@@ -29,4 +29,8 @@ bool IsTrustedProgram(const QString &path, QString *resolved = nullptr);
 // change it.
 bool IsRootOnlyPath(const QString &path, QString *why = nullptr, bool mayBeMissing = false);
 
+// The first component of an absolute path that is a symbolic link now
+// (lstat, "/a/b" for "/a/b/c" when b is one); empty when none is.
+QString LinkInPath(const QString &path);
+
 } // namespace fmplat

@@ -1,11 +1,9 @@
 #include "SetupWiring.h"
 
 #include "registry/RegKey.h"
+#include "RunningPrograms.h"
 #include "SetupReports.h"
-#include "system/Processes.h"
 #include "UiData.h"
-
-#include <QCoreApplication>
 
 namespace setup {
 
@@ -23,14 +21,6 @@ InstallNames NamesFromUi()
     n.companyName = ui.Str("Company_Name");
     n.linkName = ui.Str("App_Desktop_Link");
     return n;
-}
-
-void TerminateProcessesUnder(const QString &folder)
-{
-    const int64_t self = QCoreApplication::applicationPid();
-    for (int64_t pid : fmplat::ProcessesUnderFolder(folder))
-        if (pid != self)
-            fmplat::TerminateProcess(pid);
 }
 
 InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
@@ -52,7 +42,7 @@ InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
     o.report = [](int step, int code, int sub, const QString &message) { Hooks().reportStep(step, code, sub, message); };
     if (page)
         o.post = [page](unsigned message) { fmwin::PostMessageW(page, message, 0, 0); };
-    o.terminateInstalledProcesses = [folder] { TerminateProcessesUnder(folder); };
+    o.terminateInstalledProcesses = [folder] { EndInstallationPrograms(folder); };
     return o;
 }
 

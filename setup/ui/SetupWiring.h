@@ -36,7 +36,4 @@ private:
     InstallProgress &m_p;
 };
 
-// Ends every process started from the folder except this one.
-void TerminateProcessesUnder(const QString &folder);
-
 } // namespace setup

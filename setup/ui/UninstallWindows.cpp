@@ -2,6 +2,7 @@
 
 #include "PageParts.h"
 #include "SetupReports.h"
+#include "RunningPrograms.h"
 #include "SetupWiring.h"
 #include "system/Processes.h"
 #include "UiData.h"
@@ -224,9 +225,13 @@ void CUninstallFinished::OnAction(const MUIAction &action)
 int UninstallFlow(const QString &folder, bool silent)
 {
     const InstallNames names = NamesFromUi();
+    // The updater's file is known before the removal takes it: one started
+    // meanwhile still runs that file.
+    const QString updaterName = Ui().Str("FM_Live");
+    const fmplat::InstallationProcesses updater(folder, {updaterName});
     if (silent) {
         ReportUninstallResult(0, 2);
-        TerminateProcessesUnder(folder);
+        EndInstallationPrograms(folder);
         RemovalProgress removal;
         RemoveInstallation(folder, names, &removal);
     } else {
@@ -236,7 +241,7 @@ int UninstallFlow(const QString &folder, bool silent)
             CFmTallixWrapper::Instance().Uninit();
             return 1;
         }
-        TerminateProcessesUnder(folder);
+        EndInstallationPrograms(folder);
         CUninstalling page;
         page.StartWorker(folder, names);
         page.ShowModal();
@@ -248,13 +253,8 @@ int UninstallFlow(const QString &folder, bool silent)
     // An updater of this installation started meanwhile is ended too; one of
     // another installation (or another user's) is none of this uninstall's
     // business.
-    const QString updater = Ui().Str("FM_Live");
-    if (!updater.isEmpty()) {
-        const QList<int64_t> ours = fmplat::ProcessesUnderFolder(folder);
-        for (int64_t pid : fmplat::ProcessesByName(updater))
-            if (ours.contains(pid))
-                fmplat::TerminateProcess(pid);
-    }
+    if (!updaterName.isEmpty())
+        EndInstallationPrograms(updater);
     FinishSelfRemoval(folder, names);
     return 0;
 }

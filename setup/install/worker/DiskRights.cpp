@@ -62,7 +62,9 @@ void RemoveDiskRightsActionsFor(const QStringList &programs)
     const QString pattern = QString::fromLatin1(fmplat::kPolkitActionPrefix) + QStringLiteral(".*.policy");
     for (const QString &name : actions.entryList({pattern}, QDir::Files | QDir::System)) {
         const QString policy = actions.filePath(name);
-        const QString program = fmplat::PolkitActionProgram(policy);
+        // As written: the action names the spelling it was made for, where
+        // that leads now does not matter.
+        const QString program = fmplat::PolkitActionProgramAsWritten(policy);
         if (!program.isEmpty() && clean.contains(QDir::cleanPath(program)))
             QFile::remove(policy);
     }

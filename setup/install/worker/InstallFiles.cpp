@@ -392,9 +392,13 @@ void RemoveInstallation(const QString &folder, const InstallNames &names, Remova
     RemoveListed(folder, names, progress, 10);
     RemoveBootUnit(folder); // in case the list lost it
     // The entry goes when it names this installation (another one installed
-    // since keeps its own).
-    const QString listed = QFileInfo(FindInstalledDir(names.regKey)).canonicalFilePath();
-    if (listed.isEmpty() || listed == QFileInfo(folder).canonicalFilePath())
+    // since keeps its own): as spelled, or through links only root could
+    // have made; a folder another account controls may lead here by a link
+    // and is another entry's business.
+    const QString listed = FindInstalledDir(names.regKey);
+    if (listed.isEmpty() || QDir::cleanPath(listed) == QDir::cleanPath(folder) ||
+        (fmplat::IsRootOnlyPath(listed) &&
+         QFileInfo(listed).canonicalFilePath() == QFileInfo(folder).canonicalFilePath()))
         DeleteUninstallEntry(names.regKey);
     // The desktop shortcut, in case the list lost it (never through a link).
     const QString desktop = DesktopShortcutPath(names.appName);

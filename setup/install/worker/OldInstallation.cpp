@@ -3,10 +3,10 @@
 #include "BootUnit.h"
 #include "DiskRights.h"
 #include "PreviewAccount.h"
-#include "system/Processes.h"
+#include "RunningPrograms.h"
+#include "system/TrustedFile.h"
 #include "user/DesktopUser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,31 +16,29 @@ namespace setup {
 
 bool MoveAwayUnsafeInstallation(const QString &folder, const InstallNames &names, QString *why)
 {
-    // The folder as its entry names it, and where it leads now: the account
-    // may have swapped a part of it for a link since.
-    QStringList spellings{QDir::cleanPath(folder)};
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    if (!real.isEmpty() && !spellings.contains(real))
-        spellings << real;
+    // Everything goes by the folder exactly as its entry spells it. The
+    // account may have swapped a part of it for a link since: where that
+    // leads now (another installation, /usr/bin) is none of this move's
+    // business, so nothing is ended, found or removed through it.
+    const QString clean = QDir::cleanPath(folder);
+    const QString link = fmplat::LinkInPath(clean);
 
-    // Its programs end first (a Veskar polkit started as root among them).
-    const int64_t self = QCoreApplication::applicationPid();
-    for (const QString &f : spellings)
-        for (int64_t pid : fmplat::ProcessesUnderFolder(f))
-            if (pid != self)
-                fmplat::TerminateProcess(pid);
+    // Its programs end first: the desktop user's (and a Veskar polkit started
+    // as root) running from that very folder; none while the spelling holds a link.
+    EndInstallationPrograms(clean);
 
-    // What is root's outside the folder, found in root's places.
-    QStringList programs;
-    for (const QString &f : spellings)
-        programs << JoinInstallPath(f, names.startApp);
-    RemoveDiskRightsActionsFor(programs);
-    RemoveBootUnitsFor(spellings);
-    DeleteUninstallEntriesFor(spellings);
-    ReleasePreviewAccount(folder);
+    // What is root's outside the folder, found in root's places by the
+    // spelling the entries were written with.
+    RemoveDiskRightsActionsFor({JoinInstallPath(clean, names.startApp)});
+    RemoveBootUnitsFor({clean});
+    DeleteUninstallEntriesFor({clean});
+    ReleasePreviewAccount(clean, PreviewSpelling::AsRecorded);
 
+    if (!link.isEmpty()) {
+        *why = QStringLiteral("%1 is a link now; nothing is ended or removed through it").arg(link);
+        return false;
+    }
     // The folder's own files: the desktop user's to remove, never root's.
-    const QString clean = spellings.first();
     if (names.installDir.isEmpty() || QFileInfo(clean).fileName() != names.installDir) {
         *why = QStringLiteral("%1 is not a folder the installer made; it is left as it is").arg(clean);
         return false;

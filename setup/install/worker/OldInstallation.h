@@ -4,8 +4,11 @@
 // root trusts nothing that folder holds, neither its programs nor its file
 // list. What that installation left in root's own places goes, found there
 // and never from a list in the folder: its polkit action, its boot unit, its
-// uninstall entries and its line in the preview account's list. Its running
-// programs are ended. The folder itself is removed as the desktop user (that
+// uninstall entries and its line in the preview account's list, each only
+// when it names the folder exactly as its entry spells it. Its running
+// programs are ended: the desktop user's (or root's own) whose program lies
+// in that very folder. While a component of the folder is a link, nothing is
+// ended or removed through it. The folder itself is removed as the desktop user (that
 // user's rights alone, no link followed), or left as it is; the new
 // installation goes to a folder only root can change.
 #pragma once

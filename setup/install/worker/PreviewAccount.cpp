@@ -54,11 +54,15 @@ QString InstallationName(const QString &installPath)
 // Whether an uninstall entry names an installation other than installPath
 // (any of them when it is empty): also one of a version that does not list
 // itself as a user of the account.
-bool OtherInstallationRemains(const QString &installPath)
+bool OtherInstallationRemains(const QString &installPath, PreviewSpelling spelling)
 {
-    const QStringList self = {QDir::cleanPath(installPath), InstallationName(installPath)};
+    const bool resolved = spelling == PreviewSpelling::AsRecordedOrResolved;
+    QStringList self = {QDir::cleanPath(installPath)};
+    if (resolved)
+        self << InstallationName(installPath);
     for (const QString &folder : InstalledFolders())
-        if (installPath.isEmpty() || (!self.contains(QDir::cleanPath(folder)) && !self.contains(InstallationName(folder))))
+        if (installPath.isEmpty() ||
+            (!self.contains(QDir::cleanPath(folder)) && !(resolved && self.contains(InstallationName(folder)))))
             return true;
     return false;
 }
@@ -83,14 +87,15 @@ bool EnsurePreviewAccount(const QString &installPath)
     return true;
 }
 
-void ReleasePreviewAccount(const QString &installPath)
+void ReleasePreviewAccount(const QString &installPath, PreviewSpelling spelling)
 {
     reg::RegKey key;
     if (key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess)
         return;
     // As the folder was recorded, and as it reads now.
     key.DeleteValue(QDir::cleanPath(installPath));
-    key.DeleteValue(InstallationName(installPath));
+    if (spelling == PreviewSpelling::AsRecordedOrResolved)
+        key.DeleteValue(InstallationName(installPath));
     QString made;
     const bool madeBySetup = key.QueryString(kMadeValue, &made) == reg::kErrorSuccess && !made.isEmpty();
     for (int i = 0;; ++i) {
@@ -101,7 +106,7 @@ void ReleasePreviewAccount(const QString &installPath)
             return; // another installation still uses it
     }
     // An installation whose version does not list itself may use it too.
-    if (OtherInstallationRemains(installPath))
+    if (OtherInstallationRemains(installPath, spelling))
         return;
     key.Close();
     // No installation is left: the account goes when an install made it.
@@ -123,7 +128,7 @@ void ReleasePreviewAccount(const QString &installPath)
 bool NoInstallationLeft()
 {
     reg::RegKey key;
-    return key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess && !OtherInstallationRemains(QString());
+    return key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess && !OtherInstallationRemains(QString(), PreviewSpelling::AsRecorded);
 }
 
 } // namespace setup

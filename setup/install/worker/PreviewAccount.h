@@ -15,10 +15,17 @@ namespace setup {
 // account is missing and could not be made.
 bool EnsurePreviewAccount(const QString &installPath);
 
+// How an installation is recognised in the list and the uninstall entries:
+// by its folder as recorded and as it resolves now (this installation's own
+// folder), or as recorded only (a folder another account can change, whose
+// resolved form may be another installation's).
+enum class PreviewSpelling { AsRecordedOrResolved, AsRecorded };
+
 // Takes the installation off the list; removes the account when no
 // installation is left and an install made it. Left means listed, or named
 // by any uninstall entry of the machine (an older version lists nothing).
-void ReleasePreviewAccount(const QString &installPath);
+void ReleasePreviewAccount(const QString &installPath,
+                           PreviewSpelling spelling = PreviewSpelling::AsRecordedOrResolved);
 
 // True when no installation is left: none listed, and no uninstall entry of
 // the machine names an existing folder.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,39 +51,180 @@ QList<QStringList> recorded(const QString &file)
 
 } // namespace
 
-TEST(ProcessTest, ProcessesUnderAFolderAreExactlyThoseInsideIt)
+namespace {
+
+// A program started as another account (ids and groups dropped before it
+// runs): the file is opened while the caller may, and run through that open
+// file, so the account needs no way to the folder.
+pid_t startAs(uid_t uid, const QString &program)
+{
+    const int fd = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        char seconds[] = "60";
+        char *argv[] = {seconds, seconds, nullptr};
+        char *env[] = {nullptr};
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 && ::setresuid(uid, uid, uid) == 0)
+            ::fexecve(fd, argv, env);
+        ::_exit(127);
+    }
+    ::close(fd);
+    return pid;
+}
+
+// Ends and reaps a child started by startAs; its exit status.
+int endChild(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+QList<int64_t> pidsOf(const QList<ProcessEntry> &entries)
+{
+    QList<int64_t> out;
+    for (const ProcessEntry &e : entries)
+        out << e.pid;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QList<int64_t> sorted(QList<int64_t> pids)
+{
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
+// Waits until pid runs program as uid (a generous bound, for a busy machine).
+bool runsAs(pid_t pid, uid_t uid, const QString &program)
+{
+    for (int tries = 0; tries < 6000; ++tries) {
+        uint32_t ids[4] = {};
+        if (ProcessUserIds(pid, ids) && ids[0] == uid &&
+            QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == program)
+            return true;
+        ::usleep(10000);
+    }
+    return false;
+}
+
+} // namespace
+
+// A folder other accounts can change: the programs are those whose path, as
+// /proc spells it, lies under the folder exactly as spelled; a sibling with
+// a longer name is not inside, names narrow to the folder's own files, and a
+// spelling with a link in it finds nothing, also where the link leads to
+// the same programs.
+TEST(InstallationProcessesTest, AFolderOthersCanChangeCountsProgramsUnderItsSpellingAndNoneThroughALink)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString inside = dir.path() + QString::fromUtf8("/fmdr/Programme ä/sleep copy");
-    const QString sibling = dir.path() + QString::fromUtf8("/fmdr2/Programme ä/sleep copy");
-    ASSERT_TRUE(copyProgram(sleepProgram(), inside));
-    ASSERT_TRUE(copyProgram(sleepProgram(), sibling));
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 01777), 0); // open to every account, as /tmp
+    const QString folder = base + "/fmdr";
+    const QString inside = folder + QString::fromUtf8("/Programme ä/sleep copy");
+    const QString main = folder + "/Veskar";
+    const QString sibling = base + QString::fromUtf8("/fmdr2/Programme ä/sleep copy");
+    for (const QString &path : {inside, main, sibling})
+        ASSERT_TRUE(copyProgram(sleepProgram(), path));
+    ASSERT_EQ(::symlink(QFile::encodeName(folder).constData(), QFile::encodeName(base + "/link").constData()), 0);
 
     ProcessHandle handles[4];
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(StartProcess(inside, {"60"}, dir.path(), &handles[i]));
+    ASSERT_TRUE(StartProcess(inside, {"60"}, base, &handles[0]));
+    ASSERT_TRUE(StartProcess(inside, {"60"}, QString(), &handles[1]));
+    ASSERT_TRUE(StartProcess(main, {"60"}, QString(), &handles[2]));
     ASSERT_TRUE(StartProcess(sibling, {"60"}, QString(), &handles[3]));
+    const QList<int64_t> ours = sorted({handles[0].pid(), handles[1].pid(), handles[2].pid()});
 
-    QList<int64_t> found = ProcessesUnderFolder(dir.path() + "/fmdr");
-    std::sort(found.begin(), found.end());
-    QList<int64_t> expected{handles[0].pid(), handles[1].pid(), handles[2].pid()};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(found, expected);
-    EXPECT_EQ(ProcessesUnderFolder(dir.path() + "/fmdr/").size(), 3); // a trailing separator changes nothing
-    EXPECT_EQ(ProcessesByName("SLEEP COPY.exe").size(), 4);          // by name: case and ".exe" do not matter
+    const InstallationProcesses installation(folder);
+    EXPECT_FALSE(installation.byIdentity());
+    EXPECT_EQ(installation.limit(), QString());
+    EXPECT_EQ(pidsOf(installation.Running()), ours);
+    EXPECT_EQ(pidsOf(InstallationProcesses(folder + "/").Running()), ours); // a trailing separator changes nothing
+    EXPECT_TRUE(installation.LeftRunning().isEmpty());
+    // By name: the folder's own file, whatever the case, ".exe" or not.
+    EXPECT_EQ(pidsOf(InstallationProcesses(folder, {"VESKAR.exe"}).Running()), QList<int64_t>{handles[2].pid()});
 
-    for (int64_t pid : found)
-        EXPECT_TRUE(TerminateProcess(pid));
+    // Through the link: nothing, and why.
+    const InstallationProcesses linked(base + "/link");
+    EXPECT_TRUE(linked.Running().isEmpty());
+    EXPECT_EQ(linked.limit(), base + "/link is a link now");
+    EXPECT_FALSE(linked.End(handles[0].pid()));
+    EXPECT_TRUE(ProcessRunning(handles[0].pid()));
+
+    // Ending checks the process again: the sibling and this process are never hit.
+    EXPECT_FALSE(installation.End(handles[3].pid()));
+    EXPECT_FALSE(installation.End(::getpid()));
+    for (int64_t pid : ours)
+        EXPECT_TRUE(installation.End(pid));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(handles[i].Wait(10000));
+        ASSERT_TRUE(handles[i].Wait(60000));
         EXPECT_EQ(handles[i].exitCode(), 128 + SIGKILL);
     }
-    EXPECT_TRUE(ProcessesUnderFolder(dir.path() + "/fmdr").isEmpty());
+    EXPECT_TRUE(installation.Running().isEmpty());
     EXPECT_TRUE(ProcessRunning(handles[3].pid()));
-    EXPECT_TRUE(TerminateProcess(handles[3].pid()));
-    EXPECT_TRUE(handles[3].Wait(10000));
-    EXPECT_FALSE(TerminateProcess(::getpid())); // never the caller
+    ::kill(pid_t(handles[3].pid()), SIGKILL);
+    EXPECT_TRUE(handles[3].Wait(60000));
+}
+
+// A folder of root's alone: the installation's programs are its own files by
+// device and inode. A program reached through a link in it, a file in a
+// folder in it that others can change, the same program copied elsewhere
+// and a process of another account are none of them; the desktop user's is.
+TEST(InstallationProcessesTest, ARootOnlyFolderCountsItsOwnFilesByIdentityAndNeverAnotherAccount)
+{
+    FM_REQUIRE_ROOT();
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("ip"));
+    ASSERT_TRUE(dir.isValid());
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString folder = dir.path() + "/fmdr";
+    const QString main = folder + "/Veskar", helper = folder + "/lib/helper", open = folder + "/open/tool",
+                  outside = dir.path() + "/outside/sleeper";
+    for (const QString &path : {main, helper, open, outside})
+        ASSERT_TRUE(copyProgram(sleepProgram(), path));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/open").constData(), 0777), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(folder + "/linked").constData()), 0);
+    // The desktop user is an account of the test's own; nobody's is another.
+    const fmtest::TestAccount account("ipd", dir.path() + "/home");
+    ASSERT_TRUE(account.ok());
+    fmtest::RestoredEnv pkexec("PKEXEC_UID"), sudo("SUDO_UID");
+    qunsetenv("SUDO_UID");
+    qputenv("PKEXEC_UID", QByteArray::number(account.uid()));
+    const uid_t other = 65534;
+
+    ProcessHandle mine[5];
+    ASSERT_TRUE(StartProcess(main, {"60"}, QString(), &mine[0]));
+    ASSERT_TRUE(StartProcess(helper, {"60"}, QString(), &mine[1]));
+    ASSERT_TRUE(StartProcess(open, {"60"}, QString(), &mine[2]));
+    ASSERT_TRUE(StartProcess(folder + "/linked", {"60"}, QString(), &mine[3]));
+    ASSERT_TRUE(StartProcess(outside, {"60"}, QString(), &mine[4]));
+    const pid_t others = startAs(other, main);
+    const pid_t desktops = startAs(account.uid(), helper);
+    ASSERT_GT(others, 0);
+    ASSERT_GT(desktops, 0);
+    ASSERT_TRUE(runsAs(others, other, main));
+    ASSERT_TRUE(runsAs(desktops, account.uid(), helper));
+
+    const InstallationProcesses installation(folder);
+    EXPECT_TRUE(installation.byIdentity());
+    EXPECT_EQ(pidsOf(installation.Running()), sorted({mine[0].pid(), mine[1].pid(), desktops}));
+    EXPECT_EQ(pidsOf(installation.LeftRunning()), sorted({mine[2].pid(), others}));
+    EXPECT_EQ(pidsOf(InstallationProcesses(folder, {"veskar"}).Running()), QList<int64_t>{mine[0].pid()});
+    EXPECT_FALSE(installation.End(others));
+    EXPECT_FALSE(installation.End(mine[3].pid()));
+    EXPECT_FALSE(installation.End(mine[4].pid()));
+    EXPECT_TRUE(installation.End(desktops));
+    EXPECT_EQ(endChild(desktops), SIGKILL);
+    EXPECT_TRUE(ProcessRunning(others));
+    EXPECT_EQ(endChild(others), SIGKILL);
+    for (ProcessHandle &h : mine) {
+        EXPECT_TRUE(ProcessRunning(h.pid()));
+        ::kill(pid_t(h.pid()), SIGKILL);
+        EXPECT_TRUE(h.Wait(60000));
+    }
 }
 
 TEST(ProcessTest, NamedInstanceIsSeenByASecondProcessAndFreedByKill9)

@@ -466,6 +466,175 @@ void ScenarioCase::TestBody()
     EXPECT_FALSE(Dump().contains("DisplayIcon"));
 }
 
+// Moving an earlier copy from a folder of the user's ends only its own
+// programs and removes only what names that folder as its entry spells it.
+//  - A plain folder: the desktop user's program and root's running from it
+//    end, another account's stays (said); its entries go.
+//  - The folder made a link to another, safe installation's folder, where a
+//    program of root's, of another account and of the desktop user run:
+//    they all keep running, and that installation's polkit action, boot
+//    unit, uninstall entry and preview-account line all stay; setup says in
+//    one line that nothing went through the link. The earlier copy's own
+//    entries go, and the new installation is in /opt/fmdr.
+// Each silently and with the windows.
+class OldFoldersCase : public InPrivateMountsScenario {
+public:
+    void TestBody() override;
+
+protected:
+    // Starts program (argument 600) as the account, root as it is; true once
+    // the process runs that very program.
+    static bool StartAs(QProcess *p, const QString &program, uint uid, uint gid)
+    {
+        if (uid == 0)
+            p->start(program, {"600"});
+        else
+            p->start("setpriv", {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+                                 "--clear-groups", program, "600"});
+        if (!p->waitForStarted())
+            return false;
+        const QString real = QFileInfo(program).canonicalFilePath();
+        const QString exe = QStringLiteral("/proc/%1/exe").arg(p->processId());
+        for (int tries = 0; tries < 6000 && p->state() == QProcess::Running; ++tries) {
+            if (QFile::symLinkTarget(exe) == real)
+                return true;
+            ::usleep(10000);
+        }
+        return false;
+    }
+
+    QProcessEnvironment WindowsEnv() const
+    {
+        QProcessEnvironment env = SetupEnv();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("FM_TEST_MESSAGE_ANSWER", "cancel"); // "Continue" to the move
+        env.insert("FM_SETUP_TEST_FIRST_PAGE", "install");
+        return env;
+    }
+
+    int RunSetup(bool windows, QByteArray *out) const
+    {
+        return windows ? RunProgram(work + "/other/offline_setup", {"/Language:en"}, WindowsEnv(), out)
+                       : RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), out);
+    }
+};
+
+void OldFoldersCase::TestBody()
+{
+    QByteArray out;
+    const QString preview = qEnvironmentVariable("FM_PREVIEW_ACCOUNT");
+    const QStringList rootOwnedBefore = HostState(work + "/root-owned");
+    const uint nobody = 65534;
+    const QByteArray running = "message box: Fennmark Data Recovery is running. End it and continue?";
+
+    // 1. A plain folder of the user's with three programs running from it.
+    //    With the windows, setup asks first and "Termination" ends them; the
+    //    box about the move is then answered with its other button, which
+    //    ends setup, and a silent run moves the copy.
+    for (const bool windows : {false, true}) {
+        SCOPED_TRACE(windows ? "with the windows" : "silent");
+        const QString old = PlantOldInstallation(preview);
+        ASSERT_TRUE(QFile::copy("/bin/sleep", old + "/sleeper"));
+        ASSERT_EQ(fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), old + "/sleeper"}), 0);
+        QProcess users, roots, others;
+        ASSERT_TRUE(StartAs(&users, old + "/sleeper", uid, gid));
+        ASSERT_TRUE(StartAs(&roots, old + "/sleeper", 0, 0));
+        ASSERT_TRUE(StartAs(&others, old + "/sleeper", nobody, nobody));
+        if (windows) {
+            QProcessEnvironment env = WindowsEnv();
+            env.insert("FM_TEST_MESSAGE_ANSWER", "ok");
+            ASSERT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, env, &out), 0) << out.toStdString();
+            EXPECT_TRUE(out.contains(running)) << out.toStdString();
+        } else {
+            ASSERT_EQ(RunSetup(false, &out), 0) << out.toStdString();
+        }
+        EXPECT_TRUE(users.waitForFinished(60000) && users.exitStatus() == QProcess::CrashExit) << out.toStdString();
+        EXPECT_TRUE(roots.waitForFinished(60000) && roots.exitStatus() == QProcess::CrashExit) << out.toStdString();
+        EXPECT_EQ(others.state(), QProcess::Running) << "another account's program stays";
+        EXPECT_TRUE(out.contains(QStringLiteral("(process %1) is left running").arg(others.processId()).toUtf8()))
+            << out.toStdString();
+        if (windows) {
+            ASSERT_EQ(RunSetup(false, &out), 0) << out.toStdString();
+        }
+        ExpectMoved(old, out, rootOwnedBefore);
+        ASSERT_EQ(RunProgram("/opt/fmdr/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+        ASSERT_EQ(fmtest::Run("rm", {"-r", old}), 0);
+    }
+
+    // 2. Another, safe installation beside the default folder. Its uninstall
+    //    entry carries a name of its own (an earlier version's), as setup's
+    //    own entry is going to name the user's folder.
+    const QString safe = work + "/s/fmdr";
+    ASSERT_TRUE(QDir().mkpath(work + "/s"));
+    ASSERT_EQ(::chmod(QFile::encodeName(work + "/s").constData(), 0755), 0);
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/s"}, SetupEnv(), &out), 0)
+        << out.toStdString();
+    const QString realSafe = QFileInfo(safe).canonicalFilePath();
+    const QString safeAction = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(realSafe + "/Veskar") + ".policy";
+    const QString safeUnit = "fennmark-pending-" + fmplat::PathTag(safe) + ".service";
+    const QString safeEntry = kEntry + " 2025";
+    const QString seed = work + "/safe-entry.reg";
+    ASSERT_TRUE(WriteFile(seed, QStringLiteral("Windows Registry Editor Version 5.00\n\n[%1]\n\"DisplayIcon\"=\"%2/Veskar\"\n")
+                                    .arg(safeEntry, safe)
+                                    .toUtf8()));
+    ASSERT_EQ(RunProgram(FM_REGTOOL, {"seed", seed, "--reg32"}, QProcessEnvironment::systemEnvironment(), &out), 0)
+        << out.toStdString();
+    const auto safeKept = [&] {
+        EXPECT_EQ(fmplat::PolkitActionProgram(safeAction), realSafe + "/Veskar");
+        EXPECT_TRUE(QFileInfo::exists("/etc/systemd/system/" + safeUnit));
+        EXPECT_TRUE(QFileInfo("/etc/systemd/system/multi-user.target.wants/" + safeUnit).isSymLink());
+        QByteArray entry;
+        RunProgram(FM_REGTOOL, {"dump", safeEntry, "--reg32"}, QProcessEnvironment::systemEnvironment(), &entry);
+        EXPECT_TRUE(entry.contains("\"DisplayIcon\"=\"" + QFile::encodeName(safe) + "/Veskar\"")) << entry.toStdString();
+        EXPECT_TRUE(MachineHive().contains("\"" + QFile::encodeName(realSafe) + "\"")) << "its preview-account line";
+        EXPECT_TRUE(QFileInfo(safe + "/Veskar").isExecutable());
+        EXPECT_TRUE(QFileInfo::exists(safe + "/AppData.ini"));
+    };
+    safeKept();
+    ASSERT_TRUE(QFile::copy("/bin/sleep", safe + "/sleeper"));
+
+    // 3. The user's folder, entries and all, is now a link to it.
+    for (const bool windows : {false, true}) {
+        SCOPED_TRACE(windows ? "with the windows" : "silent");
+        const QString old = PlantOldInstallation(preview);
+        // Named while the folder is a plain one (a link makes the names those of where it leads).
+        const QString oldAction = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(old + "/Veskar") + ".policy";
+        const QString oldUnit = "/etc/systemd/system/fennmark-pending-" + fmplat::PathTag(old) + ".service";
+        ASSERT_TRUE(QFileInfo::exists(oldAction) && QFileInfo::exists(oldUnit));
+        ASSERT_EQ(fmtest::Run("rm", {"-r", old}), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(safe).constData(), QFile::encodeName(old).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(old).constData(), uid, gid), 0);
+        QProcess roots, others, users;
+        ASSERT_TRUE(StartAs(&roots, safe + "/sleeper", 0, 0));
+        ASSERT_TRUE(StartAs(&others, safe + "/sleeper", nobody, nobody));
+        ASSERT_TRUE(StartAs(&users, safe + "/sleeper", uid, gid));
+
+        ASSERT_EQ(RunSetup(windows, &out), 0) << out.toStdString();
+        for (QProcess *p : {&roots, &others, &users})
+            EXPECT_EQ(p->state(), QProcess::Running) << "nothing is ended through the link: " << out.toStdString();
+        EXPECT_TRUE(out.contains(QFile::encodeName(old) + " is a link now")) << out.toStdString();
+        EXPECT_FALSE(out.contains(running)) << out.toStdString();
+        EXPECT_EQ(out.contains("message box: Some files of the earlier copy could not be removed."), windows)
+            << out.toStdString();
+        safeKept();
+        EXPECT_TRUE(QFileInfo(old).isSymLink());
+        // The earlier copy's own entries went; the new installation is in place.
+        EXPECT_TRUE(QFileInfo("/opt/fmdr/Veskar").isExecutable()) << out.toStdString();
+        EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"/opt/fmdr/Veskar\"")) << Dump().toStdString();
+        EXPECT_FALSE(MachineHive().contains(QFile::encodeName(old))) << "no entry names the old folder";
+        EXPECT_FALSE(QFileInfo::exists(oldAction));
+        EXPECT_FALSE(QFileInfo::exists(oldUnit));
+        ASSERT_EQ(RunProgram("/opt/fmdr/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+        ASSERT_EQ(::unlink(QFile::encodeName(old).constData()), 0);
+    }
+
+    // The safe installation's uninstaller, the last: the preview account goes.
+    ASSERT_TRUE(QFile::remove(safe + "/sleeper"));
+    ASSERT_EQ(RunProgram(safe + "/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(safe)) << setuptest::Listing(safe).join(' ').toStdString();
+    EXPECT_FALSE(AccountExists(preview));
+}
+
 // --- On the host -----------------------------------------------------------
 
 
@@ -476,7 +645,9 @@ bool WriteExecutable(const QString &path, const QByteArray &text)
                                                                     QFile::ReadGroup | QFile::ExeGroup);
 }
 
-TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsWithoutTouchingTheHost)
+// Prepares the host's part (the accounts, the work folder, the installers)
+// and runs one scenario of this program in a private mount namespace.
+void RunOnTheMachine(const char *scenario)
 {
     FM_REQUIRE_ROOT();
     // Everything it needs comes with the project's packages: missing is a failure, not a skip.
@@ -563,6 +734,7 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     env.insert("FM_NS_UID", QString::number(account.uid()));
     env.insert("FM_NS_GID", QString::number(account.gid()));
     env.insert("FM_PREVIEW_ACCOUNT", preview.name);
+    env.insert("FM_NS_CASE", scenario);
     QByteArray out;
     const int code = fmtest::RunWithPrivateMounts(kHidden, QCoreApplication::applicationFilePath(),
                                                   {"--in-private-mounts"}, env, &out, 600000);
@@ -573,6 +745,16 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
         EXPECT_EQ(HostState(kHidden[i], account.uid(), preview.name), before[i])
             << kHidden[i].toStdString() << " on the host is unchanged";
     EXPECT_EQ(::getpwnam(preview.name.toLocal8Bit().constData()), nullptr) << "the uninstaller removed it";
+}
+
+TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsWithoutTouchingTheHost)
+{
+    RunOnTheMachine("Scenario");
+}
+
+TEST(SetupOnTheMachine, MovingAnEarlierCopyEndsOnlyItsOwnProgramsAndRemovesNothingThroughALink)
+{
+    RunOnTheMachine("OldFolders");
 }
 
 } // namespace
@@ -588,7 +770,9 @@ int main(int argc, char **argv)
             qunsetenv(name);
         ::testing::RegisterTest("InPrivateMounts", "Scenario", nullptr, nullptr, __FILE__, __LINE__,
                                 []() -> InPrivateMountsScenario * { return new ScenarioCase; });
-        GTEST_FLAG_SET(filter, "InPrivateMounts.*");
+        ::testing::RegisterTest("InPrivateMounts", "OldFolders", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> InPrivateMountsScenario * { return new OldFoldersCase; });
+        GTEST_FLAG_SET(filter, "InPrivateMounts." + qEnvironmentVariable("FM_NS_CASE", "Scenario").toStdString());
     }
     return RUN_ALL_TESTS();
 }

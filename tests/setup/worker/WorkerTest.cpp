@@ -299,6 +299,36 @@ TEST_F(WorkerTest, AnInstallationOnlyItsUninstallEntryNamesStillCounts)
     EXPECT_TRUE(InstalledFolders().isEmpty());
 }
 
+// The uninstaller removes the uninstall entry only when it names this
+// installation: as installed, or through a link only root could have made;
+// not when the entry names a folder another account controls that a link
+// of that account's leads here from.
+TEST_F(WorkerTest, TheUninstallEntryGoesOnlyWhenItNamesThisInstallationWithoutTheUsersLinks)
+{
+    FM_REQUIRE_ROOT(); // a folder of root's alone
+    const QString open = root + "/open";
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 01777), 0); // any account may put a link there
+    ASSERT_EQ(::symlink(QFile::encodeName(root + "/t").constData(), QFile::encodeName(open + "/t").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(root + "/t").constData(), QFile::encodeName(root + "/roots").constData()), 0);
+    const struct {
+        QString named; // the folder the entry names
+        bool removed;
+    } cases[] = {{target, true}, {root + "/roots/fmdr", true}, {open + "/t/fmdr", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        WorkerProgress progress;
+        InstallWorker(Options(true), &progress);
+        ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+        ASSERT_TRUE(WriteUninstallEntry(Options(true).names, c.named));
+        ASSERT_EQ(FindInstalledDir(Options(true).names.regKey), c.named);
+        RemovalProgress removal;
+        RemoveInstallation(target, Options(true).names, &removal);
+        EXPECT_EQ(FindInstalledDir(Options(true).names.regKey).isEmpty(), c.removed);
+        DeleteUninstallEntry(Options(true).names.regKey);
+    }
+}
+
 TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
 {
     FM_REQUIRE_TOOL("openssl");

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <csignal>
+
 using namespace upwell;
 
 namespace {
@@ -99,7 +101,7 @@ TEST_F(UpwellNotifier, EndingVeskarMatchesTheExactProgramPath)
     EXPECT_FALSE(handles[1].Wait(300)) << "a Veskar elsewhere keeps running";
     EXPECT_FALSE(handles[2].Wait(300)) << "a longer name keeps running";
     for (int i = 1; i < 3; ++i) {
-        fmplat::TerminateProcess(handles[i].pid());
+        ::kill(pid_t(handles[i].pid()), SIGKILL);
         handles[i].Wait(5000);
     }
 }

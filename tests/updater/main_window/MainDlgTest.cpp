@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <future>
 #include <mutex>
 
@@ -408,7 +409,7 @@ TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
     EXPECT_TRUE(fmtest::WaitFor([&] { return restarted().contains("65534 /runhide /fromupdate\n"); }, 10000))
         << restarted().constData();
     for (const fmplat::ProcessEntry &p : run::GetAllQuarnProcess(prog()))
-        fmplat::TerminateProcess(p.pid);
+        ::kill(pid_t(p.pid), SIGKILL);
 }
 
 TEST_F(MainWindow, LocalUpdateWithoutAFolderWarnsAndStays)

@@ -66,16 +66,14 @@ int NotifyTrevtrayExit()
 
 int ExitTrevtray()
 {
-    const QString main = QFileInfo(State().GetAppDir() + QStringLiteral("Veskar")).absoluteFilePath();
-    const QString canonical = QFileInfo(main).canonicalFilePath();
+    // The installation's own Veskar only: its file in the program folder
+    // (by device and inode when the folder is root's alone), run by this
+    // account or the desktop user's; never another account's, never a
+    // program reached through a link.
+    const fmplat::InstallationProcesses veskar(State().GetAppDir(), {QStringLiteral("Veskar")});
     int rc = 0;
-    const QList<fmplat::ProcessEntry> all = fmplat::ListProcesses();
-    if (all.isEmpty())
-        rc = -1;
-    for (const fmplat::ProcessEntry &p : all) {
-        if (p.image.isEmpty() || (p.image != main && (canonical.isEmpty() || p.image != canonical)))
-            continue;
-        if (fmplat::TerminateProcess(p.pid)) {
+    for (const fmplat::ProcessEntry &p : veskar.Running()) {
+        if (veskar.End(p.pid)) {
             LogPrintf("KHelper::ExitTrevtray TerminateProcess success %s", qUtf8Printable(p.image));
         } else {
             LogPrintf("KHelper::ExitTrevtray TerminateProcess failed, error:%d", errno);

@@ -59,18 +59,9 @@ bool WaitWritable(const QString &path, int timeoutMs, const WaitClock &clock, co
 
 QList<fmplat::ProcessEntry> GetAllQuarnProcess(const QString &programDir)
 {
-    QList<fmplat::ProcessEntry> out;
-    const QString dir = programDir.endsWith(QLatin1Char('/')) ? programDir : programDir + QLatin1Char('/');
-    const QString canonicalDir = QFileInfo(dir).canonicalFilePath() + QLatin1Char('/');
-    for (const fmplat::ProcessEntry &p : fmplat::ListProcesses()) {
-        if (p.pid == ::getpid() || p.image.isEmpty())
-            continue;
-        if ((p.image.startsWith(dir) && p.image.size() > dir.size()) ||
-            (canonicalDir.size() > 1 && p.image.startsWith(canonicalDir) && p.image.size() > canonicalDir.size())) {
-            LogPrintf("KReupdate::GetAllQuarnProcess find %s", qUtf8Printable(p.image));
-            out.append(p);
-        }
-    }
+    const QList<fmplat::ProcessEntry> out = fmplat::InstallationProcesses(programDir).Running();
+    for (const fmplat::ProcessEntry &p : out)
+        LogPrintf("KReupdate::GetAllQuarnProcess find %s", qUtf8Printable(p.image));
     LogPrintf("KReupdate::GetAllQuarnProcess return 0");
     return out;
 }
@@ -172,9 +163,11 @@ int ExitActiveProcess(const QString &programDir, const QList<fmplat::ProcessEntr
                 return failed(qPrintable(QStringLiteral("KReupdate::ExitActiveProcess %1 WaitWritable fail").arg(main)));
         }
     }
+    // Each one only while it still is one of the installation's own.
+    const fmplat::InstallationProcesses installation(programDir);
     for (const fmplat::ProcessEntry &p : std::as_const(others)) {
         LogPrintf("exit process:%s", qUtf8Printable(p.image));
-        fmplat::TerminateProcess(p.pid);
+        installation.End(p.pid);
     }
     int failures = 0;
     for (const fmplat::ProcessEntry &p : std::as_const(others)) {

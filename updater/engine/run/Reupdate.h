@@ -36,15 +36,18 @@ inline constexpr int kWritablePollMs = 100;
 bool WaitWritable(const QString &path, int timeoutMs, const WaitClock &clock, const std::function<void()> &pump = {},
                   const std::function<bool()> &stop = {});
 
-// The processes whose program lies in the program folder, this one excepted.
+// The installation's own running programs (fmplat::InstallationProcesses:
+// its files by identity, this account's or the desktop user's, never through
+// a link), this one excepted.
 QList<fmplat::ProcessEntry> GetAllQuarnProcess(const QString &programDir);
 
 // Ends the listed programs so their files can be replaced. With a Veskar
 // among them: "/exit" (KHelper::NotifyTrevtrayExit) and a wait of 120 s for
 // its file to become writable, listening for the cancel message meanwhile.
 // Declined (cancel flag set): 1, and nothing is ended. Otherwise a Veskar
-// still running is ended and given 8 s. The other programs are ended and
-// given 8 s each. *restart is set when Veskar ended (it is started again
+// still running is ended and given 8 s. The other programs are ended
+// (each only while it still is one of the installation's own) and given 8 s
+// each. *restart is set when Veskar ended (it is started again
 // after the update). The number of programs that did not end.
 int ExitActiveProcess(const QString &programDir, const QList<fmplat::ProcessEntry> &processes, const WaitClock &clock,
                       bool *restart);
