@@ -32,6 +32,7 @@
 #include "PrivateMounts.h"
 #include "SetupTestServer.h"
 #include "system/Elevation.h"
+#include "system/Processes.h"
 #include "system/TrustedFile.h"
 
 #include <QCoreApplication>
@@ -550,7 +551,7 @@ void OldFoldersCase::TestBody()
         }
         EXPECT_TRUE(users.waitForFinished(60000) && users.exitStatus() == QProcess::CrashExit) << out.toStdString();
         EXPECT_TRUE(roots.waitForFinished(60000) && roots.exitStatus() == QProcess::CrashExit) << out.toStdString();
-        EXPECT_EQ(others.state(), QProcess::Running) << "another account's program stays";
+        EXPECT_TRUE(fmplat::ProcessRunning(others.processId())) << "another account's program stays";
         EXPECT_TRUE(out.contains(QStringLiteral("(process %1) is left running").arg(others.processId()).toUtf8()))
             << out.toStdString();
         if (windows) {
@@ -611,7 +612,7 @@ void OldFoldersCase::TestBody()
 
         ASSERT_EQ(RunSetup(windows, &out), 0) << out.toStdString();
         for (QProcess *p : {&roots, &others, &users})
-            EXPECT_EQ(p->state(), QProcess::Running) << "nothing is ended through the link: " << out.toStdString();
+            EXPECT_TRUE(fmplat::ProcessRunning(p->processId())) << "nothing is ended through the link: " << out.toStdString();
         EXPECT_TRUE(out.contains(QFile::encodeName(old) + " is a link now")) << out.toStdString();
         EXPECT_FALSE(out.contains(running)) << out.toStdString();
         EXPECT_EQ(out.contains("message box: Some files of the earlier copy could not be removed."), windows)
