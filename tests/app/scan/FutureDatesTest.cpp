@@ -265,7 +265,10 @@ TEST_F(FutureDates, RootEntriesWithImpossibleOrFarFutureDatesKeepEveryFileAtItsP
                 SetEntryDates(entry, c.date);
         });
         QString why;
-        ASSERT_TRUE(OpenImageUnit(image, &why, {2})) << why.toStdString(); // FAT32, not "Unknown"
+        if (!OpenImageUnit(image, &why, {2})) { // FAT32, not "Unknown"
+            ADD_FAILURE() << "no FAT32 volume: " << why.toStdString();
+            continue;
+        }
         const QHash<MFileID, QString> files = ScanFiles(image, &why);
         QStringList paths;
         for (const QString &p : files)
