@@ -10,7 +10,7 @@ if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_FUZZ=ON \
     -DFM_FUZZ_SECONDS="$seconds"
 fi
-families="ntfs_records fat_entries exfat_entries hfsp_nodes partition_tables scan_nodes formats upwell_patch"
+families="ntfs_records fat_entries fat_boot exfat_entries hfsp_nodes partition_tables scan_nodes formats upwell_patch"
 targets=""
 for f in $families; do targets="$targets fuzz_$f"; done
 # shellcheck disable=SC2086

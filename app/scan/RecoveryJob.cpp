@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,9 @@ constexpr int kMaxNumber = 1000000;
 // "InvalidPath_1", ...) before the file counts as not written.
 constexpr int kMaxFallbackFolders = 1000;
 constexpr qint64 kMinBuffer = 256 * 1024;
+// How deep below a time-stamp folder leftovers of earlier runs are looked for
+// (one descriptor is open per level).
+constexpr int kMaxLeftoverDepth = 256;
 
 QByteArray enc(const QString &name) { return QFile::encodeName(name); }
 
@@ -141,6 +146,12 @@ QString cleanComponent(const QString &name)
     return out;
 }
 
+bool isUnfinishedName(const QString &name)
+{
+    return name.size() > kUnfinishedPrefix.size() + kUnfinishedSuffix.size() &&
+           name.startsWith(kUnfinishedPrefix) && name.endsWith(kUnfinishedSuffix);
+}
+
 QString suffixOf(const QString &name)
 {
     const int dot = name.lastIndexOf('.');
@@ -195,6 +206,7 @@ bool RecoveryJob::openSaveFolder()
         }
         base.reset(fmdr);
     }
+    removeLeftovers(base.fd, withFmdr ? parent.absoluteFilePath() : chosen);
     m_saveFd = openSubFolder(base.fd, stamp.fileName());
     if (m_saveFd < 0) {
         endWith(errno == ENOSPC ? kTargetFull : kTargetOpen);
@@ -256,14 +268,21 @@ void RecoveryJob::recordFailure(IMFileManager *fm, MFileID id, const char *why)
 
 int RecoveryJob::createTemporary(int dir, const QString &name, QString *tmpName)
 {
+    // Hidden, and named as unfinished with the product's own suffix: a file
+    // cut short by a kill or a power cut is never taken for a recovered one,
+    // and the next run into the same folder knows it for a leftover of ours.
     QString base = baseOf(name);
     for (int n = 1; n < kMaxNumber && !stop; ++n) {
-        const QString candidate = base + "_" + QString::number(n);
+        const QString candidate = kUnfinishedPrefix + base + "_" + QString::number(n) + kUnfinishedSuffix;
         const int fd = ::openat(dir, enc(candidate).constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             *tmpName = candidate;
             t_owner.give(fd);
+            // Held while the file is written, so that another run's clean-up
+            // leaves a file still being written alone (where the target
+            // knows such locks; elsewhere nothing is lost but that guard).
+            ::flock(fd, LOCK_EX | LOCK_NB);
             return fd;
         }
         if (errno == EEXIST)
@@ -279,6 +298,97 @@ int RecoveryJob::createTemporary(int dir, const QString &name, QString *tmpName)
     return -1;
 }
 
+namespace {
+// Whether a folder name is a run's time stamp ("yyyyMMdd_hhmmss").
+bool isStampName(const char *name)
+{
+    if (std::strlen(name) != 15 || name[8] != '_')
+        return false;
+    for (int i = 0; i < 15; ++i) {
+        if (i != 8 && (name[i] < '0' || name[i] > '9'))
+            return false;
+    }
+    return true;
+}
+
+// Removes the unfinished files of earlier runs below the folder `dir`
+// (which this call closes); folders are entered without following links.
+int removeUnfinishedBelow(int dir, int depth)
+{
+    DIR *listing = ::fdopendir(dir);
+    if (!listing) {
+        ::close(dir);
+        return 0;
+    }
+    QList<QByteArray> folders;
+    QList<QByteArray> unfinished;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        // An earlier run may have written a great many files: only names of
+        // ours and entries of an unknown type are looked at closer.
+        unsigned char type = entry->d_type;
+        const bool ours = isUnfinishedName(QFile::decodeName(name));
+        if (type == DT_UNKNOWN || (type == DT_REG && ours)) {
+            struct stat st {};
+            if (::fstatat(::dirfd(listing), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN);
+        }
+        if (type == DT_DIR)
+            folders.append(name);
+        else if (type == DT_REG && ours)
+            unfinished.append(name);
+    }
+    const int at = ::dirfd(listing);
+    int removed = 0;
+    for (const QByteArray &name : unfinished) {
+        Fd file(::openat(at, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A file another run is writing right now holds its lock.
+        if (file.fd >= 0 && ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            continue;
+        if (::unlinkat(at, name.constData(), 0) == 0)
+            ++removed;
+    }
+    if (depth < kMaxLeftoverDepth) {
+        for (const QByteArray &name : folders) {
+            const int sub = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0)
+                removed += removeUnfinishedBelow(sub, depth + 1);
+        }
+    }
+    ::closedir(listing);
+    return removed;
+}
+} // namespace
+
+void RecoveryJob::removeLeftovers(int runsFolder, const QString &where)
+{
+    // Only below earlier runs' time-stamp folders, and only files under the
+    // worker's own unfinished names: nothing a user or a finished run put there.
+    Fd again(::openat(runsFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *listing = again.fd >= 0 ? ::fdopendir(again.fd) : nullptr;
+    if (!listing)
+        return;
+    again.release();
+    QList<QByteArray> stamps;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (isStampName(entry->d_name))
+            stamps.append(entry->d_name);
+    }
+    for (const QByteArray &stamp : stamps) {
+        const int sub = ::openat(::dirfd(listing), stamp.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0)
+            removedLeftovers += removeUnfinishedBelow(sub, 0);
+    }
+    ::closedir(listing);
+    if (removedLeftovers > 0)
+        qInfo().noquote() << QStringLiteral("Recovery: removed %1 unfinished file(s) left by an earlier run below %2")
+                                 .arg(removedLeftovers)
+                                 .arg(where);
+}
+
 bool RecoveryJob::writeAll(int fd, const char *data, qint64 length)
 {
     while (length > 0) {
@@ -291,6 +401,18 @@ bool RecoveryJob::writeAll(int fd, const char *data, qint64 length)
         }
         data += n;
         length -= n;
+    }
+    return true;
+}
+
+bool RecoveryJob::syncData(int fd)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        // A target that cannot sync (some FUSE file systems) has nothing to flush
+        // that a later close would not report.
+        return errno == EINVAL || errno == ENOSYS || errno == EROFS;
     }
     return true;
 }
@@ -479,7 +601,11 @@ void RecoveryJob::run()
             const QString diskName = fm->GetName(id);
             if (onFileName)
                 onFileName(diskName);
-            const QString name = cleanComponent(diskName);
+            QString name = cleanComponent(diskName);
+            // A file of the source whose name looks like one of our unfinished
+            // files is recovered under a name the next run's clean-up leaves alone.
+            if (isUnfinishedName(name))
+                name.append(QLatin1Char('_'));
 
             Fd dir(openFolderChain(folderComponents(fm, id, diskName)));
             QString tmpName;
@@ -500,6 +626,12 @@ void RecoveryJob::run()
             Copy copy = copyData(fm, id, attribute, file.fd, &size);
             if (copy == Copy::EndRun && errorCode == 0)
                 endWith(m_lastWriteErrno == ENOSPC || m_lastWriteErrno == EDQUOT ? kTargetFull : kTargetWrite);
+            // Every byte on the target before the file takes its final name:
+            // after a power cut a final name never holds a short file.
+            if (copy == Copy::Complete && !syncData(file.fd)) {
+                copy = Copy::EndRun;
+                endWith(errno == ENOSPC || errno == EDQUOT ? kTargetFull : kTargetWrite);
+            }
             if (::close(file.release()) != 0 && copy == Copy::Complete) {
                 copy = Copy::EndRun;
                 endWith(errno == ENOSPC || errno == EDQUOT ? kTargetFull : kTargetWrite);

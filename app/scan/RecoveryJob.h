@@ -7,7 +7,10 @@
 // of the time-stamp folder without following symbolic links, and every file
 // is created exclusively under a temporary name and renamed to its final name
 // without replacing anything. A file gets its final name only when all its
-// bytes were read and written; a file cut short is removed and not counted.
+// bytes were read, written and synced; a file cut short is removed and not
+// counted. The temporary name is hidden and says the file is unfinished, so
+// what a kill or a power cut leaves is never taken for a recovered file; the
+// next run into the same folder removes such leftovers of earlier runs.
 // Every chosen file that was not written is named in the results: none is
 // left out without the caller learning of it.
 //
@@ -50,6 +53,11 @@ QString suffixOf(const QString &name);
 QString baseOf(const QString &name);
 // The extension folder of the by-extension layout.
 QString typeFolderOf(const QString &name);
+// A file is written under kUnfinishedPrefix + base name + "_" + number +
+// kUnfinishedSuffix until it is complete.
+inline const QString kUnfinishedPrefix = QStringLiteral(".Unfinished_");
+inline const QString kUnfinishedSuffix = QStringLiteral(".fennmark-part");
+bool isUnfinishedName(const QString &name);
 
 // Counts finished document repairs, so that a wait that begins after a
 // repair already finished still sees it (a bare wake-up would be lost). A
@@ -120,6 +128,8 @@ public:
     // source), and those never tried because the run stopped or ended early.
     QStringList failedFiles;
     qint64 notStarted = 0;
+    // Unfinished files of earlier runs removed from the save folder.
+    int removedLeftovers = 0;
 
 private:
     enum class Copy { Complete, Incomplete, EndRun };
@@ -127,6 +137,8 @@ private:
     int openFolderChain(const QStringList &components);
     void recordFailure(IMFileManager *fm, MFileID id, const char *why);
     int createTemporary(int dir, const QString &name, QString *tmpName);
+    void removeLeftovers(int runsFolder, const QString &where);
+    bool syncData(int fd);
     Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size);
     bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName);
     QStringList folderComponents(IMFileManager *fm, MFileID id, const QString &name) const;

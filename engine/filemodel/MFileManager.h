@@ -16,6 +16,9 @@ class MScanFile;
 // Kinds of posted records.
 enum MPostKind : int {
     MPost_Scan = 1,
+    // Read from a recognised volume's own directory tree, walked from its
+    // root through its live folders: placed at its path whatever its dates.
+    MPost_VolumeTree = 2,
     MPost_SavedScan = 5,
     MPost_ShadowCopy = 6,
     MPost_OfficeItem = 7,
@@ -104,7 +107,10 @@ private:
     void RegisterRecord(MFileRecord *record);
     void AddAlias(quint64 key, quint64 alias);
     MFileRecord *FindParent(quint64 parentId);
-    bool Validate(MFileRecord *record);
+    // datesDecide: whether an implausible change time drops the record (not
+    // for records of a volume's own tree, nor for a saved scan's records,
+    // which passed when they were first placed).
+    bool Validate(MFileRecord *record, bool datesDecide = true);
     bool IsNtfsMetadata(const MFileRecord *record);
     void DropParkedMetadata();
     bool SettleDuplicate(MFileRecord *record);

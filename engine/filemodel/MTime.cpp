@@ -22,8 +22,26 @@ qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int secon
     t.tm_hour = hour;
     t.tm_min = minute;
     t.tm_sec = second;
-    t.tm_isdst = 0;
+    // FAT, exFAT without an offset, and the dates of photos and documents
+    // keep the wall time the writer saw: summer time applies when the zone
+    // had it on that date, so the stamp shows as it was written.
+    t.tm_isdst = -1;
     return qint64(mktime(&t));
+}
+
+qint64 UtcMkTime(int year, int month, int day, int hour, int minute, int second)
+{
+    const qint64 tmYear = qint64(year) - 1900;
+    if (tmYear < std::numeric_limits<int>::min() || tmYear > std::numeric_limits<int>::max())
+        return -1;
+    struct tm t {};
+    t.tm_year = int(tmYear);
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return qint64(timegm(&t));
 }
 
 bool LocalBreakdown(quint64 seconds, struct tm *out)
@@ -105,6 +123,12 @@ bool DateTimeFields::ToTime(quint64 *out) const
     return true;
 }
 
+bool DateTimeFields::ToTimeWithOffset(int offsetSeconds, quint64 *out) const
+{
+    *out = quint64(UtcMkTime(year, month, day, hour, minute, second) - offsetSeconds);
+    return true;
+}
+
 bool DateToTime(int year, int month, int day, quint64 *out)
 {
     *out = quint64(LocalMkTime(year, month, day, 0, 0, 0));
@@ -112,10 +136,10 @@ bool DateToTime(int year, int month, int day, quint64 *out)
 }
 
 // Up to the end of tomorrow, the day of slack the display also gives: FAT and
-// exFAT keep local wall time, which is read as standard time, so a file
-// written late in the evening under daylight saving lands on the next day; a
-// camera or a card from another time zone is a few hours ahead as well. Only
-// dates further out are taken for garbage.
+// exFAT keep the wall time of the writer's zone, so a card written in a zone
+// ahead of this one (or by a camera a few hours fast) carries tomorrow's date.
+// Only dates further out are taken for garbage. Records read from a
+// recognised volume's own tree are not held to this (the tree builder).
 bool IsPlausibleDate(quint64 seconds)
 {
     struct tm t {};

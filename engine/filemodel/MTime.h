@@ -1,6 +1,6 @@
 // Record times: seconds since 1970-01-01, converted from each file system's
-// own form through the machine's local time zone (daylight saving marked off
-// on the way in), and their display texts.
+// own form through the machine's local time zone (a local wall time takes the
+// zone's summer-time rule of its own date), and their display texts.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,9 @@ struct DateTimeFields {
     int month = 1;
     int year = 1970;
     bool ToTime(quint64 *out) const;
+    // The fields as a wall time east of UTC by the given seconds (a stamp that
+    // carries its zone's offset): no local zone takes part.
+    bool ToTimeWithOffset(int offsetSeconds, quint64 *out) const;
 };
 
 bool DateToTime(int year, int month, int day, quint64 *out);

@@ -163,7 +163,7 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     if (TakeLogRecords(p, &logged))
         return logged ? PlaceLocked(logged, kind) : false;
 
-    if (IsNtfsMetadata(p) || !Validate(p))
+    if (IsNtfsMetadata(p) || !Validate(p, kind != MPost_VolumeTree && kind != MPost_SavedScan))
         return drop();
 
     if (d->fileById.count(p->id) || d->folderById.count(p->id)) {
@@ -265,7 +265,7 @@ bool FileNameRefused(const QString &name)
 }
 } // namespace
 
-bool MFileManager::Validate(MFileRecord *p)
+bool MFileManager::Validate(MFileRecord *p, bool datesDecide)
 {
     const bool carved = p->Attribute & MATTR_CARVED;
     // No file system stores a character 0 in a name: such a name was read
@@ -290,7 +290,7 @@ bool MFileManager::Validate(MFileRecord *p)
     if (d->device && d->device->GetFileSystemType() == MFS_NTFS && (p->id & 0xFFFFFFFFFFFFULL) <= 30
         && name.startsWith(QLatin1Char('$')))
         return false;
-    if (!IsPlausibleDate(p->ChangeTime))
+    if (datesDecide && !IsPlausibleDate(p->ChangeTime))
         return false;
     if (d->device && p->Size >= d->device->GetSize())
         return false;

@@ -139,6 +139,53 @@ write("fat_entries", "deleted_long_name",
 
 
 # ---------------------------------------------------------------- exFAT entries
+# ---------------------------------------------------------------- FAT boot sectors
+def fat_boot(fat32, reserved, sectors_per_fat, total, root_entries=0, media=0xF8):
+    b = bytearray(512)
+    b[0:3] = b"\xEB\x58\x90"
+    b[3:11] = b"mkfs.fat"
+    struct.pack_into("<HBHBHHBH", b, 11, 512, 1, reserved, 2, root_entries, 0, media,
+                     0 if fat32 else sectors_per_fat)
+    struct.pack_into("<I", b, 32, total)
+    if fat32:
+        struct.pack_into("<IHHIHH", b, 36, sectors_per_fat, 0, 0, 2, 1, 6)
+        b[82:90] = b"FAT32   "
+    else:
+        b[54:62] = b"FAT16   "
+    b[510:512] = b"\x55\xAA"
+    return b
+
+
+def fat32_volume(root_date):
+    # 32 reserved sectors (backup boot sector at 6), two FATs of one sector,
+    # one-sector clusters, the root at cluster 2 right after the FATs.
+    v = bytearray(512 * 40)
+    boot = fat_boot(True, 32, 1, 4096)
+    v[0:512] = boot
+    v[6 * 512:7 * 512] = boot
+    for fat in (32, 33):
+        struct.pack_into("<III", v, fat * 512, 0x0FFFFFF8, 0x0FFFFFFF, 0x0FFFFFFF)
+    root = 34 * 512
+    entries = short_entry(b"CARD       ", 0x08, 0, 0) + short_entry(b"DCIM       ", 0x10, 3, 0) \
+        + short_entry(b"NOTES   TXT", 0x20, 4, 100)
+    v[root:root + len(entries)] = entries
+    for at in range(root + 32, root + len(entries), 32):
+        struct.pack_into("<H", v, at + 16, root_date)
+        struct.pack_into("<H", v, at + 24, root_date)
+    return bytes(v)
+
+
+write("fat_boot", "fat32_volume", fat32_volume((2024 - 1980) << 9 | 5 << 5 | 17))
+write("fat_boot", "fat32_far_future_root", fat32_volume((2095 - 1980) << 9 | 7 << 5 | 4))
+write("fat_boot", "fat32_damaged_root_dates", fat32_volume((2024 - 1980) << 9 | 0 << 5 | 0))
+fat16 = bytearray(512 * 8)
+fat16[0:512] = fat_boot(False, 1, 1, 8000, root_entries=16)
+for fat in (1, 2):
+    struct.pack_into("<HH", fat16, fat * 512, 0xFFF8, 0xFFFF)
+fat16[3 * 512:3 * 512 + 64] = short_entry(b"VOLUME     ", 0x08, 0, 0) + short_entry(b"README  TXT", 0x20, 2, 10)
+write("fat_boot", "fat16_volume", bytes(fat16))
+
+
 def exfat_set(name, first_cluster, size, attributes=0x20, deleted=False):
     units = utf16(name)
     name_entries = (len(name) + 14) // 15

@@ -297,8 +297,8 @@ int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, Entry
         set.validLength = stream.U64(8);
         set.firstCluster = stream.U32(20);
         set.dataLength = stream.U64(24);
-        set.createTime = MFAT::FatTimeToUnix(file.U16(10), file.U16(8));
-        set.changeTime = MFAT::FatTimeToUnix(file.U16(14), file.U16(12));
+        set.createTime = MFAT::ExfatTimeToUnix(file.U16(10), file.U16(8), file.U8(22));
+        set.changeTime = MFAT::ExfatTimeToUnix(file.U16(14), file.U16(12), file.U8(23));
         *out = set;
         return ParseRecord;
     }

@@ -22,6 +22,11 @@ struct Volume {
     quint32 clusterSize = 0;
     quint64 deviceSize = 0;
     std::function<bool(quint64 cluster)> clusterInRange; // empty: every cluster is in range
+    // Whether an entry's dates and times take part in telling it from
+    // garbage. Not for a recognised volume's own tree, walked from its root
+    // through its folders: there a damaged or far-future date is still the
+    // entry's date, and the file stays at its path.
+    bool datesDecide = true;
     static Volume FromDevice(IMDevice *device);
 };
 
@@ -74,7 +79,7 @@ bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *secto
 constexpr quint32 kEntrySize = 32;
 quint32 StartCluster(const MByteView &entry);
 bool IsLongNamePart(const MByteView &entry);
-bool IsValidEntry(const MByteView &entry);
+bool IsValidEntry(const MByteView &entry, bool datesDecide = true);
 bool IsDateTimeValid(const MByteView &entry);
 QString ShortName(const MByteView &entry);
 quint8 ShortNameChecksum(const quint8 *name11);
@@ -83,6 +88,8 @@ quint8 ShortNameChecksum(const quint8 *name11);
 // when the name exceeds 260 characters.
 QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong);
 quint64 FatTimeToUnix(quint16 date, quint16 time);
+// An exFAT stamp with its UTC-offset byte (from the same file entry).
+quint64 ExfatTimeToUnix(quint16 date, quint16 time, quint8 utcOffset);
 
 // Parse results.
 enum ParseResult : int { ParseRecord = 0, ParseNeedMore = 1, ParseStop = -1 };
@@ -102,7 +109,7 @@ struct DirEntry {
 // passed over). startOk, when given, rejects entries whose start cluster
 // cannot belong to the volume. ParseRecord fills *out and *consumed.
 int ParseDirEntry(const quint8 *entries, quint32 bytes, quint32 *consumed, DirEntry *out, bool reportLive,
-                  const std::function<bool(quint32 startCluster)> &startOk = {});
+                  const std::function<bool(quint32 startCluster)> &startOk = {}, bool datesDecide = true);
 // The record an entry stands for on a volume with clusters of clusterSize.
 MFileRecord *MakeRecord(const DirEntry &entry, quint32 clusterSize);
 // Both in one: the record of the next entry that lies inside the volume.

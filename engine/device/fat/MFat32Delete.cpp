@@ -199,11 +199,16 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
         return;
     MClusterChainReader reader(m_device, clusters, true);
     QList<MFileRecord *> records;
+    // A live folder's listing is the volume's own: its entries' dates do not
+    // decide whether they are entries. A deleted folder's clusters may hold
+    // other data by now, and there they still do.
+    MFAT::Volume volume = m_volume;
+    volume.datesDecide = folder.deleted;
     while (reader.HasData() && !Cancelled()) {
         quint32 consumed = 0;
         MFileRecord *record = nullptr;
         const int result =
-            MFAT::ParseDirEntries(m_volume, reader.CurrentEntry(), reader.BytesLeft(), &consumed, &record, m_reportLive);
+            MFAT::ParseDirEntries(volume, reader.CurrentEntry(), reader.BytesLeft(), &consumed, &record, m_reportLive);
         if (result != MFAT::ParseRecord || !record)
             break;
         record->parentId = folder.cluster;
@@ -235,7 +240,7 @@ void MFat32Delete::FinishFolder(const QueuedFolder &folder, QList<MFileRecord *>
     }
     batch.append(deleted);
     if (!batch.isEmpty())
-        m_manager->PostRecords(batch, MPost_Scan);
+        m_manager->PostRecords(batch, folder.deleted ? MPost_Scan : MPost_VolumeTree);
 }
 
 } // namespace

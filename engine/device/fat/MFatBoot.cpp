@@ -65,14 +65,35 @@ bool IsCalendarDate(quint16 date)
     return month >= 1 && month <= 12 && day >= 1;
 }
 
-// One root-directory probe: the root cluster must hold at least one entry whose
-// creation date is a plausible calendar date. An empty root (its first entry
-// all zero, as a formatter leaves it without a label) passes when the FAT in
-// front of it starts as a FAT32 FAT does. A date after today alone does not
-// reject the volume when that FAT does (a camera with a wrong clock, a card
-// written in a time zone ahead): the entry must then still be a calendar
-// date. Clusters of garbage are still refused by their dates: they hold no
-// FAT32 FAT in front of them, or their dates are no calendar dates.
+// Whether the root cluster's first entries carry creation dates a root could
+// hold: calendar dates from 1949-10-01 up to today. At least one entry must be
+// there; at most four are asked.
+bool RootDatesPlausible(const MByteView &view)
+{
+    const int today = TodayKey();
+    int good = 0;
+    for (size_t offset = 0; view.Has(offset, 32) && good < 4; offset += 32) {
+        if (view.U64(offset) == 0)
+            break;
+        const MByteView entry = view.Sub(offset, 32);
+        if (MFAT::IsLongNamePart(entry))
+            continue;
+        const quint16 date = entry.U16(16);
+        const int key = (1980 + date / 512) * 10000 + ((date / 32) % 16) * 100 + date % 32;
+        if (!IsCalendarDate(date) || key < 19491001 || key > today)
+            return false;
+        ++good;
+    }
+    return good > 0;
+}
+
+// One root-directory probe. A FAT in front of the root that starts as a
+// formatter writes a FAT32 FAT is the volume's own evidence: the volume is
+// then recognised whatever its root entries say (an empty root, dates a
+// damaged root or a camera with a wrong clock left there), since the files
+// are still reachable through it. Without that evidence (a stray boot
+// sector, a candidate of the raw search) the root's dates decide, and
+// clusters of garbage fail on them.
 bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, quint64 base)
 {
     const quint64 clusterSize = quint64(boot.bytesPerSector) * boot.sectorsPerCluster;
@@ -86,35 +107,10 @@ bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, qui
     if (rootOffset < 2 * clusterSize)
         return false;
     QByteArray cluster(int(clusterSize), '\0');
-    if (!device->Read(rootOffset - 2 * clusterSize, cluster.data(), quint32(clusterSize), 0, true))
-        return false;
-    const MByteView view(cluster.constData(), size_t(cluster.size()));
-    const int today = TodayKey();
-    int good = 0;
-    int fatVerdict = -1; // asked once, when a date after today needs it
-    if (view.U64(0) == 0)
-        return FatStartsLikeFat32(device, boot, media, base);
-    for (size_t offset = 0; view.Has(offset, 32) && good < 4; offset += 32) {
-        if (view.U64(offset) == 0)
-            break;
-        const MByteView entry = view.Sub(offset, 32);
-        if (MFAT::IsLongNamePart(entry))
-            continue;
-        const quint16 date = entry.U16(16);
-        const int key = (1980 + date / 512) * 10000 + ((date / 32) % 16) * 100 + date % 32;
-        if (key < 19491001)
-            return false;
-        if (key > today) {
-            if (!IsCalendarDate(date))
-                return false;
-            if (fatVerdict < 0)
-                fatVerdict = FatStartsLikeFat32(device, boot, media, base) ? 1 : 0;
-            if (fatVerdict == 0)
-                return false;
-        }
-        ++good;
-    }
-    return good > 0;
+    if (device->Read(rootOffset - 2 * clusterSize, cluster.data(), quint32(clusterSize), 0, true) &&
+        RootDatesPlausible(MByteView(cluster.constData(), size_t(cluster.size()))))
+        return true;
+    return FatStartsLikeFat32(device, boot, media, base);
 }
 
 bool ReadSector(IMDevice *device, quint64 offset, QByteArray *sector)

@@ -71,7 +71,7 @@ bool IsDateTimeValid(const MByteView &entry)
            TimeOk(entry.U16(14));
 }
 
-bool IsValidEntry(const MByteView &entry)
+bool IsValidEntry(const MByteView &entry, bool datesDecide)
 {
     if (!entry.Has(0, kEntrySize))
         return false;
@@ -95,7 +95,7 @@ bool IsValidEntry(const MByteView &entry)
             if (!IsShortNameByte(entry.U8(i)) && entry.U8(i) != '.')
                 return false;
         }
-        return size == 0 && start != 0 && IsDateTimeValid(entry);
+        return size == 0 && start != 0 && (!datesDecide || IsDateTimeValid(entry));
     }
     if (start == 0 && size != 0)
         return false;
@@ -103,7 +103,7 @@ bool IsValidEntry(const MByteView &entry)
         return false;
     if (!(entry.U8(8) == ' ' || IsShortNameByte(entry.U8(8))))
         return false;
-    return IsDateTimeValid(entry);
+    return !datesDecide || IsDateTimeValid(entry);
 }
 
 quint8 ShortNameChecksum(const quint8 *name11)
@@ -205,10 +205,8 @@ QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
     return QString::fromUtf16(chars.constData(), chars.size());
 }
 
-quint64 FatTimeToUnix(quint16 date, quint16 time)
+static DateTimeFields FatFields(quint16 date, quint16 time)
 {
-    if (date == 0)
-        return 0;
     DateTimeFields fields;
     fields.year = 1980 + date / 512;
     fields.month = (date / 32) % 16;
@@ -216,8 +214,30 @@ quint64 FatTimeToUnix(quint16 date, quint16 time)
     fields.hour = time / 2048;
     fields.minute = (time / 32) % 64;
     fields.second = 2 * (time % 32);
+    return fields;
+}
+
+quint64 FatTimeToUnix(quint16 date, quint16 time)
+{
+    if (date == 0)
+        return 0;
     quint64 out = 0;
-    fields.ToTime(&out);
+    FatFields(date, time).ToTime(&out);
+    return out;
+}
+
+quint64 ExfatTimeToUnix(quint16 date, quint16 time, quint8 utcOffset)
+{
+    // Bit 7 marks the offset as recorded; the low seven bits are a signed
+    // count of quarter hours east of UTC. Without it the stamp is local wall
+    // time, as on FAT.
+    if (date == 0 || !(utcOffset & 0x80))
+        return FatTimeToUnix(date, time);
+    int quarters = utcOffset & 0x7F;
+    if (quarters & 0x40)
+        quarters -= 0x80;
+    quint64 out = 0;
+    FatFields(date, time).ToTimeWithOffset(quarters * 15 * 60, &out);
     return out;
 }
 
@@ -240,7 +260,7 @@ Volume Volume::FromDevice(IMDevice *device)
 }
 
 int ParseDirEntry(const quint8 *entries, quint32 bytes, quint32 *consumed, DirEntry *out, bool reportLive,
-                  const std::function<bool(quint32 startCluster)> &startOk)
+                  const std::function<bool(quint32 startCluster)> &startOk, bool datesDecide)
 {
     if (!entries || bytes < kEntrySize)
         return ParseStop;
@@ -263,7 +283,7 @@ int ParseDirEntry(const quint8 *entries, quint32 bytes, quint32 *consumed, DirEn
         if (longParts > kMaxLongNameParts)
             return ParseStop;
         const quint32 start = StartCluster(entry);
-        if (!IsValidEntry(entry) || (startOk && !startOk(start))) {
+        if (!IsValidEntry(entry, datesDecide) || (startOk && !startOk(start))) {
             longParts = 0;
             if (++invalid >= kMaxInvalidInParse)
                 return ParseStop;
@@ -326,7 +346,7 @@ int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, 
                (!volume.clusterInRange || volume.clusterInRange(start));
     };
     DirEntry entry;
-    const int result = ParseDirEntry(entries, bytes, consumed, &entry, reportLive, inside);
+    const int result = ParseDirEntry(entries, bytes, consumed, &entry, reportLive, inside, volume.datesDecide);
     if (result != ParseRecord)
         return result;
     *record = MakeRecord(entry, volume.clusterSize);

@@ -1,16 +1,21 @@
-// Files dated after today, through the engine as Veskar loads and runs it, on
-// disk images whose FAT32 partition was made by mkfs.vfat and filled by
-// mtools with the dates a user's devices leave: a file written late on a
-// summer evening (FAT keeps local wall time, which the engine reads as
-// standard time, so it lands on the next day) and a card whose root holds a
-// file dated tomorrow (a camera with a wrong clock).
+// FAT dates, through the engine as Veskar loads and runs it, on disk images
+// whose FAT32 partition was made by mkfs.vfat and filled by mtools with the
+// dates a user's devices leave: a file written late on a summer evening (FAT
+// keeps local wall time, shown as written), a card whose root holds a file
+// dated tomorrow (a camera with a wrong clock), roots whose entries carry
+// dates that are no dates or lie decades ahead (the volume and every path
+// stay), and a lone boot sector on random bytes (no volume comes of it).
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "FmTestSupport.h"
@@ -96,6 +101,60 @@ QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> 
     return image;
 }
 
+quint16 FatDate(int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); }
+
+// Calls `patch` with each short entry (not a long-name part or the label) of
+// the first cluster of the root folder of the card's FAT32 volume, and writes
+// the cluster back.
+void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch)
+{
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 volume = 2048 * 512;
+    ASSERT_TRUE(file.seek(volume));
+    const QByteArray boot = file.read(512);
+    ASSERT_EQ(boot.size(), 512);
+    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
+    const auto u16 = [b](int at) { return qint64(b[at] | (b[at + 1] << 8)); };
+    const auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
+    const qint64 cluster = u16(11) * b[13];
+    const qint64 root = volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
+    ASSERT_TRUE(file.seek(root));
+    QByteArray entries = file.read(cluster);
+    int patched = 0;
+    for (int at = 0; at + 32 <= entries.size(); at += 32) {
+        auto *e = reinterpret_cast<uchar *>(entries.data() + at);
+        if (e[0] == 0)
+            break;
+        if (e[11] == 0x0F || (e[11] & 0x08))
+            continue;
+        patch(e);
+        ++patched;
+    }
+    ASSERT_GT(patched, 0);
+    ASSERT_TRUE(file.seek(root));
+    ASSERT_EQ(file.write(entries), entries.size());
+}
+
+void SetEntryDates(uchar *entry, quint16 date)
+{
+    for (int at : {16, 18, 24}) { // created, accessed, changed
+        entry[at] = uchar(date & 0xFF);
+        entry[at + 1] = uchar(date >> 8);
+    }
+}
+
+// The local wall time of a stamp as the file list shows it.
+QString WallText(qint64 stamp)
+{
+    const time_t t = time_t(stamp);
+    struct tm parts {};
+    localtime_r(&t, &parts);
+    char text[32];
+    strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return QString::fromLatin1(text);
+}
+
 // Each case runs in a zone on summer time, on a card of its own.
 class FutureDates : public ::testing::Test {
 protected:
@@ -140,4 +199,118 @@ TEST_F(FutureDates, ACardWhoseRootHoldsAFileDatedTomorrowIsRecognisedAndAllItsFi
     const QHash<QString, MFileID> files = ScanFilesByName(image, &why);
     for (const char *name : {"img_0001.jpg", "notes.txt", "img_0002.jpg"})
         EXPECT_TRUE(files.contains(name)) << name << " among " << QStringList(files.keys()).join(", ").toStdString();
+}
+
+// FAT keeps the wall time the writer saw. Read in the zone it was written in,
+// a stamp shows as written, also under summer time (not an hour late, which
+// would push a late-evening file into the next day).
+TEST_F(FutureDates, AFatTimeWrittenUnderSummerTimeShowsAsWritten)
+{
+    const qint64 evening = LocalWallTime(0, 23, 30);
+    const qint64 morning = LocalWallTime(0, 10, 0);
+    const QString image = DatedCard(dir, {{"evening.txt", evening}, {"morning.txt", morning}});
+    QString why;
+    IMFileManager *manager = nullptr;
+    const QHash<MFileID, QString> files = ScanFiles(image, &why, &manager);
+    ASSERT_TRUE(manager) << why.toStdString();
+    const struct {
+        const char *name;
+        qint64 stamp;
+    } cases[] = {{"evening.txt", evening}, {"morning.txt", morning}};
+    for (const auto &c : cases) {
+        MFileID found = 0;
+        for (auto it = files.begin(); it != files.end(); ++it)
+            if (it.value().toLower().endsWith(QLatin1Char('/') + QLatin1String(c.name)))
+                found = it.key();
+        ASSERT_NE(found, MFileID(0)) << c.name;
+        QString created, changed;
+        ASSERT_TRUE(manager->FormatDateTimes(found, &created, &changed, true));
+        EXPECT_EQ(changed.toStdString(), WallText(c.stamp).toStdString()) << c.name << " in " << zone.constData();
+        EXPECT_EQ(created.toStdString(), WallText(c.stamp).toStdString()) << c.name << " in " << zone.constData();
+    }
+}
+
+// The FAT in front of the root shows a FAT32 volume, whatever dates its root
+// entries carry: a damaged root (month 0, day 0, months 13 to 15) or folders
+// of a device whose clock ran decades fast. The volume is recognised and
+// every file stays at its path.
+TEST_F(FutureDates, RootEntriesWithImpossibleOrFarFutureDatesKeepEveryFileAtItsPath)
+{
+    const qint64 now = qint64(time(nullptr));
+    const QStringList expected = {"notes.txt", "dcim/img_0002.jpg", "dcim/img_0003.jpg", "docs/report.pdf",
+                                  "docs/deep/a.txt"};
+    const struct {
+        const char *what;
+        quint16 date;
+        bool foldersOnly;
+    } cases[] = {
+        {"month 0", FatDate(2024, 0, 15), false},
+        {"day 0", FatDate(2024, 6, 0), false},
+        {"month 13 of a year ahead", FatDate(2100, 13, 5), false},
+        {"folders in the 2090s", FatDate(2095, 7, 4), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir cardDir;
+        const QString image = DatedCard(cardDir, {{"notes.txt", now},
+                                                  {"DCIM/", now},
+                                                  {"DCIM/IMG_0002.JPG", now},
+                                                  {"DCIM/IMG_0003.JPG", now},
+                                                  {"Docs/", now},
+                                                  {"Docs/report.pdf", now},
+                                                  {"Docs/Deep/", now},
+                                                  {"Docs/Deep/a.txt", now}});
+        PatchRootEntries(image, [&c](uchar *entry) {
+            if (!c.foldersOnly || (entry[11] & 0x10))
+                SetEntryDates(entry, c.date);
+        });
+        QString why;
+        if (!OpenImageUnit(image, &why, {2})) { // FAT32, not "Unknown"
+            ADD_FAILURE() << "no FAT32 volume: " << why.toStdString();
+            continue;
+        }
+        const QHash<MFileID, QString> files = ScanFiles(image, &why);
+        QStringList paths;
+        for (const QString &p : files)
+            paths << p.toLower();
+        const QString listed = paths.join(", ");
+        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
+        for (const QString &e : expected) {
+            const bool atPath = std::any_of(paths.begin(), paths.end(), [&e](const QString &p) {
+                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
+            });
+            EXPECT_TRUE(atPath) << e.toStdString() << " among " << listed.toStdString();
+        }
+    }
+}
+
+// A FAT32 boot sector alone, on a disk of random bytes, is no volume: no FAT
+// stands in front of its root, and the root's bytes are no directory.
+TEST_F(FutureDates, ALoneBootSectorOnRandomBytesGivesNoVolumeWithFiles)
+{
+    const QString card = DatedCard(dir, {{"notes.txt", qint64(time(nullptr))}});
+    QFile source(card);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray table = source.read(512);
+    ASSERT_TRUE(source.seek(2048 * 512));
+    const QByteArray boot = source.read(512);
+    const qint64 size = source.size();
+    source.close();
+
+    for (quint32 seed : {82u, 1982u, 20261216u}) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        QByteArray bytes(int(size), '\0');
+        random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        bytes.replace(0, 512, table);
+        bytes.replace(2048 * 512, 512, boot);
+        const QString image = dir.filePath(QStringLiteral("random%1.img").arg(seed));
+        QFile out(image);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        QString why;
+        EXPECT_FALSE(OpenImageUnit(image, &why, {2}));
+        EXPECT_TRUE(ScanFiles(image, &why).isEmpty());
+    }
 }

@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -469,4 +473,108 @@ TEST(RecoveryJob, WhatRootWritesBelongsToTheOwnerOfTheChosenFolder)
         ASSERT_EQ(::lstat(p.toUtf8().constData(), &st), 0) << p.toStdString();
         EXPECT_EQ(st.st_uid, 65534u) << p.toStdString();
     }
+}
+
+// A run killed while it writes a large file (SIGKILL runs no handler, as a
+// power cut) leaves nothing under a name a recovered file could have; the
+// next run into the same chosen folder removes that leftover, and only that,
+// and writes every file. The large file has no extension, so a partial copy
+// under the plain numbered name would pass for a second file of that name.
+TEST(RecoveryJob, AKilledRunLeavesNothingThatLooksRecoveredAndTheNextRunClearsIt)
+{
+    Target first;
+    FakeFileManager fm;
+    const MFileID docs = fm.add("docs", {}, 1, 0x20);
+    const MFileID notes = fm.add("notes.txt", randomBytes(3000), docs);
+    // A file of the source named like one of the worker's unfinished files.
+    const MFileID lookAlike = fm.add(".Unfinished_x_1.fennmark-part", randomBytes(700), docs);
+    const MFileID large = fm.add("README", randomBytes(3 << 20), docs); // twelve reads of 256 KiB
+    const MFileID after = fm.add("after.bin", randomBytes(5000), docs);
+    const QList<MFileID> ids{notes, lookAlike, large, after};
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        auto job = first.job(&fm, ids);
+        int reads = 0;
+        fm.beforeRead = [&](MFileID id, quint64) {
+            if (id == large && ++reads == 5) {
+                const char c = 'k';
+                if (::write(ready[1], &c, 1) != 1)
+                    ::_exit(3);
+                for (;;)
+                    ::pause();
+            }
+        };
+        job->run();
+        ::_exit(2); // never reached: the run waits in the middle of the large file
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const ssize_t got = ::read(ready[0], &c, 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1) << "the recovery ended before the large file was half written";
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const QString folder = first.savePath + "/C/docs";
+    QMap<QString, QByteArray> left = Target::files(folder);
+    ASSERT_EQ(left.size(), 3) << QStringList(left.keys()).join(", ").toStdString();
+    EXPECT_EQ(left.value("notes.txt"), fm.records[notes].data);
+    EXPECT_EQ(left.value(".Unfinished_x_1.fennmark-part_"), fm.records[lookAlike].data);
+    left.remove("notes.txt");
+    left.remove(".Unfinished_x_1.fennmark-part_");
+    const QString partial = left.firstKey();
+    EXPECT_TRUE(partial.startsWith('.')) << partial.toStdString(); // hidden
+    EXPECT_TRUE(recovery::isUnfinishedName(partial)) << partial.toStdString();
+    EXPECT_TRUE(partial.contains("Unfinished")) << partial.toStdString();
+    EXPECT_GT(left.first().size(), 0);
+    EXPECT_LT(left.first().size(), fm.records[large].data.size());
+
+    // Things the clean-up must leave: a file of the same form outside any
+    // run's folder, a link of that form, and one another run still writes.
+    const QString own = first.chosen + "/FMDR/.Unfinished_mine_1.fennmark-part";
+    const QString outside = first.root.path() + "/kept";
+    const QString link = folder + "/.Unfinished_link_1.fennmark-part";
+    const QString busyFolder = first.chosen + "/FMDR/20260101_115900";
+    const QString busy = busyFolder + "/.Unfinished_busy_1.fennmark-part";
+    QDir().mkpath(busyFolder);
+    for (const QString &p : {own, outside, busy}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
+        f.write("x");
+    }
+    ASSERT_EQ(::symlink(outside.toUtf8().constData(), link.toUtf8().constData()), 0);
+    const int busyFd = ::open(busy.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+
+    Target second;
+    second.chosen = first.chosen;
+    second.savePath = first.chosen + "/FMDR/20260101_120500";
+    auto job = second.job(&fm, ids);
+    job->run();
+    ::close(busyFd);
+    ASSERT_EQ(job->errorCode, 0);
+    EXPECT_EQ(job->completedFiles, ids.size());
+    EXPECT_EQ(job->removedLeftovers, 1);
+    const QString again = second.savePath + "/C/docs";
+    const QMap<QString, QByteArray> written = Target::files(again);
+    EXPECT_EQ(written.size(), ids.size()) << QStringList(written.keys()).join(", ").toStdString();
+    EXPECT_EQ(written.value("README"), fm.records[large].data);
+    EXPECT_EQ(written.value("notes.txt"), fm.records[notes].data);
+    EXPECT_EQ(written.value("after.bin"), fm.records[after].data);
+    EXPECT_EQ(written.value(".Unfinished_x_1.fennmark-part_"), fm.records[lookAlike].data);
+
+    EXPECT_FALSE(QFileInfo::exists(folder + "/" + partial));
+    EXPECT_EQ(QStringList(Target::files(folder).keys()).join(", ").toStdString(),
+              ".Unfinished_link_1.fennmark-part, .Unfinished_x_1.fennmark-part_, notes.txt");
+    for (const QString &p : {own, outside, busy})
+        EXPECT_TRUE(QFileInfo::exists(p)) << p.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

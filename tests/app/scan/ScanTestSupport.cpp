@@ -202,19 +202,26 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
     return device;
 }
 
-QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why)
+QHash<MFileID, QString> ScanFiles(const QString &image, QString *why, IMFileManager **manager)
 {
-    QHash<QString, MFileID> byName;
     IMDevice *device = image.isEmpty() ? nullptr : OpenImageUnit(image, why);
     if (!device)
-        return byName;
+        return {};
     RecordingSink sink;
     MCallBack cb(&sink);
     ScanRunner runner(Engine::sdk, &cb);
     runner.start(device, 1);
     runner.wait(60000);
     WaitForQuietIntake(&sink);
-    const auto files = EngineFiles(device->GetFileManager());
+    if (manager)
+        *manager = device->GetFileManager();
+    return EngineFiles(device->GetFileManager());
+}
+
+QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why)
+{
+    QHash<QString, MFileID> byName;
+    const auto files = ScanFiles(image, why);
     for (auto it = files.begin(); it != files.end(); ++it)
         byName.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
     return byName;

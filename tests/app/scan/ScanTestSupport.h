@@ -57,8 +57,11 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo = fa
 // file, opened through the engine; null with *why set when the engine lists none.
 IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes = {1, 2});
 
-// Opens the image's unit, runs one quick scan and returns the found files by
-// their lower-case names; empty with *why set when the image cannot be opened.
+// Opens the image's unit, runs one quick scan and returns the found files with
+// their full paths (and, when asked, the unit's file manager); empty with *why
+// set when the image cannot be opened.
+QHash<MFileID, QString> ScanFiles(const QString &image, QString *why, IMFileManager **manager = nullptr);
+// The same files by their lower-case names.
 QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why);
 
 // Runs one engine scan on a thread of its own, as the scan window's scan thread does.

@@ -2,8 +2,11 @@
 // entry-set parser.
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <ctime>
 
+#include "FmTestSupport.h"
 #include "device/exfat/MExFat.h"
+#include "device/fat/MFat.h"
 #include "device/fat/MByteView.h"
 #include "filemodel/MFileRecord.h"
 #include "filemodel/MTime.h"
@@ -256,3 +259,34 @@ TEST(ExFatRawSearch, CollectorCarriesASetAcrossBuffers)
 }
 
 } // namespace
+
+// An exFAT stamp whose offset byte is marked valid is read in that offset,
+// whatever the local zone; without the mark it is local wall time, as on FAT.
+TEST(ExFatEntries, TimesWithAnOffsetAreReadInThatOffset)
+{
+    const quint16 date = quint16(((2025 - 1980) << 9) | (1 << 5) | 1);
+    const quint16 time = quint16((13 << 11) | (32 << 5));
+    const quint64 utc = 1735738320ULL; // 2025-01-01 13:32:00 UTC
+    struct Zone {
+        struct Reread {
+            ~Reread() { tzset(); }
+        } reread;                   // gone last: reads the zone keep put back
+        fmtest::RestoredEnv keep{"TZ"};
+        Zone() { qputenv("TZ", "Australia/Sydney"), tzset(); } // summer in January: UTC+11
+    };
+    const Zone zone;
+    const struct {
+        quint8 offset;
+        quint64 expected;
+    } cases[] = {
+        {0x00, utc - 11 * 3600},                  // no offset: the local wall time
+        {0x08, utc - 11 * 3600},                  // a value without the valid mark counts as none
+        {0x80, utc},                              // UTC
+        {0x80 | 8, utc - 2 * 3600},               // UTC+2
+        {0x80 | (0x80 - 20), utc + 5 * 3600},     // UTC-5
+        {0x80 | 0x3F, utc - 63 * 15 * 60},        // the far east end: +15:45
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MFAT::ExfatTimeToUnix(date, time, c.offset), c.expected) << int(c.offset);
+    EXPECT_EQ(MFAT::ExfatTimeToUnix(0, time, 0x80), 0u); // no date: no stamp
+}

@@ -396,11 +396,11 @@ TEST(EmptyFat32Volume, IsRecognisedByItsBootSectorAndFat)
 }
 
 // A root that holds a file created after today (a camera with a wrong clock,
-// a card written in a time zone ahead) is still a FAT32 volume when its FAT
-// starts as one does, and the file is listed; a date that is no calendar
-// date, or a FAT that does not start as a FAT32 FAT, still makes the root
-// cluster garbage.
-TEST(Fat32RootDatedAhead, IsRecognisedWhileItsFatAndDatesHoldUp)
+// a card written in a time zone ahead), even on a date that is no calendar
+// date (a damaged root), is still a FAT32 volume when its FAT starts as one
+// does, and its files are listed; without that FAT the root's dates decide,
+// and they make the root cluster garbage.
+TEST(Fat32RootDatedAhead, IsRecognisedWhileItsFatHoldsUp)
 {
     FM_REQUIRE_TOOL("mkfs.vfat");
     FM_REQUIRE_TOOL("mcopy");
@@ -411,8 +411,9 @@ TEST(Fat32RootDatedAhead, IsRecognisedWhileItsFatAndDatesHoldUp)
         qint32 type;
     } cases[] = {
         {"created tomorrow", 0, false, 2},
-        {"created tomorrow in month 13", 13, false, 0},
+        {"created tomorrow in month 13", 13, false, 2},
         {"created tomorrow, FAT start zeroed", 0, true, 0},
+        {"created tomorrow in month 13, FAT start zeroed", 13, true, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

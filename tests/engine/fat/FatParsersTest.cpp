@@ -3,9 +3,12 @@
 // start clusters.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include "FatMemoryDevice.h"
 #include "device/fat/MByteView.h"
@@ -311,6 +314,111 @@ TEST(FatEntries, Validity)
     };
     for (const auto &c : cases)
         EXPECT_EQ(MFAT::IsValidEntry(MByteView(c.entry.constData(), 32)), c.valid) << c.what;
+    // In a recognised volume's own tree dates and times do not decide: only
+    // the entries refused for them change.
+    for (const auto &c : cases) {
+        const bool byDate = QByteArray(c.what).startsWith("bad ");
+        EXPECT_EQ(MFAT::IsValidEntry(MByteView(c.entry.constData(), 32), false), c.valid || byDate) << c.what;
+    }
+}
+
+// The tree walk of a recognised volume lists entries whatever their dates;
+// the parser for other bytes (the raw search) still passes them over.
+TEST(FatEntries, OnlyTheVolumesOwnTreeListsEntriesWithImpossibleDates)
+{
+    const QByteArray listing = ShortEntry("DCIM       ", 0x10, 9, 0, quint16((44 << 9) | (0 << 5) | 15)) +
+                               ShortEntry("NOTES   TXT", 0x20, 12, 100, quint16((44 << 9) | (6 << 5) | 0)) +
+                               QByteArray(64, '\0');
+    for (bool datesDecide : {true, false}) {
+        MFAT::Volume volume = TestVolume();
+        volume.datesDecide = datesDecide;
+        QStringList names;
+        quint32 offset = 0;
+        for (int guard = 0; guard < 8; ++guard) {
+            quint32 consumed = 0;
+            MFileRecord *record = nullptr;
+            const int result = MFAT::ParseDirEntries(volume, reinterpret_cast<const quint8 *>(listing.constData()) + offset,
+                                                     quint32(listing.size()) - offset, &consumed, &record, true);
+            if (result != MFAT::ParseRecord)
+                break;
+            names << record->Name;
+            Free(record);
+            offset += consumed;
+        }
+        EXPECT_EQ(names, datesDecide ? QStringList() : QStringList({"DCIM", "NOTES.TXT"})) << datesDecide;
+    }
+}
+
+// ---------------------------------------------------------------- boot sector and root probe
+
+namespace {
+// A small FAT32 volume: one-sector clusters, 32 reserved sectors, two FATs of
+// one sector each (sectors 32 and 33), the root at cluster 2 (sector 34).
+std::unique_ptr<FatMemoryDevice> Fat32Volume(const QByteArray &fatStart, const QByteArray &root)
+{
+    auto device = std::make_unique<FatMemoryDevice>(4096 * 512, 512, 0, 0);
+    QByteArray boot(512, '\0');
+    auto put = [&boot](int at, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            boot[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    put(11, 512, 2);
+    put(13, 1, 1);
+    put(14, 32, 2);
+    put(16, 2, 1);
+    put(21, 0xF8, 1);
+    put(32, 4096, 4);
+    put(36, 1, 4);
+    put(44, 2, 4);
+    put(50, 6, 2);
+    std::memcpy(boot.data() + 82, "FAT32   ", 8);
+    put(510, 0xAA55, 2);
+    device->Put(0, boot);
+    device->Put(32 * 512, fatStart);
+    device->Put(33 * 512, fatStart);
+    device->Put(34 * 512, root);
+    return device;
+}
+} // namespace
+
+// A FAT that starts as a formatter writes one shows a FAT32 volume whatever
+// its root's entries say; without it the root's dates decide, and a root
+// with dates that are no calendar dates, or lie ahead, is no root.
+TEST(FatBootSector, TheFatInFrontOfTheRootDecidesWhateverTheRootsDates)
+{
+    const QByteArray fat = Hex("f8ffff0fffffff0fffffff0f");
+    const QByteArray noFat = Hex("0102030405060708090a0b0c");
+    const auto rootDated = [](quint16 date) {
+        return ShortEntry("CARD       ", 0x08, 0, 0, date) + ShortEntry("DCIM       ", 0x10, 3, 0, date) +
+               ShortEntry("NOTES   TXT", 0x20, 4, 100, date);
+    };
+    const quint16 good = quint16((44 << 9) | (5 << 5) | 17);
+    const quint16 monthZero = quint16((44 << 9) | (0 << 5) | 17);
+    const quint16 dayZero = quint16((44 << 9) | (5 << 5) | 0);
+    const quint16 month13Ahead = quint16((120 << 9) | (13 << 5) | 5);
+    const quint16 in2095 = quint16((115 << 9) | (7 << 5) | 4);
+    const struct {
+        const char *what;
+        QByteArray fat;
+        QByteArray root;
+        bool recognised;
+    } cases[] = {
+        {"plausible dates, no FAT", noFat, rootDated(good), true},
+        {"month 0, FAT", fat, rootDated(monthZero), true},
+        {"month 0, no FAT", noFat, rootDated(monthZero), false},
+        {"day 0, FAT", fat, rootDated(dayZero), true},
+        {"day 0, no FAT", noFat, rootDated(dayZero), false},
+        {"month 13 of 2100, FAT", fat, rootDated(month13Ahead), true},
+        {"2095, FAT", fat, rootDated(in2095), true},
+        {"2095, no FAT", noFat, rootDated(in2095), false},
+        {"empty root, FAT", fat, QByteArray(64, '\0'), true},
+        {"empty root, no FAT", noFat, QByteArray(64, '\0'), false},
+    };
+    for (const auto &c : cases) {
+        auto device = Fat32Volume(c.fat, c.root);
+        const auto *sector = reinterpret_cast<const quint8 *>(device->bytes.constData());
+        EXPECT_EQ(MFAT::CheckBootSector32(device.get(), sector), c.recognised) << c.what;
+    }
 }
 
 TEST(FatEntries, ShortNames)

@@ -70,7 +70,7 @@ TEST(FatDateToTime, LocalMidnight)
     }
 }
 
-TEST(DateTimeFields, ToTimeUsesLocalZoneWithoutDaylightSaving)
+TEST(DateTimeFields, ToTimeUsesTheLocalZone)
 {
     {
         ZoneGuard guard("UTC");
@@ -91,6 +91,48 @@ TEST(DateTimeFields, ToTimeUsesLocalZoneWithoutDaylightSaving)
     }
 }
 
+// A wall time (FAT keeps the one the writer saw) takes the summer-time rule
+// its zone had on that date, north and south, so it shows as it was written:
+// 23:30 on a summer evening stays 23:30 of that day.
+TEST(DateTimeFields, AWallTimeTakesTheSummerRuleOfItsOwnDate)
+{
+    const struct {
+        const char *zone;
+        DateTimeFields wall;
+        quint64 utc;
+    } cases[] = {
+        {"Europe/Berlin", {0, 30, 23, 15, 7, 2024}, 1721079000ULL},    // summer: 21:30 UTC
+        {"Europe/Berlin", {0, 0, 10, 15, 1, 2024}, 1705309200ULL},     // winter: 09:00 UTC
+        {"Australia/Sydney", {0, 30, 23, 16, 12, 2024}, 1734352200ULL}, // summer: 12:30 UTC
+        {"Australia/Sydney", {0, 0, 10, 16, 6, 2024}, 1718496000ULL},   // winter: 00:00 UTC
+        {"America/New_York", {0, 0, 12, 4, 7, 2024}, 1720108800ULL},    // summer: 16:00 UTC
+    };
+    for (const auto &c : cases) {
+        ZoneGuard guard(c.zone);
+        quint64 out = 0;
+        EXPECT_TRUE(c.wall.ToTime(&out));
+        EXPECT_EQ(out, c.utc) << c.zone << " " << c.wall.month;
+        // Shown again in the same zone, the stamp reads as written.
+        const QString shown = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", c.wall.year, c.wall.month,
+                                                c.wall.day, c.wall.hour, c.wall.minute, c.wall.second);
+        EXPECT_EQ(FormatDateTime(out, true).toStdString(), shown.toStdString()) << c.zone;
+    }
+}
+
+// A stamp that carries its zone's offset needs no local zone.
+TEST(DateTimeFields, AStampWithItsOffsetIgnoresTheLocalZone)
+{
+    for (const char *zone : {"UTC", "Australia/Sydney", "America/New_York"}) {
+        ZoneGuard guard(zone);
+        const DateTimeFields wall{0, 30, 23, 15, 7, 2024};
+        quint64 out = 0;
+        EXPECT_TRUE(wall.ToTimeWithOffset(2 * 3600, &out));
+        EXPECT_EQ(out, 1721079000ULL) << zone; // 23:30 at UTC+2 is 21:30 UTC
+        EXPECT_TRUE(wall.ToTimeWithOffset(-(5 * 3600 + 30 * 60), &out));
+        EXPECT_EQ(out, 1721079000ULL + 2 * 3600 + 5 * 3600 + 30 * 60) << zone;
+    }
+}
+
 TEST(IsPlausibleDate, Bounds)
 {
     ZoneGuard guard("UTC");
@@ -104,9 +146,9 @@ TEST(IsPlausibleDate, Bounds)
     EXPECT_FALSE(IsPlausibleDate(Now() + 2 * 86400));
 }
 
-// A change time up to the end of tomorrow passes (FAT's wall time read as
-// standard time lands there under daylight saving); from the day after on,
-// it is garbage. In a zone on summer time and one without any.
+// A change time up to the end of tomorrow passes (a card written in a zone
+// ahead of this one); from the day after on, it is garbage. In zones on
+// summer time and one without any.
 TEST(IsPlausibleDate, TomorrowPassesTheDayAfterDoesNot)
 {
     for (const char *zone : {"UTC", "Australia/Sydney", "Europe/Berlin"}) {
