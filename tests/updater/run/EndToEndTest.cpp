@@ -845,7 +845,8 @@ struct RunningVeskar {
         if (!channelDir.isValid() || !QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main))
             return false;
         QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), "FM_INSTANCE_DIR=" + channelDir.path(),
+                                "XDG_RUNTIME_DIR=" + channelDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
                                 QStringLiteral("FM_TEST_DUMMY_ANSWER=") + QLatin1String(answer)};
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const QString &kv : upwellEnv)
