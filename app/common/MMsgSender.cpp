@@ -28,6 +28,19 @@ bool MMsgSender::SendMsg(const MMsg &message)
     return false;
 }
 
+bool MMsgSender::SendMsgToEveryInstance(const MMsg &message)
+{
+    const QString own = MMsgServer::instance().listeningName();
+    bool taken = false;
+    for (const QString &name : MMsgServer::serverNamesToReach(true)) {
+        if (name == own)
+            continue;
+        MMsgSender sender;
+        taken = sender.send(name, message, 30000) == Outcome::Taken || taken;
+    }
+    return taken;
+}
+
 bool MMsgSender::SendMsgTo(const QString &serverName, const MMsg &message, int waitMs)
 {
     MMsgSender sender;

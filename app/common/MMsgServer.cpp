@@ -73,10 +73,10 @@ QString MMsgServer::serverName()
     return folder + "/" + QLatin1String(kServerName);
 }
 
-QStringList MMsgServer::serverNamesToReach()
+QStringList MMsgServer::serverNamesToReach(bool everyRootInstance)
 {
     QStringList names;
-    for (const QString &folder : fmplat::InstanceFoldersToReach())
+    for (const QString &folder : fmplat::InstanceFoldersToReach(everyRootInstance))
         names << folder + "/" + QLatin1String(kServerName);
     return names;
 }

@@ -53,8 +53,11 @@ public:
     // The full name (a path) of this process's channel; empty when there is
     // no safe place for it.
     static QString serverName();
-    // The channels a message of this process may go to, in the order they are tried.
-    static QStringList serverNamesToReach();
+    // The channels a message of this process may go to, in the order they are
+    // tried (everyRootInstance: see fmplat::InstanceFoldersToReach).
+    static QStringList serverNamesToReach(bool everyRootInstance = false);
+    // The channel this process listens on; empty when it is no server.
+    QString listeningName() const { return m_server ? m_name : QString(); }
     // The channel's file name in an instance place.
     static const char *channelFileName();
 

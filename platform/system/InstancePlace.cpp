@@ -96,7 +96,7 @@ QString InstanceFolder(QString *why)
     return self == 0 ? rootInstanceFolder(why) : userInstanceFolder(self, why);
 }
 
-QStringList InstanceFoldersToReach()
+QStringList InstanceFoldersToReach(bool everyRootInstance)
 {
     QStringList folders;
     const uid_t self = ::geteuid();
@@ -107,6 +107,14 @@ QStringList InstanceFoldersToReach()
     }
     if (const QString own = InstanceFolder(); !own.isEmpty())
         folders << own;
+    if (self == 0 && everyRootInstance && closedFolderOf(rootBase(), 0)) {
+        const QStringList names = QDir(rootBase()).entryList({QStringLiteral("veskar-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : names) {
+            const QString dir = rootBase() + "/" + name;
+            if (!folders.contains(dir) && closedFolderOf(dir, 0))
+                folders << dir;
+        }
+    }
     return folders;
 }
 

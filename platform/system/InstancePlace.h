@@ -26,8 +26,11 @@ namespace fmplat {
 QString InstanceFolder(QString *why = nullptr);
 // The places a message of this process may reach, in order: a process that
 // is not root first tries the place of a root instance started for its user,
-// then its own. Folders that do not exist are left out.
-QStringList InstanceFoldersToReach();
+// then its own. With everyRootInstance, a root process adds the places of
+// the root instances started for other users (the updater's exit request is
+// for every Veskar that runs from the installation). Folders that do not
+// exist are left out.
+QStringList InstanceFoldersToReach(bool everyRootInstance = false);
 // The root-only folder of a root instance started for the given user (not made).
 QString RootInstanceFolderOf(uint32_t uid);
 
