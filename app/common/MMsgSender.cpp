@@ -28,9 +28,9 @@ bool MMsgSender::SendMsg(const MMsg &message)
     return false;
 }
 
-bool MMsgSender::SendMsgToEveryInstance(const MMsg &message)
+bool MMsgSender::SendMsgToEveryInstance(const MMsg &message, bool isServer)
 {
-    const QString own = MMsgServer::instance().listeningName();
+    const QString own = isServer ? MMsgServer::instance().listeningName() : QString();
     bool taken = false;
     for (const QString &name : MMsgServer::serverNamesToReach(true)) {
         if (name == own)

@@ -18,11 +18,11 @@ public:
     // the server answered that it took it. The server is the first of the
     // instance places this process may reach that takes the connection.
     static bool SendMsg(const MMsg &message);
-    // The same to every instance this process may reach but its own channel
-    // (the updater's exit requests, which are for every Veskar that runs from
-    // the installation, whichever desktop user it runs for); true when one
-    // took it.
-    static bool SendMsgToEveryInstance(const MMsg &message);
+    // The same to every instance this process may reach (the updater's exit
+    // requests, which are for every Veskar that runs from the installation,
+    // whichever desktop user it runs for), but this process's own channel
+    // when it is the server there; true when one took it.
+    static bool SendMsgToEveryInstance(const MMsg &message, bool isServer);
     // The same to a server of another name (tests).
     static bool SendMsgTo(const QString &serverName, const MMsg &message, int waitMs = 30000);
 

@@ -26,10 +26,11 @@ bool closedFolderOf(const QString &dir, uid_t owner)
 
 // `parent`/`name`, made with `mode` when missing; empty unless it is then
 // `owner`'s and closed to others.
-QString subfolder(const QString &parent, const QString &name, mode_t mode, uid_t owner)
+QString subfolder(const QString &parent, const QString &name, mode_t mode, uid_t owner, bool create)
 {
     const QString dir = parent + "/" + name;
-    ::mkdir(QFile::encodeName(dir).constData(), mode);
+    if (create)
+        ::mkdir(QFile::encodeName(dir).constData(), mode);
     return closedFolderOf(dir, owner) ? dir : QString();
 }
 
@@ -49,16 +50,16 @@ QString ownRuntimeFolder(uid_t self)
     return closedFolderOf(standard, self) ? standard : QString();
 }
 
-QString userInstanceFolder(uid_t self, QString *why)
+QString userInstanceFolder(uid_t self, QString *why, bool create)
 {
     if (const QString runtime = ownRuntimeFolder(self); !runtime.isEmpty()) {
-        if (const QString dir = subfolder(runtime, QStringLiteral("fennmark"), 0700, self); !dir.isEmpty())
+        if (const QString dir = subfolder(runtime, QStringLiteral("fennmark"), 0700, self, create); !dir.isEmpty())
             return dir;
     }
     // No session of this user (a remote start, a bare shell): a folder of its
     // own in the temporary folder. One another account made first is not
     // used, and then there is no place at all.
-    const QString dir = subfolder(QDir::tempPath(), QStringLiteral("fennmark-%1").arg(self), 0700, self);
+    const QString dir = subfolder(QDir::tempPath(), QStringLiteral("fennmark-%1").arg(self), 0700, self, create);
     if (dir.isEmpty() && why)
         *why = QStringLiteral("no runtime folder of user %1, and %2/fennmark-%1 is not that user's alone")
                    .arg(self)
@@ -66,13 +67,14 @@ QString userInstanceFolder(uid_t self, QString *why)
     return dir;
 }
 
-QString rootInstanceFolder(QString *why)
+QString rootInstanceFolder(QString *why, bool create)
 {
     uint32_t user = 0;
     if (!DesktopUser(&user, nullptr))
         user = 0; // no desktop user: root's own instance
     const QString base = rootBase();
-    ::mkdir(QFile::encodeName(base).constData(), 0755);
+    if (create)
+        ::mkdir(QFile::encodeName(base).constData(), 0755);
     if (!closedFolderOf(base, 0)) {
         if (why)
             *why = base + " is not root's alone";
@@ -80,7 +82,7 @@ QString rootInstanceFolder(QString *why)
     }
     // Open to every account for reaching the channel: the socket's own rights
     // and the server's check of each peer decide who may talk to it.
-    const QString dir = subfolder(base, QStringLiteral("veskar-%1").arg(user), 0755, 0);
+    const QString dir = subfolder(base, QStringLiteral("veskar-%1").arg(user), 0755, 0, create);
     if (dir.isEmpty() && why)
         *why = RootInstanceFolderOf(user) + " is not root's alone";
     return dir;
@@ -90,10 +92,10 @@ QString rootInstanceFolder(QString *why)
 
 QString RootInstanceFolderOf(uint32_t uid) { return rootBase() + QStringLiteral("/veskar-%1").arg(uid); }
 
-QString InstanceFolder(QString *why)
+QString InstanceFolder(QString *why, bool create)
 {
     const uid_t self = ::geteuid();
-    return self == 0 ? rootInstanceFolder(why) : userInstanceFolder(self, why);
+    return self == 0 ? rootInstanceFolder(why, create) : userInstanceFolder(self, why, create);
 }
 
 QStringList InstanceFoldersToReach(bool everyRootInstance)
@@ -105,7 +107,7 @@ QStringList InstanceFoldersToReach(bool everyRootInstance)
         if (closedFolderOf(rootBase(), 0) && closedFolderOf(root, 0))
             folders << root;
     }
-    if (const QString own = InstanceFolder(); !own.isEmpty())
+    if (const QString own = InstanceFolder(nullptr, false); !own.isEmpty())
         folders << own;
     if (self == 0 && everyRootInstance && closedFolderOf(rootBase(), 0)) {
         const QStringList names = QDir(rootBase()).entryList({QStringLiteral("veskar-*")}, QDir::Dirs | QDir::NoDotAndDotDot);

@@ -21,9 +21,10 @@
 
 namespace fmplat {
 
-// This process's place, made when missing; empty with the reason in *why
-// when there is none that is safe (the caller then goes on without a block).
-QString InstanceFolder(QString *why = nullptr);
+// This process's place, made when missing (unless create is false: a
+// sender makes nothing); empty with the reason in *why when there is none
+// that is safe (the caller then goes on without a block).
+QString InstanceFolder(QString *why = nullptr, bool create = true);
 // The places a message of this process may reach, in order: a process that
 // is not root first tries the place of a root instance started for its user,
 // then its own. With everyRootInstance, a root process adds the places of
