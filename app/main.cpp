@@ -26,7 +26,9 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MLoadOfficeFile.h"
+#include "MLanguage.h"
 #include "MMainDialog.h"
+#include "MMessageDlg.h"
 #include "MMsgServer.h"
 #include "MPreviewLoader.h"
 #include "PreviewItem.h"
@@ -47,6 +49,8 @@ Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
 namespace {
 
 const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
+// A root Veskar with no display to open its windows on.
+constexpr int kExitNoGraphicalSession = 3;
 
 
 // SIGTERM and SIGINT end the event loop, so a session logout or a service
@@ -125,7 +129,7 @@ bool restartWithDiskRights(int *exitCode)
 // named this path; an account that can change it could have put anything
 // here), and none of Qt's settings from the environment. False with the
 // reason on standard error when it must not go on.
-bool rootMayStart(int argc, char **argv)
+bool rootMayStart(int argc, char **argv, bool *noDisplay)
 {
     if (::geteuid() != 0)
         return true;
@@ -145,10 +149,48 @@ bool rootMayStart(int argc, char **argv)
         return false;
     }
     // Its windows open on the X display (a test build may name another platform).
-    if (const QString note = fmplat::ConfineQtForRoot(fmplat::QtPlatformForRoot(QByteArrayLiteral("xcb")));
-        !note.isEmpty())
+    const QByteArray platform = fmplat::QtPlatformForRoot(QByteArrayLiteral("xcb"));
+    if (const QString note = fmplat::ConfineQtForRoot(platform); !note.isEmpty())
         qWarning().noquote() << note;
+    // Without a display Qt would end the process with an abort and a note
+    // about plug-ins, which tells a person nothing.
+    if (QString why; platform == "xcb" && !fmplat::XDisplayReachable(&why)) {
+        qCritical().noquote() << "Veskar needs a graphical session to show its windows, and there is none: " + why +
+                                     ". Start Fennmark from the desktop of the user who needs it.";
+        *noDisplay = true;
+        return false;
+    }
     return true;
+}
+
+// A later start finds the instance of its user: it hands its command to it
+// or brings its window forward; the box below is shown only when that
+// instance is alive but answers nothing, and the person decides.
+bool waitForRunningInstance()
+{
+    MLanguage::instance()->addBuiltInTranslations();
+    MLanguage::instance()->setLocale(QLocale::system());
+    MMessageDlg box(nullptr);
+    box.setTitle(QStringLiteral("Fennmark"));
+    box.setMessage(QObject::tr("Fennmark is already running, but it is not answering right now. It may be busy "
+                               "with a disk that responds slowly. Wait for it, or quit and try again later?"),
+                   QObject::tr("Quit"), QObject::tr("Wait"));
+    return box.ask();
+}
+
+// A start that only asks for Veskar's window: it needs no disk rights when
+// an elevated Veskar already runs for this user.
+bool onlyAsksForTheWindow(const QStringList &arguments)
+{
+    for (const char *handedOver : {"exit", "exit_ui", "Test"})
+        if (MFun::HasSwitch(arguments, QLatin1String(handedOver)))
+            return false;
+    for (const QString &argument : arguments) {
+        const QString name = argument.mid(1).toLower();
+        if (name.startsWith(QLatin1String("scan")) || name.startsWith(QLatin1String("shred")))
+            return false;
+    }
+    return !rootstart::AsksForToolMode(arguments);
 }
 
 void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
@@ -179,8 +221,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-    if (!rootMayStart(argc, argv))
-        return 1;
+    if (bool noDisplay = false; !rootMayStart(argc, argv, &noDisplay))
+        return noDisplay ? kExitNoGraphicalSession : 1;
 
     NamedObjectsCleanup cleanup;
     step(4, "application object");
@@ -194,6 +236,13 @@ int main(int argc, char **argv)
         QMessageBox::critical(nullptr, QObject::tr("Error"),
                               QObject::tr("This product does not support running in the Wine environment."),
                               QMessageBox::Ok);
+        return 0;
+    }
+
+    // An elevated Veskar of this user brings its window forward: no need to
+    // ask for the password again only to show it.
+    if (onlyAsksForTheWindow(QCoreApplication::arguments().mid(1)) && MFun::ShowElevatedInstanceOfThisUser()) {
+        qDebug() << "The elevated instance of this user shows its window";
         return 0;
     }
 
@@ -220,18 +269,17 @@ int main(int argc, char **argv)
 
     step(9, "single instance");
     if (!MFun::AcquireSingleInstanceBlock(QString::fromLatin1(kSingleInstanceKey))) {
-        if (MFun::ShowRunningInstance())
-            return 0; // its window comes forward
-        // The instance that holds the block took nothing from the channel: it
-        // hangs, or its end is stuck in the kernel. This start takes its place
-        // rather than end without a window.
-        if (!MFun::TakeOverSingleInstanceBlock(QString::fromLatin1(kSingleInstanceKey))) {
-            qDebug() << "Single instance: the running instance does not answer and cannot be replaced";
-            QMessageBox::critical(nullptr, QObject::tr("Error"),
-                                  QObject::tr("Fennmark is already running but does not answer. Close it, or "
-                                              "restart the computer, and start Fennmark again."),
-                                  QMessageBox::Ok);
-            return 1;
+        for (;;) {
+            const MFun::RunningInstance running = MFun::ReachRunningInstance(QString::fromLatin1(kSingleInstanceKey));
+            if (running == MFun::RunningInstance::Shown)
+                return 0; // its window comes forward
+            if (running == MFun::RunningInstance::Taken)
+                break; // it had ended or is stuck in the kernel: this start takes its place
+            qDebug() << "Single instance: the running instance does not answer";
+            if (!waitForRunningInstance()) {
+                qDebug() << "Single instance: quit while the running instance did not answer";
+                return 1;
+            }
         }
     }
 

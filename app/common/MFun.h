@@ -44,16 +44,28 @@ public:
     static bool ParseCommandLine(const QStringList &arguments, bool isServer);
 
     // --- Single instance ---
-    // False while a live instance holds the block. A block whose holder has
-    // ended (or is ending: its threads stuck in the kernel) is taken over.
+    // The block lives in this user's instance place (system/InstancePlace.h).
+    // False while a live instance holds it. A block whose holder has ended
+    // (or is ending: its threads stuck in the kernel) is taken over. True
+    // without a block when there is no safe place for one (logged).
     static bool AcquireSingleInstanceBlock(const QString &key);
-    // Takes the block (and the instance server's name) from an instance that
-    // holds it but no longer answers; false when the block cannot be removed.
-    static bool TakeOverSingleInstanceBlock(const QString &key);
+    // What a start learnt of the instance that holds the block.
+    enum class RunningInstance {
+        Shown,        // it answered and brings its window forward
+        Taken,        // it has ended or is stuck in the kernel: this start holds the block and the channel now
+        NotAnswering, // it lives but answered nothing (busy, or stopped): nothing was taken from it
+    };
+    // Asks the holder of the block to show its window; takes its place only
+    // when the kernel says it has ended or is stuck, never for slowness alone.
+    static RunningInstance ReachRunningInstance(const QString &key);
     static void ReleaseSingleInstanceBlock();
     // Asks the running instance to bring its window forward; false when it
     // did not answer (or this process is the only one on the channel).
     static bool ShowRunningInstance();
+    // A start of a desktop user while an elevated Veskar runs for that user:
+    // asks that one to bring its window forward (all this user may ask of
+    // it); true when it did. False for a root process.
+    static bool ShowElevatedInstanceOfThisUser();
     static bool IsUpdaterRunning();
 
     // --- File and folder helpers ---

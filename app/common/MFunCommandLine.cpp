@@ -66,14 +66,15 @@ bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
         }
     }
 
+    // The updater's exit requests go to every instance of the installation
+    // this process may reach (a root one of any desktop user), never to the
+    // channel this process serves itself.
     if (table[ExitUi].found) {
-        if (!isServer)
-            MMsgSender::SendMsg(MMsgExitUI());
+        MMsgSender::SendMsgToEveryInstance(MMsgExitUI(), isServer);
         return true;
     }
     if (table[Exit].found) {
-        if (!isServer)
-            MMsgSender::SendMsg(MMsgExit());
+        MMsgSender::SendMsgToEveryInstance(MMsgExit(), isServer);
         return true;
     }
     StartupOption &option = StartupOption::instance();

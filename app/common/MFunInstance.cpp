@@ -2,6 +2,8 @@
 #include "MFun.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -9,32 +11,52 @@
 #include "MMsg.h"
 #include "MMsgSender.h"
 #include "MMsgServer.h"
+#include "system/InstancePlace.h"
 #include "system/Processes.h"
 #include "system/System.h"
 
 namespace {
-// The block is a named lock (an flock on a file in the temporary folder): the
-// kernel lets go of it when its holder ends, however it ends, so a killed
-// instance leaves nothing that stops the next start, whichever user it was.
-QString g_block; // the key of the block this process holds
+// The block is a named lock (an flock on a file in this user's instance
+// place, which no other account can open or replace): the kernel lets go of
+// it when its holder ends, however it ends, so a killed instance leaves
+// nothing that stops the next start.
+QString g_folder; // the place of the block this process holds
+QString g_block;  // its key
 const char *const kUpdaterMutex = "Global\\KUpdateInstance{7A0E034E-6270-4EB1-8552-7A586065F5BE}";
 
-bool takeBlock(const QString &key)
+bool takeBlock(const QString &folder, const QString &key)
 {
-    if (!fmplat::AcquireNamedLock(key))
+    if (!fmplat::AcquireNamedLockIn(folder, key))
         return false;
+    g_folder = folder;
     g_block = key; // held until the shutdown releases it
     return true;
 }
 
-// True when the block's holder has ended or is ending: its first thread is a
-// zombie while the last of its other threads is still stuck in the kernel (a
-// shutdown waiting on a disk that does not answer keeps its files open, and
-// with them the lock, until then).
-bool holderEnded(const QString &key)
+// True when the holder of the block will never serve again: it has ended
+// (its first thread is gone or a zombie, while another thread may still be
+// stuck in the kernel and keep its files open), or its first thread, which
+// runs the event loop, stays in an uninterruptible wait (a read from a disk
+// that does not answer) for as long as we look. A stopped or merely slow
+// holder is alive: it keeps its place.
+bool holderNoLongerServes(const QString &folder, const QString &key)
 {
-    const int64_t holder = fmplat::NamedLockHolder(key);
-    return holder > 0 && !fmplat::ProcessRunning(holder);
+    const int64_t holder = fmplat::NamedLockHolderIn(folder, key);
+    if (holder <= 0)
+        return false; // no holder the kernel names: the caller just tries again
+    constexpr int kLooks = 5;
+    constexpr int kLookEveryMs = 400;
+    for (int look = 0; look < kLooks; ++look) {
+        switch (fmplat::MainThreadState(holder)) {
+        case fmplat::ThreadState::Gone: return true;
+        case fmplat::ThreadState::InKernelWait: break;
+        case fmplat::ThreadState::Stopped:
+        case fmplat::ThreadState::Other: return false;
+        }
+        if (look + 1 < kLooks)
+            QThread::msleep(kLookEveryMs);
+    }
+    return true;
 }
 } // namespace
 
@@ -44,35 +66,55 @@ bool MFun::AcquireSingleInstanceBlock(const QString &key)
         AppGlobals::instance().testMode = true;
         return true;
     }
-    if (!g_block.isEmpty() || takeBlock(key))
+    if (!g_block.isEmpty())
+        return true;
+    QString why;
+    const QString folder = fmplat::InstanceFolder(&why);
+    if (folder.isEmpty()) {
+        // Better a second window than none: nothing of another account's
+        // may keep this user's Veskar from starting.
+        qWarning().noquote() << "Single instance: no place for the block, started without one: " + why;
+        return true;
+    }
+    if (takeBlock(folder, key))
         return true;
     // A holder whose end is stuck in the kernel keeps the lock until its last
     // thread comes back, which may be never: its file goes, and the block is
     // taken anew under the key.
-    if (holderEnded(key) && fmplat::BreakNamedLock(key) && takeBlock(key)) {
+    const int64_t holder = fmplat::NamedLockHolderIn(folder, key);
+    if (holder > 0 && fmplat::MainThreadState(holder) == fmplat::ThreadState::Gone &&
+        fmplat::BreakNamedLockIn(folder, key) && takeBlock(folder, key)) {
         qDebug() << "Single-instance block of an instance that is ending was taken over";
         return true;
     }
     return false;
 }
 
-bool MFun::TakeOverSingleInstanceBlock(const QString &key)
+MFun::RunningInstance MFun::ReachRunningInstance(const QString &key)
 {
     if (!g_block.isEmpty())
-        return true;
-    if (!fmplat::BreakNamedLock(key) || !takeBlock(key))
-        return false;
-    qDebug() << "Single-instance block of an instance that no longer answers was taken over";
+        return RunningInstance::Taken;
+    if (ShowRunningInstance())
+        return RunningInstance::Shown;
+    const QString folder = fmplat::InstanceFolder();
+    // The holder may have ended while we waited for its answer.
+    const bool taken = takeBlock(folder, key) ||
+                       (holderNoLongerServes(folder, key) && fmplat::BreakNamedLockIn(folder, key) &&
+                        takeBlock(folder, key));
+    if (!taken)
+        return RunningInstance::NotAnswering;
+    qDebug() << "Single-instance block of an instance that has ended or is stuck in the kernel was taken over";
     MMsgServer::instance().TakeOver();
-    return true;
+    return RunningInstance::Taken;
 }
 
 void MFun::ReleaseSingleInstanceBlock()
 {
     // The file stays: after a takeover it may be another instance's.
     if (!g_block.isEmpty())
-        fmplat::ReleaseNamedLock(g_block);
+        fmplat::ReleaseNamedLockIn(g_folder, g_block);
     g_block.clear();
+    g_folder.clear();
 }
 
 bool MFun::ShowRunningInstance()
@@ -82,6 +124,18 @@ bool MFun::ShowRunningInstance()
     if (MMsgServer::instance().isServer())
         return false;
     return MMsgSender::SendMsg(MMsgShowWindow());
+}
+
+bool MFun::ShowElevatedInstanceOfThisUser()
+{
+    const uid_t self = ::geteuid();
+    if (self == 0)
+        return false;
+    const QString channel = fmplat::RootInstanceFolderOf(self) + "/" + QLatin1String(MMsgServer::channelFileName());
+    // Nothing to wait for when no elevated instance ever listened there.
+    if (!QFileInfo(channel).exists())
+        return false;
+    return MMsgSender::SendMsgTo(channel, MMsgShowWindow());
 }
 
 bool MFun::IsUpdaterRunning()

@@ -4,6 +4,11 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "MFun.h"
 #include "MMsg.h"
 #include "MMsgServer.h"
@@ -12,26 +17,47 @@ MMsgSender::MMsgSender(QObject *parent) : QObject(parent), m_socket(new QLocalSo
 
 bool MMsgSender::SendMsg(const MMsg &message)
 {
-    return SendMsgTo(QString::fromLatin1(MMsgServer::serverName()), message);
+    // A stale socket (its instance was killed) refuses the connection, and
+    // the next place is tried; a server that took the connection decides.
+    for (const QString &name : MMsgServer::serverNamesToReach()) {
+        MMsgSender sender;
+        const Outcome outcome = sender.send(name, message, 30000);
+        if (outcome != Outcome::NotConnected)
+            return outcome == Outcome::Taken;
+    }
+    return false;
+}
+
+bool MMsgSender::SendMsgToEveryInstance(const MMsg &message, bool isServer)
+{
+    const QString own = isServer ? MMsgServer::instance().listeningName() : QString();
+    bool taken = false;
+    for (const QString &name : MMsgServer::serverNamesToReach(true)) {
+        if (name == own)
+            continue;
+        MMsgSender sender;
+        taken = sender.send(name, message, 30000) == Outcome::Taken || taken;
+    }
+    return taken;
 }
 
 bool MMsgSender::SendMsgTo(const QString &serverName, const MMsg &message, int waitMs)
 {
     MMsgSender sender;
-    return sender.send(serverName, message, waitMs);
+    return sender.send(serverName, message, waitMs) == Outcome::Taken;
 }
 
-bool MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs)
+MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs)
 {
     m_socket->connectToServer(serverName, QIODevice::ReadWrite);
     if (!m_socket->waitForConnected(waitMs) || m_socket->state() != QLocalSocket::ConnectedState)
-        return false;
+        return Outcome::NotConnected;
     // A command goes only to an instance of this user (or root), never to a
     // server someone else put under the name.
     if (!IsTrustedLocalPeer(m_socket)) {
         qWarning() << "MMsgSender: the instance server runs as another user; nothing sent";
         m_socket->abort();
-        return false;
+        return Outcome::NotTaken;
     }
     const QByteArray frame = message.frame();
     const qint64 written = m_socket->write(frame);
@@ -49,7 +75,7 @@ bool MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs
     // them: only its answer shows that it took the frame.
     ok = ok && waitForAnswer(message.type, qMin(waitMs, kAnswerWaitMs));
     m_socket->disconnectFromServer();
-    return ok;
+    return ok ? Outcome::Taken : Outcome::NotTaken;
 }
 
 bool MMsgSender::waitForAnswer(qint32 type, int waitMs)
@@ -70,4 +96,101 @@ bool MMsgSender::waitForAnswer(qint32 type, int waitMs)
         return true;
     qWarning().noquote() << QString("MMsgSender: the instance server did not answer message %1").arg(type);
     return false;
+}
+
+namespace {
+
+// The queue of posted messages and the one thread that sends them. It lives
+// until the process ends (the thread is detached): a program may end while a
+// send still waits for a server that does not answer.
+struct PostQueue {
+    struct Item {
+        QByteArray body; // the message's body; the frame is made from it again
+        qint32 type;
+        QString serverName;
+    };
+    // A server that takes nothing holds each send for its whole wait: beyond
+    // this many waiting messages, new ones are dropped.
+    static constexpr size_t kMaxWaiting = 64;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Item> items;
+    bool sending = false;
+    bool allTaken = true;
+    bool started = false;
+
+    static PostQueue &instance()
+    {
+        static PostQueue *queue = new PostQueue; // never destroyed, see above
+        return *queue;
+    }
+};
+
+// A message rebuilt from its type and body for the sending thread.
+class PostedMsg : public MMsg {
+public:
+    PostedMsg(qint32 type, const QByteArray &body) : MMsg(type), m_body(body) {}
+    void serialize(QByteArray &out) const override { out.append(m_body); }
+
+private:
+    QByteArray m_body;
+};
+
+void sendPosted(PostQueue &q)
+{
+    for (;;) {
+        PostQueue::Item item;
+        {
+            std::unique_lock lk(q.lock);
+            q.changed.wait(lk, [&] { return !q.items.empty(); });
+            item = std::move(q.items.front());
+            q.items.pop_front();
+            q.sending = true;
+        }
+        const PostedMsg message(item.type, item.body);
+        const bool taken = item.serverName.isEmpty() ? MMsgSender::SendMsg(message)
+                                                     : MMsgSender::SendMsgTo(item.serverName, message);
+        {
+            std::lock_guard lk(q.lock);
+            q.sending = false;
+            q.allTaken = q.allTaken && taken;
+        }
+        q.changed.notify_all();
+    }
+}
+
+} // namespace
+
+void MMsgSender::Post(const MMsg &message, const QString &serverName)
+{
+    PostQueue &q = PostQueue::instance();
+    QByteArray body;
+    message.serialize(body);
+    {
+        std::lock_guard lk(q.lock);
+        if (q.items.size() >= PostQueue::kMaxWaiting) {
+            qWarning().noquote() << QString("MMsgSender: message %1 dropped, the instance takes nothing")
+                                        .arg(message.type);
+            q.allTaken = false;
+            return;
+        }
+        q.items.push_back({body, message.type, serverName});
+        if (!q.started) {
+            q.started = true;
+            std::thread([&q] { sendPosted(q); }).detach();
+        }
+    }
+    q.changed.notify_all();
+}
+
+bool MMsgSender::WaitForPosted(int waitMs)
+{
+    PostQueue &q = PostQueue::instance();
+    std::unique_lock lk(q.lock);
+    const bool done = q.changed.wait_for(lk, std::chrono::milliseconds(waitMs),
+                                         [&] { return q.items.empty() && !q.sending; });
+    const bool allTaken = done && q.allTaken;
+    q.allTaken = true;
+    return allTaken;
 }

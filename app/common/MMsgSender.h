@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLocalSocket;
 class MMsg;
@@ -14,14 +15,31 @@ public:
     static constexpr int kAnswerWaitMs = 10000;
 
     // True when the whole frame was written to a trusted instance server and
-    // the server answered that it took it.
+    // the server answered that it took it. The server is the first of the
+    // instance places this process may reach that takes the connection.
     static bool SendMsg(const MMsg &message);
+    // The same to every instance this process may reach (the updater's exit
+    // requests, which are for every Veskar that runs from the installation,
+    // whichever desktop user it runs for), but this process's own channel
+    // when it is the server there; true when one took it.
+    static bool SendMsgToEveryInstance(const MMsg &message, bool isServer);
     // The same to a server of another name (tests).
     static bool SendMsgTo(const QString &serverName, const MMsg &message, int waitMs = 30000);
 
+    // Sends the message on a thread of its own and returns at once: a window
+    // whose notices must not wait for a busy instance (the media player's).
+    // Messages leave in the order they were posted. An empty serverName
+    // means the instance, as SendMsg finds it.
+    static void Post(const MMsg &message, const QString &serverName = QString());
+    // Waits up to waitMs until every posted message has been sent or given
+    // up; true when that happened and each of them was taken by the server.
+    // A program calls it before it ends, so that its last notices leave.
+    static bool WaitForPosted(int waitMs);
+
 private:
+    enum class Outcome { NotConnected, Taken, NotTaken };
     explicit MMsgSender(QObject *parent = nullptr);
-    bool send(const QString &serverName, const MMsg &message, int waitMs);
+    Outcome send(const QString &serverName, const MMsg &message, int waitMs);
     bool waitForAnswer(qint32 type, int waitMs);
     QLocalSocket *m_socket;
 };

@@ -15,6 +15,7 @@
 #include "AppGlobals.h"
 #include "MFun.h"
 #include "MMsg.h"
+#include "system/InstancePlace.h"
 #include "system/System.h"
 
 namespace {
@@ -35,10 +36,12 @@ uint32_t desktopPeerUser()
     return uid;
 }
 
-bool isPlayerNotice(qint32 type)
+// What the desktop user may ask of an elevated instance: the player's
+// notices, and bringing the window forward (a second start of theirs).
+bool desktopUserMayAsk(qint32 type)
 {
     return type == mmsg::kPlayerLoaded || type == mmsg::kPlayerPlayed10s || type == mmsg::kPlayerStopped ||
-           type == mmsg::kPlayerError;
+           type == mmsg::kPlayerError || type == mmsg::kShowWindow;
 }
 
 } // namespace
@@ -57,15 +60,37 @@ MMsgServer &MMsgServer::instance()
     return *server;
 }
 
-const char *MMsgServer::serverName() { return kServerName; }
+const char *MMsgServer::channelFileName() { return kServerName; }
+
+QString MMsgServer::serverName()
+{
+    QString why;
+    const QString folder = fmplat::InstanceFolder(&why);
+    if (folder.isEmpty()) {
+        qWarning().noquote() << "MMsgServer: no place for the instance channel: " + why;
+        return {};
+    }
+    return folder + "/" + QLatin1String(kServerName);
+}
+
+QStringList MMsgServer::serverNamesToReach(bool everyRootInstance)
+{
+    QStringList names;
+    for (const QString &folder : fmplat::InstanceFoldersToReach(everyRootInstance))
+        names << folder + "/" + QLatin1String(kServerName);
+    return names;
+}
 
 bool MMsgServer::Init()
 {
     if (m_server)
         return true;
+    m_name = serverName();
+    if (m_name.isEmpty())
+        return false; // no channel: the single-instance block decides alone
     {
         QLocalSocket probe;
-        probe.connectToServer(kServerName, QIODevice::ReadWrite);
+        probe.connectToServer(m_name, QIODevice::ReadWrite);
         if (probe.waitForConnected(kConnectWaitMs)) {
             if (IsTrustedLocalPeer(&probe))
                 return false; // another instance runs
@@ -81,19 +106,21 @@ bool MMsgServer::TakeOver()
     if (m_server)
         return true;
     qWarning() << "MMsgServer: the running instance no longer answers; its server name is taken over";
-    return listenOnName();
+    if (m_name.isEmpty())
+        m_name = serverName();
+    return !m_name.isEmpty() && listenOnName();
 }
 
 bool MMsgServer::listenOnName()
 {
-    // Nobody we trust answers: a socket left behind by a killed or hung
-    // instance (or one another user put there) would make listen fail, so it
-    // goes first.
-    QLocalServer::removeServer(kServerName);
+    // Nobody we trust answers: a socket left behind by a killed or ended
+    // instance would make listen fail, so it goes first. The folder is this
+    // user's (or root's) alone: nobody else put anything there.
+    QLocalServer::removeServer(m_name);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &MMsgServer::slotConnected, Qt::QueuedConnection);
-    const bool listening = m_server->listen(kServerName);
+    const bool listening = m_server->listen(m_name);
     if (!listening) {
         qDebug() << "MMsgServer::Init error" << listening;
         delete m_server;
@@ -101,7 +128,9 @@ bool MMsgServer::listenOnName()
         return false;
     }
     // The socket stays 0600; when Veskar runs elevated it belongs to the
-    // desktop user, whose player (and no other user) may then connect.
+    // desktop user, whose player and starts (and no other user) may then
+    // connect. It lies in root's own folder: its owner can neither remove
+    // nor replace it.
     const uint32_t desktop = desktopPeerUser();
     if (desktop != 0) {
         const QByteArray path = QFile::encodeName(m_server->fullServerName());
@@ -145,16 +174,17 @@ void MMsgServer::slotConnected()
         uint32_t uid = 0;
         const bool known = fmplat::PeerUserId(socket->socketDescriptor(), &uid);
         const uint32_t desktop = desktopPeerUser();
-        const bool playerOnly = known && !fmplat::IsTrustedPeerUser(uid) && desktop != 0 && uid == desktop;
-        if (!known || (!fmplat::IsTrustedPeerUser(uid) && !playerOnly)) {
+        const bool desktopUser = known && !fmplat::IsTrustedPeerUser(uid) && desktop != 0 && uid == desktop;
+        if (!known || (!fmplat::IsTrustedPeerUser(uid) && !desktopUser)) {
             qWarning().noquote() << QString("MMsgServer: refused a peer of user %1").arg(uid);
             socket->abort();
             socket->deleteLater();
             continue;
         }
         m_buffers.insert(socket, QByteArray());
-        // The desktop user's processes may send the player's notices, nothing else.
-        socket->setProperty("fmPlayerOnly", playerOnly);
+        // The desktop user's processes may send the player's notices and
+        // bring the window forward, nothing else.
+        socket->setProperty("fmDesktopUser", desktopUser);
         connect(socket, &QLocalSocket::readyRead, this, &MMsgServer::slotReadyRead);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
             // Senders write one frame per connection and close it; what is left is dropped.
@@ -204,8 +234,8 @@ void MMsgServer::slotReadyRead()
     const QByteArray body = buffer.mid(4, length);
     buffer.remove(0, 4 + length);
     const qint32 type = mmsg::readInt32(body.constData());
-    if (socket->property("fmPlayerOnly").toBool() && !isPlayerNotice(type)) {
-        dropConnection(socket, "the desktop user sends player notices only");
+    if (socket->property("fmDesktopUser").toBool() && !desktopUserMayAsk(type)) {
+        dropConnection(socket, "the desktop user sends player notices and show-window only");
         return;
     }
     const bool known = type == mmsg::kExit || type == mmsg::kShowWindow || type == mmsg::kScanTarget ||

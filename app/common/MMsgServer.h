@@ -3,15 +3,19 @@
 // each frame it takes with a frame of the same type (a sender so tells a live
 // instance from a hung one) and dispatches the commands to the first visible
 // window that takes them; what is done to windows (bringing one forward, the
-// update prompt) the windows layer installs through WindowCommands. Only peers that run as the same user (or root) are served;
-// an elevated Veskar also takes the media player's notices (4 to 7, and only
-// those) from the desktop user, who then owns the 0600 socket.
+// update prompt) the windows layer installs through WindowCommands. The
+// socket lies in the instance place of this user (system/InstancePlace.h).
+// Only peers that run as the same user (or root) are served; an elevated
+// Veskar also takes the media player's notices (4 to 7) and "show window"
+// (2), and nothing else, from the desktop user, who then owns the 0600
+// socket in root's folder.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QLocalServer;
 class QLocalSocket;
@@ -46,7 +50,16 @@ public:
     };
 
     static MMsgServer &instance();
-    static const char *serverName();
+    // The full name (a path) of this process's channel; empty when there is
+    // no safe place for it.
+    static QString serverName();
+    // The channels a message of this process may go to, in the order they are
+    // tried (everyRootInstance: see fmplat::InstanceFoldersToReach).
+    static QStringList serverNamesToReach(bool everyRootInstance = false);
+    // The channel this process listens on; empty when it is no server.
+    QString listeningName() const { return m_server ? m_name : QString(); }
+    // The channel's file name in an instance place.
+    static const char *channelFileName();
 
     // True when this process is (or has just become) the instance server.
     bool Init();
@@ -83,6 +96,7 @@ private:
     bool listenOnName();
 
     QLocalServer *m_server = nullptr;
+    QString m_name; // the channel this process listens on (or found taken)
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<MessageProcessorWnd *> m_processors;
     bool m_exitForUi = false;

@@ -1,5 +1,10 @@
 #include "QtForRoot.h"
 
+#include <cstddef>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -86,6 +91,55 @@ QString ConfineQtForRoot(const QByteArray &platform)
 void KeepQtPluginsInSystemFolder()
 {
     QCoreApplication::setLibraryPaths({QLibraryInfo::location(QLibraryInfo::PluginsPath)});
+}
+
+namespace {
+
+bool connectsTo(const QByteArray &address, bool abstract)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un sa {};
+    sa.sun_family = AF_UNIX;
+    const int offset = abstract ? 1 : 0; // an abstract name begins with a zero byte
+    const int length = int(qMin<qsizetype>(address.size(), qsizetype(sizeof(sa.sun_path)) - 1 - offset));
+    std::memcpy(sa.sun_path + offset, address.constData(), size_t(length));
+    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + offset + length + (abstract ? 0 : 1));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&sa), size) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool XDisplayReachable(QString *why)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("no X display is named (DISPLAY is not set)");
+        return false;
+    }
+    const int colon = display.lastIndexOf(':');
+    const QByteArray host = colon < 0 ? QByteArray() : display.left(colon);
+    QByteArray number = colon < 0 ? QByteArray() : display.mid(colon + 1);
+    number = number.left(number.indexOf('.') < 0 ? number.size() : number.indexOf('.'));
+    bool isNumber = false;
+    number.toUInt(&isNumber);
+    if (!isNumber) {
+        if (why)
+            *why = QStringLiteral("DISPLAY names no X display (\"%1\")").arg(QString::fromLocal8Bit(display));
+        return false;
+    }
+    if (!host.isEmpty() && host != "unix")
+        return true;
+    const QByteArray socket = "/tmp/.X11-unix/X" + number;
+    if (connectsTo(socket, true) || connectsTo(socket, false))
+        return true;
+    if (why)
+        *why = QStringLiteral("the X display %1 does not answer").arg(QString::fromLocal8Bit(display));
+    return false;
 }
 
 } // namespace fmplat

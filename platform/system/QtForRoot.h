@@ -37,6 +37,13 @@ QByteArray QtPlatformForRoot(const QByteArray &otherwise);
 // or an empty text when none was.
 QString ConfineQtForRoot(const QByteArray &platform);
 
+// Whether the X display named by DISPLAY can be reached: a local display
+// (":N", "unix:N") answers on its socket; a display on another host is taken
+// as given (Qt tells then). False with the reason in *why otherwise. A root
+// program checks it before Qt's xcb platform, which ends the process with an
+// abort when it finds no display.
+bool XDisplayReachable(QString *why);
+
 // After the application object: Qt adds the program's folder to the plug-in
 // search when it makes that object; later plug-ins come from Qt's folder
 // alone.

@@ -105,19 +105,23 @@ void SetNamedObjectDir(const QString &dir)
 }
 
 static QByteArray lockFilePath(const QString &name) { return QFile::encodeName(NamedObjectFile("lock", name)); }
+static QByteArray lockFilePathIn(const QString &folder, const QString &name)
+{
+    return QFile::encodeName(namedObjectFileIn(folder, "lock", name));
+}
 
-// A lock's file, read-only (enough for flock), made when missing and create
-// is set; -1 when it cannot be opened or is no plain file. An existing file
-// is opened without O_CREAT: in a sticky folder such as /tmp the kernel
-// refuses O_CREAT on another user's file (fs.protected_regular, which Debian
-// sets), though reading it is allowed. O_NONBLOCK: a FIFO put in its place
-// must not hold the opener until someone writes to it.
-static int openLockFile(const QByteArray &path, bool create)
+// A lock's file, read-only (enough for flock), made with `mode` when missing
+// and create is set; -1 when it cannot be opened or is no plain file. An
+// existing file is opened without O_CREAT: in a sticky folder such as /tmp the
+// kernel refuses O_CREAT on another user's file (fs.protected_regular, which
+// Debian sets), though reading it is allowed. O_NONBLOCK: a FIFO put in its
+// place must not hold the opener until someone writes to it.
+static int openLockFile(const QByteArray &path, bool create, mode_t mode = 0644)
 {
     constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(path.constData(), flags);
     for (int attempt = 0; fd < 0 && errno == ENOENT && create && attempt < 3; ++attempt) {
-        fd = ::open(path.constData(), flags | O_CREAT | O_EXCL, 0644);
+        fd = ::open(path.constData(), flags | O_CREAT | O_EXCL, mode);
         if (fd < 0 && errno == EEXIST) // another start made it meanwhile
             fd = ::open(path.constData(), flags);
     }
@@ -143,20 +147,20 @@ bool IsNamedLockHeld(const QString &name) { return lockFileHeld(lockFilePath(nam
 
 bool IsNamedLockHeldIn(const QString &folder, const QString &name)
 {
-    return !folder.isEmpty() && lockFileHeld(QFile::encodeName(namedObjectFileIn(folder, "lock", name)));
+    return !folder.isEmpty() && lockFileHeld(lockFilePathIn(folder, name));
 }
 
-// The descriptors of the locks this process holds, by lock name.
+// The descriptors of the locks this process holds, by the lock file's path.
 static std::mutex g_heldLock;
-static std::map<QString, int> &heldLocks()
+static std::map<QByteArray, int> &heldLocks()
 {
-    static std::map<QString, int> held;
+    static std::map<QByteArray, int> held;
     return held;
 }
 
-bool AcquireNamedLock(const QString &name)
+static bool acquireLockFile(const QByteArray &path, mode_t mode)
 {
-    const int fd = openLockFile(lockFilePath(name), true);
+    const int fd = openLockFile(path, true, mode);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -164,20 +168,20 @@ bool AcquireNamedLock(const QString &name)
         return false;
     }
     // The descriptor stays open: the lock lives as long as the process, or
-    // until ReleaseNamedLock.
+    // until it is released.
     std::lock_guard lk(g_heldLock);
     auto &held = heldLocks();
-    if (auto it = held.find(name); it != held.end())
+    if (auto it = held.find(path); it != held.end())
         ::close(it->second);
-    held[name] = fd;
+    held[path] = fd;
     return true;
 }
 
-bool ReleaseNamedLock(const QString &name)
+static bool releaseLockFile(const QByteArray &path)
 {
     std::lock_guard lk(g_heldLock);
     auto &held = heldLocks();
-    const auto it = held.find(name);
+    const auto it = held.find(path);
     if (it == held.end())
         return false;
     ::close(it->second);
@@ -185,10 +189,10 @@ bool ReleaseNamedLock(const QString &name)
     return true;
 }
 
-int64_t NamedLockHolder(const QString &name)
+static int64_t lockFileHolder(const QByteArray &path)
 {
     struct stat st {};
-    if (::stat(lockFilePath(name).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return 0;
     // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF": the device as hex
     // major:minor, then the inode. A process waiting for the lock has "->"
@@ -207,9 +211,28 @@ int64_t NamedLockHolder(const QString &name)
     return 0;
 }
 
-bool BreakNamedLock(const QString &name)
+static bool breakLockFile(const QByteArray &path) { return ::unlink(path.constData()) == 0 || errno == ENOENT; }
+
+bool AcquireNamedLock(const QString &name) { return acquireLockFile(lockFilePath(name), 0644); }
+bool ReleaseNamedLock(const QString &name) { return releaseLockFile(lockFilePath(name)); }
+int64_t NamedLockHolder(const QString &name) { return lockFileHolder(lockFilePath(name)); }
+bool BreakNamedLock(const QString &name) { return breakLockFile(lockFilePath(name)); }
+
+bool AcquireNamedLockIn(const QString &folder, const QString &name)
 {
-    return ::unlink(lockFilePath(name).constData()) == 0 || errno == ENOENT;
+    return !folder.isEmpty() && acquireLockFile(lockFilePathIn(folder, name), 0600);
+}
+bool ReleaseNamedLockIn(const QString &folder, const QString &name)
+{
+    return !folder.isEmpty() && releaseLockFile(lockFilePathIn(folder, name));
+}
+int64_t NamedLockHolderIn(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? 0 : lockFileHolder(lockFilePathIn(folder, name));
+}
+bool BreakNamedLockIn(const QString &folder, const QString &name)
+{
+    return !folder.isEmpty() && breakLockFile(lockFilePathIn(folder, name));
 }
 
 } // namespace fmplat

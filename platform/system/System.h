@@ -61,4 +61,11 @@ int64_t NamedLockHolder(const QString &name);
 // another user's in a folder that protects it).
 bool BreakNamedLock(const QString &name);
 
+// The same for a lock kept in a folder of the caller's choice: an flock on
+// "<folder>/fm-lock-<name>", made owner-only (0600) when missing.
+bool AcquireNamedLockIn(const QString &folder, const QString &name);
+bool ReleaseNamedLockIn(const QString &folder, const QString &name);
+int64_t NamedLockHolderIn(const QString &folder, const QString &name);
+bool BreakNamedLockIn(const QString &folder, const QString &name);
+
 } // namespace fmplat

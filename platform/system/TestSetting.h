@@ -34,6 +34,8 @@ enum class TestSetting : int {
     // Named locks and events, and the window bus.
     NamedObjectDir,
     WinUiBusDir,
+    // The root-only folder of root Veskars' single-instance places.
+    InstanceDir,
     // The Windows version the programs report ("major.minor.build").
     WindowsVersion,
     // Machine folders the installer and Veskar write to or look in.

@@ -285,11 +285,10 @@ void MPlayerTool::setMessageServer(const QString &name) { g_messageServer = name
 void MPlayerTool::send(qint32 code)
 {
     m_sent.append(code);
-    const MMsg message(code);
-    if (g_messageServer.isEmpty())
-        MMsgSender::SendMsg(message);
-    else
-        MMsgSender::SendMsgTo(g_messageServer, message);
+    // Veskar may be busy (a scan, a disk that answers slowly): its answer is
+    // waited for on the sender's own thread, never here, where it would
+    // freeze the player's buttons. Notices keep their order.
+    MMsgSender::Post(MMsg(code), g_messageServer);
 }
 
 void MPlayerTool::sendNoticeIfShort()

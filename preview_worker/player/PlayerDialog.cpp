@@ -11,6 +11,7 @@
 #include "FmResources.h"
 #include "MAVPlayer.h"
 #include "MIODeviceClient.h"
+#include "MMsgSender.h"
 #include "PlayerControls.h"
 #include "QVideoWidget.h"
 #include "WorkerModes.h"
@@ -214,9 +215,16 @@ int RunPlayerWindow(const QStringList &arguments)
     all.prepend(QCoreApplication::applicationFilePath());
     if (all.size() < 2)
         all << QStringLiteral("-player");
-    PlayerDialog dialog(all);
-    dialog.showPlayer();
-    QCoreApplication::exec();
+    {
+        PlayerDialog dialog(all);
+        dialog.showPlayer();
+        QCoreApplication::exec();
+    }
+    // The window is gone; its last notices (the stop of its playback) may
+    // still be on their way to Veskar. A Veskar that takes nothing does not
+    // keep the process for long.
+    constexpr int kLastNoticesWaitMs = 3000;
+    MMsgSender::WaitForPosted(kLastNoticesWaitMs);
     return 0;
 }
 

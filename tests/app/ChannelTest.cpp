@@ -93,7 +93,7 @@ QByteArray textBody(qint32 type, qint32 n, const QByteArray &text)
 
 QByteArray frameOf(const QByteArray &body) { return le32(body.size()) + body; }
 
-QString socketPath() { return QDir::cleanPath(QDir::tempPath()) + "/" + MMsgServer::serverName(); }
+QString socketPath() { return MMsgServer::serverName(); }
 
 int connectRaw()
 {
@@ -129,6 +129,13 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
         qputenv("TMPDIR", m_dir.path().toUtf8());
+        // The instance place: below FM_INSTANCE_DIR for root, below the
+        // runtime folder for anyone else.
+        qputenv("FM_INSTANCE_DIR", m_dir.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
+        qunsetenv("PKEXEC_UID");
+        qunsetenv("SUDO_UID");
+        ASSERT_TRUE(socketPath().startsWith(m_dir.path() + "/")) << socketPath().toStdString();
         ASSERT_TRUE(MMsgServer::instance().Init());
         m_holder = std::make_unique<FakeProcessor>();
         m_holder->show();
@@ -139,7 +146,6 @@ protected:
         MMsgServer::instance().Close();
         m_holder.reset();
         QCoreApplication::processEvents();
-        qunsetenv("TMPDIR");
     }
     // A good frame on a new connection is still served.
     void expectStillServing()
@@ -152,6 +158,8 @@ protected:
         ::close(fd);
     }
 
+    fmtest::RestoredEnv m_temp{"TMPDIR"}, m_instance{"FM_INSTANCE_DIR"}, m_runtime{"XDG_RUNTIME_DIR"};
+    fmtest::RestoredEnv m_pkexec{"PKEXEC_UID"}, m_sudo{"SUDO_UID"};
     QTemporaryDir m_dir;
     std::unique_ptr<FakeProcessor> m_holder;
 };
@@ -353,13 +361,13 @@ TEST_F(ChannelTest, ServerOfAnotherUserIsNotTrusted)
 {
     if (!fmtest::IsRoot())
         GTEST_SKIP() << "needs root to run a server as another user (setuid to nobody): skipped";
-    MMsgServer::instance().Close();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(QFile::exists(socketPath()));
-    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0777);
-    const QByteArray path = QFile::encodeName(socketPath());
-
-    // A squatter under the server name: it counts the bytes anyone hands it.
+    // A squatter in a folder another account can write: it counts the bytes
+    // anyone hands it.
+    const QString open = m_dir.path() + "/open";
+    ASSERT_TRUE(QDir().mkpath(open));
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    const QString squatted = open + "/" + QLatin1String(MMsgServer::channelFileName());
+    const QByteArray path = QFile::encodeName(squatted);
     const pid_t pid = ::fork();
     if (pid == 0) {
         becomeNobody();
@@ -385,14 +393,22 @@ TEST_F(ChannelTest, ServerOfAnotherUserIsNotTrusted)
         }
         _exit(0);
     }
-    ASSERT_TRUE(waitFor([&]() { return QFile::exists(socketPath()); }));
-    EXPECT_FALSE(MMsgSender::SendMsgTo(MMsgServer::serverName(), MMsgScanTarget(3, "/secret/path")));
-    // The instance does not take the squatter for a running Veskar: it takes the name over.
-    EXPECT_TRUE(MMsgServer::instance().Init());
+    ASSERT_TRUE(waitFor([&]() { return QFile::exists(squatted); }));
+    EXPECT_FALSE(MMsgSender::SendMsgTo(squatted, MMsgScanTarget(3, "/secret/path")));
     int status = -1;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the squatter received bytes";
+
+    // Such a folder is never an instance place: a root instance keeps its
+    // channel only where no other account can put anything.
+    MMsgServer::instance().Close();
+    QCoreApplication::processEvents();
+    qputenv("FM_INSTANCE_DIR", open.toUtf8());
+    EXPECT_TRUE(MMsgServer::serverName().isEmpty()) << MMsgServer::serverName().toStdString();
+    EXPECT_FALSE(MMsgServer::instance().Init());
+    qputenv("FM_INSTANCE_DIR", m_dir.path().toUtf8());
+    ASSERT_TRUE(MMsgServer::instance().Init());
     MMsgServer::instance().AddProcessor(m_holder.get());
     expectStillServing();
 }

@@ -11,7 +11,10 @@
 #include <csignal>
 #include <functional>
 #include <future>
+#include <iostream>
+#include <memory>
 #include <utility>
+#include <vector>
 #include <thread>
 
 #include <fcntl.h>
@@ -24,6 +27,9 @@
 #include "AppGlobals.h"
 #include "FmTestSupport.h"
 #include "MFun.h"
+#include "MMsgServer.h"
+#include "StuckDisk.h"
+#include "system/InstancePlace.h"
 #include "system/Processes.h"
 #include "system/System.h"
 #include "system/TrustedFile.h"
@@ -148,57 +154,134 @@ TEST(PlatformSystem, ANamedLockTakesOnlyAPlainFile)
     EXPECT_TRUE(fmplat::ReleaseNamedLock(name));
 }
 
-// The single-instance block is a named lock. A holder that is ending (its
-// first thread gone, another still inside the kernel, so the lock stays) is
-// named by the kernel's lock list, and the block is taken anew from it; a
-// live holder keeps it.
-TEST(PlatformSystem, TheSingleInstanceBlockIsTakenFromAnEndingHolderOnly)
-{
+// Points this process's instance place at a fresh folder of the test's: a
+// root process keeps it below FM_INSTANCE_DIR, any other below its runtime
+// folder.
+struct PrivateInstancePlace {
+    PrivateInstancePlace()
+    {
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        qputenv("FM_INSTANCE_DIR", dir.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
+        qputenv("TMPDIR", dir.path().toUtf8());
+    }
+    fmtest::RestoredEnv instance{"FM_INSTANCE_DIR"}, runtime{"XDG_RUNTIME_DIR"}, temp{"TMPDIR"};
+    fmtest::RestoredEnv pkexec{"PKEXEC_UID"}, sudo{"SUDO_UID"};
     QTemporaryDir dir;
-    const fmtest::RestoredEnv restore("TMPDIR");
-    qputenv("TMPDIR", dir.path().toUtf8());
+};
+
+// The single-instance block is a named lock in the instance place. A holder
+// that is ending (its first thread gone, another still inside the kernel,
+// so the lock stays) is named by the kernel's lock list, and the block is
+// taken anew from it; a live holder keeps it, and so does one that answers
+// nothing because it is stopped. One whose event loop stays inside the
+// kernel (a read that never comes back) no longer serves: its place is taken.
+TEST(PlatformSystem, TheSingleInstanceBlockIsTakenOnlyFromAHolderThatCannotServe)
+{
+    PrivateInstancePlace place;
+    qunsetenv("PKEXEC_UID");
+    qunsetenv("SUDO_UID");
+    ASSERT_TRUE(place.dir.isValid());
+    const QString folder = fmplat::InstanceFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(folder.startsWith(place.dir.path() + "/")) << folder.toStdString();
     const QString key = QStringLiteral("RE_test{block}");
-    enum class Holder { Live, Ending };
-    for (const Holder kind : {Holder::Live, Holder::Ending}) {
-        SCOPED_TRACE(kind == Holder::Live ? "live holder" : "ending holder");
+
+    // A disk that never answers a read, for a holder stuck in the kernel.
+    QTemporaryDir mounts(fmtest::RootOnlyTemplate("stuckread"));
+    std::unique_ptr<fmtest::StuckDisk> disk;
+    if (::geteuid() == 0 && mounts.isValid())
+        disk = std::make_unique<fmtest::StuckDisk>(mounts.path() + "/mnt", 1 << 20);
+    const bool canStick = disk && disk->ok();
+    const QByteArray stuckNode = canStick ? QFile::encodeName(disk->node()) : QByteArray();
+
+    enum class Holder { Live, Stopped, Ending, StuckReading };
+    struct Case {
+        const char *name;
+        Holder kind;
+        bool taken;
+    } cases[] = {
+        {"live holder", Holder::Live, false},
+        {"stopped holder", Holder::Stopped, false},
+        {"ending holder", Holder::Ending, true},
+        {"holder stuck in a read", Holder::StuckReading, true},
+    };
+    std::vector<pid_t> unreaped;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Holder::StuckReading && !canStick) {
+            std::cout << "[  SKIPPED ] " << c.name << ": needs root, /dev/fuse and a loop device\n";
+            continue;
+        }
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const char c = fmplat::AcquireNamedLock(key) ? '1' : '0';
-            if (kind == Holder::Live) {
-                (void)!::write(ready[1], &c, 1);
-                ::sleep(30);
-                _exit(0);
+            const char ok = fmplat::AcquireNamedLockIn(folder, key) ? '1' : '0';
+            if (c.kind == Holder::Ending) {
+                // The first thread ends; the other keeps the process, and its
+                // open files, alive.
+                std::thread([&] {
+                    (void)!::write(ready[1], &ok, 1);
+                    ::sleep(30);
+                    _exit(0);
+                }).detach();
+                ::syscall(SYS_exit, 0);
             }
-            // The first thread ends; the other keeps the process, and its
-            // open files, alive.
-            std::thread([&] {
-                (void)!::write(ready[1], &c, 1);
-                ::sleep(30);
-                _exit(0);
-            }).detach();
-            ::syscall(SYS_exit, 0);
+            (void)!::write(ready[1], &ok, 1);
+            if (c.kind == Holder::StuckReading) {
+                const int fd = ::open(stuckNode.constData(), O_RDONLY);
+                char byte;
+                (void)!::read(fd, &byte, 1); // never comes back
+            }
+            ::sleep(30);
+            _exit(0);
         }
-        char c = 0;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
-        ASSERT_EQ(c, '1');
-        if (kind == Holder::Ending) {
+        char ok = 0;
+        ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+        ASSERT_EQ(ok, '1');
+        if (c.kind == Holder::Ending) {
             ASSERT_TRUE(fmtest::WaitFor([&] { return !fmplat::ProcessRunning(pid); }, 5000));
         }
-        EXPECT_EQ(fmplat::NamedLockHolder(key), pid);
+        if (c.kind == Holder::Stopped) {
+            ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+            ASSERT_TRUE(fmtest::WaitFor(
+                [&] { return fmplat::MainThreadState(pid) == fmplat::ThreadState::Stopped; }, 5000));
+        }
+        if (c.kind == Holder::StuckReading) {
+            ASSERT_TRUE(fmtest::WaitFor(
+                [&] { return fmplat::MainThreadState(pid) == fmplat::ThreadState::InKernelWait; }, 10000));
+        }
+        EXPECT_EQ(fmplat::NamedLockHolderIn(folder, key), pid);
 
-        const bool taken = MFun::AcquireSingleInstanceBlock(key);
-        EXPECT_EQ(taken, kind == Holder::Ending);
-        EXPECT_EQ(fmplat::NamedLockHolder(key), taken ? ::getpid() : pid);
+        // A start first tries the block, then asks the holder and looks at it.
+        bool taken = MFun::AcquireSingleInstanceBlock(key);
+        EXPECT_EQ(taken, c.kind == Holder::Ending);
+        if (!taken) {
+            const MFun::RunningInstance running = MFun::ReachRunningInstance(key);
+            EXPECT_NE(running, MFun::RunningInstance::Shown) << "nobody listens on the channel";
+            taken = running == MFun::RunningInstance::Taken;
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(fmplat::NamedLockHolderIn(folder, key), taken ? ::getpid() : pid);
         MFun::ReleaseSingleInstanceBlock();
-        EXPECT_EQ(fmplat::NamedLockHolder(key), taken ? 0 : pid);
+        EXPECT_EQ(fmplat::NamedLockHolderIn(folder, key), taken ? 0 : pid);
+        MMsgServer::instance().Close(); // the channel a takeover listens on
         ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        EXPECT_EQ(fmplat::NamedLockHolder(key), 0);
+        ::kill(pid, SIGCONT);
         ::close(ready[0]);
         ::close(ready[1]);
+        // A read of the stuck disk keeps the holder until the disk goes.
+        if (c.kind == Holder::StuckReading) {
+            unreaped.push_back(pid);
+            continue;
+        }
+        ::waitpid(pid, nullptr, 0);
+        EXPECT_EQ(fmplat::NamedLockHolderIn(folder, key), 0);
     }
+    disk.reset();
+    for (const pid_t pid : unreaped)
+        ::waitpid(pid, nullptr, 0);
 }
 
 // What root runs must lie where no other account can rename or replace any

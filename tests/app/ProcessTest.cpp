@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
     first->kill(); // SIGKILL: no cleanup at all
     ASSERT_TRUE(first->waitForFinished(5000));
     // The socket file is left behind; the single-instance block went with the process.
-    EXPECT_TRUE(QFile::exists(folder.path("RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}")));
+    EXPECT_TRUE(QFile::exists(folder.instancePlace() + "/RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}"));
 
     QProcess *next = folder.start({});
     ASSERT_TRUE(folder.waitForLog("Main window created", 2));
@@ -242,36 +243,55 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
     EXPECT_FALSE(nextErr.contains("taken over")) << nextErr.constData();
 }
 
-// An instance that holds the single-instance block and its channel but no
-// longer answers (stopped here; in the field a shutdown stuck in the kernel
-// on a disk that does not answer): a new start hears nothing back, takes the
-// block and the server name over and shows its own window, instead of
-// handing its "show window" to the hung one and ending without a window.
-TEST(VeskarProcess, AStartTakesOverFromAnInstanceThatNoLongerAnswers)
+// An instance that answers nothing because it is stopped (SIGSTOP: in the
+// field, one that is merely slow) for longer than a start waits for its
+// answer is alive: a new start never takes its place. It says so and lets
+// the person wait or quit; waiting until the instance answers brings that
+// instance's window forward, and it stays the one instance.
+TEST(VeskarProcess, AStoppedInstanceIsNeverTakenOver)
 {
-    VeskarFolder folder;
-    ASSERT_TRUE(folder.ok());
-    QProcess *hung = folder.start({});
-    ASSERT_TRUE(folder.waitForLog("Main window created"));
-    ASSERT_EQ(::kill(static_cast<pid_t>(hung->processId()), SIGSTOP), 0);
+    struct Case {
+        const char *answer; // the box's button: ok waits, cancel quits
+        int exitCode;
+    } cases[] = {{"ok", 0}, {"cancel", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        VeskarFolder folder;
+        ASSERT_TRUE(folder.ok());
+        QProcess *first = folder.start({});
+        ASSERT_TRUE(folder.waitForLog("Main window created"));
+        const pid_t firstPid = static_cast<pid_t>(first->processId());
+        ASSERT_EQ(::kill(firstPid, SIGSTOP), 0);
 
-    QProcess *next = folder.start({});
-    const bool shown = folder.waitForLog("Main window created", 2, 90000);
-    const bool nextRunning = next->state() == QProcess::Running;
-    ::kill(static_cast<pid_t>(hung->processId()), SIGCONT);
-    EXPECT_TRUE(shown) << "the new start ended without a window";
-    EXPECT_TRUE(nextRunning);
-    if (nextRunning) {
-        // It is the instance server now: a further start hands it its target.
+        QProcess *next = folder.start({}, {QStringLiteral("FM_TEST_MESSAGE_ANSWER=") + c.answer});
+        QByteArray nextErr;
+        const bool boxShown = fmtest::WaitFor(
+            [&] {
+                next->waitForReadyRead(100);
+                nextErr += next->readAllStandardError();
+                return nextErr.contains("Message box: Fennmark") || next->state() == QProcess::NotRunning;
+            },
+            90000);
+        // Resumed only now: with "wait" the start asks again, and this time
+        // the instance answers.
+        ::kill(firstPid, SIGCONT);
+        EXPECT_TRUE(boxShown && nextErr.contains("Message box: Fennmark")) << nextErr.constData();
+        ASSERT_TRUE(next->waitForFinished(60000));
+        nextErr += next->readAllStandardError();
+        EXPECT_EQ(next->exitCode(), c.exitCode) << nextErr.constData();
+        EXPECT_FALSE(nextErr.contains("taken over")) << nextErr.constData();
+        EXPECT_EQ(folder.log().count("Main window created"), 1) << "a second window was made";
+        EXPECT_EQ(first->state(), QProcess::Running);
+        if (QByteArray(c.answer) == "ok") {
+            EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2")) << "the waiting start showed the window";
+        }
+        // The first is still the instance: a further start hands it its target.
         QDir().mkpath(folder.path("d"));
         QByteArray err;
         EXPECT_TRUE(folder.handOver("-scan:" + folder.path("d"), "Scan target: " + folder.path("d").toUtf8(), &err))
             << err.constData();
+        terminate(first);
     }
-    terminate(next);
-    terminate(hung);
-    const QByteArray nextErr = next->readAllStandardError();
-    EXPECT_TRUE(nextErr.contains("no longer answers was taken over")) << nextErr.constData();
 }
 
 TEST(VeskarProcess, TestSwitchRunsTwoSideBySide)
@@ -340,4 +360,158 @@ TEST(VeskarProcess, FirstStartKeepsItsScanTargetAsStartOption)
     EXPECT_EQ(first->state(), QProcess::Running);
     terminate(first);
     EXPECT_EQ(first->exitCode(), 0);
+}
+
+namespace {
+
+// A copy of Veskar that runs as `account`: the folder is the account's, and
+// so is its runtime folder; PATH holds no pkexec, so it goes on without disks.
+QProcess *startAs(VeskarFolder &folder, const fmtest::TestAccount &account, const QStringList &args,
+                  QStringList env = {})
+{
+    const QString owner = QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid());
+    if (fmtest::Run("chown", {"-R", owner, folder.path()}) != 0)
+        return nullptr;
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    env << "PATH=" + folder.path("bin");
+    return folder.startVia("setpriv",
+                           {QStringLiteral("--reuid=%1").arg(account.uid()),
+                            QStringLiteral("--regid=%1").arg(account.gid()), "--clear-groups"},
+                           args, env);
+}
+
+// The single-instance block's file of earlier versions, one for the whole
+// machine in the shared temporary folder.
+const char kOldBlockName[] = "fm-lock-RE_2024_05_15_BE8672CA-860D-4F88-B7D6-25025CADE6AA_";
+
+} // namespace
+
+// Nothing another account makes or holds keeps the desktop user's Veskar
+// from starting: not that account's own Veskar, not a lock it holds on the
+// file where the block used to be, not a folder it made there. The two
+// accounts share the temporary folder, as they share /tmp.
+TEST(VeskarProcess, AnotherAccountCannotKeepTheDesktopUserFromStarting)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
+    FM_REQUIRE_TOOL("flock");
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    fmtest::TestAccount desk("desk", shared.path()), other("other", shared.path());
+    ASSERT_TRUE(desk.ok() && other.ok());
+    ::chmod(QFile::encodeName(shared.path()).constData(), 01777);
+    const QString oldBlock = shared.path() + "/" + kOldBlockName;
+    const QStringList sharedTemp{"TMPDIR=" + shared.path()};
+    const QStringList asOther{QStringLiteral("--reuid=%1").arg(other.uid()),
+                              QStringLiteral("--regid=%1").arg(other.gid()), "--clear-groups"};
+
+    enum class What { Veskar, ReadOnlyLock, Folder };
+    const struct Case {
+        const char *name;
+        What what;
+    } cases[] = {
+        {"the other account's Veskar runs", What::Veskar},
+        {"it holds a read-only lock on the old block's file", What::ReadOnlyLock},
+        {"it made a folder at the old block's name", What::Folder},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeskarFolder otherFolder;
+        ASSERT_TRUE(otherFolder.ok());
+        QProcess holder;
+        if (c.what == What::Veskar) {
+            QProcess *theirs = startAs(otherFolder, other, {}, sharedTemp);
+            ASSERT_NE(theirs, nullptr);
+            ASSERT_TRUE(otherFolder.waitForLog("Main window created")) << theirs->readAllStandardError().constData();
+        } else if (c.what == What::ReadOnlyLock) {
+            holder.start("setpriv", asOther + QStringList{"flock", "-s", oldBlock, "sleep", "120"});
+            ASSERT_TRUE(holder.waitForStarted());
+            ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(oldBlock); }, 20000));
+        } else {
+            ASSERT_EQ(fmtest::Run("setpriv", asOther + QStringList{"mkdir", oldBlock}), 0);
+        }
+
+        VeskarFolder mine;
+        ASSERT_TRUE(mine.ok());
+        QProcess *start = startAs(mine, desk, {}, sharedTemp);
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(mine.waitForLog("Main window created", 1, 60000)) << start->readAllStandardError().constData();
+        EXPECT_EQ(start->state(), QProcess::Running);
+        terminate(start);
+        if (holder.state() != QProcess::NotRunning) {
+            holder.kill();
+            holder.waitForFinished(10000);
+        }
+        QFile::remove(oldBlock);
+        QDir(shared.path()).rmdir(kOldBlockName);
+    }
+}
+
+// The channel of a root Veskar started for a desktop user lies in root's
+// own folder: the desktop user reaches it (a second start of theirs brings
+// its window forward, and does no more) but can neither remove nor replace
+// it, so root's own commands still reach it and a second root start still
+// finds it.
+TEST(VeskarProcess, TheDesktopUserReachesButCannotReplaceARootInstancesChannel)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    ASSERT_TRUE(QDir().mkpath(folder.path("home")));
+    fmtest::TestAccount desk("deskroot", folder.path("home"));
+    ASSERT_TRUE(desk.ok());
+    const QString owner = QStringLiteral("%1:%2").arg(desk.uid()).arg(desk.gid());
+    // The program folder and the runtime folder are the user's, as they would
+    // be for a home installation; the instance places stay root's.
+    ASSERT_EQ(fmtest::Run("chown", {"-R", owner, folder.path()}), 0);
+    ASSERT_EQ(fmtest::Run("chown", {"0:0", folder.path("instances")}), 0);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    const QStringList forDesk{QStringLiteral("SUDO_UID=%1").arg(desk.uid()), "PATH=" + folder.path("bin")};
+    QProcess *root = folder.start({}, forDesk);
+    ASSERT_TRUE(folder.waitForLog("Main window created")) << root->readAllStandardError().constData();
+    const QString place = folder.path("instances") + QStringLiteral("/veskar-%1").arg(desk.uid());
+    const QString channel = place + "/RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}";
+    ASSERT_TRUE(QFile::exists(channel));
+
+    const QStringList asDesk{QStringLiteral("--reuid=%1").arg(desk.uid()), QStringLiteral("--regid=%1").arg(desk.gid()),
+                             "--clear-groups"};
+    EXPECT_NE(fmtest::Run("setpriv", asDesk + QStringList{"rm", "-f", channel}), 0);
+    EXPECT_NE(fmtest::Run("setpriv", asDesk + QStringList{"mv", channel, place + "/moved"}), 0);
+    EXPECT_NE(fmtest::Run("setpriv", asDesk + QStringList{"touch", place + "/fm-lock-x"}), 0);
+    EXPECT_TRUE(QFile::exists(channel));
+
+    // The user's own start brings the root instance's window forward.
+    QProcess *mine = folder.startVia("setpriv", asDesk, {}, {"PATH=" + folder.path("bin")});
+    ASSERT_TRUE(mine->waitForFinished(60000));
+    EXPECT_EQ(mine->exitCode(), 0) << mine->readAllStandardError().constData();
+    EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2"));
+
+    // Root's second start finds the first and hands its target over; no
+    // second window is made.
+    QDir().mkpath(folder.path("d"));
+    QProcess *second = folder.start({"-scan:" + folder.path("d")}, forDesk);
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().constData();
+    EXPECT_TRUE(folder.waitForLog("Scan target: " + folder.path("d").toUtf8()));
+    EXPECT_EQ(folder.log().count("Main window created"), 1);
+    EXPECT_EQ(root->state(), QProcess::Running);
+    terminate(root);
+}
+
+// A root Veskar with no display to show its windows on says so in words and
+// ends with a code of its own, instead of Qt's abort.
+TEST(VeskarProcess, ARootVeskarWithoutADisplaySaysItNeedsAGraphicalSession)
+{
+    FM_REQUIRE_ROOT();
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // No platform named for tests: a root Veskar then opens its windows on X.
+    QProcess *p = folder.start({}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QByteArray err = p->readAllStandardError();
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.constData();
+    EXPECT_EQ(p->exitCode(), 3) << err.constData();
+    EXPECT_TRUE(err.contains("Veskar needs a graphical session")) << err.constData();
+    EXPECT_FALSE(err.contains("platform plugin")) << err.constData();
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FmTestSupport.h"
 #include "AppGlobals.h"
 #include "CmdLineParser.h"
 #include "MFun.h"
@@ -164,6 +165,11 @@ TEST(ParseCommandLine, StartOptionsAsServer)
         {{"Veskar", "-exit_ui"}, true, 0, ""},
         {{"Veskar", "-exitx"}, false, 0, ""},
     };
+    // No instance of the machine's is reached from here.
+    QTemporaryDir dir;
+    const fmtest::RestoredEnv instances("FM_INSTANCE_DIR"), runtime("XDG_RUNTIME_DIR");
+    qputenv("FM_INSTANCE_DIR", dir.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.args.join(' ')));
         StartupOption::instance().set(0, QString());
@@ -181,8 +187,11 @@ TEST(ParseCommandLine, ScanWithoutRunningInstanceKeepsTarget)
     static char *argv[] = {name, nullptr};
     static QCoreApplication *app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     Q_UNUSED(app);
-    QTemporaryDir dir; // no server listens under this temporary folder
+    QTemporaryDir dir; // no server listens in this instance place
+    const fmtest::RestoredEnv instances("FM_INSTANCE_DIR"), runtime("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", dir.path().toUtf8());
+    qputenv("FM_INSTANCE_DIR", dir.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
     StartupOption::instance().set(0, QString());
     EXPECT_FALSE(MFun::ParseCommandLine({"Veskar", "-Scan:/data/My Photos"}, false));
     EXPECT_EQ(StartupOption::instance().id(), 4);

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <unistd.h>
+
 VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni, const QString &base)
     : m_dir(base.isEmpty() ? QDir::tempPath() + "/fmapp-XXXXXX" : base)
 {
@@ -33,6 +35,12 @@ VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni, const QSt
                              QFile::ExeOther);
     QDir().mkpath(path("run"));
     QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Root instances keep their places here instead of /run/fennmark: open
+    // for reaching (the desktop user's starts reach an elevated instance).
+    QDir().mkpath(path("instances"));
+    QFile::setPermissions(path("instances"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                 QFile::ExeOther);
     m_ok = true;
 }
 
@@ -60,12 +68,18 @@ VeskarFolder::~VeskarFolder()
 
 QString VeskarFolder::path(const QString &name) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
 
+QString VeskarFolder::instancePlace() const
+{
+    return ::geteuid() == 0 ? path("instances/veskar-0") : path("run/fennmark");
+}
+
 QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", path("run"));
+    env.insert("FM_INSTANCE_DIR", path("instances"));
     env.insert("XDG_DATA_HOME", path("data"));
     env.insert("XDG_CONFIG_HOME", path("config"));
     // The folder's own registry, as each copied program folder had one.

@@ -1,5 +1,6 @@
 // Runs copies of Veskar in a temporary program folder: its own settings, log,
-// instance socket and shared-memory keys (TMPDIR), headless (offscreen).
+// instance places (the runtime folder "run", and "instances" for root's) and
+// temporary folder, headless (offscreen).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,9 @@ public:
     // about the machine's disks); false when it cannot be copied.
     bool replaceEngine(const QString &path);
     QString path(const QString &name = QString()) const;
+    // The instance place of a Veskar started by this process as it is (root's
+    // own when root, with no desktop user named).
+    QString instancePlace() const;
     // Starts Veskar with arguments; extra environment entries as "NAME=value".
     QProcess *start(const QStringList &args, const QStringList &extraEnv = {});
     // The same through a launcher program (e.g. setpriv to run as another user):

@@ -26,6 +26,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::Wow64: return "FM_WOW64";
     case TestSetting::NamedObjectDir: return "FM_NAMED_OBJECT_DIR";
     case TestSetting::WinUiBusDir: return "FM_WINUI_BUS_DIR";
+    case TestSetting::InstanceDir: return "FM_INSTANCE_DIR";
     case TestSetting::WindowsVersion: return "FM_WINDOWS_VERSION";
     case TestSetting::PolkitActionsDir: return "FM_POLKIT_ACTIONS_DIR";
     case TestSetting::SystemdUnitDir: return "FM_SETUP_SYSTEMD_DIR";

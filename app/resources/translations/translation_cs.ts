@@ -2521,8 +2521,16 @@ Verze %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark už běží, ale neodpovídá. Zavřete ho nebo restartujte počítač a spusťte Fennmark znovu.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark již běží, ale právě nereaguje. Může být zaneprázdněn diskem, který odpovídá pomalu. Chcete počkat, nebo ukončit a zkusit to později?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Počkat</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Version %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark kører allerede, men svarer ikke. Luk det, eller genstart computeren, og start Fennmark igen.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark kører allerede, men svarer ikke lige nu. Det er måske optaget af en disk, der svarer langsomt. Vil du vente, eller afslutte og prøve igen senere?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Vent</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Version %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark läuft bereits, reagiert aber nicht. Schließen Sie es oder starten Sie den Computer neu, und starten Sie Fennmark dann erneut.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark läuft bereits, reagiert aber gerade nicht. Möglicherweise ist es mit einem Datenträger beschäftigt, der langsam antwortet. Möchten Sie warten oder beenden und es später erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Version %1</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Το Fennmark εκτελείται ήδη αλλά δεν αποκρίνεται. Κλείστε το ή επανεκκινήστε τον υπολογιστή και ξεκινήστε ξανά το Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Το Fennmark εκτελείται ήδη, αλλά δεν αποκρίνεται αυτή τη στιγμή. Ίσως είναι απασχολημένο με έναν δίσκο που αποκρίνεται αργά. Θέλετε να περιμένετε ή να τερματίσετε και να δοκιμάσετε ξανά αργότερα;</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Αναμονή</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Versión %1</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark ya se está ejecutando, pero no responde. Ciérrelo o reinicie el equipo y vuelva a iniciar Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark ya se está ejecutando, pero ahora mismo no responde. Puede que esté ocupado con un disco que responde lentamente. ¿Desea esperar o salir y volver a intentarlo más tarde?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Esperar</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Versio %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark on jo käynnissä, mutta se ei vastaa. Sulje se tai käynnistä tietokone uudelleen ja käynnistä Fennmark sitten uudelleen.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark on jo käynnissä, mutta se ei vastaa juuri nyt. Se voi olla varattu hitaasti vastaavan levyn kanssa. Haluatko odottaa vai lopettaa ja yrittää myöhemmin uudelleen?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Odota</translation>
     </message>
 </context>
 <context>

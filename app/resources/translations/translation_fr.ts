@@ -2520,8 +2520,16 @@ Version %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark est déjà ouvert mais ne répond pas. Fermez-le, ou redémarrez l&apos;ordinateur, puis relancez Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark est déjà en cours d'exécution, mais ne répond pas pour le moment. Il est peut-être occupé par un disque qui répond lentement. Voulez-vous patienter, ou quitter et réessayer plus tard ?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Patienter</translation>
     </message>
 </context>
 <context>

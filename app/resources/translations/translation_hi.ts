@@ -2520,8 +2520,16 @@ Version %1</source>
         <translation>ठीक है</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark पहले से चल रहा है, लेकिन जवाब नहीं दे रहा। इसे बंद करें या कंप्यूटर को पुनः आरंभ करें, फिर Fennmark को दोबारा शुरू करें।</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark पहले से चल रहा है, लेकिन अभी जवाब नहीं दे रहा है। हो सकता है कि वह धीरे जवाब देने वाली किसी डिस्क में व्यस्त हो। क्या आप प्रतीक्षा करना चाहते हैं, या बाहर निकलकर बाद में फिर से प्रयास करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>प्रतीक्षा करें</translation>
     </message>
 </context>
 <context>

@@ -2519,8 +2519,16 @@ Verzió: %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>A Fennmark már fut, de nem válaszol. Zárja be, vagy indítsa újra a számítógépet, majd indítsa el újra a Fennmarkot.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>A Fennmark már fut, de most nem válaszol. Lehet, hogy egy lassan válaszoló lemezzel van elfoglalva. Szeretne várni, vagy kilép, és később újra próbálkozik?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Várakozás</translation>
     </message>
 </context>
 <context>

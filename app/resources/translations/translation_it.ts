@@ -2520,8 +2520,16 @@ Versione %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark è già in esecuzione ma non risponde. Chiudilo, oppure riavvia il computer, e avvia di nuovo Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark è già in esecuzione, ma al momento non risponde. Potrebbe essere occupato con un disco che risponde lentamente. Vuoi attendere, oppure uscire e riprovare più tardi?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendi</translation>
     </message>
 </context>
 <context>

@@ -2519,8 +2519,16 @@ Version %1</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark はすでに実行中ですが、応答しません。終了するかコンピューターを再起動してから、Fennmark をもう一度起動してください。</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark はすでに起動していますが、現在応答していません。応答の遅いディスクの処理中の可能性があります。待ちますか、それとも終了して後でもう一度お試しになりますか？</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待つ</translation>
     </message>
 </context>
 <context>

@@ -2519,8 +2519,16 @@ Version %1</source>
         <translation>확인</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark가 이미 실행 중이지만 응답하지 않습니다. 종료하거나 컴퓨터를 다시 시작한 후 Fennmark를 다시 시작하세요.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark가 이미 실행 중이지만 지금은 응답하지 않습니다. 응답이 느린 디스크를 처리하느라 바쁠 수 있습니다. 기다리시겠습니까, 아니면 종료하고 나중에 다시 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>기다리기</translation>
     </message>
 </context>
 <context>

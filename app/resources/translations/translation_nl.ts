@@ -2520,8 +2520,16 @@ Versie %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark is al gestart maar reageert niet. Sluit het af of start de computer opnieuw op en start Fennmark dan opnieuw.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark is al actief, maar reageert op dit moment niet. Het is mogelijk bezig met een schijf die traag reageert. Wilt u wachten, of afsluiten en het later opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wachten</translation>
     </message>
 </context>
 <context>

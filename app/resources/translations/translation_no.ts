@@ -2520,8 +2520,16 @@ Versjon %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark kjører allerede, men svarer ikke. Lukk det, eller start datamaskinen på nytt, og start Fennmark igjen.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark kjører allerede, men svarer ikke akkurat nå. Det kan være opptatt med en disk som svarer sakte. Vil du vente, eller avslutte og prøve igjen senere?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Vent</translation>
     </message>
 </context>
 <context>

@@ -2521,8 +2521,16 @@ Wersja %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark jest już uruchomiony, ale nie odpowiada. Zamknij go lub uruchom ponownie komputer, a następnie ponownie uruchom Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark już działa, ale w tej chwili nie odpowiada. Może być zajęty dyskiem, który odpowiada powoli. Czy chcesz poczekać, czy zakończyć i spróbować ponownie później?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Czekaj</translation>
     </message>
 </context>
 <context>

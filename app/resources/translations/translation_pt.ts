@@ -2520,8 +2520,16 @@ Versão %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>O Fennmark já está em execução, mas não responde. Feche-o ou reinicie o computador e inicie o Fennmark novamente.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>O Fennmark já está em execução, mas não está a responder neste momento. Pode estar ocupado com um disco que responde lentamente. Deseja aguardar, ou sair e tentar novamente mais tarde?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Aguardar</translation>
     </message>
 </context>
 <context>

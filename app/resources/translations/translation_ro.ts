@@ -2521,8 +2521,16 @@ Versiunea %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark rulează deja, dar nu răspunde. Închideți-l sau reporniți computerul, apoi porniți din nou Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark rulează deja, dar nu răspunde în acest moment. Poate fi ocupat cu un disc care răspunde lent. Doriți să așteptați sau să ieșiți și să încercați din nou mai târziu?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Așteptați</translation>
     </message>
 </context>
 <context>

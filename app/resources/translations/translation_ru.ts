@@ -2521,8 +2521,16 @@ Version %1</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark уже запущен, но не отвечает. Закройте его или перезагрузите компьютер и снова запустите Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark уже запущен, но сейчас не отвечает. Возможно, он занят диском, который отвечает медленно. Подождать или выйти и попробовать позже?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Подождать</translation>
     </message>
 </context>
 <context>

@@ -2520,8 +2520,16 @@ Version %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark körs redan men svarar inte. Stäng det eller starta om datorn och starta sedan Fennmark igen.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark körs redan, men svarar inte just nu. Det kan vara upptaget med en disk som svarar långsamt. Vill du vänta, eller avsluta och försöka igen senare?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Vänta</translation>
     </message>
 </context>
 <context>

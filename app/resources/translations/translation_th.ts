@@ -2519,8 +2519,16 @@ Version %1</source>
         <translation>ตกลง</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark กำลังทำงานอยู่แล้วแต่ไม่ตอบสนอง โปรดปิดโปรแกรมหรือรีสตาร์ทคอมพิวเตอร์ แล้วเปิด Fennmark อีกครั้ง</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark กำลังทำงานอยู่แล้ว แต่ไม่ตอบสนองในขณะนี้ อาจกำลังทำงานกับดิสก์ที่ตอบสนองช้า ต้องการรอ หรือออกแล้วลองใหม่ภายหลัง?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>รอ</translation>
     </message>
 </context>
 <context>

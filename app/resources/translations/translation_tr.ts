@@ -2519,8 +2519,16 @@ Sürüm %1</translation>
         <translation>Tamam</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark zaten çalışıyor ancak yanıt vermiyor. Kapatın ya da bilgisayarı yeniden başlatın ve Fennmark&apos;ı yeniden başlatın.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark zaten çalışıyor, ancak şu anda yanıt vermiyor. Yavaş yanıt veren bir diskle meşgul olabilir. Beklemek mi, yoksa çıkıp daha sonra yeniden denemek mi istersiniz?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Bekle</translation>
     </message>
 </context>
 <context>

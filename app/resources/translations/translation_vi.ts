@@ -2519,8 +2519,16 @@ Phiên bản %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark đang chạy nhưng không phản hồi. Hãy đóng nó hoặc khởi động lại máy tính, rồi mở lại Fennmark.</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark đang chạy nhưng hiện không phản hồi. Có thể nó đang bận với một ổ đĩa phản hồi chậm. Bạn muốn chờ, hay thoát và thử lại sau?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Chờ</translation>
     </message>
 </context>
 <context>

@@ -2519,8 +2519,16 @@ Version %1</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark 已在运行但没有响应。请将其关闭或重启电脑，然后再次启动 Fennmark。</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark 已在运行，但现在没有响应。它可能正忙于处理一个响应缓慢的磁盘。要等待它，还是退出并稍后再试？</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
     </message>
 </context>
 <context>

@@ -2519,8 +2519,16 @@ Version %1</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
-        <translation>Fennmark 已在執行但沒有回應。請將其關閉或重新啟動電腦，然後再次啟動 Fennmark。</translation>
+        <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
+        <translation>Fennmark 已在執行，但現在沒有回應。它可能正忙於處理一個回應緩慢的磁碟。要等待它，還是結束並稍後再試？</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,17 @@
 #include <QPixmap>
 #include <QSlider>
 #include <QTest>
+#include <QTemporaryDir>
 #include <cmath>
+#include <future>
+#include <thread>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "MAVPlayer.h"
+#include "MMsg.h"
+#include "MMsgSender.h"
 #include "PlayerControls.h"
 #include "PlayerFixtures.h"
 #include "QVideoWidget.h"
@@ -532,6 +540,65 @@ TEST(PlayerControls, NotificationsOfAShortFileAndOfAFailure)
         EXPECT_EQ(window.windowTitle(), c.title);
     }
     MPlayerTool::setMessageServer({});
+}
+
+// A busy Veskar (a scan, a disk that answers slowly) takes the player's
+// notices late. The player's window thread never waits for it: the first
+// notice is answered only after the window's calls have returned, and is
+// still taken, and the notices arrive in the order they were made.
+TEST(PlayerControls, NoticesNeverWaitForABusyVeskar)
+{
+    // Notices of earlier cases (to a server nobody listens on) leave first.
+    MMsgSender::WaitForPosted(120000);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.path() + "/busy-veskar");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<qint32> received;
+    std::vector<bool> answered; // the answer reached a sender that still waited for it
+    std::thread veskar([&] {
+        for (int i = 0; i < 3; ++i) {
+            const int c = ::accept(listener, nullptr, nullptr);
+            char frame[8];
+            size_t got = 0;
+            while (got < sizeof(frame)) {
+                const ssize_t n = ::read(c, frame + got, sizeof(frame) - got);
+                if (n <= 0)
+                    break;
+                got += size_t(n);
+            }
+            const qint32 type = got == sizeof(frame) ? mmsg::readInt32(frame + 4) : -1;
+            received.push_back(type);
+            if (i == 0)
+                released.wait(); // busy until the window's calls have returned
+            const QByteArray answer = MMsg(type).frame();
+            answered.push_back(::send(c, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) == answer.size());
+            ::close(c);
+        }
+    });
+    MPlayerTool::setMessageServer(QFile::decodeName(path));
+    {
+        QWidget window;
+        MAVPlayer player;
+        MPlayerTool tool(&player, &window);
+        tool.error(0);  // an open that failed: 7, then the stop's 5 and 6
+        tool.stoped();
+        EXPECT_EQ(tool.sentCodes(), (QList<qint32>{7, 5, 6}));
+    }
+    release.set_value();
+    EXPECT_TRUE(MMsgSender::WaitForPosted(120000)) << "a notice was not taken";
+    veskar.join();
+    ::close(listener);
+    MPlayerTool::setMessageServer({});
+    EXPECT_EQ(received, (std::vector<qint32>{7, 5, 6}));
+    EXPECT_EQ(answered, (std::vector<bool>{true, true, true})) << "a sender gave up before the busy Veskar answered";
 }
 
 int main(int argc, char **argv)

@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FmTestSupport.h"
 #include "IoData.h"
@@ -72,9 +74,13 @@ protected:
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
         if (!server.start(iodata::kDefaultPort))
             GTEST_SKIP() << "port 3765 is taken: skipped";
+        // The channel lies in the test's own instance place, which the player
+        // (the desktop user) is told of as well.
+        ::chmod(QFile::encodeName(instances.path()).constData(), 0755);
+        qputenv("FM_INSTANCE_DIR", QFile::encodeName(instances.path()));
         if (!MMsgServer::instance().Init())
             GTEST_SKIP() << "another Veskar holds the instance channel: skipped";
-        MProcess::setExtraVariables({"ALSA_CONFIG_PATH"});
+        MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR"});
         MFun::LoadPreviewExtensions();
         clock.start();
         connection = QObject::connect(&MMsgServer::instance(), &MMsgServer::msgType,
@@ -114,6 +120,8 @@ protected:
         return -1;
     }
 
+    fmtest::RestoredEnv instanceDir{"FM_INSTANCE_DIR"};
+    QTemporaryDir instances;
     MIODeviceServer server;
     std::unique_ptr<previewtest::DesktopUserScope> user;
     std::unique_ptr<MProcess> process;

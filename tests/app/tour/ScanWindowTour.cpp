@@ -3,6 +3,7 @@
 // through the engine and scanned while the tour looks: mid-scan, finished in
 // list and thumbnail modes, the type tab, search hits, an item menu, the
 // scan-end notice of a quick pass and the close prompt.
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <memory>
 
 #include <QHash>
+
+#include <sys/stat.h>
 
 #include "AppGlobals.h"
 #include "FileSystemMgr.h"
@@ -375,7 +378,12 @@ FM_TOUR_WINDOW(preview_window_mp4_playing)
             qputenv("XAUTHORITY", QFile::encodeName(copy));
         }
         playertest::UseNullAudio();
-        MProcess::setExtraVariables({"ALSA_CONFIG_PATH"});
+        // The channel lies in an instance place of the tour's own, which the
+        // player (the desktop user) is told of as well.
+        static QTemporaryDir instances;
+        ::chmod(QFile::encodeName(instances.path()).constData(), 0755);
+        qputenv("FM_INSTANCE_DIR", QFile::encodeName(instances.path()));
+        MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR"});
         MFun::LoadPreviewExtensions();
         MMsgServer::instance().Init();
     }

@@ -842,10 +842,13 @@ struct RunningVeskar {
     bool Start(const QString &main, const char *answer)
     {
         QFile::remove(main);
-        if (!channelDir.isValid() || !QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main))
+        if (!channelDir.isValid() || !instanceDir.isValid() || !QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main))
             return false;
         QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        // The instance place lies apart from the temporary folder, which a
+        // case may open to every account: such a folder is no place.
+        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), "FM_INSTANCE_DIR=" + instanceDir.path(),
+                                "XDG_RUNTIME_DIR=" + instanceDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
                                 QStringLiteral("FM_TEST_DUMMY_ANSWER=") + QLatin1String(answer)};
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const QString &kv : upwellEnv)
@@ -862,6 +865,7 @@ struct RunningVeskar {
         }
     }
     QTemporaryDir channelDir{QStringLiteral("/tmp/fmvk-XXXXXX")};
+    QTemporaryDir instanceDir{QStringLiteral("/tmp/fmvi-XXXXXX")};
     QProcess process;
     QStringList upwellEnv;
 };

@@ -57,6 +57,10 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_oldTmp = qgetenv("TMPDIR");
         set("TMPDIR", m_tmp.path());
+        // The stand-in's instance place: below FM_INSTANCE_DIR for root,
+        // below the runtime folder for anyone else.
+        set("FM_INSTANCE_DIR", m_tmp.path());
+        set("XDG_RUNTIME_DIR", m_tmp.path());
         set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
         upwell::g_cancelUpdate = 0;
         upwell::Log().Open(prog() + "upwell.log");
@@ -112,6 +116,7 @@ protected:
 
     QProcess m_dummy;
     QByteArray m_before;
+    fmtest::RestoredEnv m_instanceDir{"FM_INSTANCE_DIR"}, m_runtimeDir{"XDG_RUNTIME_DIR"};
     QTemporaryDir m_tmp{QStringLiteral("/tmp/fmvk-XXXXXX")};
     QByteArray m_oldTmp;
 };
