@@ -2091,7 +2091,12 @@ void MScanDialog::on_HomeButton_clicked()
     const QRect geometry = this->geometry();
     hide();
     QCoreApplication::processEvents();
-    // The results are left behind: the main window may list the devices again.
+    // The results are left behind: nothing reads the scanned devices any
+    // more, so none of them stays open (a user may now safely remove the
+    // disk), and the main window may list the devices again.
+    for (IMDevice *device : qAsConst(m_devices))
+        if (device)
+            device->Close();
     m_devices.clear();
     SdkWrapper::instance()->releaseDevices(this);
     emit returnedHome(maximised, geometry);
