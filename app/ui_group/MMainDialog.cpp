@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QThread>
@@ -444,9 +445,12 @@ bool MMainDialog::eventFilter(QObject *watched, QEvent *event)
         (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
          type == QEvent::MouseButtonRelease)) {
         if (type != QEvent::MouseButtonRelease) {
-            // The box that was there a moment ago took this press's aim:
-            // the tile that came out from under it is not what was meant.
-            if (m_sinceBoxClosed.isValid() && m_sinceBoxClosed.elapsed() < kPressAfterBoxMs) {
+            // A press on the place the box left a moment ago, after it was
+            // up long enough to be aimed at, was aimed at the box (its close
+            // button): what came out from under it is not what was meant.
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPos();
+            if (m_boxShownMs >= kPressAfterBoxMs && m_sinceBoxClosed.isValid() &&
+                m_sinceBoxClosed.elapsed() < kPressAfterBoxMs && m_closedBoxRect.contains(at)) {
                 qDebug() << "A press right after the device list was read again is ignored";
                 m_swallowRelease = true;
                 return true;
@@ -562,9 +566,13 @@ void MMainDialog::showRefreshWait()
     // Ends with the new list, or when the user closes the box: a disk that
     // does not answer may hold the list up for long, and the user may close
     // the window meanwhile (the list is taken when it comes).
+    QElapsedTimer shown;
+    shown.start();
     dialog.exec();
+    m_boxShownMs = shown.elapsed();
     m_refreshWaitDialog = nullptr;
     dialog.undarkenOwner();
+    m_closedBoxRect = dialog.frameGeometry();
     m_sinceBoxClosed.start();
 }
 

@@ -42,8 +42,9 @@ public:
     // while they never are.
     static constexpr int kDeviceSettleMs = 3000;
     static constexpr int kDeviceBurstLimitMs = 10000;
-    // A press this soon after the "Loading disk..." box went was aimed at
-    // the box, not at what lay below it.
+    // A press this soon after the "Loading disk..." box went, on the place
+    // it left, was aimed at the box, not at what lay below it (when the box
+    // was up at least as long: one that only flashed was aimed at by no one).
     static constexpr int kPressAfterBoxMs = 400;
 
     explicit MMainDialog(QWidget *parent = nullptr);
@@ -96,8 +97,11 @@ public:
     bool refreshRunning() const { return m_refreshRunning; }
     // A burst of device events waits for the devices to settle.
     bool deviceBurstWaiting() const;
-    // How many times the "Loading disk..." box came up.
+    // How many times the "Loading disk..." box came up, and where it was
+    // last (on the screen).
     int refreshWaitShownCount() const { return m_refreshWaitShown; }
+    QRect lastRefreshWaitRect() const { return m_closedBoxRect; }
+    qint64 sinceRefreshWaitClosedMs() const { return m_sinceBoxClosed.isValid() ? m_sinceBoxClosed.elapsed() : -1; }
     QString descriptionText() const;
     bool descriptionVisible() const;
     bool deviceMonitorRunning() const;
@@ -197,5 +201,7 @@ private:
     int m_pressesHeld = 0;
     bool m_swallowRelease = false;
     QElapsedTimer m_sinceBoxClosed;
+    QRect m_closedBoxRect; // where the box was, on the screen
+    qint64 m_boxShownMs = 0;
     int m_refreshWaitShown = 0;
 };

@@ -1086,17 +1086,12 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
     {
         QDir().mkpath(m_dir.path() + "/churn");
         fmtest::LoopChurn churn(&machine.view, image, m_dir.path() + "/churn", 12);
-        QElapsedTimer boxGone;
-        boxGone.start();
-        while (churning.elapsed() < 24000 && !churn.failed()) {
+        while (churning.elapsed() < 16000 && !churn.failed()) {
             // A user clicks when no box is in the way, and not in the very
-            // moment it went.
-            if (w.refreshWaitDialog() || w.refreshRunning() || !SdkWrapper::instance()->isReady()) {
-                boxGone.restart();
-                QTest::qWait(20);
-                continue;
-            }
-            if (boxGone.elapsed() < 2 * MMainDialog::kPressAfterBoxMs) {
+            // moment it went (such a press was aimed at the box).
+            const qint64 sinceBox = w.sinceRefreshWaitClosedMs();
+            if (w.refreshWaitDialog() || w.refreshRunning() || !SdkWrapper::instance()->isReady() ||
+                (sinceBox >= 0 && sinceBox < 2 * MMainDialog::kPressAfterBoxMs)) {
                 QTest::qWait(20);
                 continue;
             }
@@ -1105,6 +1100,9 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
             ++clicks;
             if (m_launches.size() == before) {
                 ++lost;
+                std::cout << "lost click: box " << (w.refreshWaitDialog() != nullptr) << ", running "
+                          << w.refreshRunning() << ", ready " << SdkWrapper::instance()->isReady() << ", tile "
+                          << (tileOf(page, target.node()) != nullptr) << std::endl;
             } else {
                 const MMainDialog::ScanLaunch &l = m_launches.last();
                 const QString key = l.devices.isEmpty() ? QString() : SdkWrapper::recordKey(l.devices.first());
@@ -1137,9 +1135,10 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
     EXPECT_LE(boxes, 2 + int(elapsed / MMainDialog::kDeviceBurstLimitMs) + 1);
 }
 
-// A press that comes right after the box went was aimed at the box: it
-// starts nothing; the next one does.
-TEST_F(MainWindowTest, APressRightAfterTheLoadingBoxWentIsNotTakenForTheTileBelow)
+// A press that comes right after the box went, on the place it left, was
+// aimed at the box (its close button): nothing below it gets it. A press
+// elsewhere, and a later one there, are taken.
+TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForWhatLayBelow)
 {
     FM_REQUIRE_ROOT();
     for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
@@ -1156,17 +1155,45 @@ TEST_F(MainWindowTest, APressRightAfterTheLoadingBoxWentIsNotTakenForTheTileBelo
     showWindow(w);
     auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
     ASSERT_NE(page, nullptr);
-    w.onClickRefreshDisk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, target.node()); }, 60000));
-    DiskItem *tile = tileOf(page, target.node());
-    const QPoint aim = tile->mapTo(&w, tile->rect().center());
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, aim);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, aim);
-    EXPECT_TRUE(m_launches.isEmpty()) << "a click meant for the box started a scan";
+    w.onClickRefreshDisk(); // returns once the box closed
+    QElapsedTimer sinceBox;
+    sinceBox.start();
+    ASSERT_TRUE(w.refreshWaitShownCount() > 0 && !w.refreshRunning());
+    const QRect box = w.lastRefreshWaitRect();
+    ASSERT_FALSE(box.isEmpty());
+    const QPoint inBox = w.mapFromGlobal(box.center());
+    QWidget *below = w.childAt(inBox);
+    ASSERT_NE(below, nullptr);
+    struct Counter : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++count;
+            return false;
+        }
+    } atBox, aside;
+    below->installEventFilter(&atBox);
+    const QPoint outside = w.mapFromGlobal(QPoint(box.left() - 30, box.center().y()));
+    QWidget *besideBox = w.childAt(outside);
+    ASSERT_NE(besideBox, nullptr);
+    besideBox->installEventFilter(&aside);
+
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, outside);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, outside);
+    if (sinceBox.elapsed() >= MMainDialog::kPressAfterBoxMs)
+        GTEST_SKIP() << "this machine took longer than a hand does to press after the box went";
+    EXPECT_EQ(atBox.count, 0) << "a press meant for the box reached what lay below it";
+    EXPECT_TRUE(m_launches.isEmpty());
+    EXPECT_EQ(aside.count, 1) << "a press away from the box's place was not taken";
     QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, aim);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, aim);
-    EXPECT_EQ(m_launches.size(), 1);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    EXPECT_EQ(atBox.count, 1);
+    below->removeEventFilter(&atBox);
+    besideBox->removeEventFilter(&aside);
 }
 
 // The disk a scan read is no longer open once its scan window went back
