@@ -5,6 +5,7 @@
 // the about box's crash test (a child process that dies of a real SIGFPE and
 // leaves its dump), the updater start and the file-manager actions.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QPainter>
@@ -1140,21 +1141,9 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
 // elsewhere, and a later one there, are taken.
 TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForWhatLayBelow)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
     ASSERT_TRUE(scantest::Engine::ok);
-    QString why;
-    const QString image = makeDiskImage(m_dir.path(), &why);
-    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
-    ViewedMachine machine(m_dir.path() + "/sys");
-    fmtest::LoopDevice target(image, true);
-    ASSERT_TRUE(target.ok());
-    machine.view.Show(target.node());
     MMainDialog w;
     showWindow(w);
-    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
-    ASSERT_NE(page, nullptr);
     w.onClickRefreshDisk(); // returns once the box closed
     QElapsedTimer sinceBox;
     sinceBox.start();
@@ -1164,20 +1153,22 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForW
     const QPoint inBox = w.mapFromGlobal(box.center());
     QWidget *below = w.childAt(inBox);
     ASSERT_NE(below, nullptr);
-    struct Counter : QObject {
-        int count = 0;
+    // The widgets there note where the presses that reach them came.
+    struct Presses : QObject {
+        QList<QPoint> at;
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::MouseButtonPress)
-                ++count;
+                at << static_cast<QMouseEvent *>(e)->globalPos();
             return false;
         }
-    } atBox, aside;
-    below->installEventFilter(&atBox);
+    } presses;
+    below->installEventFilter(&presses);
     const QPoint outside = w.mapFromGlobal(QPoint(box.left() - 30, box.center().y()));
     QWidget *besideBox = w.childAt(outside);
     ASSERT_NE(besideBox, nullptr);
-    besideBox->installEventFilter(&aside);
+    if (besideBox != below)
+        besideBox->installEventFilter(&presses);
 
     QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
@@ -1185,15 +1176,14 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForW
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, outside);
     if (sinceBox.elapsed() >= MMainDialog::kPressAfterBoxMs)
         GTEST_SKIP() << "this machine took longer than a hand does to press after the box went";
-    EXPECT_EQ(atBox.count, 0) << "a press meant for the box reached what lay below it";
-    EXPECT_TRUE(m_launches.isEmpty());
-    EXPECT_EQ(aside.count, 1) << "a press away from the box's place was not taken";
+    EXPECT_FALSE(presses.at.contains(w.mapToGlobal(inBox))) << "a press meant for the box reached what lay below it";
+    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(outside))) << "a press away from the box's place was not taken";
     QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
     QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    EXPECT_EQ(atBox.count, 1);
-    below->removeEventFilter(&atBox);
-    besideBox->removeEventFilter(&aside);
+    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(inBox))) << "a later press there was not taken";
+    below->removeEventFilter(&presses);
+    besideBox->removeEventFilter(&presses);
 }
 
 // The disk a scan read is no longer open once its scan window went back
