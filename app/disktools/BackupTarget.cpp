@@ -1,8 +1,6 @@
 #include "BackupTarget.h"
 
 #include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/statvfs.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,14 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "DevicePlace.h"
 #include "MirrorTrailer.h"
 #include "QtHelper.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
 
 namespace {
-constexpr long kMsdosMagic = 0x4d44;
-
 bool UnderSystemFolder(const QString &path)
 {
     for (const char *root : {"/dev", "/proc", "/sys"}) {
@@ -40,7 +37,8 @@ BackupSource BackupSourceOf(IMDevice *unit)
     BackupSource s;
     if (!unit)
         return s;
-    s.node = fmplat::ResolveDevicePath(unit->GetPath());
+    // Where the device list placed the unit, not what its name stands for by now.
+    s.node = deviceplace::Of(unit).node;
     s.disk = !unit->IsPartition();
     if (!s.disk)
         unit->GetRange(&s.start, &s.end);
@@ -96,18 +94,15 @@ BackupTargetError CheckBackupTarget(const QString &targetPath, const BackupSourc
     }
 
     const quint64 fileBytes = backup::ImageFileBytes(source.size, limit, source.displayName);
-    struct statvfs vfs {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &vfs) == 0) {
-        const quint64 freeBytes = quint64(vfs.f_bavail) * quint64(vfs.f_frsize);
-        if (fileBytes + backup::kSpareBytes > freeBytes)
-            return kTooSmall;
-    }
+    fmplat::FileSystemState state;
+    const bool stateKnown = fmplat::QueryFileSystem(folder, &state);
+    if (stateKnown && fileBytes + backup::kSpareBytes > state.freeBytes)
+        return kTooSmall;
     // FAT file systems hold no file of 4 GiB or more, mounted by the kernel
     // or through FUSE alike.
-    struct statfs fs {};
     const QString type = fmplat::FileSystemTypeOfPath(folder);
-    const bool fat = (::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && long(fs.f_type) == kMsdosMagic) ||
-                     type == QLatin1String("vfat") || type == QLatin1String("msdos") || type == QLatin1String("fusefat");
+    const bool fat = (stateKnown && state.kernelFat) || type == QLatin1String("vfat") ||
+                     type == QLatin1String("msdos") || type == QLatin1String("fusefat");
     if (fat && fileBytes > backup::kFat32MaxFile)
         return kFat32Limit;
     return kTargetOk;

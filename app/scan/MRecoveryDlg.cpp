@@ -190,6 +190,7 @@ bool MRecoveryDlg::showVerdict(const SaveFolderVerdict &verdict)
     m_sameSourceFrame->hide();
     m_readOnlyFrame->hide();
     freeSpace = 0;
+    sourceUnknown = !verdict.sameSource && verdict.sourceUnknown;
     if (verdict.sameSource) {
         m_sameSourceText->setText(
             MachineDiskCount() == 1

@@ -35,6 +35,9 @@ public:
     qint64 fileCount = 0;
     qint64 totalSize = 0;
     bool riskyClose = false;
+    // The folder of a risky close could not be told apart from the source
+    // (rather than found on it).
+    bool sourceUnknown = false;
     bool accepted = false;
     bool keepTree = true;
     bool pendingRecover = false;

@@ -122,6 +122,8 @@ void MRecoveryFinishDlg::setResult(qint64 count, qint64 bytes, const QString &sa
 {
     m_savePath = savePath;
     m_count->setText(QString::number(count));
+    if (auto *files = findChild<QLabel *>(QStringLiteral("TotalSizeText")))
+        files->setText(count == 1 ? tr("file, Total size (") : tr("files, Total size ("));
     m_totalSize->setText(QtHelper::FormatSize(bytes, true));
     update();
 }

@@ -44,10 +44,18 @@ void reportUsage(int step, const RecoverRequest &r, qint64 chosenBytes, bool wit
         shadow ? QStringList{QStringLiteral("[vss]")} : QStringList(), QString(), QString(), 0, 0);
 }
 
+const char *const kCannotTellText =
+    "<div style='letter-spacing: 1px;line-height: 24pt;'><span style='color:#111111; font-weight:400;'>Fennmark "
+    "cannot tell if this folder is on the disk being recovered</span><br></div><div style='letter-spacing: "
+    "1px;line-height: 20pt;'><span style='color:#888888'>If it is, saving there would </span><span "
+    "style='color:#F64848'>overwrite the files you want back</span><span style='color:#888888'>. Connect an "
+    "external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on "
+    "it.</span></div>";
+
 // "Risk Warning" over a folder that failed the checks; true for "Re-select".
-bool askRiskWarning(QWidget *owner)
+bool askRiskWarning(QWidget *owner, bool cannotTell)
 {
-    std::unique_ptr<MMessageDlg> warning(newRiskWarning(owner));
+    std::unique_ptr<MMessageDlg> warning(newRiskWarning(owner, cannotTell));
     return warning->ask();
 }
 
@@ -55,12 +63,12 @@ bool askRiskWarning(QWidget *owner)
 
 void setRecoveryManagerLookup(std::function<IMFileManager *(MFileID)> lookup) { g_lookup = std::move(lookup); }
 
-MMessageDlg *newRiskWarning(QWidget *owner)
+MMessageDlg *newRiskWarning(QWidget *owner, bool cannotTell)
 {
     auto *warning = new MMessageDlg(owner);
     warning->hideCancelButton();
     warning->setTitle(QObject::tr("Risk Warning"));
-    warning->setMessage(QObject::tr(kRiskText), QString(), QObject::tr("Re-select"));
+    warning->setMessage(QObject::tr(cannotTell ? kCannotTellText : kRiskText), QString(), QObject::tr("Re-select"));
     warning->setIcon(QStringLiteral(":/images/risk_warning.png"));
     warning->resizeContent(550, 290); // room for the whole text in our fonts
     warning->setIconSize(QSize(54, 54));
@@ -171,7 +179,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
         saveDialog.exec();
         if (!saveDialog.riskyClose)
             break;
-        if (!askRiskWarning(owner))
+        if (!askRiskWarning(owner, saveDialog.sourceUnknown))
             break;
         reselect = true;
     }

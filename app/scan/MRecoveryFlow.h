@@ -69,7 +69,9 @@ bool reportRecoverClick(const RecoverRequest &request);
 // The error prompt after a run that ended with a code above 0.
 void showRecoveryErrorPrompt(QWidget *owner, int errorCode);
 // The two message boxes of the flow, set up but not shown (caller owns them).
-MMessageDlg *newRiskWarning(QWidget *owner);
+// cannotTell: the folder could not be told apart from the disk being
+// recovered, so the warning says that instead of claiming it lies on it.
+MMessageDlg *newRiskWarning(QWidget *owner, bool cannotTell = false);
 MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode);
 // "Nothing to recover": every chosen file is listed by name only.
 MMessageDlg *newNameOnlyPrompt(QWidget *owner, qint64 count);

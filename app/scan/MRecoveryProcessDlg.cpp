@@ -8,6 +8,7 @@
 
 #include "DiskInfoForReport.h"
 #include "FmResources.h"
+#include "MElidedLabel.h"
 #include "MFun.h"
 #include "MMessageDlg.h"
 #include "QtHelper.h"
@@ -87,7 +88,14 @@ MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool sha
     pathButton->setFixedHeight(32);
     auto *pathInner = new QHBoxLayout(pathButton);
     pathInner->setContentsMargins(10, 0, 5, 0);
-    m_path = label(pathButton, "Path");
+    // Cut in its middle only when the box has no room for all of it, at the
+    // width the label has once laid out.
+    auto *path = new MElidedLabel(pathButton, Qt::ElideMiddle);
+    path->setObjectName(QStringLiteral("Path"));
+    path->setMinimumWidth(0);
+    path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    path->setText(m_savePath);
+    m_path = path;
     pathInner->addWidget(m_path, 1);
     auto *folderImage = label(pathButton, "SelectImage");
     folderImage->setFixedSize(32, 32);
@@ -198,6 +206,8 @@ void MRecoveryProcessDlg::slotRecoverProgress(qint64 restoreSize, qint64 restore
                                               qint64 writeTime)
 {
     m_count->setText(QString::number(restoreCount));
+    if (auto *files = findChild<QLabel *>(QStringLiteral("TotalSizeText")))
+        files->setText(restoreCount == 1 ? tr("file, Total size (") : tr("files, Total size ("));
     m_totalSizeLabel->setText(QtHelper::FormatSize(restoreSize, true));
     const float percent = m_totalSize > 0 ? float(double(restoreSize) * 100.0 / double(m_totalSize)) : 0.0f;
     m_progress->setValue(qBound(0, int(percent), 100));
@@ -270,8 +280,6 @@ void MRecoveryProcessDlg::resizeEvent(QResizeEvent *event)
 void MRecoveryProcessDlg::showEvent(QShowEvent *event)
 {
     MWin::showEvent(event);
-    m_path->setText(recoveryui::elideMiddle(m_savePath, m_path->font(), m_path->width() - 10));
-    m_path->setToolTip(m_savePath);
     m_percentLabel->setGeometry(m_progress->geometry().translated(m_progress->parentWidget()->pos()));
     m_percentLabel->raise();
 }

@@ -472,8 +472,14 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         std::memset(m_buffer.data(), 0, read);
         if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), read)) {
             const quint32 error = device ? device->GetLastError() : 0;
-            qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (device error %4)")
-                                        .arg(read).arg(offset).arg(id).arg(error);
+            // The reads go through a copy of the device, whose own error the
+            // device does not carry: no code then says only that the bytes
+            // did not come (a medium taken out or changed, a read refused).
+            const QString why = error ? QStringLiteral("device error %1: %2").arg(error).arg(qt_error_string(int(error)))
+                                      : QStringLiteral("the device gave no reason; it may have been removed or its "
+                                                       "medium changed");
+            qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (%4)")
+                                        .arg(read).arg(offset).arg(id).arg(why);
             if (error == 2) {
                 endWith(kSourceGone);
                 return Copy::EndRun;

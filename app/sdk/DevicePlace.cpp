@@ -5,13 +5,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <sys/vfs.h>
-
 #include "krinto/Krinto.h"
 
 namespace {
-
-constexpr long kFuseMagic = 0x65735546;
 
 // Names of the device namespace; anything else is a plain path that denotes itself.
 bool isNamespaceName(const QString &name)
@@ -21,8 +17,32 @@ bool isNamespaceName(const QString &name)
 
 bool onFuseWithoutDevice(const QString &folder)
 {
-    struct statfs fs {};
-    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && long(fs.f_type) == kFuseMagic;
+    fmplat::FileSystemState state;
+    return fmplat::QueryFileSystem(folder, &state) && state.fuse;
+}
+
+// What a unit's name stands for now: its node and medium. A listed unit
+// holds its medium, so for a live unit this is what it was made on.
+bool bindingOf(IMDevice *unit, QString *node, QString *identity)
+{
+    const QString name = unit->GetPath();
+    if (!isNamespaceName(name)) {
+        *node = name;
+        identity->clear();
+        return true;
+    }
+    fmplat::ResolvedDevice resolved;
+    if (!fmplat::ResolveDevice(name, &resolved) || resolved.node.isEmpty())
+        return false;
+    *node = resolved.node;
+    *identity = resolved.identity;
+    return true;
+}
+
+bool sameBinding(const DevicePlace &a, const DevicePlace &b)
+{
+    return a.known && b.known && a.node == b.node && a.identity == b.identity && a.disk == b.disk &&
+           a.start == b.start && a.end == b.end;
 }
 
 struct Registry {
@@ -71,17 +91,10 @@ DevicePlace Capture(IMDevice *unit)
     DevicePlace out;
     if (!unit)
         return out;
-    const QString name = unit->GetPath();
-    if (isNamespaceName(name)) {
-        // The name stays with the disk the engine made the unit on (the
-        // unit holds it), so the node it stands for now is that disk's.
-        fmplat::ResolvedDevice resolved;
-        if (!fmplat::ResolveDevice(name, &resolved) || resolved.node.isEmpty())
-            return out;
-        out.node = resolved.node;
-    } else {
-        out.node = name;
-    }
+    // The name stays with the disk the engine made the unit on (the unit
+    // holds it), so the node it stands for now is that disk's.
+    if (!bindingOf(unit, &out.node, &out.identity))
+        return out;
     out.known = fmplat::BlockPlaceOfNode(out.node, &out.place);
     out.disk = unit->IsDisk();
     if (!out.disk)
@@ -92,17 +105,21 @@ DevicePlace Capture(IMDevice *unit)
 void Remember(const QList<IMDevice *> &listed)
 {
     Registry &r = registry();
+    // Every unit is captured again (outside the lock: a capture reads
+    // sysfs): an address seen before may now be another unit, made on
+    // another disk after the old one was freed.
     QHash<IMDevice *, DevicePlace> kept;
-    {
-        QMutexLocker lock(&r.mutex);
-        for (IMDevice *unit : listed)
-            if (unit && r.byUnit.contains(unit))
-                kept.insert(unit, r.byUnit.value(unit));
-    }
-    // New units are captured outside the lock: a capture reads sysfs.
     for (IMDevice *unit : listed)
         if (unit && !kept.contains(unit))
             kept.insert(unit, Capture(unit));
+    {
+        QMutexLocker lock(&r.mutex);
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            const auto old = r.byUnit.constFind(it.key());
+            if (old != r.byUnit.cend() && sameBinding(*old, *it))
+                *it = *old;
+        }
+    }
     // Units that share a name (a disk and the hidden partitions and free
     // space listed on it) answer for the devices a scan makes under that
     // name with all of them: the widest place wins.
@@ -137,12 +154,28 @@ DevicePlace Of(IMDevice *device)
     Registry &r = registry();
     {
         QMutexLocker lock(&r.mutex);
-        for (IMDevice *at = device; at; at = at->GetParent())
-            if (r.byUnit.contains(at))
-                return r.byUnit.value(at);
+        for (IMDevice *at = device; at; at = at->GetParent()) {
+            const auto found = r.byUnit.constFind(at);
+            if (found == r.byUnit.cend())
+                continue;
+            // An entry answers only for the unit it was captured from: one
+            // at a freed unit's address that another unit took since is
+            // bound elsewhere.
+            QString node, identity;
+            if (bindingOf(at, &node, &identity) && node == found->node && identity == found->identity)
+                return *found;
+            break;
+        }
         const QString name = device->GetPath();
-        if (isNamespaceName(name))
-            return r.byName.value(name.toLower());
+        if (isNamespaceName(name)) {
+            const auto named = r.byName.constFind(name.toLower());
+            QString node, identity;
+            if (named != r.byName.cend() && bindingOf(device, &node, &identity) && node == named->node &&
+                identity == named->identity)
+                return *named;
+            if (named != r.byName.cend())
+                return {};
+        }
     }
     return Capture(device);
 }

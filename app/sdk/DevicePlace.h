@@ -1,10 +1,13 @@
 // Where an engine device's bytes live on the machine's block devices. A
 // device name ("\\.\PhysicalDrive2", "\\.\E:") denotes whatever disk the
 // namespace gives it at the moment it is looked up, and disks come and go:
-// a place is therefore taken once, when the device list that made the unit
+// a place is therefore taken when the device list that made the unit
 // arrives, and kept with the unit for as long as it lives. Safety checks
 // (never write onto the source) compare a folder with that place, never
-// with a name looked up again.
+// with a name looked up again. The engine frees the units that left a
+// listing and makes the new ones in the same refresh, so a unit's address
+// is no identity: a place kept from an earlier listing is used only for a
+// unit bound to the same node and medium.
 #pragma once
 
 #include <QList>
@@ -18,6 +21,7 @@ struct DevicePlace {
     bool known = false;
     bool disk = false;          // the device is a whole disk: all of place.disk is its
     QString node;               // the node its name denoted when it was listed
+    QString identity;           // the medium on that node (empty for a plain path)
     fmplat::BlockPlace place;   // that node on the machine's disks
     quint64 start = 0;          // the device's bytes on the node; end <= start: the whole node
     quint64 end = 0;
@@ -38,9 +42,10 @@ namespace deviceplace {
 // image file or a node, denotes itself).
 DevicePlace Capture(IMDevice *unit);
 
-// Called with the units of every device list as it arrives: units seen
-// before keep the place they were first listed with, new ones are captured,
-// units no longer listed are forgotten.
+// Called with the units of every device list as it arrives: every unit is
+// captured again; one that stands for the same node and medium as an entry
+// of the previous listing keeps that entry's place. Units no longer listed
+// are forgotten.
 void Remember(const QList<IMDevice *> &listed);
 
 // The place a device was listed with. A device the scan made on a listed

@@ -4,6 +4,9 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <climits>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -63,6 +66,35 @@ Record *findByUnit(QList<Record> *list, IMDevice *device)
             return &r;
     return nullptr;
 }
+
+// Where the records of the last listing stood, by key: a refresh keeps the
+// records that stay in their order and puts new ones after them, so a tile
+// never moves under the cursor because a disk came or went.
+struct ListedPlaces {
+    QMutex mutex;
+    QHash<QString, int> place;
+};
+
+ListedPlaces &listedPlaces()
+{
+    static ListedPlaces places;
+    return places;
+}
+
+template <typename Record>
+void keepPlaces(QList<Record> *records, const QHash<QString, int> &previous)
+{
+    std::stable_sort(records->begin(), records->end(), [&previous](const Record &a, const Record &b) {
+        return previous.value(a.key, INT_MAX) < previous.value(b.key, INT_MAX);
+    });
+}
+
+template <typename Record>
+void notePlaces(const QList<Record> &records, QHash<QString, int> *places)
+{
+    for (const Record &r : records)
+        places->insert(r.key, places->size());
+}
 } // namespace
 
 // ---------------------------------------------------------------- records
@@ -74,8 +106,24 @@ bool SdkWrapper::StorageUnitBase::assign(IMDevice *u)
     size = u->GetSize();
     used = u->GetUsedSize();
     unit = u;
+    key = recordKey(u);
     refreshNames();
     return true;
+}
+
+QString SdkWrapper::recordKey(IMDevice *unit)
+{
+    if (!unit)
+        return QString();
+    // What the unit is bound to (node and medium) and its bytes there: an
+    // engine object's address may be another unit's after a refresh.
+    const DevicePlace place = deviceplace::Of(unit);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(unit->IsDisk() ? QLatin1Char('d') : QLatin1Char('p'))
+        .arg(place.node, place.identity)
+        .arg(place.start)
+        .arg(place.end)
+        .arg(unit->GetPath());
 }
 
 bool SdkWrapper::DiskInfo::assign(IMDevice *u)
@@ -380,6 +428,19 @@ void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *parti
     std::stable_sort(partitions->begin(), partitions->end(), [](const PartitionInfo &a, const PartitionInfo &b) {
         return partitionRank(a.unit) < partitionRank(b.unit);
     });
+    {
+        ListedPlaces &places = listedPlaces();
+        QMutexLocker lock(&places.mutex);
+        keepPlaces(partitions, places.place);
+        keepPlaces(disks, places.place);
+        keepPlaces(imagePartitions, places.place);
+        keepPlaces(imageDisks, places.place);
+        places.place.clear();
+        notePlaces(*partitions, &places.place);
+        notePlaces(*disks, &places.place);
+        notePlaces(*imagePartitions, &places.place);
+        notePlaces(*imageDisks, &places.place);
+    }
 
     for (PartitionInfo &p : *partitions) {
         // The disk the unit was opened on, as the engine bound it: looking

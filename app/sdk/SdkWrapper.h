@@ -45,6 +45,9 @@ public:
         quint64 size = 0;
         quint64 used = 0;
         IMDevice *unit = nullptr;
+        // Names the unit across refreshes (recordKey): its node, medium and
+        // range, never the engine object's address.
+        QString key;
         qint32 diskNumber = -1;
         bool usb = false;
         bool system = false;
@@ -133,7 +136,8 @@ public:
     QList<IMDevice *> devices() const;
 
     // Builds the four lists from the engine's units (the worker's job; public
-    // for tests, which run it on a thread of their own).
+    // for tests, which run it on a thread of their own). Records listed
+    // before keep their order; new ones follow them.
     static void buildLists(const QList<IMDevice *> &units, PartitionList *partitions, DiskList *disks,
                            PartitionList *imagePartitions, DiskList *imageDisks);
     // Reads the dynamic flag of every disk from its partition table, with
@@ -142,6 +146,10 @@ public:
     // did not answer the listing's probe) is marked as not responsive and
     // not touched again. Runs on the listing's worker.
     static void markDynamicDisks(DiskList *disks);
+    // What a record is across refreshes: the unit's node, medium and range as
+    // its listing placed it. Records of the same key in two listings are the
+    // same disk or partition; the engine unit behind them may differ.
+    static QString recordKey(IMDevice *unit);
 
 signals:
     void onDeviceListUpdated();

@@ -589,6 +589,12 @@ void FmRecyclerMultiColumnListView::setColumnsFitWidth(bool on)
     relayout();
 }
 
+void FmRecyclerMultiColumnListView::setFirstColumnMinimum(int width)
+{
+    m_firstMin = qMax(0, width);
+    relayout();
+}
+
 void FmRecyclerMultiColumnListView::fitColumns()
 {
     const int count = m_header->columnCount();
@@ -605,12 +611,17 @@ void FmRecyclerMultiColumnListView::fitColumns()
     for (int c = 0; c < count - 1; ++c)
         others += wanted[c];
     QList<int> shown = wanted.mid(0, count - 1);
-    if (others + kLastMin > room && others > 0) {
+    if (others + kLastMin > room && others > 0 && !shown.isEmpty()) {
+        // Names cut to a few letters are no longer told apart: the first
+        // column shrinks with the others only down to its minimum.
         const double factor = double(qMax(0, room - kLastMin)) / others;
-        others = 0;
-        for (int &w : shown) {
-            w = qMax(kOtherMin, int(w * factor));
-            others += w;
+        const int rest = others - shown[0];
+        shown[0] = qMax(kOtherMin, qMax(qMin(shown[0], m_firstMin), int(shown[0] * factor)));
+        const double restFactor = rest > 0 ? double(qMax(0, room - kLastMin - shown[0])) / rest : 0.0;
+        others = shown[0];
+        for (int c = 1; c < shown.size(); ++c) {
+            shown[c] = qMax(kOtherMin, int(shown[c] * restFactor));
+            others += shown[c];
         }
     }
     for (int c = 0; c < count - 1; ++c)

@@ -164,10 +164,15 @@ public:
     void reloadColumnTitles();
     // The columns fit the view's width: the last one takes the room the
     // others leave; when that is under 80 pixels, the others shrink in
-    // proportion (down to 48 each) and the last keeps 80. The widths set on
+    // proportion (down to 48 each, the first down to its minimum below) and
+    // the last keeps 80. The widths set on
     // the header (by the owner or a drag) are the wanted ones the fit starts
     // from. Only a view narrower than every minimum scrolls sideways.
     void setColumnsFitWidth(bool on);
+    // While columns are fitted into too little room, the first one (the
+    // names) keeps at least this width, up to its wanted one; the others
+    // share what is left.
+    void setFirstColumnMinimum(int width);
 
     void relayout();
     void updateItems(bool rebind);
@@ -220,5 +225,6 @@ private:
     QList<RowHolder> m_rowHolders;
     bool m_updatePending = false;
     bool m_fitWidth = false;
+    int m_firstMin = 0;
     QList<int> m_wantedWidths; // the header's widths as last set from outside the fit
 };

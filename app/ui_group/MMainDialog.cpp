@@ -8,8 +8,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QThread>
@@ -93,6 +96,12 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
     connect(SdkWrapper::instance(), &SdkWrapper::devicesReleased, this, &MMainDialog::onDevicesReleased);
     MPreviewLoader::instance();
 
+    m_burstTimer = new QTimer(this);
+    m_burstTimer->setSingleShot(true);
+    connect(m_burstTimer, &QTimer::timeout, this, &MMainDialog::onDeviceBurstSettled);
+    // Clicks under way are watched where they enter the window, once each.
+    qApp->installEventFilter(this);
+
     m_updateTimer = new QTimer(this);
     connect(m_updateTimer, &QTimer::timeout, this, &MMainDialog::slotUpdate);
     m_updateTimer->start(kUpdateIntervalMs);
@@ -106,6 +115,7 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
 
 MMainDialog::~MMainDialog()
 {
+    qApp->removeEventFilter(this);
     disconnect(SdkWrapper::instance(), nullptr, this, nullptr);
     MMsgServer::instance().RemoveProcessor(this);
     delete m_scanDialog;
@@ -338,17 +348,24 @@ void MMainDialog::showEvent(QShowEvent *event)
 
 void MMainDialog::hideEvent(QHideEvent *event)
 {
+    // Device changes are still watched while the scan window stands in this
+    // one's place: what changed meanwhile is listed when it comes back.
     MWin::hideEvent(event);
-    if (m_monitor && !event->spontaneous())
-        m_monitor->stop();
 }
 
 void MMainDialog::closeEvent(QCloseEvent *event) { MWin::closeEvent(event); }
 
 void MMainDialog::onDeviceChange()
 {
-    if (isVisible())
-        QTimer::singleShot(1, this, &MMainDialog::onUpdateDeviceEventCome);
+    if (!isVisible()) {
+        // Listed when this window is shown again.
+        m_refreshPending = true;
+        return;
+    }
+    if (!m_burstClock.isValid())
+        m_burstClock.start();
+    const qint64 left = kDeviceBurstLimitMs - m_burstClock.elapsed();
+    m_burstTimer->start(int(qBound<qint64>(0, left, kDeviceSettleMs)));
 }
 
 void MMainDialog::onDeviceAnswered()
@@ -423,6 +440,34 @@ bool MMainDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_contentTop && event->type() == QEvent::Resize)
         fitDescription();
+    const QEvent::Type type = event->type();
+    if (watched->isWindowType() && watched == windowHandle() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease)) {
+        if (type != QEvent::MouseButtonRelease) {
+            // A press on the place the box left a moment ago, after it was
+            // up long enough to be aimed at, was aimed at the box (its close
+            // button): what came out from under it is not what was meant.
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPos();
+            if (m_boxShownMs >= kPressAfterBoxMs && m_sinceBoxClosed.isValid() &&
+                m_sinceBoxClosed.elapsed() < kPressAfterBoxMs && m_closedBoxRect.contains(at)) {
+                qDebug() << "A press right after the device list was read again is ignored";
+                m_swallowRelease = true;
+                return true;
+            }
+            ++m_pressesHeld;
+        } else {
+            const bool swallow = m_swallowRelease;
+            m_swallowRelease = false;
+            m_pressesHeld = QGuiApplication::mouseButtons() == Qt::NoButton ? 0 : qMax(0, m_pressesHeld - 1);
+            // The refresh that waited for the click runs once the click's
+            // own work (a scan it starts) has been done.
+            if (m_pressesHeld == 0 && m_refreshAfterPress)
+                QTimer::singleShot(0, this, &MMainDialog::onDeviceBurstSettled);
+            if (swallow)
+                return true;
+        }
+    }
     return MWin::eventFilter(watched, event);
 }
 
@@ -456,12 +501,34 @@ void MMainDialog::slotUpdate() { startUpdater(true); }
 
 void MMainDialog::onUpdateDeviceEventCome()
 {
-    if (m_refreshRunning || m_refreshPending)
+    if (m_refreshRunning) {
+        // The list being read may have missed this change.
+        m_refreshAgain = true;
+        return;
+    }
+    if (m_refreshPending)
         return;
     if (isVisible() && m_currentPage && m_currentPage->usesDiskList())
-        startRefreshAnimeImpl(3000);
+        startRefreshAnimeImpl(0);
     else
         m_refreshPending = true;
+}
+
+bool MMainDialog::deviceBurstWaiting() const { return m_burstTimer->isActive() || m_refreshAfterPress; }
+
+void MMainDialog::onDeviceBurstSettled()
+{
+    if (m_burstTimer->isActive())
+        return; // the burst went on meanwhile
+    // Never pull the page away from a click under way: the box would take
+    // its release, and the click would be lost.
+    if (pressUnderWay()) {
+        m_refreshAfterPress = true;
+        return;
+    }
+    m_refreshAfterPress = false;
+    m_burstClock.invalidate();
+    onUpdateDeviceEventCome();
 }
 
 void MMainDialog::onClickRefreshDisk() { startRefreshAnimeImpl(1000); }
@@ -493,14 +560,20 @@ void MMainDialog::showRefreshWait()
         return;
     MRefeshDevicesDlg dialog(this);
     m_refreshWaitDialog = &dialog;
+    ++m_refreshWaitShown;
     dialog.darkenOwner(this);
     dialog.centreOn(this, 0);
     // Ends with the new list, or when the user closes the box: a disk that
     // does not answer may hold the list up for long, and the user may close
     // the window meanwhile (the list is taken when it comes).
+    QElapsedTimer shown;
+    shown.start();
     dialog.exec();
+    m_boxShownMs = shown.elapsed();
     m_refreshWaitDialog = nullptr;
     dialog.undarkenOwner();
+    m_closedBoxRect = dialog.frameGeometry();
+    m_sinceBoxClosed.start();
 }
 
 void MMainDialog::onRefreshAnimTimeout() { SdkWrapper::instance()->refresh(); }
@@ -538,6 +611,11 @@ void MMainDialog::onDeviceUpdateFinished()
         m_refreshWaitDialog->accept();
     if (isVisible() && m_currentPage && m_currentPage->usesDiskList())
         m_currentPage->refreshContent();
+    // A change the list may have missed makes a burst of its own.
+    if (m_refreshAgain) {
+        m_refreshAgain = false;
+        onDeviceChange();
+    }
 }
 
 // ---------------------------------------------------------------- scans from the pages

@@ -7,6 +7,7 @@
 // targets of a second start.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QRect>
@@ -35,6 +36,16 @@ class MMainDialog : public MWin, public MMsgServer::MessageProcessorWnd {
     Q_OBJECT
 public:
     static constexpr int kUpdateIntervalMs = 18000000; // five hours
+    // Device events come in bursts (a stick with its partitions, a card
+    // reader that resets, a failing cable): one refresh per burst, once the
+    // devices have been quiet this long, or this long after the burst began
+    // while they never are.
+    static constexpr int kDeviceSettleMs = 3000;
+    static constexpr int kDeviceBurstLimitMs = 10000;
+    // A press this soon after the "Loading disk..." box went, on the place
+    // it left, was aimed at the box, not at what lay below it (when the box
+    // was up at least as long: one that only flashed was aimed at by no one).
+    static constexpr int kPressAfterBoxMs = 400;
 
     explicit MMainDialog(QWidget *parent = nullptr);
     ~MMainDialog() override;
@@ -84,6 +95,13 @@ public:
     MRefeshDevicesDlg *refreshWaitDialog() const { return m_refreshWaitDialog; }
     bool refreshPending() const { return m_refreshPending; }
     bool refreshRunning() const { return m_refreshRunning; }
+    // A burst of device events waits for the devices to settle.
+    bool deviceBurstWaiting() const;
+    // How many times the "Loading disk..." box came up, and where it was
+    // last (on the screen).
+    int refreshWaitShownCount() const { return m_refreshWaitShown; }
+    QRect lastRefreshWaitRect() const { return m_closedBoxRect; }
+    qint64 sinceRefreshWaitClosedMs() const { return m_sinceBoxClosed.isValid() ? m_sinceBoxClosed.elapsed() : -1; }
     QString descriptionText() const;
     bool descriptionVisible() const;
     bool deviceMonitorRunning() const;
@@ -145,6 +163,9 @@ private:
     void startShellIntegration();
     void onDeviceChange();
     void onDeviceAnswered();
+    void onDeviceBurstSettled();
+    // A mouse button is down on this window (a click under way).
+    bool pressUnderWay() const { return m_pressesHeld > 0; }
     bool checkUsbReminder(const QList<IMDevice *> &devices);
     bool listUsable();
     // The "Loading disk..." box until the refresh's list comes or the user closes it.
@@ -173,4 +194,14 @@ private:
     QTimer *m_updateTimer = nullptr;
     bool m_initDone = false;
     fmplat::DeviceMonitor *m_monitor = nullptr;
+    QTimer *m_burstTimer = nullptr;
+    QElapsedTimer m_burstClock;        // since the first event of the burst; invalid between bursts
+    bool m_refreshAfterPress = false;  // a settled burst waits for the click under way
+    bool m_refreshAgain = false;       // a device event came while a refresh ran
+    int m_pressesHeld = 0;
+    bool m_swallowRelease = false;
+    QElapsedTimer m_sinceBoxClosed;
+    QRect m_closedBoxRect; // where the box was, on the screen
+    qint64 m_boxShownMs = 0;
+    int m_refreshWaitShown = 0;
 };

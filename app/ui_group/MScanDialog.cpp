@@ -1533,10 +1533,13 @@ void MScanDialog::updateScanPanel()
     if (m_scanFinished) {
         if (m_rescanPending && !m_stoppedByUser)
             return;
+        // A scan the user stopped did not read everything: it says so, and
+        // its mark is not the one of a scan that completed.
+        ui->ScanFinishImage->setPixmap(QPixmap(m_stoppedByUser ? QStringLiteral(":/images/scan_stopped.png")
+                                                                : QStringLiteral(":/images/scan_result.png")));
         ui->ScanFinishImage->show();
         ui->ProgressFrame->hide();
         ui->TimeFrame->hide();
-        // A scan the user stopped did not read everything: it says so.
         const QString headline = m_stoppedByUser ? tr("Scan stopped: File found ") : tr("Scan completed: File found ");
         ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + tr("(total") +
                               " " + size + ") </p>");
@@ -1567,8 +1570,10 @@ void MScanDialog::updateScanPanel()
             bestBytes = bytes;
         }
     }
-    ui->Speed->setVisible(!m_sortingDirectories);
-    ui->SpeedNote->setVisible(!m_sortingDirectories);
+    // A paused scan reads nothing: its last speed would be a speed it no longer has.
+    const bool speedShown = !m_sortingDirectories && !m_callback->IsPaused();
+    ui->Speed->setVisible(speedShown);
+    ui->SpeedNote->setVisible(speedShown);
     ui->Speed->setText(bestTime ? QtHelper::FormatSize(qint64(double(bestBytes) * 1e9 / double(bestTime)), true) + "/S"
                                 : QStringLiteral("0KB/S"));
     refreshViews();
@@ -2091,7 +2096,12 @@ void MScanDialog::on_HomeButton_clicked()
     const QRect geometry = this->geometry();
     hide();
     QCoreApplication::processEvents();
-    // The results are left behind: the main window may list the devices again.
+    // The results are left behind: nothing reads the scanned devices any
+    // more, so none of them stays open (a user may now safely remove the
+    // disk), and the main window may list the devices again.
+    for (IMDevice *device : qAsConst(m_devices))
+        if (device)
+            device->Close();
     m_devices.clear();
     SdkWrapper::instance()->releaseDevices(this);
     emit returnedHome(maximised, geometry);

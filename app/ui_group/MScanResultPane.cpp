@@ -42,6 +42,7 @@ MScanResultPane::MScanResultPane(MScanDialog *window)
     m_listView->setAdapter(m_listAdapter);
     m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listView->setColumnsFitWidth(true);
+    m_listView->setFirstColumnMinimum(kNameColumnMinimum);
     resetColumnWidths();
 
     m_iconView->setObjectName("IconList");

@@ -28,6 +28,10 @@ class QTimer;
 class MScanResultPane : public QObject {
     Q_OBJECT
 public:
+    // With the preview pane open the list is narrow: names keep this much
+    // room (their beginnings and extensions tell them apart).
+    static constexpr int kNameColumnMinimum = 180;
+
     explicit MScanResultPane(MScanDialog *window);
     // Places the views: the trees into the left column, the list before the
     // preview pane, the thumbnails below the list.

@@ -350,6 +350,9 @@ bool MDevice::OpenDeviceGeometry()
 bool MDevice::Close()
 {
     m_handle.Close();
+    // The clones its files are read through hold descriptors of their own.
+    if (m_fileManager)
+        m_fileManager->CloseReaders();
     if (m_firstChild)
         m_firstChild->Close();
     if (m_nextSibling)

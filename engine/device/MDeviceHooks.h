@@ -41,6 +41,9 @@ public:
     // Lets the tree builder take what is queued, and waits until it has.
     virtual void WakeTreeBuilder() = 0;
     virtual void FinishTree() = 0;
+    // Closes the descriptors of the clones the manager reads file data
+    // through; a later read opens them again.
+    virtual void CloseReaders() = 0;
 };
 
 struct MDeviceHooks {

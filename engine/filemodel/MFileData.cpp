@@ -161,6 +161,17 @@ IMDevice *MFileManager::Reader()
     return d->reader;
 }
 
+void MFileManager::CloseReaders()
+{
+    std::vector<IMDevice *> readers;
+    {
+        std::lock_guard<std::mutex> lock(d->readerMutex);
+        readers = d->ownedReaders;
+    }
+    for (IMDevice *reader : readers)
+        reader->Close();
+}
+
 bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint32 length)
 {
     if (!id || !buffer)

@@ -69,6 +69,7 @@ public:
     void PostRecords(const QList<MFileRecord *> &records, int kind);
     void WakeTreeBuilder() override;
     void FinishTree() override;
+    void CloseReaders() override;
     void WaitTreeBuilder();
     void SetCallback(IMCallback *cb) override;
     IMCallback *GetCallback() const override;

@@ -8,6 +8,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -1307,12 +1308,6 @@ bool ResolveDevice(const QString &name, ResolvedDevice *out)
     return true;
 }
 
-QString DeviceNameIdentity(const QString &name)
-{
-    ResolvedDevice device;
-    return ResolveDevice(name, &device) ? device.identity : QString();
-}
-
 void HoldDeviceIdentity(const QString &identity)
 {
     if (identity.isEmpty())
@@ -1332,13 +1327,6 @@ void ReleaseDeviceIdentity(const QString &identity)
     if (it != names.holds.end() && --*it <= 0)
         names.holds.erase(it);
 }
-
-DeviceNameHold::DeviceNameHold(const QString &name) : m_identity(DeviceNameIdentity(name))
-{
-    HoldDeviceIdentity(m_identity);
-}
-
-DeviceNameHold::~DeviceNameHold() { ReleaseDeviceIdentity(m_identity); }
 
 int OpenLocalReadOnly(const QString &localPath)
 {
@@ -1473,13 +1461,19 @@ bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes)
 
 bool QueryFileSystem(const QString &localPath, FileSystemState *out)
 {
+    constexpr long kFuseMagic = 0x65735546;
+    constexpr long kMsdosMagic = 0x4d44;
+    const QByteArray path = QFile::encodeName(localPath);
     struct statvfs s {};
-    if (localPath.isEmpty() || ::statvfs(QFile::encodeName(localPath).constData(), &s) != 0)
+    struct statfs kind {};
+    if (localPath.isEmpty() || ::statvfs(path.constData(), &s) != 0 || ::statfs(path.constData(), &kind) != 0)
         return false;
     if (out) {
         out->freeBytes = quint64(s.f_bavail) * quint64(s.f_frsize);
         out->totalBytes = quint64(s.f_blocks) * quint64(s.f_frsize);
         out->readOnly = (s.f_flag & ST_RDONLY) != 0;
+        out->fuse = long(kind.f_type) == kFuseMagic;
+        out->kernelFat = long(kind.f_type) == kMsdosMagic;
     }
     return true;
 }

@@ -94,25 +94,10 @@ quint64 DiskSequence(int fd);
 // attached disk holds, a new volume the lowest free letter. While anything
 // holds an identity, its number or letter goes to no other device, also
 // after the device went away: every engine device object holds the one it
-// was made on for its lifetime, and the application holds what a scan or a
-// window still refers to. FM_PHYSICAL_DRIVES numbers its nodes in its order;
+// was made on for its lifetime. FM_PHYSICAL_DRIVES numbers its nodes in its order;
 // another value of it starts a numbering of its own.
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
-// The identity a name ("\\.\PhysicalDrive2", "\\.\E:", a volume GUID
-// name) stands for in the current listing; empty when none.
-QString DeviceNameIdentity(const QString &name);
-// Holds the device a name stands for now, until destroyed.
-class DeviceNameHold {
-public:
-    explicit DeviceNameHold(const QString &name);
-    ~DeviceNameHold();
-    DeviceNameHold(const DeviceNameHold &) = delete;
-    DeviceNameHold &operator=(const DeviceNameHold &) = delete;
-    QString identity() const { return m_identity; } // empty: the name stood for nothing
-private:
-    QString m_identity;
-};
 
 // What a device name stands for in the current listing: the node to open
 // and the medium it holds. A device object takes this once, when it is made,
@@ -191,6 +176,8 @@ struct FileSystemState {
     quint64 freeBytes = 0;  // available to an unprivileged caller
     quint64 totalBytes = 0;
     bool readOnly = false;
+    bool fuse = false;      // a FUSE file system (its device, if any, is named only by its mount)
+    bool kernelFat = false; // FAT mounted by the kernel's msdos/vfat driver
 };
 bool QueryFileSystem(const QString &localPath, FileSystemState *out);
 

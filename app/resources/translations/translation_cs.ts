@@ -1365,6 +1365,10 @@ Verze %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>soubor, celková velikost (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Obnova dokončena</translation>
     </message>
@@ -1415,6 +1419,10 @@ Verze %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>soubor, celková velikost (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Obnova souborů</translation>

@@ -1365,6 +1365,10 @@ Version %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>fil, samlet størrelse (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Gendannelsen er fuldført</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>fil, samlet størrelse (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Gendan filer</translation>

@@ -1365,6 +1365,10 @@ Version %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>file, Total size (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Recovery completed</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>file, Total size (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Recover files</translation>
@@ -1478,7 +1486,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Delete scanning</source>
-        <translation>Delete scanning</translation>
+        <translation>Scanning for deleted files</translation>
     </message>
     <message>
         <source>Deep scanning</source>
@@ -1557,7 +1565,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation>Delete Scan</translation>
+        <translation>Deleted Files Scan</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>

@@ -1365,6 +1365,10 @@ Versio %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>tiedosto, koko yhteensä (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Palautus valmis</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versio %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>tiedosto, koko yhteensä (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Palauta tiedostot</translation>

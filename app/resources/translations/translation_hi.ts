@@ -1365,6 +1365,10 @@ Version %1</source>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>फ़ाइल, कुल आकार (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>पुनर्प्राप्ति पूरी हुई</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</source>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>फ़ाइल, कुल आकार (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>फ़ाइलें पुनर्प्राप्त करें</translation>

@@ -1365,6 +1365,10 @@ Verzió: %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>A helyreállítás befejeződött</translation>
     </message>
@@ -1415,6 +1419,10 @@ Verzió: %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Fájlok helyreállítása</translation>

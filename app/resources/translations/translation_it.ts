@@ -1365,6 +1365,10 @@ Versione %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>file, dimensione totale (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Recupero completato</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versione %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>file, dimensione totale (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Recupera file</translation>

@@ -1365,6 +1365,10 @@ Version %1</source>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>ファイル、合計サイズ（</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>復元が完了しました</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</source>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>ファイル、合計サイズ（</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>ファイルを復元</translation>

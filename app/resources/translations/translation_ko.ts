@@ -1365,6 +1365,10 @@ Version %1</source>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>개 파일, 전체 크기 (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>복구 완료</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</source>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>개 파일, 전체 크기 (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>파일 복구</translation>

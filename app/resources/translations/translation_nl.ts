@@ -1365,6 +1365,10 @@ Versie %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>bestand, totale grootte (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Herstel voltooid</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versie %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>bestand, totale grootte (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Bestanden herstellen</translation>

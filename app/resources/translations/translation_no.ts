@@ -1365,6 +1365,10 @@ Versjon %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>fil, total størrelse (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Gjenopprettingen er fullført</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versjon %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>fil, total størrelse (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Gjenopprett filer</translation>

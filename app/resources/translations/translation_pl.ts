@@ -1365,6 +1365,10 @@ Wersja %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>plik, łączny rozmiar (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Odzyskiwanie zakończone</translation>
     </message>
@@ -1415,6 +1419,10 @@ Wersja %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>plik, łączny rozmiar (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Odzyskiwanie plików</translation>

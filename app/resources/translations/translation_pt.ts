@@ -1365,6 +1365,10 @@ Versão %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>arquivo, tamanho total (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Recuperação concluída</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versão %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>arquivo, tamanho total (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Recuperar arquivos</translation>

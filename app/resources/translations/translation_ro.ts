@@ -1365,6 +1365,10 @@ Versiunea %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>fișier, dimensiune totală (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Recuperare finalizată</translation>
     </message>
@@ -1415,6 +1419,10 @@ Versiunea %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>fișier, dimensiune totală (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Recuperare fișiere</translation>

@@ -1365,6 +1365,10 @@ Version %1</source>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>กู้คืนเสร็จสิ้น</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</source>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>กู้คืนไฟล์</translation>

@@ -1365,6 +1365,10 @@ Sürüm %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>dosya, toplam boyut (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Kurtarma tamamlandı</translation>
     </message>
@@ -1415,6 +1419,10 @@ Sürüm %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>dosya, toplam boyut (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Dosyaları kurtar</translation>

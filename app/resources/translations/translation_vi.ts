@@ -1365,6 +1365,10 @@ Phiên bản %1</translation>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>tệp, tổng dung lượng (</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>Khôi phục hoàn tất</translation>
     </message>
@@ -1415,6 +1419,10 @@ Phiên bản %1</translation>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>tệp, tổng dung lượng (</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>Khôi phục tệp</translation>

@@ -1365,6 +1365,10 @@ Version %1</source>
 <context>
     <name>MRecoveryFinishDlg</name>
     <message>
+        <source>file, Total size (</source>
+        <translation>個檔案，總大小（</translation>
+    </message>
+    <message>
         <source>Recovery completed</source>
         <translation>復原完成</translation>
     </message>
@@ -1415,6 +1419,10 @@ Version %1</source>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>file, Total size (</source>
+        <translation>個檔案，總大小（</translation>
+    </message>
     <message>
         <source>Recover files</source>
         <translation>復原檔案</translation>

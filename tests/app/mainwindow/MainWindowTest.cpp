@@ -5,6 +5,9 @@
 // the about box's crash test (a child process that dies of a real SIGFPE and
 // leaves its dump), the updater start and the file-manager actions.
 #include <QApplication>
+#include <QMouseEvent>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QStyle>
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 #include "AboutDialog.h"
@@ -70,6 +74,8 @@
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
 #include "StuckDisk.h"
+#include "LoopChurn.h"
+#include "SysfsView.h"
 #include "DiskItems.h"
 #include "DiskLists.h"
 #include "MRawInfo.h"
@@ -976,9 +982,274 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     ASSERT_TRUE(QTest::qWaitFor(
         [&]() { return !w.refreshRunning() && !disks->items().contains(oldEntry); }, 30000));
 
-    // While the window is hidden (a scan in its place) nothing is watched.
+    // While the window is hidden (a scan in its place) changes are still
+    // watched, and listed when it comes back.
     w.hide();
-    EXPECT_FALSE(w.deviceMonitorRunning());
+    EXPECT_TRUE(w.deviceMonitorRunning());
+    if (auto *monitor = w.findChild<fmplat::DeviceMonitor *>())
+        emit monitor->deviceArrived(QStringLiteral("/dev/loop-test"));
+    EXPECT_TRUE(w.refreshPending());
+    EXPECT_FALSE(w.refreshRunning());
+}
+
+namespace {
+
+// Descriptors of this process open on a disk node or on one of its partitions.
+int descriptorsOn(const QString &node)
+{
+    int count = 0;
+    const QRegularExpression partition("^" + QRegularExpression::escape(node) + "p\\d+$");
+    for (const QFileInfo &fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = fd.symLinkTarget();
+        if (target == node || partition.match(target).hasMatch())
+            ++count;
+    }
+    return count;
+}
+
+// A press and, a moment later, its release, as a hand makes them: through the
+// window, as the platform delivers them.
+void slowClick(QWidget *window, QWidget *target, const QPoint &at)
+{
+    const QPoint inWindow = target->mapTo(window, at);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::qWait(250);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCoreApplication::processEvents();
+}
+
+// The quick page's partition tile of a disk node, or null.
+DiskItem *tileOf(TabPageQuickScan *page, const QString &node)
+{
+    for (QWidget *item : page->partitionGroup()->items()) {
+        auto *tile = qobject_cast<DiskItem *>(item);
+        if (tile && tile->isVisible() && tile->unit() && tile->unit()->key.contains("|" + node + "p"))
+            return tile;
+    }
+    return nullptr;
+}
+
+// The machine the window sees: only the disks a test's own sysfs view shows.
+struct ViewedMachine {
+    explicit ViewedMachine(const QString &root) : drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"), view(root)
+    {
+        qunsetenv("FM_PHYSICAL_DRIVES");
+        qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
+    }
+    fmtest::RestoredEnv drives, sysfs;
+    fmtest::SysfsView view;
+};
+
+} // namespace
+
+// Loop disks are attached and detached beside the disk the user wants, each
+// a few tenths of a second, for several bursts. The disk's tile stays where
+// it was (new disks' tiles come after it), so a click aimed where the user
+// saw it starts its scan at the first try, also while the events pour in;
+// the "Loading disk..." box comes once per burst (at most once per ten
+// seconds of events that never settle), not once per event.
+TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClick)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
+        FM_REQUIRE_TOOL(tool);
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    ViewedMachine machine(m_dir.path() + "/sys");
+    ASSERT_TRUE(machine.view.ok());
+    fmtest::LoopDevice target(image, true);
+    ASSERT_TRUE(target.ok());
+    machine.view.Show(target.node());
+
+    MMainDialog w;
+    showWindow(w);
+    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    w.onClickRefreshDisk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, target.node()); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int place = page->partitionGroup()->items().indexOf(tileOf(page, target.node()));
+    const QPoint aim = tileOf(page, target.node())->mapTo(&w, tileOf(page, target.node())->rect().center());
+
+    int events = 0;
+    QObject guard;
+    auto *monitor = w.findChild<fmplat::DeviceMonitor *>();
+    ASSERT_NE(monitor, nullptr);
+    QObject::connect(monitor, &fmplat::DeviceMonitor::deviceArrived, &guard, [&] { ++events; });
+    QObject::connect(monitor, &fmplat::DeviceMonitor::deviceRemoved, &guard, [&] { ++events; });
+    const int boxesBefore = w.refreshWaitShownCount();
+    QElapsedTimer churning;
+    churning.start();
+    int clicks = 0, scansOfTheTarget = 0, lost = 0;
+    QStringList wrong;
+    {
+        QDir().mkpath(m_dir.path() + "/churn");
+        fmtest::LoopChurn churn(&machine.view, image, m_dir.path() + "/churn", 12);
+        while (churning.elapsed() < 16000 && !churn.failed()) {
+            // A user clicks when no box is in the way, and not in the very
+            // moment it went (such a press was aimed at the box).
+            const qint64 sinceBox = w.sinceRefreshWaitClosedMs();
+            if (w.refreshWaitDialog() || w.refreshRunning() || !SdkWrapper::instance()->isReady() ||
+                (sinceBox >= 0 && sinceBox < 2 * MMainDialog::kPressAfterBoxMs)) {
+                QTest::qWait(20);
+                continue;
+            }
+            const int before = m_launches.size();
+            slowClick(&w, &w, aim);
+            ++clicks;
+            if (m_launches.size() == before) {
+                ++lost;
+                std::cout << "lost click: box " << (w.refreshWaitDialog() != nullptr) << ", running "
+                          << w.refreshRunning() << ", ready " << SdkWrapper::instance()->isReady() << ", tile "
+                          << (tileOf(page, target.node()) != nullptr) << std::endl;
+            } else {
+                const MMainDialog::ScanLaunch &l = m_launches.last();
+                const QString key = l.devices.isEmpty() ? QString() : SdkWrapper::recordKey(l.devices.first());
+                if (key.contains("|" + target.node() + "p"))
+                    ++scansOfTheTarget;
+                else
+                    wrong << key;
+            }
+            QTest::qWait(700);
+        }
+        churn.stop();
+        ASSERT_FALSE(churn.failed()) << "the churn could not attach its disks";
+    }
+    const qint64 elapsed = churning.elapsed();
+    // The last burst settles and is listed; the tile is where it was.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.deviceBurstWaiting() && !w.refreshRunning(); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int boxes = w.refreshWaitShownCount() - boxesBefore;
+    std::cout << "device events " << events << ", boxes " << boxes << ", clicks " << clicks << " in " << elapsed
+              << " ms" << std::endl;
+    ASSERT_GE(clicks, 5);
+    EXPECT_EQ(lost, 0) << "clicks that started nothing";
+    EXPECT_TRUE(wrong.isEmpty()) << "clicks that started the scan of another disk: " << wrong.join(", ").toStdString();
+    EXPECT_EQ(scansOfTheTarget, clicks);
+    ASSERT_NE(tileOf(page, target.node()), nullptr);
+    EXPECT_EQ(page->partitionGroup()->items().indexOf(tileOf(page, target.node())), place);
+    // One box per burst: a burst that never settles is listed every ten
+    // seconds, and a change seen while a list was read starts one more.
+    EXPECT_GT(events, 2 * boxes);
+    EXPECT_LE(boxes, 2 + int(elapsed / MMainDialog::kDeviceBurstLimitMs) + 1);
+}
+
+// A press that comes right after the box went, on the place it left, was
+// aimed at the box (its close button): nothing below it gets it. A press
+// elsewhere, and a later one there, are taken.
+TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForWhatLayBelow)
+{
+    ASSERT_TRUE(scantest::Engine::ok);
+    MMainDialog w;
+    showWindow(w);
+    w.onClickRefreshDisk(); // returns once the box closed
+    QElapsedTimer sinceBox;
+    sinceBox.start();
+    ASSERT_TRUE(w.refreshWaitShownCount() > 0 && !w.refreshRunning());
+    const QRect box = w.lastRefreshWaitRect();
+    ASSERT_FALSE(box.isEmpty());
+    const QPoint inBox = w.mapFromGlobal(box.center());
+    QWidget *below = w.childAt(inBox);
+    ASSERT_NE(below, nullptr);
+    // The widgets there note where the presses that reach them came.
+    struct Presses : QObject {
+        QList<QPoint> at;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                at << static_cast<QMouseEvent *>(e)->globalPos();
+            return false;
+        }
+    } presses;
+    below->installEventFilter(&presses);
+    const QPoint outside = w.mapFromGlobal(QPoint(box.left() - 30, box.center().y()));
+    QWidget *besideBox = w.childAt(outside);
+    ASSERT_NE(besideBox, nullptr);
+    if (besideBox != below)
+        besideBox->installEventFilter(&presses);
+
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, outside);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, outside);
+    if (sinceBox.elapsed() >= MMainDialog::kPressAfterBoxMs)
+        GTEST_SKIP() << "this machine took longer than a hand does to press after the box went";
+    EXPECT_FALSE(presses.at.contains(w.mapToGlobal(inBox))) << "a press meant for the box reached what lay below it";
+    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(outside))) << "a press away from the box's place was not taken";
+    QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
+    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(inBox))) << "a later press there was not taken";
+    below->removeEventFilter(&presses);
+    besideBox->removeEventFilter(&presses);
+}
+
+// The disk a scan read is no longer open once its scan window went back
+// home: detached, it leaves the machine at once and, at the refresh its
+// removal brings, the page. A disk attached while the scan window stood in
+// the main window's place is listed when the main window comes back.
+TEST_F(MainWindowTest, AfterItsScanWindowClosesADiskIsNotHeldAndLeavesThePageWhenDetached)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
+        FM_REQUIRE_TOOL(tool);
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    const QString otherImage = m_dir.path() + "/other.img";
+    ASSERT_TRUE(QFile::copy(image, otherImage));
+    ViewedMachine machine(m_dir.path() + "/sys");
+    auto target = std::make_unique<fmtest::LoopDevice>(image, true);
+    ASSERT_TRUE(target->ok());
+    const QString node = target->node();
+    machine.view.Show(node);
+    const int ownDescriptors = descriptorsOn(node); // the test's own hold of the loop device
+
+    MMainDialog::setScanLauncher(nullptr); // the real scan window
+    MMainDialog w;
+    showWindow(w);
+    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    w.onClickRefreshDisk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, node); }, 60000));
+    DiskItem *tile = tileOf(page, node);
+    QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
+    slowClick(&w, tile, tile->rect().center());
+    MScanDialog *scan = w.scanDialog();
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && !scan->isScanRunning(); }, 120000));
+    std::cout << "descriptors on the disk with its results open: " << descriptorsOn(node) - ownDescriptors
+              << std::endl;
+
+    // A disk comes while the scan window stands in the main window's place.
+    fmtest::LoopDevice other(otherImage, true);
+    ASSERT_TRUE(other.ok());
+    machine.view.Show(other.node());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.refreshPending(); }, 15000)) << "the new disk went unnoticed";
+
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
+    QTest::mouseClick(scan->findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 30000));
+    EXPECT_EQ(descriptorsOn(node), ownDescriptors) << "the scanned disk is still held open";
+    // The new disk is listed without a click on the refresh icon.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, other.node()); }, 60000));
+
+    // Detached, the disk is gone from the machine and, next, from the page.
+    target.reset();
+    EXPECT_TRUE(fmtest::WaitUntilDetached(node)) << "something still holds the disk";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !w.refreshRunning() && !w.deviceBurstWaiting() && !tileOf(page, node);
+        },
+        60000))
+        << "the detached disk stays on the page";
+    machine.view.Hide(node);
+    machine.view.Hide(other.node());
 }
 
 // The sector viewer reads a unit of the device list while it is open: a device

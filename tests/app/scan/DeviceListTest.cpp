@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include "TsanOptions.h"
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -459,6 +461,70 @@ TEST(DeviceList, TheSaveFolderCheckKeepsASourceWhereItWasListedWhenLettersMove)
     const SaveFolderVerdict after = CheckSaveFolder(folder, {source}, 1);
     EXPECT_TRUE(after.sameSource) << "a folder on the source was taken for a folder elsewhere";
     EXPECT_FALSE(after.ok());
+}
+
+// The engine frees the units of a disk that left a listing and makes those
+// of a disk that arrived in the same refresh, and the allocator hands the
+// freed addresses straight back: the newcomer's volume and whole disk must
+// be placed where they are, not where the units that sat at their addresses
+// were. Each leaving disk has the newcomer's layout, so its units are freed
+// at the sizes the newcomer's are made at.
+TEST(DeviceList, ASaveFolderOnADiskThatArrivedAsAnotherLeftIsRefused)
+{
+    REQUIRE_MACHINE();
+    const QString a = g_machine->diskA->node();
+    auto restore = qScopeGuard([] { qputenv("FM_PHYSICAL_DRIVES", g_machine->drives); });
+    QByteArray out;
+    const QString leaving = g_machine->dir.filePath("leaving.img");
+    const QString arriving = g_machine->dir.filePath("arriving.img");
+    for (const QString &image : {leaving, arriving})
+        ASSERT_EQ(fmtest::Shell(QString("set -e; rm -f '%1'; truncate -s 24M '%1'; "
+                                        "printf 'label: dos\\nstart=2048, type=7\\n' | sfdisk -q '%1'")
+                                    .arg(image),
+                                &out),
+                  0)
+            << out.toStdString();
+    fmtest::LoopDevice left(leaving, true), came(arriving, true);
+    ASSERT_TRUE(left.ok() && came.ok());
+    ASSERT_EQ(fmtest::Run("mkfs.exfat", {"-L", "LEAVING", left.node() + "p1"}, &out), 0) << out.toStdString();
+    ASSERT_EQ(fmtest::Run("mkfs.exfat", {"-L", "ARRIVING", came.node() + "p1"}, &out), 0) << out.toStdString();
+    const QString folder = g_machine->dir.filePath("arriving");
+    scantest::FuseMount mounted(QStringList{"mount.exfat-fuse", came.node() + "p1"}, folder);
+    ASSERT_TRUE(mounted.ok()) << mounted.error().toStdString();
+
+    qputenv("FM_PHYSICAL_DRIVES", (a + ":" + left.node()).toUtf8());
+    SdkWrapper *w = refreshed();
+    ASSERT_EQ(w->diskList()->size(), 2);
+    QSet<IMDevice *> before;
+    for (IMDevice *unit : w->devices())
+        before.insert(unit);
+
+    // One disk left and another arrived on another node before this listing.
+    qputenv("FM_PHYSICAL_DRIVES", (a + ":" + came.node()).toUtf8());
+    w = refreshed();
+    const SdkWrapper::DiskInfo *disk = nullptr;
+    for (const SdkWrapper::DiskInfo &d : *w->diskList())
+        if (d.unit && fmplat::ResolveDevicePath(d.unit->GetPath()) == came.node())
+            disk = &d;
+    ASSERT_NE(disk, nullptr);
+    const SdkWrapper::PartitionInfo *volume = nullptr;
+    for (const SdkWrapper::PartitionInfo *p : disk->partitions)
+        if (p->unit && p->unit->GetFileSystemType() == MFS_ExFAT)
+            volume = p;
+    ASSERT_NE(volume, nullptr);
+    // Shows whether this run met the case the check guards against.
+    std::cout << "addresses taken over from the leaving disk: volume "
+              << (before.contains(volume->unit) ? "yes" : "no") << ", disk "
+              << (before.contains(disk->unit) ? "yes" : "no") << std::endl;
+
+    for (IMDevice *source : {volume->unit, disk->unit}) {
+        SCOPED_TRACE(source->IsDisk() ? "the whole disk" : "its volume");
+        const SaveFolderVerdict verdict = CheckSaveFolder(folder, {source}, 1);
+        EXPECT_TRUE(verdict.sameSource) << "a folder on the disk being recovered was taken for one elsewhere";
+        EXPECT_FALSE(verdict.ok());
+    }
+    // A folder on no listed disk stays a place for the newcomer's files.
+    EXPECT_FALSE(CheckSaveFolder(g_machine->dir.path(), {volume->unit}, 1).sameSource);
 }
 
 // A disk whose reads never come back beside one that answers: the list

@@ -16,7 +16,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QTextDocumentFragment>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -171,6 +175,19 @@ TEST(SaveFolderCheck, ASourceThatCannotBeToldRefusesEveryFolder)
         << dialog.findChild<QLabel *>("SameSourceText")->text().toStdString();
     EXPECT_TRUE(dialog.riskyClose);
     EXPECT_FALSE(dialog.accepted);
+    // The warning that follows says what is known: that it cannot be told,
+    // not that the folder lies on the disk being recovered.
+    EXPECT_TRUE(dialog.sourceUnknown);
+    auto words = [](bool cannotTell) {
+        std::unique_ptr<MMessageDlg> warning(newRiskWarning(nullptr, cannotTell));
+        QStringList texts;
+        for (QLabel *l : warning->findChildren<QLabel *>())
+            texts << QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+        return texts.join('\n');
+    };
+    EXPECT_TRUE(words(true).contains("cannot tell if this folder is on the disk being recovered"));
+    EXPECT_FALSE(words(true).contains("Do not save data to this disk partition"));
+    EXPECT_TRUE(words(false).contains("Do not save data to this disk partition"));
 }
 
 TEST(SaveFolderCheck, ReadOnlyAndFreeSpaceComeFromTheFolderFileSystem)

@@ -19,6 +19,7 @@
 #include "SdkWrapper.h"
 #include "TabPageBase.h"
 #include "Tour.h"
+#include "storage/DeviceMonitor.h"
 
 namespace {
 MMainDialog *g_startSlot = nullptr;
@@ -71,6 +72,21 @@ FM_TOUR_WINDOW(main_window_expert)
 FM_TOUR_WINDOW(main_window_custom_format)
 {
     return mainWindowOn(RecovMode_Expert, TabBtn_CustomFormat);
+}
+
+// Disks come and go (a card reader that resets): the page stays usable
+// while the burst of device events lasts, and is listed once it settled.
+FM_TOUR_WINDOW(main_window_during_device_burst)
+{
+    MMainDialog *w = mainWindowOn(RecovMode_Normal, TabBtn_QuickScan);
+    QTimer::singleShot(0, w, [w] {
+        if (auto *monitor = w->findChild<fmplat::DeviceMonitor *>())
+            for (int i = 0; i < 3; ++i) {
+                emit monitor->deviceArrived(QStringLiteral("/dev/loop-tour"));
+                emit monitor->deviceRemoved(QStringLiteral("/dev/loop-tour"));
+            }
+    });
+    return w;
 }
 
 FM_TOUR_WINDOW(refresh_wait_dialog)

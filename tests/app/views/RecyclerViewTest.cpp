@@ -194,6 +194,44 @@ TEST(MultiColumnListView, HeaderClicksCycleTheSortOrder)
     EXPECT_EQ(static_cast<QLabel *>(t.view.rowHolders().first().cells[1])->text(), QString("r999 c1"));
 }
 
+// Fitted into a narrow view (the scan window's list beside the preview
+// pane), the columns shrink in proportion; the first one, which holds the
+// names, keeps its minimum, so names are still told apart.
+TEST(MultiColumnListView, FittedIntoLittleRoomTheFirstColumnKeepsItsMinimum)
+{
+    Table t(20);
+    MultiColumnListHeader *header = t.view.header();
+    // Set by the owner (a change it notifies): the widths the fit starts from.
+    const int wanted[] = {210, 80, 140, 140, 520};
+    for (int c = 0; c < 5; ++c)
+        header->setColumnWidth(c, wanted[c], true);
+    t.view.setColumnsFitWidth(true);
+    t.view.resize(420, 600);
+    t.view.relayout();
+    Settle();
+    ASSERT_LT(header->columnWidth(0), 150) << "the view is not narrow enough to show the case";
+    t.view.setFirstColumnMinimum(180);
+    Settle();
+    EXPECT_EQ(header->columnWidth(0), 180);
+    int total = 0;
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_GE(header->columnWidth(c), c == 4 ? 80 : 48) << c;
+        total += header->columnWidth(c);
+    }
+    EXPECT_LE(total, t.view.scrollArea()->width() + 48 * 3) << "the other columns gave the first its room";
+    // A minimum above the wanted width is no reason to widen the column.
+    t.view.setFirstColumnMinimum(400);
+    Settle();
+    EXPECT_EQ(header->columnWidth(0), 210);
+    // With room for all, every column has what it wants.
+    t.view.setFirstColumnMinimum(180);
+    t.view.resize(1400, 600);
+    t.view.relayout();
+    Settle();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(header->columnWidth(c), wanted[c]) << c;
+}
+
 TEST(MultiColumnListView, DraggingABoundaryResizesDownToEighty)
 {
     Table t(100);
