@@ -309,6 +309,39 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
         << qPrintable(args);
 }
 
+// The worker as it ships, from the program folder (no test setting in it,
+// its document helper beside it): a picture and a PDF come back as pictures,
+// so a fault in the shipped program's start fails here, not only in the field.
+TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
+{
+    manager->setWorkerProgram(QStringLiteral(FM_SHIPPED_TESSIVO));
+    const QStringList names{"wide.png", "pages.pdf"};
+    for (const QString &name : names) {
+        ASSERT_NE(g_files.value(name), 0u) << qPrintable(name);
+        ClearFileFlags(g_files.value(name), kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        manager->AddTask(obj(name), false, name.endsWith(QLatin1String(".pdf")));
+    }
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, kWorkerPatienceMs)) << outcomes.size();
+    for (const QString &name : names) {
+        const Outcome *o = outcomeOf(g_files.value(name));
+        ASSERT_TRUE(o) << qPrintable(name);
+        EXPECT_EQ(o->code, 0) << qPrintable(name);
+        EXPECT_EQ(GetFileFlags(g_files.value(name)) & (kPreviewOk | kPreviewFailed), quint32(kPreviewOk))
+            << qPrintable(name);
+    }
+    const Outcome *picture = outcomeOf(g_files.value("wide.png"));
+    EXPECT_EQ(picture->picture.size(), QSize(736, 368));
+    EXPECT_GT(picture->picture.pixelColor(10, 10).blue(), 200) << "the PNG is blue";
+    const Outcome *page = outcomeOf(g_files.value("pages.pdf"));
+    EXPECT_EQ(page->picture.height(), 368);
+    EXPECT_LT(page->picture.width(), page->picture.height()) << "a portrait page";
+    // The worker that answered is the shipped program, not a test build.
+    const qint64 pid = manager->workerPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+              QFileInfo(QStringLiteral(FM_SHIPPED_TESSIVO)).canonicalFilePath());
+}
+
 TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
 {
     struct Case {
