@@ -277,24 +277,17 @@ struct BoxClicker : mui::MUIWin {
             const QString text = box->message->text;
             if (clicked) {
                 ADD_FAILURE() << "a message box the case did not expect: " << text.toStdString();
-                press(*box->closeButton);
+                clickQueued(*box->closeButton);
                 continue;
             }
             clicked = true;
             seenMessage = text;
-            press(*pick(*box));
+            clickQueued(*pick(*box));
         }
         return false;
     }
 
 private:
-    static void press(const mui::IMUIChild &button)
-    {
-        const QPoint p = centreOf(button);
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
-    }
     const CMessageBox *m_answered = nullptr;
     int m_ticksSince = 0;
 };
