@@ -164,7 +164,7 @@ QString RootOnlyTemplate(const QString &what)
     return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QStringLiteral("/var/lib"), RunTag(what)).arg(::getpid());
 }
 
-QString RootRunnable(const QString &program)
+QString RootRunnable(const QString &program, const QStringList &besides)
 {
     if (!IsRoot())
         return program;
@@ -191,6 +191,12 @@ QString RootRunnable(const QString &program)
                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
         return {};
     ::chmod(QFile::encodeName(dir).constData(), 0755);
+    // What the program loads from its own folder, copied as root's (cp -a
+    // would keep the checkout owner's name on it).
+    const QString from = QFileInfo(program).absolutePath();
+    for (const QString &name : besides)
+        if (Run("cp", {"-R", "--preserve=mode", from + QLatin1Char('/') + name, dir + QLatin1Char('/') + name}) != 0)
+            return {};
     copies.insert(program, copy);
     return copy;
 }

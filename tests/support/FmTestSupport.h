@@ -42,7 +42,11 @@ QString RootOnlyTemplate(const QString &what);
 // (made once, removed at its end), since the programs that run as root refuse
 // to start from a path another account could change, and the build tree may
 // lie in one; the program itself otherwise. Empty when it cannot be copied.
-QString RootRunnable(const QString &program);
+// The copy's folder is open to every account to read, so root may also start
+// it as another account (the preview worker as the desktop user), whose
+// access to the checkout (a home of mode 0700) nothing promises. besides:
+// files or folders beside the program that it loads, copied with it.
+QString RootRunnable(const QString &program, const QStringList &besides = {});
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);
 // An ".xz" sample unpacked once (sparse) into the fixture folder; empty on failure.

@@ -314,7 +314,11 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
 // so a fault in the shipped program's start fails here, not only in the field.
 TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
 {
-    manager->setWorkerProgram(QStringLiteral(FM_SHIPPED_TESSIVO));
+    // In a root run the worker starts as the desktop user: from a copy that
+    // account can reach, with its document helper beside it.
+    const QString shipped = fmtest::RootRunnable(QStringLiteral(FM_SHIPPED_TESSIVO), {"dovrant_kit"});
+    ASSERT_FALSE(shipped.isEmpty());
+    manager->setWorkerProgram(shipped);
     const QStringList names{"wide.png", "pages.pdf"};
     for (const QString &name : names) {
         ASSERT_NE(g_files.value(name), 0u) << qPrintable(name);
@@ -338,8 +342,8 @@ TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
     // The worker that answered is the shipped program, not a test build.
     const qint64 pid = manager->workerPid();
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
-              QFileInfo(QStringLiteral(FM_SHIPPED_TESSIVO)).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    EXPECT_EQ(fmtest::Sha256OfFile(shipped), fmtest::Sha256OfFile(QStringLiteral(FM_SHIPPED_TESSIVO)));
 }
 
 TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
