@@ -14,15 +14,19 @@
 # Test programs name what they make with the prefix "fmtest-" and their
 # process id: accounts "fmtest-<what>-<pid>" (their comment names the build
 # folder), temporary folders "<temp>/fmtest-<what>-<pid>-XXXXXX" for mounts
-# and loop images. A leftover is one whose process has ended, so the runs of
-# other work on the machine, still going, are never touched; loop devices and
-# mounts of the build's own fixture files are this checkout's alone.
+# and loop images, and, in a root run, "/var/lib/fmtest-<what>-<pid>-XXXXXX"
+# for what root runs (a place only root can change, wherever the checkout
+# lies). A leftover is one whose process has ended, so the runs of other work
+# on the machine, still going, are never touched; loop devices and mounts of
+# the build's own fixture files are this checkout's alone.
 set -uo pipefail
 
 build="$(cd "${1:?build folder}" && pwd -P)"
 mode="${2:?ended, clean, mark or check}"
 temp="${TMPDIR:-/tmp}"
 temp="${temp%/}"
+# The folders that hold the test programs' run folders (fmtest-*).
+run_parents=("$temp" /var/lib)
 marks="$build/test-leftovers.marks"
 
 found=0
@@ -36,13 +40,17 @@ ended() { [ -n "$1" ] && ! kill -0 "$1" 2>/dev/null && [ ! -d "/proc/$1" ]; }
 # The pid in "fmtest-<what>-<pid>" or "fmtest-<what>-<pid>-XXXXXX".
 pid_of() { sed -nE 's/^fmtest-[a-z0-9]+-([0-9]+)(-[A-Za-z0-9]+)?$/\1/p' <<<"$1"; }
 
-# An ended run's own temporary folder, or a folder below one.
+# An ended run's own folder (temporary or root's), or a folder below one.
 in_ended_run_folder() {
-  local path="$1" top
-  case "$path" in "$temp"/fmtest-*) ;; *) return 1 ;; esac
-  top="${path#"$temp"/}"
-  top="${top%%/*}"
-  ended "$(pid_of "$top")"
+  local path="$1" parent top
+  for parent in "${run_parents[@]}"; do
+    case "$path" in "$parent"/fmtest-*) ;; *) continue ;; esac
+    top="${path#"$parent"/}"
+    top="${top%%/*}"
+    ended "$(pid_of "$top")"
+    return
+  done
+  return 1
 }
 
 in_build() { case "$1" in "$build"/*) return 0 ;; *) return 1 ;; esac; }
@@ -123,13 +131,20 @@ mounts_and_loops() {
   done < <(leftover_loops)
 }
 
-# Ended runs' temporary folders, once nothing is mounted below them.
+# Ended runs' folders, once nothing is mounted below them. A test program
+# removes its folders under /var/lib itself: one left there is a killed or
+# faulty run's, and the check names it.
 folders() {
-  local folder
-  for folder in "$temp"/fmtest-*; do
-    [ -d "$folder" ] && in_ended_run_folder "$folder" || continue
-    findmnt -rn -o TARGET | grep -q "^$folder/" && continue
-    rm -rf --one-file-system "$folder"
+  local parent folder
+  for parent in "${run_parents[@]}"; do
+    for folder in "$parent"/fmtest-*; do
+      [ -d "$folder" ] && [ ! -L "$folder" ] && in_ended_run_folder "$folder" || continue
+      findmnt -rn -o TARGET | grep -q "^$folder/" && continue
+      if [ "$parent" != "$temp" ] && [ "$mode" = check ]; then
+        say "folder $folder (test program $(pid_of "${folder##*/}") ended)"
+      fi
+      rm -rf --one-file-system "$folder"
+    done
   done
 }
 

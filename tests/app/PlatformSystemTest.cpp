@@ -294,7 +294,7 @@ TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
     ASSERT_TRUE(dir.isValid());
     const QString base = dir.path();
     QString baseFault;
-    ASSERT_TRUE(fmplat::IsRootOnlyPath(base, &baseFault)) << "the build tree of a root run: " << baseFault.toStdString();
+    ASSERT_TRUE(fmplat::IsRootOnlyPath(base, &baseFault)) << "a root run's folder for what root runs: " << baseFault.toStdString();
     auto make = [&](const QString &rel, mode_t mode, uid_t owner, bool folder) {
         const QByteArray p = QFile::encodeName(base + "/" + rel);
         const bool made = folder ? ::mkdir(p.constData(), mode) == 0 : ::close(::open(p.constData(), O_CREAT | O_WRONLY, mode)) == 0;

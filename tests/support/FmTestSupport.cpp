@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QMap>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdlib>
 #include <mutex>
 
 #include <fcntl.h>
@@ -134,12 +137,68 @@ QString FixtureDir()
     return dir;
 }
 
+namespace {
+
+// "what" as the leftovers script reads it in a run folder's name: lower-case
+// letters and digits only.
+QString RunTag(const QString &what)
+{
+    QString tag;
+    for (const QChar c : what.toLower())
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.isDigit())
+            tag += c;
+    return tag.isEmpty() ? QStringLiteral("run") : tag;
+}
+
+} // namespace
+
 QString RootOnlyTemplate(const QString &what)
 {
-    const QString dir = FixtureDir() + QStringLiteral("/root-only");
-    QDir().mkpath(dir);
+    if (!IsRoot()) {
+        // Nothing runs as root: the build tree will do, wherever it lies.
+        const QString dir = FixtureDir() + QStringLiteral("/root-only");
+        QDir().mkpath(dir);
+        return dir + QLatin1Char('/') + RunTag(what) + QStringLiteral("-XXXXXX");
+    }
+    RemoveLeftoversOfEndedRuns();
+    return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QStringLiteral("/var/lib"), RunTag(what)).arg(::getpid());
+}
+
+QString RootRunnable(const QString &program, const QStringList &besides)
+{
+    if (!IsRoot())
+        return program;
+    static std::mutex lock;
+    static QTemporaryDir *folder = nullptr;
+    static QMap<QString, QString> copies;
+    const std::lock_guard<std::mutex> held(lock);
+    if (const auto known = copies.constFind(program); known != copies.constEnd())
+        return *known;
+    if (!folder) {
+        // Made once and removed when the test program ends; a killed
+        // program's folder is removed by the next run's leftover check.
+        folder = new QTemporaryDir(RootOnlyTemplate(QStringLiteral("programs")));
+        std::atexit([] { delete folder; });
+        if (!folder->isValid())
+            return {};
+        ::chmod(QFile::encodeName(folder->path()).constData(), 0755);
+    }
+    // One sub-folder a program: two programs of one name never meet.
+    const QString dir = folder->filePath(QString::number(copies.size()));
+    const QString copy = dir + QLatin1Char('/') + QFileInfo(program).fileName();
+    if (!QDir().mkpath(dir) || !QFile::copy(program, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+        return {};
     ::chmod(QFile::encodeName(dir).constData(), 0755);
-    return dir + QLatin1Char('/') + what + QStringLiteral("-XXXXXX");
+    // What the program loads from its own folder, copied as root's (cp -a
+    // would keep the checkout owner's name on it).
+    const QString from = QFileInfo(program).absolutePath();
+    for (const QString &name : besides)
+        if (Run("cp", {"-R", "--preserve=mode", from + QLatin1Char('/') + name, dir + QLatin1Char('/') + name}) != 0)
+            return {};
+    copies.insert(program, copy);
+    return copy;
 }
 
 QString SharedData(const QString &name)

@@ -28,11 +28,25 @@ int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 3
 int RunUnitCondition(const QString &unitText);
 // The fixture cache folder in the build tree (created on demand).
 QString FixtureDir();
-// A QTemporaryDir template in the build tree for a folder whose whole path
-// must be root's alone (what root runs in a test, an install folder): the
-// system's temporary folder is open to every account and never passes. A
-// root run's build tree is root's.
+// A QTemporaryDir template for a folder whose whole path must be root's alone
+// (what root runs in a test, an install folder). In a root run it lies
+// outside the checkout, "/var/lib/fmtest-<what>-<pid>-XXXXXX": root's on
+// every Debian machine, wherever the checkout is (a clone under /tmp, in a
+// user's home, in /srv), and executable, unlike /run on some machines. The
+// folder is made with mode 0700; a case whose programs run as another account
+// opens it itself. Without root it lies in the build tree (nothing runs as
+// root then). what: a few lower-case letters.
 QString RootOnlyTemplate(const QString &what);
+// A program of the build (a test build, a shipped program) as root may run
+// it: in a root run, a copy in a root-only folder of this test program's own
+// (made once, removed at its end), since the programs that run as root refuse
+// to start from a path another account could change, and the build tree may
+// lie in one; the program itself otherwise. Empty when it cannot be copied.
+// The copy's folder is open to every account to read, so root may also start
+// it as another account (the preview worker as the desktop user), whose
+// access to the checkout (a home of mode 0700) nothing promises. besides:
+// files or folders beside the program that it loads, copied with it.
+QString RootRunnable(const QString &program, const QStringList &besides = {});
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);
 // An ".xz" sample unpacked once (sparse) into the fixture folder; empty on failure.

@@ -39,6 +39,8 @@
 #include <iostream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "AboutDialog.h"
 #include "MScanResultPane.h"
 #include "MFileListAdapter.h"
@@ -249,11 +251,16 @@ TEST_F(MainWindowTest, ShredTargetsFromOutside)
         if (auto *box = qobject_cast<MessageDialog *>(w))
             QTimer::singleShot(0, box->findChild<QPushButton *>("mainBtn"), &QPushButton::click);
     });
-    const QString a = m_dir.path() + "/a";
-    const QString b = m_dir.path() + "/b dir";
+    // The targets lie where a user's files may: in the system's temporary
+    // folder, never below a system folder (/var, /srv, /opt: refused), whatever
+    // folder the checkout and the case's program folder are in.
+    QTemporaryDir targets(QStringLiteral("/tmp/fmtest-shredtargets-%1-XXXXXX").arg(::getpid()));
+    ASSERT_TRUE(targets.isValid());
+    const QString a = targets.path() + "/a";
+    const QString b = targets.path() + "/b dir";
     QDir().mkpath(a);
     QDir().mkpath(b);
-    const QString missing = m_dir.path() + "/gone";
+    const QString missing = targets.path() + "/gone";
     struct Case {
         const char *name;
         int enabled;
@@ -290,7 +297,7 @@ TEST_F(MainWindowTest, ShredTargetsFromOutside)
         EXPECT_FALSE(w.descriptionVisible());
         EXPECT_EQ(shred->addedPaths().join(" : ").toStdString(), c.expected.join(" : ").toStdString());
         // A second request while the page shows goes straight into its list.
-        const QString later = m_dir.path() + "/later";
+        const QString later = targets.path() + "/later";
         QDir().mkpath(later);
         w.handleShredTarget(later + "/");
         QTest::qWait(30);

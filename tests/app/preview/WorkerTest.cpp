@@ -154,6 +154,11 @@ struct Outcome {
     QImage picture;
 };
 
+// The worker's test build where the desktop user, as whom a root run starts
+// it, can reach it (a checkout in a home of mode 0700 is not), with its
+// document helper beside it; its settings are read beside it.
+QString Worker() { return fmtest::RootRunnable(QStringLiteral(FM_TESSIVO), {"dovrant_kit"}); }
+
 // One scan for the whole program: file name -> engine id.
 QHash<QString, MFileID> g_files;
 QString g_skip;
@@ -188,7 +193,7 @@ protected:
         MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
                                      "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
         manager = std::make_unique<PreviewManager>();
-        manager->setWorkerProgram(FM_TESSIVO);
+        manager->setWorkerProgram(Worker());
         // Supervision's clock stands still: its in-flight and start limits
         // (SupervisionTest checks them) never fire on a slow machine here.
         manager->setClock([] { return qint64(0); });
@@ -228,7 +233,7 @@ protected:
     bool previewCutPdfWithAutomaticRepair()
     {
         // The worker reads its settings beside itself; the plug-in's path comes through its environment.
-        SetAppPaths(QFileInfo(FM_TESSIVO).absolutePath());
+        SetAppPaths(QFileInfo(Worker()).absolutePath());
         MFun::SetConfigValue("auto_pdf_repair", "1");
         MFun::SetConfigValue("auto_pdf_repair_size", "20");
         qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(QString(FM_PDF_PLUGIN)));
@@ -307,6 +312,43 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
     const QString args = previewtest::ProcessArguments(pid);
     EXPECT_TRUE(args.endsWith(QStringLiteral("-d:%1 -t:1 -p:%2").arg(manager->channelNumber() - 1).arg(::getpid())))
         << qPrintable(args);
+}
+
+// The worker as it ships, from the program folder (no test setting in it,
+// its document helper beside it): a picture and a PDF come back as pictures,
+// so a fault in the shipped program's start fails here, not only in the field.
+TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
+{
+    // In a root run the worker starts as the desktop user: from a copy that
+    // account can reach, with its document helper beside it.
+    const QString shipped = fmtest::RootRunnable(QStringLiteral(FM_SHIPPED_TESSIVO), {"dovrant_kit"});
+    ASSERT_FALSE(shipped.isEmpty());
+    manager->setWorkerProgram(shipped);
+    const QStringList names{"wide.png", "pages.pdf"};
+    for (const QString &name : names) {
+        ASSERT_NE(g_files.value(name), 0u) << qPrintable(name);
+        ClearFileFlags(g_files.value(name), kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        manager->AddTask(obj(name), false, name.endsWith(QLatin1String(".pdf")));
+    }
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, kWorkerPatienceMs)) << outcomes.size();
+    for (const QString &name : names) {
+        const Outcome *o = outcomeOf(g_files.value(name));
+        ASSERT_TRUE(o) << qPrintable(name);
+        EXPECT_EQ(o->code, 0) << qPrintable(name);
+        EXPECT_EQ(GetFileFlags(g_files.value(name)) & (kPreviewOk | kPreviewFailed), quint32(kPreviewOk))
+            << qPrintable(name);
+    }
+    const Outcome *picture = outcomeOf(g_files.value("wide.png"));
+    EXPECT_EQ(picture->picture.size(), QSize(736, 368));
+    EXPECT_GT(picture->picture.pixelColor(10, 10).blue(), 200) << "the PNG is blue";
+    const Outcome *page = outcomeOf(g_files.value("pages.pdf"));
+    EXPECT_EQ(page->picture.height(), 368);
+    EXPECT_LT(page->picture.width(), page->picture.height()) << "a portrait page";
+    // The worker that answered is the shipped program, not a test build.
+    const qint64 pid = manager->workerPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    EXPECT_EQ(fmtest::Sha256OfFile(shipped), fmtest::Sha256OfFile(QStringLiteral(FM_SHIPPED_TESSIVO)));
 }
 
 TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
@@ -558,7 +600,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
     ASSERT_TRUE(service.waitForReadyRead(kWorkerPatienceMs));
     const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
-    SetAppPaths(QFileInfo(FM_TESSIVO).absolutePath());
+    SetAppPaths(QFileInfo(Worker()).absolutePath());
     MFun::SetConfigValue("doc_repair_url", base);
     qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
     qputenv("FM_TESSIVO_REPAIR_POLL_MS", "1500"); // ten queries: the repair runs for 15 s and more
@@ -584,7 +626,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
     MPreviewLoader *loader = MPreviewLoader::instance();
     loader->reset();
-    loader->manager()->setWorkerProgram(FM_TESSIVO);
+    loader->manager()->setWorkerProgram(Worker());
     loader->manager()->setClock([] { return qint64(0); }); // as in SetUp: no limit of supervision fires
     loader->manager()->SetTValue(1);
     FileSystemMgr files;

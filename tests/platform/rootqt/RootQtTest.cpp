@@ -81,7 +81,9 @@ TEST(RootQt, SetupAndUpwellAsRootLoadNoPluginTheirCallerNames)
     QTemporaryDir programs(fmtest::RootOnlyTemplate("root-qt"));
     ASSERT_TRUE(programs.isValid());
     ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
-    const QString setup = FM_SETUP_TEST_HOST, uninstall = programs.filePath("uninstall"), upwell = FM_UPWELL_TEST_HOST;
+    const QString setup = fmtest::RootRunnable(FM_SETUP_TEST_HOST), uninstall = programs.filePath("uninstall"),
+                  upwell = fmtest::RootRunnable(FM_UPWELL_TEST_HOST);
+    ASSERT_FALSE(setup.isEmpty() || upwell.isEmpty());
     ASSERT_TRUE(copyProgram(setup, uninstall));
     // The test builds' machine places, locks and home; setup's install folder
     // lies there too: in the system's temporary folder, which a root setup

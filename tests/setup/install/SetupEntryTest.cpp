@@ -215,13 +215,13 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
     // Folders only root can change: setup installs nowhere else.
     QTemporaryDir dir(fmtest::RootOnlyTemplate("silent"));
     QByteArray err;
-    EXPECT_EQ(silentInstall(kSetupTestHost, dir, "fail", &err), 1) << err.constData();
+    EXPECT_EQ(silentInstall(fmtest::RootRunnable(kSetupTestHost), dir, "fail", &err), 1) << err.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("target dir/fmdr")).isDir());
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "Tid1"), "16"); // the UI data's default
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
 
     QTemporaryDir ok(fmtest::RootOnlyTemplate("silent"));
-    EXPECT_EQ(silentInstall(kSetupTestHost, ok, "success", &err), 0) << err.constData();
+    EXPECT_EQ(silentInstall(fmtest::RootRunnable(kSetupTestHost), ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "svridx"), "0");
 }

@@ -245,7 +245,10 @@ TEST(SetupProgram, SecondSetupRaisesTheFirstsWindowsAndEnds)
 
 namespace {
 // A helper window that, on its timer, clicks a button of the message box the
-// code under test shows (the box's loop serves this window too).
+// code under test shows (the box's loop serves this window too). A box after
+// the first is one the case did not expect: the case fails at once with the
+// box's text, and the box is closed, so the case goes on to its end rather
+// than waiting under a box nobody answers.
 struct BoxClicker : mui::MUIWin {
     std::function<mui::IMUIChild *(CMessageBox &)> pick;
     bool clicked = false;
@@ -258,19 +261,35 @@ struct BoxClicker : mui::MUIWin {
     }
     bool OnMessage(fmwin::HWND, fmwin::UINT m, fmwin::WPARAM, fmwin::LPARAM) override
     {
-        if (m != fmwin::WM_TIMER || clicked)
+        if (m != fmwin::WM_TIMER)
             return false;
-        for (mui::MUIWin *w : mui::VisibleMUIWindows())
-            if (auto *box = dynamic_cast<CMessageBox *>(w); box && box->shown) {
-                clicked = true;
-                seenMessage = box->message->text;
-                const QPoint p = centreOf(*pick(*box));
-                fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
-                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
-                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
+        for (mui::MUIWin *w : mui::VisibleMUIWindows()) {
+            auto *box = dynamic_cast<CMessageBox *>(w);
+            if (!box || !box->shown || box->closing)
+                continue;
+            // The box just answered, its click still on the way; a box still
+            // up at that address after a few seconds is another one (boxes
+            // live on the stack) or one the click did not close.
+            if (box == m_answered && ++m_ticksSince < 30)
+                continue;
+            m_answered = box;
+            m_ticksSince = 0;
+            const QString text = box->message->text;
+            if (clicked) {
+                ADD_FAILURE() << "a message box the case did not expect: " << text.toStdString();
+                clickQueued(*box->closeButton);
+                continue;
             }
+            clicked = true;
+            seenMessage = text;
+            clickQueued(*pick(*box));
+        }
         return false;
     }
+
+private:
+    const CMessageBox *m_answered = nullptr;
+    int m_ticksSince = 0;
 };
 } // namespace
 
@@ -416,7 +435,9 @@ TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
 TEST(InstallWindows, AnUnsafeFolderIsRefusedAndTheRefusalOffersTheChooser)
 {
     ensureApp();
-    QTemporaryDir shared; // in the temporary folder, open to every account
+    // A folder every account can change, whatever the temporary folder is.
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
     const QString unsafe = shared.filePath("fmdr");
     {
         CInstall page;

@@ -71,6 +71,16 @@ inline QPoint centreOf(const mui::IMUIChild &c)
     return screenPoint(*c.owner, c.x + c.width / 2, c.y + c.height / 2);
 }
 
+// Queues a click on a control without serving it: for a helper window's
+// timer, whose clicks the loop that runs (a modal box's) serves.
+inline void clickQueued(const mui::IMUIChild &c)
+{
+    const QPoint p = centreOf(c);
+    fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
+    fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
+    fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
+}
+
 inline void click(const mui::IMUIChild &c)
 {
     const QPoint p = centreOf(c);

@@ -51,7 +51,7 @@ struct PageDriver : mui::MUIWin {
                 continue;
             if (auto *first = dynamic_cast<CUninstallStarted *>(w)) {
                 if (step < int(reasonClicks.size())) {
-                    clickNow(*first->reasons[size_t(reasonClicks[size_t(step++)])]);
+                    clickQueued(*first->reasons[size_t(reasonClicks[size_t(step++)])]);
                     return false;
                 }
                 if (step++ == int(reasonClicks.size())) {
@@ -60,23 +60,26 @@ struct PageDriver : mui::MUIWin {
                         selectedAfterClicks.push_back(box->checked);
                     reasonCode = first->ReasonCode();
                 }
-                clickNow(confirm ? *first->uninstallButton : *first->exitButton); // until it closes
+                clickQueued(confirm ? *first->uninstallButton : *first->exitButton); // until it closes
             } else if (dynamic_cast<CUninstalling *>(w)) {
                 sawProgress = true;
             } else if (auto *last = dynamic_cast<CUninstallFinished *>(w)) {
                 sawFarewell = true;
-                clickNow(*last->finishButton);
+                clickQueued(*last->finishButton);
+            } else if (auto *box = dynamic_cast<CMessageBox *>(w)) {
+                // No page here shows a box: the case fails with its text at
+                // once, and the box is closed rather than left waiting.
+                if (box != m_failedBox)
+                    ADD_FAILURE() << "a message box the case did not expect: " << box->message->text.toStdString();
+                m_failedBox = box;
+                clickQueued(*box->closeButton);
             }
         }
         return false;
     }
-    static void clickNow(const mui::IMUIChild &c)
-    {
-        const QPoint p = centreOf(c);
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
-        fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
-    }
+
+private:
+    const CMessageBox *m_failedBox = nullptr;
 };
 
 class UninstallWindows : public ::testing::Test {

@@ -22,6 +22,10 @@ using namespace upwell;
 
 namespace {
 
+// The test build of upwell where a root run may start it (upwell refuses to
+// run as root from a folder another account could change).
+QString UpwellTestHost() { return fmtest::RootRunnable(QStringLiteral(FM_UPWELL_TEST_HOST)); }
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -56,7 +60,7 @@ protected:
     }
     // Runs upwell to its end; its exit code as the process saw it (-1 is 255).
     int run(const QStringList &args, const QString &standIn, QByteArray *out = nullptr,
-            const QString &program = QStringLiteral(FM_UPWELL_TEST_HOST))
+            const QString &program = UpwellTestHost())
     {
         QProcess p;
         p.setProcessEnvironment(env(standIn));
@@ -87,7 +91,7 @@ bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all, int ms = 
 bool UpwellProcess::startWaiting(QProcess &p, QByteArray *out) const
 {
     p.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
-    p.start(QStringLiteral(FM_UPWELL_TEST_HOST), QStringList());
+    p.start(UpwellTestHost(), QStringList());
     return waitForLine(p, "ready", out);
 }
 
@@ -123,12 +127,12 @@ TEST_F(UpwellProcess, CommandLineCases)
     // The program's own path is never read for switches: a folder named "-s" starts nothing.
     const QString oddFolder = root() + QStringLiteral("/-s -autorun");
     QDir().mkpath(oddFolder);
-    ASSERT_TRUE(QFile::link(QStringLiteral(FM_UPWELL_TEST_HOST), oddFolder + QStringLiteral("/upwell")));
+    ASSERT_TRUE(QFile::link(UpwellTestHost(), oddFolder + QStringLiteral("/upwell")));
     struct Row {
         const char *name;
         QStringList args;
         const char *options;
-        QString program = QStringLiteral(FM_UPWELL_TEST_HOST);
+        QString program = UpwellTestHost();
     } rows[] = {
         {"no switch", {}, "silent:0 skipcs3:1 continue:0 lan:0"},
         {"autorun then continue", {"-autorun", "-continue"}, "silent:1 skipcs3:1 continue:1 lan:0"},

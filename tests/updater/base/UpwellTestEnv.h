@@ -3,6 +3,7 @@
 // clock.
 #pragma once
 
+#include "FmTestSupport.h"
 #include "Machine.h"
 #include "State.h"
 #include "TestSettings.h"
@@ -52,12 +53,8 @@ protected:
     static void set(const char *name, const QString &value) { qputenv(name, QFile::encodeName(value)); }
 
 private:
-    // The fixture folder must exist before the member is made (a fresh build).
-    static QString tempTemplate()
-    {
-        QDir().mkpath(QStringLiteral(FM_FIXTURE_DIR));
-        return QStringLiteral(FM_FIXTURE_DIR "/upwell-XXXXXX");
-    }
+    // The program folder holds what a root run of upwell starts: root's alone.
+    static QString tempTemplate() { return fmtest::RootOnlyTemplate(QStringLiteral("upwell")); }
     QTemporaryDir m_dir{tempTemplate()};
 };
 

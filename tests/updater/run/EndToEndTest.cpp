@@ -45,6 +45,10 @@ using checktest::WriteFile;
 
 namespace {
 
+// The test build of upwell where a root run may start it (upwell refuses to
+// run as root from a folder another account could change).
+QString UpwellTestHost() { return fmtest::RootRunnable(QStringLiteral(FM_UPWELL_TEST_HOST)); }
+
 QByteArray Sha256(const QString &path) { return QCryptographicHash::hash(nettest::ReadFile(path), QCryptographicHash::Sha256); }
 
 uint32_t Crc(const QByteArray &b) { return uint32_t(crc32(0, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size()))); }
@@ -224,7 +228,7 @@ protected:
         return sub;
     }
 
-    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_UPWELL_TEST_HOST),
+    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = UpwellTestHost(),
                   const QStringList &arguments = {"-autorun"})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -784,11 +788,11 @@ TEST_F(UpwellEndToEnd, FourWorkersDownloadManySmallAndAFewLargeFiles)
     Publish(0x20261340, "w");
     const QStringList userMode{"-autorun", "-forceumupdatemode", "-forcequicklyupdate"};
     // One failed file stops every worker after its current file: 10, nothing installed.
-    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, QStringLiteral(FM_UPWELL_TEST_HOST), userMode), 10);
+    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, UpwellTestHost(), userMode), 10);
     EXPECT_TRUE(Log().contains("MTChannel, download failed."));
     for (const NewFile &f : files)
         EXPECT_FALSE(QFile::exists(prog() + f.installed())) << f.installed().toStdString();
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), userMode), 0) << Log().right(3000).toStdString();
+    ASSERT_EQ(RunUpwell({}, UpwellTestHost(), userMode), 0) << Log().right(3000).toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     for (const ExtraChannel &c : extra)
@@ -957,7 +961,7 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
 
     // A sub-index that is not the one its parent names: 13, nothing changed.
     WriteFile(share + "fmdata/all/index.txt", sub + "\n");
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 13) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", lan}), 13) << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
     EXPECT_TRUE(Log().contains("LAN index " + share + "fmdata/all/index.txt does not match its digest"));
@@ -966,14 +970,14 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
     // A copy on the share that is not what the index describes: 10, nothing changed.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
     World::Get().ClearLog();
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 10) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", lan}), 10) << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
     EXPECT_TRUE(Log().contains("KChannel::DownloadItem LAN copy " + share + "fmdata/all/bin/libcore.so refused"));
 
     // The sound share installs every file; the share itself is only read.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content);
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 0) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", lan}), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_EQ(TreeUnder(share), shareAtStart);
@@ -997,7 +1001,7 @@ TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
         before.push_back(nettest::ReadFile(prog() + f.installed()));
     // One file of the group is in use: none is installed, all wait.
     const QString busy = prog() + "bin/libcore.so";
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, UpwellTestHost(), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
@@ -1064,7 +1068,7 @@ TEST_F(UpwellEndToEnd, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTh
     // The run repairs it, although the service announces nothing new. (Not
     // asking the service, a run takes every listed channel; the test server
     // carries only this one.)
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-checkdamaged", "-channel:indexmain"}), 0)
+    ASSERT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", "-checkdamaged", "-channel:indexmain"}), 0)
         << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("damage file count : 1")) << log.toStdString();
@@ -1074,7 +1078,7 @@ TEST_F(UpwellEndToEnd, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTh
     EXPECT_EQ(flag, 3u) << "after the download step the next run looks at the files again";
 
     // The next forced check finds everything sound.
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-checkdamaged"}), 1) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", "-checkdamaged"}), 1) << Log().toStdString();
     EXPECT_TRUE(Log().contains("damage file count : 0"));
     ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
     EXPECT_EQ(flag, 2u);
@@ -1134,7 +1138,7 @@ TEST_F(UpwellEndToEnd, InGroupModeAFileOnTheIgnoreRebootListIsInstalledWhileTheR
     WriteFile(prog() + "ressrc/chs/upcfg.dat", "[ignorerebootfilelist]\nname0=ADDED.dat\n");
     Publish(0x20261270, "ig");
     const QString busy = prog() + "bin/libcore.so";
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, UpwellTestHost(), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     EXPECT_TRUE(Installed(files[2])) << "the ignored file does not wait";
     EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), "#!/bin/sh\nexit 0\n# old\n");
@@ -1174,7 +1178,7 @@ TEST_F(UpwellEndToEnd, AGroupWaitingFileThatFailsRollsItsChannelBackByteForByte)
     std::vector<QByteArray> before;
     for (const NewFile &f : files)
         before.push_back(QFile::exists(prog() + f.installed()) ? nettest::ReadFile(prog() + f.installed()) : QByteArray());
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=reupdate:added.dat"}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=reupdate:added.dat"}, UpwellTestHost(), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:16,")) << log.toStdString();
@@ -1548,7 +1552,7 @@ TEST_F(UpwellEndToEnd, SkipcsForceAloneSendsNoVersionRequest)
     ServeTheBuiltInChannel();
     Publish(0x20261450, "sf");
     World::Get().ClearLog();
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-skipcs3force"}), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", "-skipcs3force"}), 0) << Log().toStdString();
     EXPECT_TRUE(RequestsFor("POST").empty());
     EXPECT_FALSE(RequestsFor("GET /files/indexmain.datx").empty()) << "the channel's own current index";
     for (const NewFile &f : files)
@@ -1596,7 +1600,7 @@ TEST_F(UpwellEndToEnd, ASilentRunTakesTheRemoteTimeOutAndPauseAndCleansWhenSetTo
     EXPECT_TRUE(QFileInfo::exists(prog() + "update/stage/indexmain/bin/libcore.so"));
     files[1].content += " again";
     Publish(0x20261462, "sl3");
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-clean"}), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, UpwellTestHost(), {"-autorun", "-clean"}), 0) << Log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(prog() + "update/stage"));
     EXPECT_TRUE(Log().contains("KUpdateInst::Clean return:0"));
 }
