@@ -90,6 +90,13 @@ void serve(devcall::Request request, int fd)
     case devcall::Op::SectorSize:
         answer.value = block::SectorSize(fd);
         break;
+    case devcall::Op::Layout: {
+        const block::TableLayout t = block::Layout(request.path.c_str());
+        answer.error = t.opened ? 0 : errno;
+        answer.value = uint64_t(t.count < 0 ? 0 : t.count);
+        answer.data = {char(t.style + 1), char(t.dynamic ? 1 : 0)};
+        break;
+    }
     }
     sendAnswer(answer, handed);
     if (handed >= 0)

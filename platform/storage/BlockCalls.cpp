@@ -112,4 +112,51 @@ ProbeResult Probe(const char *path, bool superblocks, bool partitions)
     return p;
 }
 
+namespace {
+
+bool isLdmPartition(blkid_partition part)
+{
+    if (blkid_partition_get_type(part) == 0x42)
+        return true;
+    const char *type = blkid_partition_get_type_string(part);
+    if (!type)
+        return false;
+    std::string lower(type);
+    for (char &c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "5808c8aa-7e8f-42e0-85d2-e1e90434cfb3" || lower == "af9b60a0-1431-4f62-bc68-3311714a69ad";
+}
+
+} // namespace
+
+TableLayout Layout(const char *path)
+{
+    TableLayout t;
+    const int fd = OpenReadOnly(path);
+    if (fd < 0)
+        return t;
+    t.opened = true;
+    if (blkid_probe pr = blkid_new_probe()) {
+        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
+            blkid_probe_enable_partitions(pr, 1);
+            blkid_probe_enable_superblocks(pr, 0);
+            blkid_partlist list = blkid_probe_get_partitions(pr);
+            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
+            if (table) {
+                const std::string type = blkid_parttable_get_type(table);
+                t.style = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
+                t.count = blkid_partlist_numof_partitions(list);
+                for (int i = 0; i < t.count; ++i)
+                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
+                        t.dynamic = t.dynamic || isLdmPartition(part);
+            } else {
+                t.style = 2;
+            }
+        }
+        blkid_free_probe(pr);
+    }
+    ::close(fd);
+    return t;
+}
+
 } // namespace fmplat::block

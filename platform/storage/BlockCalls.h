@@ -34,4 +34,15 @@ struct ProbeResult {
 };
 ProbeResult Probe(const char *path, bool superblocks = true, bool partitions = true);
 
+// A disk's partition table: its style (0 MBR, 1 GPT, 2 none, 3 another kind,
+// -1 unread), its entries, and whether one is a Logical Disk Manager's
+// (MBR 0x42, the GPT LDM types).
+struct TableLayout {
+    bool opened = false;
+    int style = -1;
+    int count = 0;
+    bool dynamic = false;
+};
+TableLayout Layout(const char *path);
+
 } // namespace fmplat::block

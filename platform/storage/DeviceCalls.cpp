@@ -376,6 +376,44 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
     return *result;
 }
 
+namespace detail {
+
+bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLayout *out)
+{
+    const DeviceCallTimeLimit scope(limit);
+    if (detail::isStuck(detail::diskKeyOfNode(node))) {
+        errno = ETIMEDOUT;
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(node);
+    devcall::Request request;
+    request.op = devcall::Op::Layout;
+    request.path = path.toStdString();
+    devcall::Answer answer;
+    switch (callHelper(node, request, -1, &answer, nullptr)) {
+    case HelperCall::Answered:
+        out->opened = answer.error == 0;
+        out->count = int(std::min<quint64>(answer.value, 1u << 16));
+        out->style = answer.data.size() == 2 ? int(uint8_t(answer.data[0])) - 1 : -1;
+        out->dynamic = answer.data.size() == 2 && answer.data[1] != 0;
+        return true;
+    case HelperCall::NotInTime:
+        return false;
+    case HelperCall::NoHelper:
+        break;
+    }
+    auto layout = std::make_shared<block::TableLayout>();
+    if (!RunDeviceCall(node, [layout, path] { *layout = block::Layout(path.constData()); }))
+        return false;
+    out->opened = layout->opened;
+    out->style = layout->style;
+    out->count = layout->count;
+    out->dynamic = layout->dynamic;
+    return true;
+}
+
+} // namespace detail
+
 bool IsDeviceAnswering(const QString &node)
 {
     return !detail::isStuck(detail::diskKeyOfNode(node));

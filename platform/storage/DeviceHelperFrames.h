@@ -26,11 +26,12 @@ enum class Op : uint8_t {
     SeekEnd = 4,     // descriptor: the offset of its end
     DeviceBytes = 5, // descriptor: its byte length
     SectorSize = 6,  // descriptor: its logical sector size
+    Layout = 7,      // path: the partition table's style, entries and LDM mark
 };
 
-inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open; }
+inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open || op == Op::Layout; }
 inline bool opNeedsDescriptor(Op op) { return !opNeedsPath(op); }
-inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 6; }
+inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 7; }
 
 struct Request {
     uint32_t id = 0;

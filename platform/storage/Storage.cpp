@@ -1727,54 +1727,6 @@ int busTypeOfSysDir(const QString &sysDir)
     return 0;
 }
 
-bool isLdmPartition(blkid_partition part)
-{
-    if (blkid_partition_get_type(part) == 0x42)
-        return true;
-    const char *type = blkid_partition_get_type_string(part);
-    return type && isLdmType(QString::fromLatin1(type));
-}
-
-} // namespace
-
-namespace {
-struct TableLayout {
-    bool opened = false;
-    int style = -1;
-    int count = 0;
-    bool dynamic = false;
-};
-
-// The partition table's style and entries, read from the disk (blocks).
-TableLayout readTableLayout(const QString &node)
-{
-    TableLayout t;
-    const int fd = OpenLocalReadOnly(node);
-    if (fd < 0)
-        return t;
-    t.opened = true;
-    if (blkid_probe pr = blkid_new_probe()) {
-        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
-            blkid_probe_enable_partitions(pr, 1);
-            blkid_probe_enable_superblocks(pr, 0);
-            blkid_partlist list = blkid_probe_get_partitions(pr);
-            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
-            if (table) {
-                const QString type = QString::fromLatin1(blkid_parttable_get_type(table));
-                t.style = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
-                t.count = blkid_partlist_numof_partitions(list);
-                for (int i = 0; i < t.count; ++i)
-                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
-                        t.dynamic = t.dynamic || isLdmPartition(part);
-            } else {
-                t.style = 2;
-            }
-        }
-        blkid_free_probe(pr);
-    }
-    ::close(fd);
-    return t;
-}
 } // namespace
 
 bool QueryDiskProperties(const QString &name, DiskProperties *out)
@@ -1782,12 +1734,11 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
     Disk disk;
     if (!out || !findDisk(DiskNumberOfDevice(name), &disk))
         return false;
-    // The disk is read within the probe's time limit, and not at all while
-    // it does not answer.
-    auto layout = std::make_shared<TableLayout>();
-    const QString node = disk.info.node;
-    if (!RunDeviceCallWithin(DeviceProbeTimeLimit(), node, [layout, node] { *layout = readTableLayout(node); }) ||
-        !layout->opened)
+    // The disk is read within the probe's time limit (by the device-call
+    // helper: nothing of this process waits on a disk that stops answering),
+    // and not at all while it does not answer.
+    detail::DiskLayout layout;
+    if (!detail::LimitedLayout(disk.info.node, DeviceProbeTimeLimit(), &layout) || !layout.opened)
         return false;
     DiskProperties p;
     const QString &sys = disk.sysDir;
@@ -1804,9 +1755,9 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
         if (QFileInfo::exists(sys + "/queue/discard_max_bytes"))
             p.trim = readSysNumber(sys + "/queue/discard_max_bytes") > 0 ? 1 : 0;
     }
-    p.partitionStyle = layout->style;
-    p.partitionCount = layout->count;
-    p.dynamic = layout->dynamic;
+    p.partitionStyle = layout.style;
+    p.partitionCount = layout.count;
+    p.dynamic = layout.dynamic;
     *out = p;
     return true;
 }
