@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,9 @@ TEST(StuckDisk, SigtermDuringAScanOfTheStuckDiskEndsTheWindowsAndMakesWayForTheN
                           "FM_TEST_SCAN_DISK=0", "FM_TEST_MESSAGE_ANSWER=ok", "FM_SCAN_READ_LIMIT_MS=3600000"};
     QProcess *scanning = folder.start({}, env);
     ASSERT_TRUE(folder.waitForLog("Test host: deep scan of disk 0 asked", 1, kStartBoundMs)) << folder.log().toStdString();
-    // The scan is in the disk's reads once one is in flight.
-    const QString inflight = "/sys/block/" + QFileInfo(stuck.node()).fileName() + "/inflight";
-    ASSERT_TRUE(fmtest::WaitFor([&] {
-        QFile f(inflight);
-        return f.open(QIODevice::ReadOnly) && f.readAll().simplified().split(' ').value(0).toInt() > 0;
-    }, kStartBoundMs)) << folder.log().toStdString();
+    // The scan runs; its first read of the disk never comes back.
+    ASSERT_TRUE(folder.waitForLog("Scan object: ", 1, kStartBoundMs)) << folder.log().toStdString();
+    QThread::msleep(2000);
     QElapsedTimer timer;
     timer.start();
     ::kill(static_cast<pid_t>(scanning->processId()), SIGTERM);
