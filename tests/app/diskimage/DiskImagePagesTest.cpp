@@ -620,8 +620,12 @@ TEST_F(DiskImagePages, PathsThatHoldNoImageAreRefusedWithTheirReason)
     sdk->loadImage(real);
     ASSERT_TRUE(fmtest::WaitFor([&] { return finished.size() >= 1; }, 60000));
     EXPECT_TRUE(finished.first().first().toBool());
+    // Closed, and the lists whole again before the next case looks at them.
+    QSignalSpy closed(sdk, &SdkWrapper::onDeviceListUpdated);
     sdk->closeImage(real);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return closed.size() >= 1; }, 60000));
     ASSERT_TRUE(Refresh());
+    ASSERT_TRUE(fmtest::WaitFor([&] { return sdk->isReady() && !sdk->refreshWaiting(); }, 60000));
 }
 
 } // namespace
