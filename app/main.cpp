@@ -39,6 +39,7 @@
 #include "SdkWrapper.h"
 #include "StartUpdater.h"
 #include "system/Elevation.h"
+#include "MScanDialog.h"
 #include "system/System.h"
 #include "system/QtForRoot.h"
 #include "system/TrustedFile.h"
@@ -47,6 +48,9 @@ Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
 Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
 
 namespace {
+
+// How long the shutdown waits for the scans it cancelled.
+constexpr int kShutdownScanWaitMs = 5000;
 
 const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
 // A root Veskar with no display to open its windows on.
@@ -362,6 +366,13 @@ int main(int argc, char **argv)
         std::_Exit(result);
     }
     down(5, "engine");
+    // A scan stuck in a read of a disk that stopped answering never ends:
+    // after a bounded wait the process ends the quick way, as for a stuck
+    // refresh (the kernel may hold the ended process until the disk answers).
+    if (!MScanDialog::endScansForShutdown(kShutdownScanWaitMs)) {
+        qDebug() << "Shutdown: a scan still waits on a disk, engine release skipped";
+        std::_Exit(result);
+    }
     // A preview job that is still inside an engine read keeps the engine:
     // releasing it under the job would free what the job reads.
     if (engineFree) {

@@ -46,12 +46,14 @@ void MirrorScanHelper::onScanBackup(QString path)
     m_loading = true;
     m_pending = path;
     m_connection = connect(sdk, &SdkWrapper::loadImageFinished, this, &MirrorScanHelper::onImageLoaded);
+    m_refusal = connect(sdk, &SdkWrapper::loadImageRefused, this, &MirrorScanHelper::imageRefused);
     sdk->loadImage(path);
 }
 
 void MirrorScanHelper::onImageLoaded(bool)
 {
     disconnect(m_connection);
+    disconnect(m_refusal);
     m_loading = false;
     const QString path = std::exchange(m_pending, QString());
     if (!path.isEmpty())

@@ -25,6 +25,8 @@ public slots:
 signals:
     void onClickPartitions(QList<const SdkWrapper::PartitionInfo *> partitions, MScanType type);
     void onClickDisk(const SdkWrapper::DiskInfo *disk, MScanType type);
+    // The image could not be opened, with the reason for the user.
+    void imageRefused(const QString &message);
 
 private slots:
     void onImageLoaded(bool ok);
@@ -34,4 +36,5 @@ private:
     bool m_loading = false;
     QString m_pending;
     QMetaObject::Connection m_connection;
+    QMetaObject::Connection m_refusal;
 };

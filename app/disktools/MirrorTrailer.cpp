@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include "QtHelper.h"
+#include "storage/Storage.h"
 #include "UserDataStore.h"
 
 namespace {
@@ -204,9 +205,17 @@ bool WriteMirrorTrailer(const MirrorImageInfo &info)
 
 bool ReadMirrorTrailer(MirrorImageInfo *info, const QString &path)
 {
-    QFile f(path);
-    if (!info || !f.open(QIODevice::ReadOnly))
+    // Opened without waiting and only as a file or a disk: a pipe named here
+    // would hold the window for ever.
+    if (!info || fmplat::CheckImageFile(path) != fmplat::ImageFileCheck::Ok)
         return false;
+    const int fd = fmplat::OpenLocalReadOnly(path);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
     const qint64 size = f.size();
     if (size < 512 || !f.seek(size - 8))
         return false;

@@ -154,6 +154,7 @@ TabPageRecovFromMirror::TabPageRecovFromMirror(QWidget *parent) : TabPageBase(pa
     m_scanHelper = new MirrorScanHelper(this);
     connect(m_scanHelper, &MirrorScanHelper::onClickDisk, this, &TabPageBase::onClickDisk);
     connect(m_scanHelper, &MirrorScanHelper::onClickPartitions, this, &TabPageBase::onClickPartitions);
+    connect(m_scanHelper, &MirrorScanHelper::imageRefused, this, &TabPageRecovFromMirror::error);
     setWindowTitle(tr("Form"));
 }
 
@@ -223,6 +224,11 @@ void TabPageRecovFromMirror::onClickedOpenOtherMirrors()
                                                                                     "All Disk Images (*)"));
     if (path.isEmpty())
         return;
+    const QString problem = SdkWrapper::imageFileProblem(path);
+    if (!problem.isEmpty()) {
+        error(problem);
+        return;
+    }
     for (BackupListItem *row : rows())
         if (mirror::IsSameImageFile(row->imagePath(), path)) {
             error(tr("image had loaded already"));

@@ -109,24 +109,14 @@ void DiskInfoForReport::runTrimStep(const Snapshot &snapshot)
 {
     int value = 2;
     for (const QString &name : snapshot.diskNames) {
-        // Read-only, as every device query of this program; a disk that
-        // stops answering meanwhile is given up after the query limit, so
+        // Read-only, as every device query of this program, and by the
+        // device-call helper: a disk that stops answering meanwhile is given
+        // up after the query limit and holds no thread of this process, so
         // the collector (which the window waits for when it goes) ends.
-        auto trim = std::make_shared<std::atomic<int>>(-1);
-        const bool answered = fmplat::RunDeviceCallWithin(fmplat::DeviceProbeTimeLimit(),
-                                                          fmplat::ResolveDevicePath(name), [name, trim] {
-            int error = 0;
-            const int fd = fmplat::OpenReadOnly(name, &error);
-            if (fd < 0)
-                return;
-            ::close(fd);
-            fmplat::DiskProperties properties;
-            if (fmplat::QueryDiskProperties(name, &properties))
-                trim->store(properties.trim);
-        });
-        if (!answered || trim->load() < 0)
+        fmplat::DiskProperties properties;
+        if (!fmplat::QueryDiskProperties(name, &properties) || properties.trim < 0)
             continue;
-        value = trim->load() ? 1 : 0;
+        value = properties.trim ? 1 : 0;
         if (value == 1)
             break;
     }

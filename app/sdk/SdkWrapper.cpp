@@ -304,8 +304,48 @@ void SdkWrapper::refresh()
     startQueuedJob();
 }
 
+QString SdkWrapper::imageFileProblem(const QString &path)
+{
+    switch (fmplat::CheckImageFile(path)) {
+    case fmplat::ImageFileCheck::Ok:
+        return {};
+    case fmplat::ImageFileCheck::Missing:
+        return tr("%1 does not exist or cannot be reached").arg(path);
+    case fmplat::ImageFileCheck::Folder:
+        return tr("%1 is a folder, not a disk image").arg(path);
+    case fmplat::ImageFileCheck::Pipe:
+        return tr("%1 is a pipe, not a disk image").arg(path);
+    case fmplat::ImageFileCheck::Socket:
+        return tr("%1 is a socket, not a disk image").arg(path);
+    case fmplat::ImageFileCheck::CharacterDevice:
+        return tr("%1 is a device, not a disk image").arg(path);
+    case fmplat::ImageFileCheck::Empty:
+        return tr("%1 is empty").arg(path);
+    case fmplat::ImageFileCheck::TooShort:
+        return tr("%1 is shorter than one sector, too short to be a disk image").arg(path);
+    case fmplat::ImageFileCheck::Unknown:
+        break;
+    }
+    return tr("%1 is not a disk image file").arg(path);
+}
+
 void SdkWrapper::loadImage(const QString &path)
 {
+    // A path that cannot hold an image is refused at once, before anything
+    // opens it (stat() alone): a pipe would hold the device worker, and every
+    // job queued behind it, for ever.
+    const QString problem = imageFileProblem(path);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "The image is not opened:" << problem;
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                emit loadImageRefused(problem);
+                emit loadImageFinished(false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The GUI thread never waits for a refresh: an image asked for meanwhile
     // is opened when the running worker has ended.
     m_queuedImagePath = path;
@@ -487,6 +527,8 @@ void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *parti
 
 void SdkWrapper::markDynamicDisks(DiskList *disks)
 {
+    // One device-call helper for every disk's table.
+    const fmplat::DeviceCallTimeLimit limit;
     QHash<int, bool> answered; // disk number -> the listing's probe answered
     for (const fmplat::DiskInfo &drive : fmplat::PhysicalDrives())
         answered.insert(drive.number, drive.responsive);
@@ -500,22 +542,17 @@ void SdkWrapper::markDynamicDisks(DiskList *disks)
             qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
             continue;
         }
-        // The query may outlive this listing on a disk that stops answering:
-        // it works on what it owns.
-        const QString name = d.name;
-        auto properties = std::make_shared<std::optional<fmplat::DiskProperties>>();
-        if (!fmplat::RunDeviceCallWithin(fmplat::DeviceProbeTimeLimit(), node, [name, properties] {
-                fmplat::DiskProperties p;
-                if (fmplat::QueryDiskProperties(name, &p))
-                    *properties = p;
-            })) {
-            qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
-            d.responsive = false;
+        // The query reads the disk's table in the device-call helper, within
+        // the probe limit: a disk that stops answering holds the helper, not
+        // this worker.
+        fmplat::DiskProperties p;
+        if (!fmplat::QueryDiskProperties(d.name, &p)) {
+            if (!fmplat::IsDeviceAnswering(node)) {
+                qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
+                d.responsive = false;
+            }
             continue;
         }
-        if (!properties->has_value())
-            continue;
-        const fmplat::DiskProperties &p = **properties;
         d.dynamic = p.dynamic;
         d.model = p.productId.trimmed();
         // A table without entries tells nothing about the disk's layout.

@@ -105,7 +105,12 @@ public:
     // Opens a disk or partition image through the engine and lists its units
     // with the devices already known (the machine is not listed again); the
     // answer comes as loadImageFinished.
+    // A path that is no regular file of at least one sector (or a disk node)
+    // is refused at once: loadImageRefused with the reason, then
+    // loadImageFinished(false), and no job is queued.
     void loadImage(const QString &path);
+    // Why a path cannot be opened as an image, for the user; empty when it can.
+    static QString imageFileProblem(const QString &path);
     // Closes an image the engine opened and hands over the lists without it;
     // like a refresh, only once no hold is taken.
     void closeImage(const QString &path);
@@ -157,6 +162,7 @@ signals:
     void sigDeviceFinished(SdkWrapper::PartitionList *partitions, SdkWrapper::DiskList *disks,
                            SdkWrapper::PartitionList *imagePartitions, SdkWrapper::DiskList *imageDisks);
     void loadImageFinished(bool ok);
+    void loadImageRefused(const QString &message);
     // The last hold ended (a refresh that waited for it has been started).
     void devicesReleased();
 

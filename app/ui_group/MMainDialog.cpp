@@ -708,6 +708,8 @@ void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 {
     if (!di || !listUsable())
         return;
+    if (!di->responsive && !MScanDialog::askScanOfSilentDisk(this))
+        return;
     const QList<IMDevice *> devices{di->unit};
     if (!checkUsbReminder(devices))
         return;

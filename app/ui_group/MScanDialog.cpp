@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFrame>
@@ -50,6 +51,8 @@
 #include "MWaitDialogs.h"
 #include "MessageDialog.h"
 #include "QtHelper.h"
+#include "storage/Storage.h"
+#include "system/TestSettings.h"
 #include "SdkWrapper.h"
 
 namespace {
@@ -125,6 +128,15 @@ struct MScanDialog::Form {
     QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
 };
 
+namespace {
+// Every scan window, for the shutdown that must not wait on a stuck scan.
+QList<MScanDialog *> &scanWindows()
+{
+    static QList<MScanDialog *> windows;
+    return windows;
+}
+} // namespace
+
 MScanDialog::MScanDialog(QWidget *parent)
     : MWin(parent), ui(new Form), m_allFiles(new FileSystemMgr(this)), m_deleted(new FileSystemMgr(this)),
       m_search(new FileSystemMgr(this)), m_types(new FileTypeMgr(this)), m_panelTimer(new QTimer(this))
@@ -132,6 +144,7 @@ MScanDialog::MScanDialog(QWidget *parent)
     qRegisterMetaType<MCallbackProgress *>("MCallbackProgress*");
     qRegisterMetaType<IMDevice *>("IMDevice*");
     setObjectName("MScanDialog");
+    scanWindows().append(this);
     buildForm();
     connect(m_panelTimer, &QTimer::timeout, this, &MScanDialog::onUIPanelUpdateTimer);
     m_fileServer = new MIODeviceServer(this);
@@ -196,12 +209,19 @@ MScanDialog::~MScanDialog()
 {
     // Threads end before the window goes: the scan thread may be waiting for
     // the GUI thread (blocking delivery), so events are processed meanwhile.
+    scanWindows().removeAll(this);
     MMsgServer::instance().RemoveProcessor(this);
     m_fileServer->stop();
     m_callback->Cancel();
     stopFetchScanResult();
     waitForThreads();
     SdkWrapper::instance()->releaseDevices(this);
+    if (m_scanLeftBehind && m_scanThread && m_scanThread->isRunning()) {
+        // Stuck in the kernel: what it runs on stays, so a read that comes
+        // back at last finds it (the shutdown ends the process before this).
+        m_scanThread = nullptr;
+        m_callback = nullptr;
+    }
     delete m_scanThread;
     delete m_filterThread;
     m_scanThread = m_filterThread = nullptr;
@@ -212,7 +232,8 @@ MScanDialog::~MScanDialog()
 void MScanDialog::waitForThreads()
 {
     for (;;) {
-        const bool scanning = m_scanThread && !m_scanThread->wait(10);
+        // A scan left behind is stuck in a read: it is not waited for.
+        const bool scanning = m_scanThread && !m_scanLeftBehind && !m_scanThread->wait(10);
         const bool filtering = m_filterThread && !m_filterThread->wait(10);
         if (!scanning && !filtering)
             break;
@@ -696,7 +717,7 @@ void MScanDialog::relayoutPath()
 
 // ---- Scan entries ----------------------------------------------------------
 
-bool MScanDialog::isScanRunning() const { return m_scanThread && m_scanThread->isRunning(); }
+bool MScanDialog::isScanRunning() const { return m_scanThread && !m_scanLeftBehind && m_scanThread->isRunning(); }
 
 bool MScanDialog::resultsInUse() const { return m_previewDialog || m_hexView || m_recovering || m_modalChild; }
 
@@ -893,6 +914,9 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
         m_scanThread = new MThread<MScanDialog>(this, &MScanDialog::scanThreadRun, this);
     ++m_pumpGeneration;
     scheduleFetch(100);
+    // A scan left behind that came back at last is over.
+    if (m_scanLeftBehind && !m_scanThread->isRunning())
+        m_scanLeftBehind = false;
     if (m_scanThread->isRunning()) {
         qDebug() << "Error Scan Thread Running !";
         return false;
@@ -1070,17 +1094,99 @@ void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
     scanDevices(again, 9, tab);
 }
 
-void MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const QString &image)
+bool MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const QString &image, int leaveAfterMs)
 {
     m_callback->Cancel();
     stopFetchScanResult();
     QThread *threads[2] = {m_scanThread, m_filterThread};
-    MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this);
+    MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this, leaveAfterMs);
     wait.setTexts(text, image);
     wait.centreOn(this, 10);
     m_modalChild = &wait;
     wait.exec();
     m_modalChild = nullptr;
+    return !(m_scanThread && m_scanThread->isRunning());
+}
+
+void MScanDialog::leaveScanBehind()
+{
+    if (m_scanLeftBehind || !m_scanThread || !m_scanThread->isRunning())
+        return;
+    qWarning() << "The scan's thread waits on a disk that does not answer: it is left behind";
+    m_callback->Cancel();
+    // The scan's own end may come much later, or never: the window ends it
+    // now, and that late end is ignored.
+    if (!m_scanFinished)
+        slotScanFinish();
+    m_scanLeftBehind = true;
+}
+
+int MScanDialog::stalledReadLimitMs()
+{
+    bool ok = false;
+    const int ms = fmplat::TestSettingInt(fmplat::TestSetting::ScanReadLimitMs, &ok);
+    return ok && ms > 0 ? ms : 30000;
+}
+
+void MScanDialog::checkStalledRead()
+{
+    if (m_scanLeftBehind || m_scanFinished || !isScanRunning())
+        return;
+    const QString node = fmplat::StalledDeviceRead(std::chrono::milliseconds(stalledReadLimitMs()));
+    if (node.isEmpty())
+        return;
+    qWarning().noquote() << "A read of" << node << "has not come back: the disk stopped answering";
+    if (m_stopPrompt)
+        m_stopPrompt->close();
+    leaveScanBehind();
+    MMessageDlg box(this);
+    box.hideCancelButton();
+    box.setTitle(tr("Scan interruption alert"));
+    box.setIcon(":/images/note/medium_risk.png");
+    box.setMessage(tr("The disk stopped answering, so the scan has ended. The files found so far are listed. "
+                      "Check the disk's connection before you scan it again."),
+                   QString(), tr("Ok"));
+    darkenOwner(this);
+    box.centreOn(this, 10);
+    m_modalChild = &box;
+    box.ask();
+    m_modalChild = nullptr;
+    undarkenOwner();
+}
+
+bool MScanDialog::askScanOfSilentDisk(QWidget *parent)
+{
+    MMessageDlg box(parent);
+    box.setTitle(tr("Disk not responding"));
+    box.setIcon(":/images/note/medium_risk.png");
+    box.setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
+                      "disk stops answering. Check its connection, or scan it anyway."),
+                   tr("Go back"), tr("Scan anyway"));
+    return box.ask();
+}
+
+bool MScanDialog::endScansForShutdown(int waitMs)
+{
+    QList<QThread *> running;
+    for (MScanDialog *window : std::as_const(scanWindows())) {
+        window->m_exiting = true;
+        window->m_callback->Cancel();
+        window->stopFetchScanResult();
+        window->hide();
+        for (QThread *t : {static_cast<QThread *>(window->m_scanThread), static_cast<QThread *>(window->m_filterThread)})
+            if (t && t->isRunning())
+                running.append(t);
+    }
+    QDeadlineTimer deadline(waitMs);
+    for (QThread *t : std::as_const(running)) {
+        // Events keep flowing: a scan thread may wait for the GUI thread.
+        while (!t->wait(10)) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+    return true;
 }
 
 void MScanDialog::Exit()
@@ -1088,7 +1194,9 @@ void MScanDialog::Exit()
     m_exiting = true;
     if (isScanRunning() || (m_filterThread && m_filterThread->isRunning())) {
         darkenOwner(this);
-        cancelAndWait(true, tr("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"));
+        if (!cancelAndWait(true, tr("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"),
+                           kStopLeaveAfterMs))
+            leaveScanBehind();
         undarkenOwner();
         waitForThreads();
     }
@@ -1461,6 +1569,9 @@ void MScanDialog::slotExtensionScan()
 
 void MScanDialog::slotScanFinish()
 {
+    // The late end of a scan the window ended when its disk stopped answering.
+    if (m_scanLeftBehind)
+        return;
     // The question whether to stop has no object any more.
     if (m_stopPrompt && !m_rescanPending)
         m_stopPrompt->close();
@@ -1579,7 +1690,11 @@ void MScanDialog::updateScanPanel()
     refreshViews();
 }
 
-void MScanDialog::onUIPanelUpdateTimer() { updateScanPanel(); }
+void MScanDialog::onUIPanelUpdateTimer()
+{
+    updateScanPanel();
+    checkStalledRead();
+}
 
 void MScanDialog::showErrorPrompt(bool scanEnded, int recoveryError)
 {
@@ -2075,14 +2190,26 @@ void MScanDialog::on_HomeButton_clicked()
     m_returningHome = true;
     m_callback->Cancel();
     QThread *threads[2] = {m_scanThread, m_filterThread};
+    bool ended = true;
     {
-        MReturnHomepageDlg wait(threads, 2, m_callback, true, this);
+        MReturnHomepageDlg wait(threads, 2, m_callback, true, this, kStopLeaveAfterMs);
         wait.setTexts(tr("Returning to the homepage, please wait..."), ":/images/return_home.png");
         wait.centreOn(this, 10);
         m_modalChild = &wait;
         wait.exec();
         m_modalChild = nullptr;
+        ended = wait.threadsEnded();
     }
+    if (!ended)
+        leaveScanBehind();
+    undarkenOwner();
+    returnHomeNow();
+}
+
+void MScanDialog::returnHomeNow()
+{
+    m_returningHome = true;
+    m_callback->Cancel();
     stopFetchScanResult();
     // Nothing of this scan is served to the preview worker any more, and the
     // pane forgets the file it showed.
@@ -2090,7 +2217,6 @@ void MScanDialog::on_HomeButton_clicked()
     m_previewTile->setFileNode(nullptr, nullptr, true, -1);
     m_currentRow = nullptr;
     waitForThreads();
-    undarkenOwner();
     QCoreApplication::processEvents();
     const bool maximised = isMaximized();
     const QRect geometry = this->geometry();
@@ -2158,11 +2284,21 @@ void MScanDialog::on_StopButton_clicked()
     m_stopPrompt = nullptr;
     m_modalChild = nullptr;
     // A scan that ended while the question was up closed it: nothing to stop.
+    bool leftBehind = false;
     if (confirmed && stoppable()) {
         m_stoppedByUser = true;
-        cancelAndWait(false, tr("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
+        // A scan stuck in a read of a disk that stopped answering cannot end:
+        // it is left behind, and the window goes home.
+        leftBehind = !cancelAndWait(false, tr("Scan is stopping, please wait..."),
+                                    QStringLiteral(":/images/stop_scan.png"), kStopLeaveAfterMs);
+        if (leftBehind)
+            leaveScanBehind();
     }
     undarkenOwner();
+    if (leftBehind) {
+        returnHomeNow();
+        return;
+    }
     MTallix::instance()->reportFunctionUsage(5, {}, {}, {}, {}, {}, {}, {}, 0, int(elapsedMs() / 1000));
 }
 

@@ -95,6 +95,17 @@ public:
     // The box asked before a running scan is closed, and the menu of one
     // found item (owned by the window; the caller shows and deletes them).
     static MMessageDlg *makeClosePrompt(QWidget *parent);
+    // Asked before a disk listed as not responding is scanned: true to scan it anyway.
+    static bool askScanOfSilentDisk(QWidget *parent);
+    // At shutdown: cancels every scan window's scan, hides the windows and
+    // waits up to `waitMs` for their threads; false when one still runs (stuck
+    // in a read of a disk that does not answer: the process must end without
+    // releasing the engine under it).
+    static bool endScansForShutdown(int waitMs);
+    // How long a scan's read may stay away before the disk counts as having
+    // stopped answering, and how long Stop waits before leaving a stuck scan.
+    static int stalledReadLimitMs();
+    static constexpr int kStopLeaveAfterMs = 5000;
     QMenu *makeMenu(FileNodeFT *node);
 
     // How a found file opens: the preview window pages through the files of
@@ -300,8 +311,18 @@ private:
     void showErrorPrompt(bool scanEnded, int recoveryError);
     bool isDesktopFolder(const QString &folder) const;
     void waitForThreads();
-    // Cancels the scan and the re-filter and shows the wait until both threads end.
-    void cancelAndWait(bool waitForPreview, const QString &text, const QString &image);
+    // Cancels the scan and the re-filter and shows the wait until both threads
+    // end, or, with `leaveAfterMs`, until that long has passed or the user
+    // closed the box; false when the scan thread still runs then.
+    bool cancelAndWait(bool waitForPreview, const QString &text, const QString &image, int leaveAfterMs = 0);
+    // The scan thread is stuck in a read of a disk that stopped answering:
+    // nothing waits for it any more, and the window behaves as after a scan.
+    void leaveScanBehind();
+    // The read watch (panel timer): a read of the scan that does not come
+    // back within the limit ends the scan as far as the user can see.
+    void checkStalledRead();
+    // Back to the main window, the scan's results let go.
+    void returnHomeNow();
     static QString scanTypeName(qint32 type);
 
     // Form widgets (object names as in the layout).
@@ -334,6 +355,7 @@ private:
     qint64 m_elapsedBankMs = 0;
     bool m_fetchStopped = false;
     bool m_scanFinished = false;
+    bool m_scanLeftBehind = false; // its thread is stuck in a read; nothing waits for it
     float m_progressFraction = 0;
     MCallbackProgress m_lastProgress;
     qint32 m_scanType = 8;

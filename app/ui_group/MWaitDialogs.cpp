@@ -71,11 +71,11 @@ MRefeshDevicesDlg::MRefeshDevicesDlg(QWidget *parent) : MWin(parent)
 }
 
 MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
-                                       QWidget *parent)
-    : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback)
+                                       QWidget *parent, int leaveAfterMs)
+    : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback), m_leaveAfterMs(leaveAfterMs)
 {
     m_form.setupUi(this, QStringLiteral(":/images/return_home.png"),
-                   tr("Returning to the homepage, please wait..."));
+                   tr("Returning to the homepage, please wait..."), leaveAfterMs > 0);
     // Previews stop at once: their queue is gone before the first check.
     // The loader's thread ends at its next job; a job reading a large file
     // from a slow disk is never waited for here (the checks only release
@@ -119,4 +119,18 @@ void MReturnHomepageDlg::slotCheckThread()
     // A paused scan, or one between two checks, still sees the request.
     if (m_callback)
         m_callback->Cancel();
+    m_waitedMs += kCheckMs;
+    if (m_leaveAfterMs > 0 && m_waitedMs >= m_leaveAfterMs) {
+        // Stuck on a disk that does not answer: left behind, not waited for.
+        m_timer->stop();
+        reject();
+    }
+}
+
+bool MReturnHomepageDlg::threadsEnded() const
+{
+    for (QThread *t : m_threads)
+        if (t && t->isRunning())
+            return false;
+    return true;
 }

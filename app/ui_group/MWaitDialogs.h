@@ -42,8 +42,13 @@ public:
     static constexpr int kCheckMs = 500;
     // Watches `count` threads (null entries count as ended); while any still
     // runs, every check asks `callback` (may be null) to cancel again.
+    // A thread may be stuck in the kernel on a disk that stopped answering,
+    // and nothing ends such a wait: with `leaveAfterMs` > 0 the box closes by
+    // itself once that long has passed, and its close button (as the refresh
+    // box has) ends the wait at once. threadsEnded() tells which it was.
     MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
-                       QWidget *parent);
+                       QWidget *parent, int leaveAfterMs = 0);
+    bool threadsEnded() const;
     // Replaces the text and, when the file loads, the picture.
     void setTexts(const QString &text, const QString &picturePath);
 
@@ -56,4 +61,6 @@ private:
     QTimer *m_timer = nullptr;
     bool m_waitForPreview;
     MCallBack *m_callback;
+    int m_leaveAfterMs;
+    qint64 m_waitedMs = 0;
 };

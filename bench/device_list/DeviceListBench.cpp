@@ -1,4 +1,4 @@
-// Device-list benchmark: attaches N = 8, 32 and 64 small loop devices (a
+// Device-list benchmark: attaches N = 0, 8, 32 and 64 small loop devices (a
 // partition table with a FAT volume and a RAW partition, an empty disk, a
 // FAT volume without a table, a table with one RAW partition, in turn) and
 // prints the time of one device list through the engine's root object
@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         sizes << QString::fromLocal8Bit(argv[i]).toInt();
     if (sizes.isEmpty())
-        sizes = {8, 32, 64};
+        sizes = {0, 8, 32, 64};
     IMKrinto *root = GetKrintoObj();
     if (!root)
         return 1;
@@ -50,7 +50,9 @@ int main(int argc, char **argv)
                 return 1;
             }
             devices = int(set.nodes().size());
-            qputenv("FM_PHYSICAL_DRIVES", set.disks().join(':').toUtf8());
+            // With no device the list holds nothing of the machine either:
+            // the fixed cost of a listing.
+            qputenv("FM_PHYSICAL_DRIVES", n > 0 ? set.disks().join(':').toUtf8() : QByteArray("/nonexistent-fm-bench"));
 
             // blkid -p stops at the first device it finds nothing on (an
             // empty disk), so each device gets a run of its own.
@@ -75,9 +77,14 @@ int main(int argc, char **argv)
             // The devices go before their loop devices do.
             GetEnumObject()->ReleaseAll();
         }
-        const double ratio = blkidMs > 0 ? engineMs / blkidMs : 0;
-        std::printf("%6d %8d %14.1f %14.1f %8.2f %14.2f\n", n, devices, engineMs, blkidMs, ratio,
-                    double(probes) / devices);
+        // Without devices there is nothing to compare with: the ratios are "-".
+        const bool comparable = devices > 0 && blkidMs > 0;
+        const double ratio = comparable ? engineMs / blkidMs : 0;
+        if (comparable)
+            std::printf("%6d %8d %14.1f %14.1f %8.2f %14.2f\n", n, devices, engineMs, blkidMs, ratio,
+                        double(probes) / devices);
+        else
+            std::printf("%6d %8d %14.1f %14.1f %8s %14s\n", n, devices, engineMs, blkidMs, "-", "-");
         if (n == sizes.last() && ratio > 3.0)
             worst = 1;
         std::fflush(stdout);

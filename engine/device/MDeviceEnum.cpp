@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <QDebug>
+
 IMDeviceEnum *GetDeviceEnumInstance()
 {
     // Never destroyed: releasing devices during static destruction would run
@@ -179,6 +181,14 @@ IMDevice *MDeviceEnum::OpenImage(void *, QString *path, qint32 kind, bool forceN
             if (image->GetPath().compare(*path, Qt::CaseInsensitive) == 0)
                 return image;
         }
+    }
+    // Only a file that can hold a disk is opened: a pipe would wait for a
+    // writer for ever, and a folder, an empty file or a character device
+    // would be a disk of a nonsense size whose scan finds nothing.
+    const fmplat::ImageFileCheck check = fmplat::CheckImageFile(*path);
+    if (check != fmplat::ImageFileCheck::Ok) {
+        qWarning().noquote() << "The image is not opened:" << fmplat::ImageFileProblemText(*path, check);
+        return nullptr;
     }
     int error = 0;
     const int fd = fmplat::OpenReadOnly(*path, &error);

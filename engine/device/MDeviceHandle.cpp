@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -23,60 +24,22 @@ struct Opened {
     quint64 length = 0;
 };
 
-Opened openNode(const QString &node)
-{
-    Opened o;
-    // Every device is read only, whatever mode a caller asks for. A card
-    // reader with no card opens (its reads fail) instead of refusing with
-    // ENOMEDIUM, so the enumerator can still list it.
-    o.fd = fmplat::OpenLocalReadOnly(node);
-    if (o.fd < 0) {
-        o.error = errno;
-        return o;
-    }
-    o.identity = fmplat::DeviceIdentity(o.fd);
-    o.diskSeq = fmplat::DiskSequence(o.fd);
-    o.length = fmplat::DeviceLength(o.fd);
-    return o;
-}
-
 // Opens a node within the thread's time limit for device calls (a refresh
-// sets one); false with the error set when it failed or did not answer.
+// sets one: the open and the length query are then made by the device-call
+// helper, which hands the descriptor over); false with the error set when
+// it failed or did not answer. Every device is read only, whatever mode a
+// caller asks for. A card reader with no card opens (its reads fail)
+// instead of refusing with ENOMEDIUM, so the enumerator can still list it.
 bool openNodeLimited(const QString &node, Opened *out)
 {
-    auto result = std::make_shared<Opened>();
-    const bool answered = fmplat::RunDeviceCall(
-        node, [result, node] { *result = openNode(node); },
-        [result] {
-            if (result->fd >= 0)
-                ::close(result->fd);
-        });
-    if (!answered) {
-        out->error = ETIMEDOUT;
+    if (!fmplat::LimitedOpen(node, &out->fd, &out->length)) {
+        out->error = errno ? errno : EIO;
         return false;
     }
-    *out = *result;
-    return out->fd >= 0;
-}
-
-// Runs `work` on an open descriptor within the thread's time limit, on a
-// copy of the descriptor that the work owns, since a call that does not
-// answer in time outlives the handle; `fallback` then.
-template <typename Result>
-Result onDescriptorLimited(const QString &node, int fd, Result fallback, const std::function<Result(int)> &work)
-{
-    if (fmplat::DeviceCallLimit().count() <= 0)
-        return work(fd);
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return fallback;
-    auto result = std::make_shared<Result>(fallback);
-    if (!fmplat::RunDeviceCall(node, [result, work, copy] {
-            *result = work(copy);
-            ::close(copy);
-        }))
-        return fallback;
-    return *result;
+    // Neither touches the device: sysfs, and the kernel's counter.
+    out->identity = fmplat::DeviceIdentity(out->fd);
+    out->diskSeq = fmplat::DiskSequence(out->fd);
+    return true;
 }
 
 } // namespace
@@ -276,41 +239,20 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(ENXIO);
         return -1;
     }
-    // With a time limit the read goes into a buffer of the call's own: one
-    // that does not answer in time may still write when it returns.
-    struct Got {
-        qint64 done = -1;
-        int error = ETIMEDOUT;
-    };
-    const bool limited = fmplat::DeviceCallLimit().count() > 0;
-    auto own = limited ? std::make_shared<std::vector<char>>(length) : nullptr;
-    char *target = limited ? own->data() : static_cast<char *>(buffer);
-    const Got got = onDescriptorLimited<Got>(LocalPathLocked(), m_fd, Got(), [own, target, offset, length](int fd) {
-        Got g;
-        g.error = 0;
-        quint32 done = 0;
-        while (done < length) {
-            const ssize_t n = ::pread(fd, target + done, length - done, off_t(offset + done));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                g.error = errno;
-                break;
-            }
-            if (n == 0)
-                break;
-            done += quint32(n);
-        }
-        g.done = done == 0 && g.error ? -1 : qint64(done);
-        return g;
-    });
-    if (got.error)
-        SetLastErrorLocked(got.error);
-    if (got.done < 0)
+    qint64 got = -1;
+    // A read without a limit (a scan's) is watched while it runs: a disk that
+    // stops answering shows as a read that does not come back.
+    std::optional<fmplat::DeviceReadWatch> watch;
+    if (fmplat::DeviceCallLimit().count() <= 0)
+        watch.emplace(LocalPathLocked());
+    if (!fmplat::LimitedRead(LocalPathLocked(), m_fd, offset, buffer, length, &got)) {
+        SetLastErrorLocked(errno ? errno : EIO);
         return -1;
-    const quint32 done = quint32(got.done);
-    if (limited && done)
-        std::memcpy(buffer, target, done);
+    }
+    // A short read that met an error keeps its bytes and the reason.
+    if (const int error = errno)
+        SetLastErrorLocked(error);
+    const quint32 done = quint32(got);
     // The medium may have changed while the read ran: its bytes are not this device's.
     if (!SameMediumLocked()) {
         SetLastErrorLocked(ENXIO);
@@ -334,10 +276,7 @@ quint64 MDeviceHandle::Length()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) {
-        const off_t end = ::lseek(fd, 0, SEEK_END);
-        return end < 0 ? quint64(0) : quint64(end);
-    });
+    return fmplat::LimitedQuery(fmplat::DeviceQuery::SeekEnd, LocalPathLocked(), m_fd, 0);
 }
 
 quint64 MDeviceHandle::DiskLength()
@@ -347,7 +286,7 @@ quint64 MDeviceHandle::DiskLength()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) { return fmplat::DeviceLength(fd); });
+    return fmplat::LimitedQuery(fmplat::DeviceQuery::DeviceBytes, LocalPathLocked(), m_fd, 0);
 }
 
 quint32 MDeviceHandle::SectorSize()
@@ -356,8 +295,7 @@ quint32 MDeviceHandle::SectorSize()
     if (m_fd < 0)
         return 512;
     if (m_sectorSize == 0)
-        m_sectorSize = onDescriptorLimited<quint32>(LocalPathLocked(), m_fd, 512,
-                                                    [](int fd) { return fmplat::SectorSize(fd); });
+        m_sectorSize = quint32(fmplat::LimitedQuery(fmplat::DeviceQuery::SectorSize, LocalPathLocked(), m_fd, 512));
     return m_sectorSize;
 }
 

@@ -36,7 +36,15 @@ bool MPartitionTable::Open(IMDevice *device)
     const auto *disk = dynamic_cast<MDevice *>(device);
     m_diskIdentity = disk ? disk->Handle().Identity() : QString();
     m_sectorSize = device->GetSectorSize() ? device->GetSectorSize() : 512;
-    ListVolumes();
+    // Only a listed disk has volumes of the machine's listing on it: an image
+    // file lists nothing, so opening one touches no disk of the machine.
+    if (m_diskNumber >= 0) {
+        ListVolumes();
+    } else {
+        m_volumes.clear();
+        m_volumeStartBytes.clear();
+        m_volumeDiskIdentities.clear();
+    }
     m_head.assign(kHeadBytes, 0);
     if (!device->Read(0, m_head.data(), kHeadBytes, 0, true))
         return false;

@@ -3,6 +3,7 @@
 // process's device state; DeviceCalls.cpp runs the time-limited calls.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -39,5 +40,15 @@ void markStuck(const QString &diskKey);
 // It returned after all: once nothing else of that disk hangs, the disk
 // answers again, the next listing takes it and the listeners hear of `node`.
 void markAnswered(const QString &diskKey, const QString &node);
+// Reads a disk's partition table within `limit` (in the device-call helper
+// where there is one); false when it did not answer in time or its disk
+// does not answer, *opened false when the disk could not be opened.
+struct DiskLayout {
+    bool opened = false;
+    int style = -1;
+    int count = 0;
+    bool dynamic = false;
+};
+bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLayout *out);
 
 } // namespace fmplat::detail

@@ -1,5 +1,7 @@
 #include "storage/Storage.h"
+#include "storage/BlockCalls.h"
 #include "storage/DeviceCalls.h"
+#include "storage/DeviceHelper.h"
 #include "system/TestSettings.h"
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -439,34 +442,21 @@ struct StorageState;
 StorageState &storageState();
 void countProbe();
 
-Probe probeNode(const QString &node, bool superblocks, bool partitions)
+Probe fromBlockProbe(const block::ProbeResult &r)
 {
     Probe p;
-    countProbe();
-    blkid_probe pr = blkid_new_probe_from_filename(node.toUtf8().constData());
-    if (!pr)
-        return p;
-    blkid_probe_enable_superblocks(pr, superblocks ? 1 : 0);
-    if (superblocks)
-        blkid_probe_set_superblocks_flags(pr, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_TYPE);
-    blkid_probe_enable_partitions(pr, partitions ? 1 : 0);
-    if (partitions)
-        blkid_probe_set_partitions_flags(pr, BLKID_PARTS_ENTRY_DETAILS);
-    if (blkid_do_safeprobe(pr) == 0) {
-        const char *value = nullptr;
-        if (blkid_probe_lookup_value(pr, "TYPE", &value, nullptr) == 0)
-            p.type = QString::fromUtf8(value);
-        if (blkid_probe_lookup_value(pr, "LABEL", &value, nullptr) == 0)
-            p.label = QString::fromUtf8(value);
-        if (blkid_probe_lookup_value(pr, "PART_ENTRY_UUID", &value, nullptr) == 0)
-            p.partUuid = QString::fromUtf8(value);
-        if (blkid_probe_lookup_value(pr, "PART_ENTRY_TYPE", &value, nullptr) == 0)
-            p.partType = QString::fromUtf8(value).toLower();
-        if (blkid_probe_lookup_value(pr, "PTUUID", &value, nullptr) == 0)
-            p.ptUuid = QString::fromUtf8(value);
-    }
-    blkid_free_probe(pr);
+    p.type = QString::fromStdString(r.type);
+    p.label = QString::fromStdString(r.label);
+    p.partUuid = QString::fromStdString(r.partUuid);
+    p.partType = QString::fromStdString(r.partType);
+    p.ptUuid = QString::fromStdString(r.ptUuid);
     return p;
+}
+
+Probe probeNode(const QString &node, bool superblocks, bool partitions)
+{
+    countProbe();
+    return fromBlockProbe(block::Probe(QFile::encodeName(node).constData(), superblocks, partitions));
 }
 
 // ---------------------------------------------------------------- probe cache
@@ -524,8 +514,51 @@ QString storageIdentityKey(const QString &node, dev_t dev, const QString &diskSy
     return key;
 }
 
-// Starts the probe of a key unless it is known or running.
-void storageStartProbe(const QString &key, const QString &node, const QString &disk)
+// The device-call helper of one listing: started with the first probe the
+// listing needs (most listings need none), finished when the listing ends.
+class ListingHelper {
+public:
+    ListingHelper() = default;
+    ~ListingHelper()
+    {
+        if (m_helper)
+            m_helper->Finish();
+    }
+    ListingHelper(const ListingHelper &) = delete;
+    ListingHelper &operator=(const ListingHelper &) = delete;
+    std::shared_ptr<detail::DeviceHelper> get()
+    {
+        if (!m_tried) {
+            m_tried = true;
+            m_helper = detail::DeviceHelper::Start();
+        }
+        return m_helper;
+    }
+
+private:
+    bool m_tried = false;
+    std::shared_ptr<detail::DeviceHelper> m_helper;
+};
+
+// A probe's result is in: whoever waits takes it; one a listing gave up on
+// is a late answer, which the next listing takes (from the running jobs).
+void storageProbeDone(const std::shared_ptr<StorageProbeJob> &job, Probe p)
+{
+    bool late = false;
+    {
+        std::lock_guard<std::mutex> jobLock(job->mutex);
+        job->result = std::move(p);
+        job->finished = true;
+        late = job->abandoned;
+    }
+    job->done.notify_all();
+    if (late)
+        detail::markAnswered(job->disk, job->node);
+}
+
+// Starts the probe of a key unless it is known or running: in the listing's
+// helper process, or, where there is none, on a thread of this one.
+void storageStartProbe(const QString &key, const QString &node, const QString &disk, ListingHelper *helper)
 {
     StorageProbeCache &cache = storageProbeCache();
     QMutexLocker lock(&cache.mutex);
@@ -537,24 +570,36 @@ void storageStartProbe(const QString &key, const QString &node, const QString &d
     job->disk = disk;
     job->started = std::chrono::steady_clock::now();
     cache.running.insert(key, job);
-    std::thread([job] {
-        Probe p = probeNode(job->node, true, true);
-        bool late = false;
-        {
-            std::lock_guard<std::mutex> jobLock(job->mutex);
-            job->result = std::move(p);
-            job->finished = true;
-            late = job->abandoned;
-        }
-        job->done.notify_all();
-        // A late answer: the next listing takes it (from the running jobs).
-        if (late)
-            detail::markAnswered(job->disk, job->node);
-    }).detach();
+    if (const std::shared_ptr<detail::DeviceHelper> process = helper ? helper->get() : nullptr) {
+        devcall::Request request;
+        request.op = devcall::Op::Probe;
+        request.path = QFile::encodeName(node).toStdString();
+        countProbe();
+        const bool sent = process->Send(request, -1, [job](const devcall::Answer &a, int fd, bool lost) {
+            if (fd >= 0)
+                ::close(fd);
+            if (lost) {
+                // The helper went away (killed): the probe is made here after all.
+                std::thread([job] { storageProbeDone(job, probeNode(job->node, true, true)); }).detach();
+                return;
+            }
+            block::ProbeResult r;
+            r.type = a.texts[0];
+            r.label = a.texts[1];
+            r.partUuid = a.texts[2];
+            r.partType = a.texts[3];
+            r.ptUuid = a.texts[4];
+            storageProbeDone(job, fromBlockProbe(r));
+        });
+        if (sent)
+            return;
+    }
+    std::thread([job] { storageProbeDone(job, probeNode(job->node, true, true)); }).detach();
 }
 
 // The result of a started probe; false when it did not end within its limit.
-bool storageFinishProbe(const QString &key, const QString &node, const QString &disk, Probe *out)
+bool storageFinishProbe(const QString &key, const QString &node, const QString &disk, Probe *out,
+                        ListingHelper *helper)
 {
     StorageProbeCache &cache = storageProbeCache();
     std::shared_ptr<StorageProbeJob> job;
@@ -568,8 +613,8 @@ bool storageFinishProbe(const QString &key, const QString &node, const QString &
         job = cache.running.value(key);
     }
     if (!job) {
-        storageStartProbe(key, node, disk);
-        return storageFinishProbe(key, node, disk, out);
+        storageStartProbe(key, node, disk, helper);
+        return storageFinishProbe(key, node, disk, out, helper);
     }
     std::unique_lock<std::mutex> jobLock(job->mutex);
     // Waited for in short steps, so that a cancelled listing stops waiting.
@@ -798,6 +843,7 @@ bool hasLetter(const QString &identity)
 
 QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, QList<bool> *diskResponsive)
 {
+    ListingHelper helper;
     dev_t rootDev = 0;
     bool haveRoot = false;
     for (const Mount &m : mounts) // the last mount on "/" is the visible one
@@ -852,7 +898,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             !(diskMounted && isPackageImageFileSystem(mounts[diskMount].fsType))) {
             diskKeys.last() = storageIdentityKey(disk.info.node, disk.dev, disk.sysDir, disk.sysDir, diskMounted);
             if (!stuck)
-                storageStartProbe(diskKeys.last(), disk.info.node, diskKey);
+                storageStartProbe(diskKeys.last(), disk.info.node, diskKey, &helper);
         }
         for (const QString &part : parts) {
             const QString partDir = disk.sysDir + "/" + part;
@@ -873,7 +919,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             if (disk.info.hasMedia && !packageImage) {
                 p.key = storageIdentityKey(p.v.info.node, p.v.dev, disk.sysDir, p.ownSysDir, p.v.firstMount >= 0);
                 if (!stuck)
-                    storageStartProbe(p.key, p.v.info.node, diskKey);
+                    storageStartProbe(p.key, p.v.info.node, diskKey, &helper);
             }
         }
     }
@@ -890,7 +936,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         Probe diskProbe;
         bool diskProbed = false;
         if (!diskKeys[d].isEmpty()) {
-            diskProbed = !diskStuck[d] && storageFinishProbe(diskKeys[d], disk.info.node, diskKey, &diskProbe);
+            diskProbed = !diskStuck[d] && storageFinishProbe(diskKeys[d], disk.info.node, diskKey, &diskProbe, &helper);
             responsive = diskProbed;
         }
         if (diskStuck[d])
@@ -928,7 +974,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             if (!p.key.isEmpty()) {
                 probed = p.key == diskKeys[d]
                     ? diskProbed
-                    : !diskStuck[d] && storageFinishProbe(p.key, v.info.node, diskKey, &pr);
+                    : !diskStuck[d] && storageFinishProbe(p.key, v.info.node, diskKey, &pr, &helper);
                 if (p.key == diskKeys[d])
                     pr = diskProbe;
                 if (!probed) {
@@ -993,7 +1039,21 @@ struct StorageListingState {
 // the symbol below (see platform/CMakeLists.txt), and a copy that finds it
 // uses the program's state; a process without it (a test or tool that links
 // the engine itself) has only one copy anyway.
+// Reads in flight on devices, for a scan's watch on a disk that stops
+// answering in the middle of it.
+struct DeviceReads {
+    std::mutex mutex;
+    struct Read {
+        QString node;
+        std::chrono::steady_clock::time_point started;
+        bool marked = false; // counted against its disk (StalledDeviceRead)
+    };
+    std::map<quint64, Read> inFlight;
+    quint64 next = 1;
+};
+
 struct StorageState {
+    DeviceReads reads;
     StorageProbeCache probes;
     StorageListingState listing;
     StorageNames names;
@@ -1283,6 +1343,59 @@ quint64 DeviceListingCount()
     return storageListingCount();
 }
 
+DeviceReadWatch::DeviceReadWatch(const QString &node)
+{
+    DeviceReads &reads = storageState().reads;
+    std::lock_guard<std::mutex> lock(reads.mutex);
+    m_id = reads.next++;
+    reads.inFlight.emplace(m_id, DeviceReads::Read{node, std::chrono::steady_clock::now(), false});
+}
+
+DeviceReadWatch::~DeviceReadWatch()
+{
+    DeviceReads &reads = storageState().reads;
+    DeviceReads::Read read;
+    {
+        std::lock_guard<std::mutex> lock(reads.mutex);
+        const auto it = reads.inFlight.find(m_id);
+        if (it == reads.inFlight.end())
+            return;
+        read = it->second;
+        reads.inFlight.erase(it);
+    }
+    // It came back after all: the disk answers again once nothing else of it hangs.
+    if (read.marked)
+        detail::markAnswered(detail::diskKeyOfNode(read.node), read.node);
+}
+
+QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &nodes)
+{
+    DeviceReads &reads = storageState().reads;
+    const auto now = std::chrono::steady_clock::now();
+    QString stalled;
+    {
+        std::lock_guard<std::mutex> lock(reads.mutex);
+        for (auto &entry : reads.inFlight) {
+            DeviceReads::Read &read = entry.second;
+            if (now - read.started < limit || (!nodes.isEmpty() && !nodes.contains(read.node)))
+                continue;
+            stalled = read.node;
+            if (!read.marked) {
+                read.marked = true;
+                // Outside the lock below: marking lists the machine anew.
+                break;
+            }
+        }
+    }
+    if (!stalled.isEmpty()) {
+        // Listings show the disk as not answering until the read returns.
+        const QString disk = detail::diskKeyOfNode(stalled);
+        if (!detail::isStuck(disk))
+            detail::markStuck(disk);
+    }
+    return stalled;
+}
+
 QString ResolveDevicePath(const QString &name)
 {
     ResolvedDevice device;
@@ -1330,13 +1443,56 @@ void ReleaseDeviceIdentity(const QString &identity)
 
 int OpenLocalReadOnly(const QString &localPath)
 {
-    const QByteArray path = QFile::encodeName(localPath);
+    return block::OpenReadOnly(QFile::encodeName(localPath).constData());
+}
+
+ImageFileCheck CheckImageFile(const QString &localPath)
+{
     struct stat st {};
-    // Without O_NONBLOCK the kernel refuses to open a removable disk that
-    // holds no medium (ENOMEDIUM): an empty card reader could not even be
-    // named. Reads of a block device do not depend on the flag.
-    const bool block = ::stat(path.constData(), &st) == 0 && S_ISBLK(st.st_mode);
-    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | (block ? O_NONBLOCK : 0));
+    if (localPath.isEmpty() || ::stat(QFile::encodeName(localPath).constData(), &st) != 0)
+        return ImageFileCheck::Missing;
+    if (S_ISDIR(st.st_mode))
+        return ImageFileCheck::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return ImageFileCheck::Pipe;
+    if (S_ISSOCK(st.st_mode))
+        return ImageFileCheck::Socket;
+    if (S_ISCHR(st.st_mode))
+        return ImageFileCheck::CharacterDevice;
+    if (S_ISBLK(st.st_mode))
+        return ImageFileCheck::Ok; // a disk given by its node: read like any disk
+    if (!S_ISREG(st.st_mode))
+        return ImageFileCheck::Unknown;
+    if (st.st_size == 0)
+        return ImageFileCheck::Empty;
+    if (st.st_size < 512)
+        return ImageFileCheck::TooShort;
+    return ImageFileCheck::Ok;
+}
+
+QString ImageFileProblemText(const QString &path, ImageFileCheck check)
+{
+    switch (check) {
+    case ImageFileCheck::Ok:
+        return {};
+    case ImageFileCheck::Missing:
+        return QStringLiteral("%1 does not exist or cannot be reached").arg(path);
+    case ImageFileCheck::Folder:
+        return QStringLiteral("%1 is a folder, not a disk image").arg(path);
+    case ImageFileCheck::Pipe:
+        return QStringLiteral("%1 is a pipe, not a disk image").arg(path);
+    case ImageFileCheck::Socket:
+        return QStringLiteral("%1 is a socket, not a disk image").arg(path);
+    case ImageFileCheck::CharacterDevice:
+        return QStringLiteral("%1 is a character device, not a disk image").arg(path);
+    case ImageFileCheck::Empty:
+        return QStringLiteral("%1 is empty").arg(path);
+    case ImageFileCheck::TooShort:
+        return QStringLiteral("%1 is shorter than one sector (512 bytes), too short to be a disk image").arg(path);
+    case ImageFileCheck::Unknown:
+        break;
+    }
+    return QStringLiteral("%1 is not a disk image file").arg(path);
 }
 
 int OpenReadOnly(const QString &name, int *error)
@@ -1349,17 +1505,7 @@ int OpenReadOnly(const QString &name, int *error)
 
 quint64 DeviceLength(int fd)
 {
-    struct stat st {};
-    if (fstat(fd, &st) != 0)
-        return 0;
-    if (S_ISREG(st.st_mode))
-        return quint64(st.st_size);
-    if (S_ISBLK(st.st_mode)) {
-        quint64 bytes = 0;
-        if (ioctl(fd, BLKGETSIZE64, &bytes) == 0)
-            return bytes;
-    }
-    return 0;
+    return block::DeviceBytes(fd);
 }
 
 QString DeviceIdentity(int fd)
@@ -1394,13 +1540,7 @@ quint64 DiskSequence(int fd)
 
 quint32 SectorSize(int fd)
 {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
-        return 512;
-    int size = 0;
-    if (ioctl(fd, BLKSSZGET, &size) != 0 || size <= 0)
-        return 512;
-    return quint32(size);
+    return block::SectorSize(fd);
 }
 
 bool IsRemovable(const QString &name)
@@ -1581,54 +1721,6 @@ int busTypeOfSysDir(const QString &sysDir)
     return 0;
 }
 
-bool isLdmPartition(blkid_partition part)
-{
-    if (blkid_partition_get_type(part) == 0x42)
-        return true;
-    const char *type = blkid_partition_get_type_string(part);
-    return type && isLdmType(QString::fromLatin1(type));
-}
-
-} // namespace
-
-namespace {
-struct TableLayout {
-    bool opened = false;
-    int style = -1;
-    int count = 0;
-    bool dynamic = false;
-};
-
-// The partition table's style and entries, read from the disk (blocks).
-TableLayout readTableLayout(const QString &node)
-{
-    TableLayout t;
-    const int fd = OpenLocalReadOnly(node);
-    if (fd < 0)
-        return t;
-    t.opened = true;
-    if (blkid_probe pr = blkid_new_probe()) {
-        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
-            blkid_probe_enable_partitions(pr, 1);
-            blkid_probe_enable_superblocks(pr, 0);
-            blkid_partlist list = blkid_probe_get_partitions(pr);
-            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
-            if (table) {
-                const QString type = QString::fromLatin1(blkid_parttable_get_type(table));
-                t.style = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
-                t.count = blkid_partlist_numof_partitions(list);
-                for (int i = 0; i < t.count; ++i)
-                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
-                        t.dynamic = t.dynamic || isLdmPartition(part);
-            } else {
-                t.style = 2;
-            }
-        }
-        blkid_free_probe(pr);
-    }
-    ::close(fd);
-    return t;
-}
 } // namespace
 
 bool QueryDiskProperties(const QString &name, DiskProperties *out)
@@ -1636,12 +1728,11 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
     Disk disk;
     if (!out || !findDisk(DiskNumberOfDevice(name), &disk))
         return false;
-    // The disk is read within the probe's time limit, and not at all while
-    // it does not answer.
-    auto layout = std::make_shared<TableLayout>();
-    const QString node = disk.info.node;
-    if (!RunDeviceCallWithin(DeviceProbeTimeLimit(), node, [layout, node] { *layout = readTableLayout(node); }) ||
-        !layout->opened)
+    // The disk is read within the probe's time limit (by the device-call
+    // helper: nothing of this process waits on a disk that stops answering),
+    // and not at all while it does not answer.
+    detail::DiskLayout layout;
+    if (!detail::LimitedLayout(disk.info.node, DeviceProbeTimeLimit(), &layout) || !layout.opened)
         return false;
     DiskProperties p;
     const QString &sys = disk.sysDir;
@@ -1658,9 +1749,9 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
         if (QFileInfo::exists(sys + "/queue/discard_max_bytes"))
             p.trim = readSysNumber(sys + "/queue/discard_max_bytes") > 0 ? 1 : 0;
     }
-    p.partitionStyle = layout->style;
-    p.partitionCount = layout->count;
-    p.dynamic = layout->dynamic;
+    p.partitionStyle = layout.style;
+    p.partitionCount = layout.count;
+    p.dynamic = layout.dynamic;
     *out = p;
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -148,6 +149,42 @@ bool RunDeviceCall(const QString &node, const std::function<void()> &call,
                    const std::function<void()> &discard = {});
 bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, const std::function<void()> &call,
                          const std::function<void()> &discard = {});
+// The calls of the engine's device handles. Under this thread's limit each
+// is made by a helper process (fmdevcall, one per outermost limit, found in
+// the program folder) and waited for up to the limit: one that does not
+// answer in time fails with ETIMEDOUT, marks its disk as not answering, and
+// stays stuck in the helper, never in this process. Where the helper cannot
+// be started, a thread of this process makes the call (RunDeviceCall).
+// Without a limit they are made at once, on this thread.
+// Opens a node or file read-only (OpenLocalReadOnly) and measures it
+// (DeviceLength); false with errno set.
+bool LimitedOpen(const QString &node, int *fd, quint64 *length);
+// Reads up to `length` bytes of an open descriptor of `node` at `offset`,
+// retrying short reads; *done the bytes read, -1 (false, errno set) when
+// nothing could be read.
+bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done);
+enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
+// A measure of an open descriptor of `node`; `fallback` when it did not answer.
+quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback);
+// Device-call helpers this process started (tests count them).
+quint64 DeviceHelperStarts();
+// A read of a device in flight, from construction to destruction (the
+// engine's reads without a time limit: a scan's). A scan watches its reads
+// with StalledDeviceRead, since a thread stuck in the kernel cannot report.
+class DeviceReadWatch {
+public:
+    explicit DeviceReadWatch(const QString &node);
+    ~DeviceReadWatch();
+    DeviceReadWatch(const DeviceReadWatch &) = delete;
+    DeviceReadWatch &operator=(const DeviceReadWatch &) = delete;
+
+private:
+    quint64 m_id = 0;
+};
+// The node of a read (of one of `nodes`, or of any when empty) in flight for
+// at least `limit`; empty when none. Its disk then counts as not answering
+// (listings say so) until the read returns.
+QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &nodes = {});
 // False while the disk that holds `node` does not answer.
 bool IsDeviceAnswering(const QString &node);
 // Who to tell when a disk that did not answer does after all (a late answer):
@@ -157,10 +194,20 @@ bool IsDeviceAnswering(const QString &node);
 // its `deviceAnswered` signal, on which the application lists again.
 int AddDeviceAnswerListener(std::function<void(const QString &node)> listener);
 void RemoveDeviceAnswerListener(int id);
+// Whether a path can be opened as a disk image: a regular file of at least
+// one sector, or a block device node. Looked at with stat() alone, so a pipe
+// or a device that never answers is refused before anything opens it.
+enum class ImageFileCheck { Ok, Missing, Folder, Pipe, Socket, CharacterDevice, Empty, TooShort, Unknown };
+ImageFileCheck CheckImageFile(const QString &localPath);
+// What is wrong with the path, in words for a log or a message ("... is a
+// pipe, not a disk image"); empty for Ok.
+QString ImageFileProblemText(const QString &path, ImageFileCheck check);
 // Opens a device name or image path read-only; -1 with *error set (errno) on failure.
 int OpenReadOnly(const QString &name, int *error);
-// Opens a local node or file read-only; a block device also when it holds no
-// medium (an empty card reader). -1 with errno set on failure.
+// Opens a local node or file read-only, never waiting (a pipe is refused);
+// a block device also when it holds no medium (an empty card reader).
+// Anything but a regular file or a block device is refused (EISDIR for a
+// folder, ENODEV for the rest). -1 with errno set on failure.
 int OpenLocalReadOnly(const QString &localPath);
 // Byte length of an open block device or file; 0 when unknown.
 quint64 DeviceLength(int fd);

@@ -64,6 +64,9 @@ enum class TestSetting : int {
     ShredVolumes,
     ApplicationsDir,
     ShutdownRefreshWaitMs,
+    // Veskar: how long a scan's read may stay away before its disk counts as
+    // having stopped answering (ms).
+    ScanReadLimitMs,
     // Veskar: the time limit of a crash dump's upload announcement (ms).
     DumpAnnounceLimitMs,
     // Engine and Veskar: the signature list's passphrase and the folder of
@@ -89,6 +92,9 @@ enum class TestSetting : int {
     // setup: an extra trust bundle and the stall limit of its downloads.
     SetupCaFile,
     SetupHttpStallSeconds,
+    // Storage: the device-call helper program (a test program does not lie
+    // in the program folder the shipped programs find it in).
+    DeviceHelper,
     // Not a setting: the number of entries.
     Count
 };

@@ -85,12 +85,12 @@ TEST(ShippedPrograms, NameNoTestSetting)
     }
     for (const char *expected : {"FM_PHYSICAL_DRIVES", "FM_REGISTRY_ROOT", "FM_WINUI_MESSAGEBOX_ANSWER",
                                  "FM_SETUP_CA_FILE", "FM_PKEXEC", "FM_SHRED_VOLUMES", "FM_UPWELL_QUERY_URL",
-                                 "FM_SETUP_TEST_WORKER", "FM_TEST_MESSAGE_ANSWER"})
+                                 "FM_SETUP_TEST_WORKER", "FM_TEST_MESSAGE_ANSWER", "FM_TEST_SCAN_DISK"})
         EXPECT_TRUE(names.contains(QLatin1String(expected))) << expected << " is not listed as a test setting";
 
     QStringList files = filesBelow(QStringLiteral(FM_PROGRAM_DIR)) + filesBelow(QStringLiteral(FM_PROGRAM_DIR32));
     for (const char *shipped : {"/Veskar", "/libKrinto.so", "/Tessivo", "/dovrant_kit/Dovrant", "/libNembra64.so",
-                                "/nembra-launch", "/upwell", "/setup", "/regtool", "/fmreg"})
+                                "/nembra-launch", "/upwell", "/setup", "/regtool", "/fmreg", "/fmdevcall"})
         ASSERT_TRUE(files.contains(QStringLiteral(FM_PROGRAM_DIR) + QLatin1String(shipped))) << shipped;
     for (const QString &path : files) {
         const QByteArray file = readFile(path);

@@ -87,4 +87,24 @@ private:
     bool m_mounted = false;
 };
 
+// Threads of a process (this one by default) asleep in the kernel where no
+// signal reaches them ("D"), as a thread that reads a stuck disk is: such a
+// thread keeps its whole process from ending until the disk answers.
+inline int ThreadsInUninterruptibleWait(qint64 pid = 0)
+{
+    const QString tasks = pid > 0 ? QStringLiteral("/proc/%1/task").arg(pid) : QStringLiteral("/proc/self/task");
+    int count = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + "/" + task + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) S ...": the state follows the name's closing bracket.
+        const int close = text.lastIndexOf(')');
+        if (close > 0 && close + 2 < text.size() && text[close + 2] == 'D')
+            ++count;
+    }
+    return count;
+}
+
 } // namespace fmtest

@@ -46,6 +46,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::ShredVolumes: return "FM_SHRED_VOLUMES";
     case TestSetting::ApplicationsDir: return "FM_APPLICATIONS_DIR";
     case TestSetting::ShutdownRefreshWaitMs: return "FM_SHUTDOWN_REFRESH_WAIT_MS";
+    case TestSetting::ScanReadLimitMs: return "FM_SCAN_READ_LIMIT_MS";
     case TestSetting::DumpAnnounceLimitMs: return "FM_DUMP_ANNOUNCE_LIMIT_MS";
     case TestSetting::FeaturePassphrase: return "FM_FEATURE_PASSPHRASE";
     case TestSetting::FeatureDir: return "FM_FEATURE_DIR";
@@ -63,6 +64,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::UpwellRebootRecord: return "FM_UPWELL_REBOOT_RECORD";
     case TestSetting::SetupCaFile: return "FM_SETUP_CA_FILE";
     case TestSetting::SetupHttpStallSeconds: return "FM_SETUP_HTTP_STALL_SECONDS";
+    case TestSetting::DeviceHelper: return "FM_DEVICE_HELPER";
     case TestSetting::Count: break;
     }
     return nullptr;
@@ -74,6 +76,14 @@ extern "C" __attribute__((visibility("default"))) const char *fm_test_setting(in
 {
     if (setting < 0 || setting >= static_cast<int>(fmplat::TestSetting::Count))
         return nullptr;
-    const char *name = fmtest::TestSettingName(static_cast<fmplat::TestSetting>(setting));
-    return name ? std::getenv(name) : nullptr;
+    const auto which = static_cast<fmplat::TestSetting>(setting);
+    const char *name = fmtest::TestSettingName(which);
+    const char *value = name ? std::getenv(name) : nullptr;
+#ifdef FM_DEFAULT_DEVICE_HELPER
+    // Test programs lie outside the program folder: the build's helper
+    // serves them unless a test names another.
+    if (!value && which == fmplat::TestSetting::DeviceHelper)
+        return FM_DEFAULT_DEVICE_HELPER;
+#endif
+    return value;
 }

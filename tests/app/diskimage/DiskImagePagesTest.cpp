@@ -27,6 +27,7 @@
 #include "CreateMirrorDialog.h"
 #include "FmTestSupport.h"
 #include "ImageGroup.h"
+#include "ImagePathCases.h"
 #include "MBackupSizeDlg.h"
 #include "MirrorScanHelper.h"
 #include "MirrorTrailer.h"
@@ -567,6 +568,64 @@ TEST_F(DiskImagePages, ImageListRowsRemoveAndScan)
     EXPECT_TRUE(mirror::ListedImages().isEmpty());
     TabPageRecovFromMirror::askImageFile = nullptr;
     TabPageRecovFromMirror::showError = nullptr;
+}
+
+// "Open image file" and the device worker's image load, given paths that
+// hold no image: each is refused at once with what the path is, nothing
+// waits on the pipe (neither the window nor the worker), no row is added,
+// and the worker then loads a real image.
+TEST_F(DiskImagePages, PathsThatHoldNoImageAreRefusedWithTheirReason)
+{
+    const QList<fmtest::ImagePathCase> cases = fmtest::MakeImagePathCases(out.path());
+    ASSERT_FALSE(cases.isEmpty());
+    TabPageRecovFromMirror list;
+    QString ask;
+    QStringList errors;
+    TabPageRecovFromMirror::askImageFile = [&](TabPageRecovFromMirror *) { return ask; };
+    TabPageRecovFromMirror::showError = [&](TabPageRecovFromMirror *, const QString &t) { errors << t; };
+    list.refreshContent();
+    const int rowsBefore = list.rows().size();
+    SdkWrapper *sdk = SdkWrapper::instance();
+    for (const fmtest::ImagePathCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ask = c.path;
+        {
+            const fmtest::PipeUnblocker unblocker(cases.first().path);
+            list.onClickedOpenOtherMirrors();
+            EXPECT_FALSE(unblocker.fired()) << "the window waited on the pipe";
+        }
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains(c.reason)) << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().contains(c.path)) << errors.first().toStdString();
+        EXPECT_EQ(list.rows().size(), rowsBefore);
+
+        QSignalSpy refused(sdk, &SdkWrapper::loadImageRefused);
+        QSignalSpy finished(sdk, &SdkWrapper::loadImageFinished);
+        const fmtest::PipeUnblocker unblocker(cases.first().path);
+        sdk->loadImage(c.path);
+        ASSERT_TRUE(fmtest::WaitFor([&] { return finished.size() >= 1; }, 60000));
+        EXPECT_FALSE(unblocker.fired()) << "the device worker waited on the pipe";
+        EXPECT_FALSE(finished.first().first().toBool());
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused.first().first().toString().contains(c.reason));
+    }
+    TabPageRecovFromMirror::askImageFile = nullptr;
+    TabPageRecovFromMirror::showError = nullptr;
+
+    // The worker takes the next job: a real image loads.
+    const QString real = out.filePath("real.img");
+    ASSERT_EQ(fmtest::Shell(QString("truncate -s 8M '%1' && mkfs.vfat -n REAL '%1' >/dev/null").arg(real)), 0);
+    QSignalSpy finished(sdk, &SdkWrapper::loadImageFinished);
+    sdk->loadImage(real);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return finished.size() >= 1; }, 60000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    // Closed, and the lists whole again before the next case looks at them.
+    QSignalSpy closed(sdk, &SdkWrapper::onDeviceListUpdated);
+    sdk->closeImage(real);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return closed.size() >= 1; }, 60000));
+    ASSERT_TRUE(Refresh());
+    ASSERT_TRUE(fmtest::WaitFor([&] { return sdk->isReady() && !sdk->refreshWaiting(); }, 60000));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -38,6 +39,7 @@
 
 #include <iostream>
 #include <memory>
+#include <iostream>
 
 #include <unistd.h>
 
@@ -1669,6 +1671,98 @@ TEST_F(MainWindowTest, ADiskThatAnswersLateIsListedAgain)
         << "no new list after the late answer";
     EXPECT_FALSE(description().contains("not responding")) << description().toStdString();
     // The engine lets go of the disk before it is taken down.
+    relist(w, {"/nonexistent-fm-main-window-drive"});
+}
+
+namespace {
+
+// The main window lists only the stuck disk, as not responding; its disk record.
+const SdkWrapper::DiskInfo *listStuckDisk(MMainDialog &w, const QString &node)
+{
+    relist(w, {node});
+    const SdkWrapper::DiskInfo *found = nullptr;
+    const bool listed = QTest::qWaitFor([&] {
+        found = nullptr;
+        if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
+            return false;
+        for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+            if (!d.responsive)
+                found = &d;
+        return found != nullptr;
+    }, 60000);
+    return listed ? found : nullptr;
+}
+
+// A read of this process (the scan's: the listing's probes are the device
+// helper's) has been waiting on the disk for a while.
+bool scanReadWaits(const QString &node)
+{
+    return fmplat::StalledDeviceRead(std::chrono::milliseconds(500), {node}) == node;
+}
+
+} // namespace
+
+// A deep scan of a disk listed as not responding: the user is asked first
+// (going back starts nothing). The scan's reads never come back; Stop, then
+// "Confirm stop", still brings the home page back within seconds, with a
+// close button on the wait box meanwhile, and the scan's thread (stuck in the
+// kernel) is left behind. When the disk answers at last the thread ends.
+TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIsBack)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
+        readLimit("FM_SCAN_READ_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+    qputenv("FM_SCAN_READ_LIMIT_MS", "3600000"); // only Stop ends this scan
+    MMainDialog::setScanLauncher(nullptr);
+
+    MMainDialog w;
+    showWindow(w);
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
+    ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
+
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
+    w.onClickDisk(disk, ScanType_Deep);
+    EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
+
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
+    w.onClickDisk(disk, ScanType_Deep);
+    MScanDialog *scan = w.scanDialog();
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
+
+    // Stop: "Confirm stop" is the box's Cancel button.
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+    bool closeOffered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<MReturnHomepageDlg *>(top))
+                if (auto *close = box->findChild<QPushButton *>("CloseButton"); close && close->isVisible())
+                    closeOffered = true;
+    });
+    watch.start(100);
+    QElapsedTimer timer;
+    timer.start();
+    scan->findChild<QPushButton *>("StopButton")->click();
+    const qint64 stopMs = timer.elapsed();
+    watch.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+        << "the home page did not come back";
+    EXPECT_TRUE(closeOffered) << "the wait box had no close button";
+    EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
+    EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
+    std::cout << "[ stuck ] Stop to the home page: " << stopMs << " ms" << std::endl;
+
+    // The disk answers: the left thread ends, and the engine lets go of it.
+    ASSERT_TRUE(stuck.Answer());
+    EXPECT_TRUE(MScanDialog::endScansForShutdown(60000)) << "the scan did not end once the disk answered";
     relist(w, {"/nonexistent-fm-main-window-drive"});
 }
 

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,11 @@ TEST(StuckDisk, VeskarStartsClosesAndMakesWayForTheNextStart)
         with = startAndClose(&folder, drives, 2, &first);
         EXPECT_GE(with.startMs, 0) << "the start window waited for the stuck disk";
         EXPECT_GE(with.closeMs, 0) << "the shutdown waited for the stuck disk";
+        // Nothing of it waits on the disk (the device-call helper does): it
+        // ends and is reaped, no zombie held by a thread in the kernel.
+        EXPECT_TRUE(first->waitForFinished(kCloseBoundMs))
+            << "not reaped; threads in the kernel: "
+            << fmtest::ThreadsInUninterruptibleWait(first->processId());
         // Right after: the first may still have threads stuck in the kernel.
         next = startAndClose(&folder, drives, 3, &second);
         EXPECT_GE(next.startMs, 0) << "the next start showed no window";
@@ -115,4 +122,44 @@ TEST(StuckDisk, VeskarStartsClosesAndMakesWayForTheNextStart)
                   << " ms; the next start " << next.startMs << " ms, its close " << next.closeMs << " ms"
                   << std::endl;
     }
+}
+
+// A deep scan of the disk whose reads never come back, asked as a click on
+// its tile would (the test host's FM_TEST_SCAN_DISK; the question about a
+// disk that does not respond is answered "Scan anyway"). SIGTERM during the
+// scan: its windows go within seconds (the scan's thread, stuck in the
+// kernel, is not waited for past a short limit, and the engine is not
+// released under it), and a Veskar started right after shows its window.
+// The ended process itself may wait in the kernel until the disk answers.
+TEST(StuckDisk, SigtermDuringAScanOfTheStuckDiskEndsTheWindowsAndMakesWayForTheNextStart)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(QDir::tempPath() + "/fmtest-stuck-scan-" + QString::number(::getpid()) + "-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    VeskarFolder folder(false);
+    ASSERT_TRUE(folder.ok());
+    ASSERT_TRUE(folder.replaceEngine(QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so")));
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 16 * MiB);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    const QStringList env{"FM_PHYSICAL_DRIVES=" + stuck.node(), "FM_PROBE_TIME_LIMIT_MS=1500",
+                          "FM_TEST_SCAN_DISK=0", "FM_TEST_MESSAGE_ANSWER=ok", "FM_SCAN_READ_LIMIT_MS=3600000"};
+    QProcess *scanning = folder.start({}, env);
+    ASSERT_TRUE(folder.waitForLog("Test host: deep scan of disk 0 asked", 1, kStartBoundMs)) << folder.log().toStdString();
+    // The scan runs; its first read of the disk never comes back.
+    ASSERT_TRUE(folder.waitForLog("Scan object: ", 1, kStartBoundMs)) << folder.log().toStdString();
+    QThread::msleep(2000);
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(scanning->processId()), SIGTERM);
+    EXPECT_TRUE(folder.waitForLog("a scan still waits on a disk, engine release skipped", 1, kCloseBoundMs))
+        << folder.log().toStdString();
+    const qint64 closeMs = timer.elapsed();
+    // The next start while the first may still be held in the kernel.
+    QProcess *next = folder.start({}, {"FM_PHYSICAL_DRIVES=" + stuck.node(), "FM_PROBE_TIME_LIMIT_MS=1500"});
+    EXPECT_TRUE(folder.waitForLog("Main window created", 2, kStartBoundMs)) << folder.log().toStdString();
+    std::cout << "SIGTERM during the stuck scan: shutdown done after " << closeMs << " ms" << std::endl;
+    ::kill(static_cast<pid_t>(next->processId()), SIGTERM);
+    EXPECT_TRUE(next->waitForFinished(kCloseBoundMs));
 }

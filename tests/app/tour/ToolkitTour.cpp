@@ -176,6 +176,16 @@ FM_TOUR_WINDOW(wait_exit)
     return d;
 }
 
+// After Stop: the wait may end on a disk that stopped answering, so the box
+// offers its close button.
+FM_TOUR_WINDOW(wait_stop_scan)
+{
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr, 5000);
+    d->findChild<QTimer *>()->stop();
+    d->setTexts(QStringLiteral("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
+    return d;
+}
+
 FM_TOUR_WINDOW(wait_refresh_devices) { return new MRefeshDevicesDlg(nullptr); }
 
 FM_TOUR_WINDOW(scan_end_notice)

@@ -8,6 +8,8 @@
 
 #include "EnumFixtures.h"
 #include "TableBytes.h"
+#include "ImagePathCases.h"
+#include "storage/Storage.h"
 
 using namespace enumfix;
 
@@ -124,6 +126,28 @@ TEST_F(Enumerator, DriveWithoutMediaGivesOneHiddenNonMediaDevice)
     EXPECT_EQ(all[1].display, QStringLiteral("NonMedia"));
     EXPECT_TRUE(all[1].hidden);
     EXPECT_EQ(all[1].path, all[0].path);
+}
+
+// What cannot hold a disk is refused before it is opened: a pipe would
+// hold the open until a writer came, a folder or a character device would
+// be a disk of a nonsense size. The refusal comes at once, and a real image
+// opens right after.
+TEST_F(Enumerator, OpenImageRefusesPathsThatAreNoImageFiles)
+{
+    const QList<fmtest::ImagePathCase> cases = fmtest::MakeImagePathCases(dir.path());
+    ASSERT_FALSE(cases.isEmpty());
+    IMDeviceEnum *e = GetDeviceEnumInstance();
+    for (const fmtest::ImagePathCase &c : cases) {
+        QString path = c.path;
+        const fmtest::PipeUnblocker unblocker(cases.first().path);
+        EXPECT_EQ(e->OpenImage(nullptr, &path, 7, false), nullptr) << c.name;
+        EXPECT_FALSE(unblocker.fired()) << c.name << ": the open waited on the pipe";
+        EXPECT_FALSE(fmplat::ImageFileProblemText(c.path, fmplat::CheckImageFile(c.path)).isEmpty()) << c.name;
+    }
+    ASSERT_TRUE(WriteDisk(Path("real.img"), 4 * MiB, tb::Record({})));
+    QString real = Path("real.img");
+    EXPECT_NE(e->OpenImage(nullptr, &real, 7, false), nullptr);
+    e->CloseImage(&real);
 }
 
 TEST_F(Enumerator, OpenImageReusesByPathUnlessForced)

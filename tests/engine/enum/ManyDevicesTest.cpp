@@ -240,6 +240,10 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     timer.restart();
     const QList<Listed> all = ListDevices(stuckNode + ":" + fineNode);
     const qint64 firstMs = timer.elapsed();
+    // What waits on the stuck disk is the device-call helper, not a thread
+    // of this process: one left in the kernel would keep the process from
+    // ending until the disk answers.
+    EXPECT_EQ(fmtest::ThreadsInUninterruptibleWait(), 0) << "a thread of this process waits on the stuck disk";
     QList<Listed> disks;
     for (const Listed &l : all)
         if (l.kind == 1)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
@@ -422,4 +423,43 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
     }
     EXPECT_TRUE(listed) << "the stuck disk is listed";
     root->Release(nullptr);
+}
+
+// An engine client that lists the machine and scans an image file, while a
+// disk whose reads never come back is attached: its listing leaves that disk
+// to the device-call helper, opening and scanning the image touch no disk,
+// and the client ends and is reaped (a thread of its own stuck in the kernel
+// would keep it a zombie until the disk answered). A hang check with a
+// generous bound, not a timing.
+TEST(RootClient, ImageScanEndsAndIsReapedWhileAStuckDiskIsAttached)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(fmtest::RunFolderTemplate("stuckclient"));
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("small.img");
+    ASSERT_EQ(fmtest::Shell(QString("truncate -s 6M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null").arg(image)), 0);
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FM_PHYSICAL_DRIVES", stuck.node());
+    env.insert("FM_PROBE_TIME_LIMIT_MS", "1000");
+    client.setProcessEnvironment(env);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image});
+    ASSERT_TRUE(client.waitForStarted());
+    const bool ended = client.waitForFinished(120000);
+    const QByteArray output = client.readAll();
+    if (!ended) {
+        const int stuckThreads = fmtest::ThreadsInUninterruptibleWait(client.processId());
+        client.kill();
+        FAIL() << "the client did not end; threads in the kernel: " << stuckThreads << "\n" << output.toStdString();
+    }
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(client.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("scanned")) << output.toStdString();
 }

@@ -1,0 +1,306 @@
+#include "storage/DeviceHelper.h"
+
+#include "storage/Storage.h"
+#include "system/TestSettings.h"
+#include "system/TrustedFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fmplat::detail {
+
+namespace {
+
+std::atomic<quint64> g_started{0};
+
+constexpr char kProgramName[] = "fmdevcall";
+
+// The helper lies in the program folder: beside the library or program that
+// holds this code (libKrinto.so, Veskar), else beside the running program.
+// A test program lies elsewhere and names the build's through its setting.
+QString helperProgram()
+{
+    QStringList candidates;
+    if (TestSettingIsSet(TestSetting::DeviceHelper))
+        candidates << TestSettingPath(TestSetting::DeviceHelper);
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void *>(&helperProgram), &info) && info.dli_fname && info.dli_fname[0] == '/')
+        candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + '/' + kProgramName;
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (!self.isEmpty())
+        candidates << QFileInfo(self).absolutePath() + '/' + kProgramName;
+    for (const QString &candidate : std::as_const(candidates)) {
+        QString resolved;
+        if (QFileInfo::exists(candidate) && IsTrustedProgram(candidate, &resolved))
+            return resolved;
+    }
+    return {};
+}
+
+} // namespace
+
+quint64 DeviceHelper::StartCount() { return g_started.load(); }
+
+} // namespace fmplat::detail
+
+namespace fmplat {
+quint64 DeviceHelperStarts() { return detail::DeviceHelper::StartCount(); }
+} // namespace fmplat
+
+namespace fmplat::detail {
+
+std::shared_ptr<DeviceHelper> DeviceHelper::Start()
+{
+    static std::once_flag warned;
+    const QString program = helperProgram();
+    if (program.isEmpty()) {
+        std::call_once(warned, [] {
+            qWarning().noquote() << "The device-call helper" << kProgramName
+                                 << "is not in the program folder: device calls run in this process.";
+        });
+        return nullptr;
+    }
+    int sockets[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
+        return nullptr;
+    // Everything the children use is made before the fork: after it, in a
+    // process with threads, only async-signal-safe calls are allowed.
+    const QByteArray path = QFile::encodeName(program);
+    char *const argv[] = {const_cast<char *>(path.constData()), nullptr};
+    sigset_t all;
+    sigfillset(&all);
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        // The helper's parent ends at once: the helper belongs to init, and
+        // nothing here waits for a process that may never end.
+        if (::fork() == 0) {
+            if (sockets[1] == 0)
+                ::fcntl(0, F_SETFD, 0);
+            else
+                ::dup2(sockets[1], 0);
+            ::syscall(SYS_close_range, 3U, ~0U, 0U);
+            ::signal(SIGPIPE, SIG_DFL);
+            ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
+            ::execv(path.constData(), argv);
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    ::close(sockets[1]);
+    if (middle < 0) {
+        ::close(sockets[0]);
+        return nullptr;
+    }
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    ++g_started;
+    std::shared_ptr<DeviceHelper> helper(new DeviceHelper(sockets[0]));
+    std::thread([helper] { helper->readAnswers(); }).detach();
+    return helper;
+}
+
+DeviceHelper::DeviceHelper(int socket) : m_socket(socket) {}
+
+DeviceHelper::~DeviceHelper()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_gone || m_finished)
+        return false;
+    request.id = m_nextId++;
+    const std::string frame = devcall::encodeRequest(request);
+    iovec io{const_cast<char *>(frame.data()), frame.size()};
+    msghdr msg{};
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    if (fd >= 0) {
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr *c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+    }
+    // Requests are small and the helper reads them at once; a full socket
+    // means it is gone or broken, and it is not waited for.
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(m_socket, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0)
+        return false;
+    m_pending.emplace(request.id, std::move(done));
+    return true;
+}
+
+void DeviceHelper::Finish()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_finished = true;
+    closeWhenIdleLocked();
+}
+
+void DeviceHelper::closeWhenIdleLocked()
+{
+    // The helper reads the end of its requests and ends; the reader then
+    // reads the end of the answers and lets go of the socket.
+    if (m_finished && m_pending.empty())
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+void DeviceHelper::readAnswers()
+{
+    std::vector<char> buffer(devcall::kMaxFrame + 1);
+    for (;;) {
+        iovec io{buffer.data(), buffer.size()};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
+        msghdr msg{};
+        msg.msg_iov = &io;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        const ssize_t n = ::recvmsg(m_socket, &msg, MSG_CMSG_CLOEXEC);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        std::vector<int> fds;
+        for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+                continue;
+            const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (size_t i = 0; i < count; ++i) {
+                int fd = -1;
+                std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+                fds.push_back(fd);
+            }
+        }
+        devcall::Answer answer;
+        Done done;
+        const bool valid = !(msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && fds.size() <= 1 &&
+                           devcall::decodeAnswer(buffer.data(), size_t(n), &answer);
+        if (valid) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto it = m_pending.find(answer.id);
+            if (it != m_pending.end()) {
+                done = std::move(it->second);
+                m_pending.erase(it);
+            }
+        }
+        if (!done) {
+            // Not an answer to anything asked: let go of what came with it.
+            for (int fd : fds)
+                ::close(fd);
+            if (!valid)
+                break;
+            continue;
+        }
+        done(answer, fds.empty() ? -1 : fds.front(), false);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        closeWhenIdleLocked();
+    }
+    // Gone: whoever still waits hears so.
+    std::map<uint32_t, Done> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_gone = true;
+        pending.swap(m_pending);
+        ::shutdown(m_socket, SHUT_RDWR);
+    }
+    for (auto &entry : pending) {
+        devcall::Answer none;
+        none.id = entry.first;
+        none.error = EIO;
+        entry.second(none, -1, true);
+    }
+}
+
+namespace {
+
+struct CallSlot {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    bool abandoned = false;
+    devcall::Answer answer;
+    int fd = -1;
+    std::function<void()> late;
+};
+
+} // namespace
+
+bool CallDeviceHelper(const std::shared_ptr<DeviceHelper> &helper, devcall::Request request, int fd,
+                      std::chrono::steady_clock::time_point deadline, devcall::Answer *answer, int *answerFd,
+                      std::function<void()> late, bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    auto slot = std::make_shared<CallSlot>();
+    slot->late = std::move(late);
+    const bool sent = helper->Send(std::move(request), fd, [slot](const devcall::Answer &a, int got, bool lost) {
+        std::function<void()> late;
+        {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            if (!slot->abandoned) {
+                slot->done = true;
+                slot->answer = a;
+                if (lost)
+                    slot->answer.error = EIO;
+                slot->fd = got;
+                slot->answered.notify_all();
+                return;
+            }
+            late = std::move(slot->late);
+        }
+        if (got >= 0)
+            ::close(got);
+        if (late)
+            late();
+    });
+    if (!sent) {
+        errno = EIO;
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(slot->mutex);
+    while (!slot->done) {
+        const auto now = std::chrono::steady_clock::now();
+        const bool stop = DeviceListingCancelled();
+        if (now >= deadline || stop) {
+            slot->abandoned = true;
+            if (cancelled)
+                *cancelled = stop;
+            errno = ETIMEDOUT;
+            return false;
+        }
+        slot->answered.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
+    *answer = std::move(slot->answer);
+    if (answerFd)
+        *answerFd = slot->fd;
+    else if (slot->fd >= 0)
+        ::close(slot->fd);
+    return true;
+}
+
+} // namespace fmplat::detail

@@ -1,0 +1,65 @@
+// Inside the storage services: the device-call helper process (fmdevcall)
+// as the layer sees it. A listing, or a refresh of the engine, starts one,
+// sends it every call that may block on a device and waits for each answer
+// only up to its time limit. A call that did not answer in time is left to
+// the helper: the caller goes on, and the helper, stuck in the kernel in
+// its stead, is left behind (double-forked, so nothing here has to reap it).
+#pragma once
+
+#include "storage/DeviceHelperFrames.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace fmplat::detail {
+
+class DeviceHelper : public std::enable_shared_from_this<DeviceHelper> {
+public:
+    // The answer to one request, on the helper's reader thread: `fd` is the
+    // descriptor that came with it (an open's; the callee owns it), `lost`
+    // true when the helper went away without answering.
+    using Done = std::function<void(const devcall::Answer &answer, int fd, bool lost)>;
+
+    // A new helper process; null when its program is missing, not one only
+    // root (or this user) could have put there, or could not be started.
+    static std::shared_ptr<DeviceHelper> Start();
+    ~DeviceHelper();
+    DeviceHelper(const DeviceHelper &) = delete;
+    DeviceHelper &operator=(const DeviceHelper &) = delete;
+
+    // Sends a request (with `fd` beside it when >= 0; it stays the caller's);
+    // false when the helper is gone.
+    bool Send(devcall::Request request, int fd, Done done);
+    // No more requests: the helper ends as soon as every request sent is
+    // answered; one stuck in the kernel keeps it, on its own.
+    void Finish();
+
+    // Helpers started so far in this process (tests and benchmarks count them).
+    static quint64 StartCount();
+
+private:
+    explicit DeviceHelper(int socket);
+    void readAnswers();
+    void closeWhenIdleLocked();
+
+    std::mutex m_mutex;
+    int m_socket = -1;
+    std::map<uint32_t, Done> m_pending;
+    uint32_t m_nextId = 1;
+    bool m_finished = false;
+    bool m_gone = false;
+};
+
+// One request waited for up to `deadline` (in short steps, given up at once
+// when a listing is cancelled). True with *answer (and *fd for an open) when
+// it came in time; otherwise false, and `late` runs on the reader thread
+// when (and if) the answer still comes, with any descriptor already closed.
+bool CallDeviceHelper(const std::shared_ptr<DeviceHelper> &helper, devcall::Request request, int fd,
+                      std::chrono::steady_clock::time_point deadline, devcall::Answer *answer, int *answerFd,
+                      std::function<void()> late, bool *cancelled = nullptr);
+
+} // namespace fmplat::detail

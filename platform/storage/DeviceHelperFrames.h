@@ -1,0 +1,179 @@
+// The frames between the storage layer and its device-call helper process
+// (devicehelper/fmdevcall): one request or one answer per SOCK_SEQPACKET
+// message, every field read with its bounds checked, every length capped.
+// A descriptor travels beside a frame (SCM_RIGHTS): the one a read works on,
+// the one an open hands back. Plain C++, for the helper as much as the layer.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace fmplat::devcall {
+
+constexpr uint32_t kRequestMagic = 0x31514446; // "FDQ1"
+constexpr uint32_t kAnswerMagic = 0x31414446;  // "FDA1"
+constexpr uint32_t kMaxPath = 4096;
+constexpr uint32_t kMaxRead = 64 * 1024;
+constexpr uint32_t kMaxText = 1024;
+// Room for the largest frame: an answer with kMaxRead bytes, or five texts.
+constexpr uint32_t kMaxFrame = kMaxRead + 64;
+
+enum class Op : uint8_t {
+    Probe = 1,       // path: blkid's findings
+    Open = 2,        // path: a read-only descriptor (beside the answer) and its DeviceBytes
+    Read = 3,        // descriptor, offset, length: the bytes
+    SeekEnd = 4,     // descriptor: the offset of its end
+    DeviceBytes = 5, // descriptor: its byte length
+    SectorSize = 6,  // descriptor: its logical sector size
+    Layout = 7,      // path: the partition table's style, entries and LDM mark
+};
+
+inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open || op == Op::Layout; }
+inline bool opNeedsDescriptor(Op op) { return !opNeedsPath(op); }
+inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 7; }
+
+struct Request {
+    uint32_t id = 0;
+    Op op = Op::Probe;
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    std::string path;
+};
+
+struct Answer {
+    uint32_t id = 0;
+    int32_t error = 0;   // errno of the call, 0 when it succeeded
+    uint64_t value = 0;  // bytes read, a length, a sector size
+    std::string data;    // the bytes read
+    std::string texts[5]; // a probe's type, label, partition UUID, partition type, table UUID
+};
+
+class FrameWriter {
+public:
+    void u8(uint8_t v) { m_bytes.push_back(char(v)); }
+    void u32(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(char((v >> (8 * i)) & 0xFF));
+    }
+    void u64(uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i)
+            m_bytes.push_back(char((v >> (8 * i)) & 0xFF));
+    }
+    void text(const std::string &t)
+    {
+        u32(uint32_t(t.size()));
+        m_bytes += t;
+    }
+    const std::string &bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+class FrameReader {
+public:
+    FrameReader(const char *data, size_t size) : m_data(data), m_size(size) {}
+    bool u8(uint8_t *v)
+    {
+        if (m_size - m_at < 1)
+            return false;
+        *v = uint8_t(m_data[m_at++]);
+        return true;
+    }
+    bool u32(uint32_t *v)
+    {
+        uint64_t wide = 0;
+        if (!number(4, &wide))
+            return false;
+        *v = uint32_t(wide);
+        return true;
+    }
+    bool u64(uint64_t *v) { return number(8, v); }
+    bool text(std::string *t, uint32_t limit)
+    {
+        uint32_t n = 0;
+        if (!u32(&n) || n > limit || m_size - m_at < n)
+            return false;
+        t->assign(m_data + m_at, n);
+        m_at += n;
+        return true;
+    }
+    bool atEnd() const { return m_at == m_size; }
+
+private:
+    bool number(int bytes, uint64_t *v)
+    {
+        if (m_size - m_at < size_t(bytes))
+            return false;
+        uint64_t out = 0;
+        for (int i = 0; i < bytes; ++i)
+            out |= uint64_t(uint8_t(m_data[m_at + size_t(i)])) << (8 * i);
+        m_at += size_t(bytes);
+        *v = out;
+        return true;
+    }
+    const char *m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+inline std::string encodeRequest(const Request &r)
+{
+    FrameWriter w;
+    w.u32(kRequestMagic);
+    w.u32(r.id);
+    w.u8(uint8_t(r.op));
+    w.u64(r.offset);
+    w.u32(r.length);
+    w.text(r.path);
+    return w.bytes();
+}
+
+// False for anything but a well-formed request: a known operation, a path
+// that is absolute, holds no NUL and fits, a read no longer than kMaxRead.
+inline bool decodeRequest(const char *data, size_t size, Request *out)
+{
+    FrameReader r(data, size);
+    uint32_t magic = 0;
+    uint8_t op = 0;
+    if (!r.u32(&magic) || magic != kRequestMagic || !r.u32(&out->id) || !r.u8(&op) || !isKnownOp(op) ||
+        !r.u64(&out->offset) || !r.u32(&out->length) || !r.text(&out->path, kMaxPath) || !r.atEnd())
+        return false;
+    out->op = Op(op);
+    if (opNeedsPath(out->op) &&
+        (out->path.empty() || out->path[0] != '/' || out->path.find('\0') != std::string::npos))
+        return false;
+    return out->op != Op::Read || out->length <= kMaxRead;
+}
+
+inline std::string encodeAnswer(const Answer &a)
+{
+    FrameWriter w;
+    w.u32(kAnswerMagic);
+    w.u32(a.id);
+    w.u32(uint32_t(a.error));
+    w.u64(a.value);
+    w.text(a.data);
+    for (const std::string &t : a.texts)
+        w.text(t.size() > kMaxText ? t.substr(0, kMaxText) : t);
+    return w.bytes();
+}
+
+inline bool decodeAnswer(const char *data, size_t size, Answer *out)
+{
+    FrameReader r(data, size);
+    uint32_t magic = 0, error = 0;
+    if (!r.u32(&magic) || magic != kAnswerMagic || !r.u32(&out->id) || !r.u32(&error) || !r.u64(&out->value) ||
+        !r.text(&out->data, kMaxRead))
+        return false;
+    out->error = int32_t(error);
+    for (std::string &t : out->texts)
+        if (!r.text(&t, kMaxText))
+            return false;
+    return r.atEnd();
+}
+
+} // namespace fmplat::devcall

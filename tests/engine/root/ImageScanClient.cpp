@@ -1,0 +1,35 @@
+// An engine client that scans one image file the way a client does: it lists
+// the machine's devices (FM_PHYSICAL_DRIVES names them), opens the image,
+// scans it raw and ends. It prints "scanned" and returns 0 when the scan ran.
+#include "QuietCallback.h"
+#include "exports/MKrintoSDK.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    krinto::MKrintoSDK *root = krinto::MKrintoSDK::Instance();
+    fmtest::QuietCallback cb;
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(&cb, &devices, true);
+    QString path = QString::fromLocal8Bit(argv[1]);
+    if (!root->OpenImage(nullptr, &path))
+        return 3;
+    root->GetDeviceList(&cb, &devices, false);
+    IMDevice *image = nullptr;
+    for (IMDevice *d : *devices)
+        if (d->GetPath() == path)
+            image = d;
+    if (!image)
+        return 4;
+    root->Reset();
+    root->Scan(image, 9, &cb);
+    root->Release(nullptr);
+    std::printf("scanned\n");
+    return 0;
+}
