@@ -181,9 +181,10 @@ MUSBRemind::~MUSBRemind() = default;
 
 void MUSBRemind::retranslateUi()
 {
-    // The task bar and the window list name the reminder by what it asks.
-    setWindowTitle(tr("Check device connections"));
-    m_title1->setText(windowTitle());
+    // "Dialog" is only the key: every language, English included, names the
+    // window after the product.
+    setWindowTitle(tr("Dialog"));
+    m_title1->setText(tr("Check device connections"));
     m_title2->setText(tr("* If the external storage device is not recognized, please change the card reader or USB "
                          "interface and try again."));
     m_foot->setText(tr("<html><head/><body><p>The disk is not displayed. It may be because the device is accidentally "

@@ -8,7 +8,9 @@ namespace {
 constexpr quint64 kFileTimeOfUnixEpochPlusOne = 116444736010000000ULL;
 constexpr quint64 kSecondsFrom1601To1970 = 11644473600ULL;
 
-qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int second)
+enum class Zone { Local, Utc };
+
+qint64 MkTime(Zone zone, int year, int month, int day, int hour, int minute, int second)
 {
     // A year from a damaged record can lie anywhere in int; one that the
     // breakdown cannot hold fails as mktime itself fails.
@@ -22,6 +24,8 @@ qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int secon
     t.tm_hour = hour;
     t.tm_min = minute;
     t.tm_sec = second;
+    if (zone == Zone::Utc)
+        return qint64(timegm(&t));
     // FAT, exFAT without an offset, and the dates of photos and documents
     // keep the wall time the writer saw: summer time applies when the zone
     // had it on that date, so the stamp shows as it was written.
@@ -29,19 +33,9 @@ qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int secon
     return qint64(mktime(&t));
 }
 
-qint64 UtcMkTime(int year, int month, int day, int hour, int minute, int second)
+qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int second)
 {
-    const qint64 tmYear = qint64(year) - 1900;
-    if (tmYear < std::numeric_limits<int>::min() || tmYear > std::numeric_limits<int>::max())
-        return -1;
-    struct tm t {};
-    t.tm_year = int(tmYear);
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return qint64(timegm(&t));
+    return MkTime(Zone::Local, year, month, day, hour, minute, second);
 }
 
 bool LocalBreakdown(quint64 seconds, struct tm *out)
@@ -125,7 +119,7 @@ bool DateTimeFields::ToTime(quint64 *out) const
 
 bool DateTimeFields::ToTimeWithOffset(int offsetSeconds, quint64 *out) const
 {
-    *out = quint64(UtcMkTime(year, month, day, hour, minute, second) - offsetSeconds);
+    *out = quint64(MkTime(Zone::Utc, year, month, day, hour, minute, second) - offsetSeconds);
     return true;
 }
 

@@ -31,23 +31,8 @@ std::mutex g_sending;
 void sendAnswer(const devcall::Answer &answer, int fd = -1)
 {
     const std::string frame = devcall::encodeAnswer(answer);
-    iovec io{const_cast<char *>(frame.data()), frame.size()};
-    msghdr msg{};
-    msg.msg_iov = &io;
-    msg.msg_iovlen = 1;
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    if (fd >= 0) {
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        cmsghdr *c = CMSG_FIRSTHDR(&msg);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
-    }
     std::lock_guard<std::mutex> lock(g_sending);
-    while (::sendmsg(kSocket, &msg, MSG_NOSIGNAL) < 0 && errno == EINTR) {
-    }
+    devcall::sendFrame(kSocket, frame, fd, 0);
 }
 
 void serve(devcall::Request request, int fd)
@@ -105,26 +90,6 @@ void serve(devcall::Request request, int fd)
         ::close(fd);
 }
 
-// The descriptor that came with a frame, -1 when none; any more are closed.
-int takeDescriptor(msghdr *msg)
-{
-    int kept = -1;
-    for (cmsghdr *c = CMSG_FIRSTHDR(msg); c; c = CMSG_NXTHDR(msg, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-            continue;
-        const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-        for (size_t i = 0; i < count; ++i) {
-            int fd = -1;
-            std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
-            if (kept < 0)
-                kept = fd;
-            else
-                ::close(fd);
-        }
-    }
-    return kept;
-}
-
 } // namespace
 
 int main()
@@ -141,22 +106,15 @@ int main()
     std::signal(SIGPIPE, SIG_IGN);
     std::vector<char> buffer(devcall::kMaxFrame + 1);
     for (;;) {
-        iovec io{buffer.data(), buffer.size()};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
-        msghdr msg{};
-        msg.msg_iov = &io;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        const ssize_t n = ::recvmsg(kSocket, &msg, MSG_CMSG_CLOEXEC);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        devcall::ReceivedFrame got = devcall::receiveFrame(kSocket, buffer);
+        if (got.size <= 0)
             break;
-        const int fd = takeDescriptor(&msg);
+        // The descriptor that came with a frame, -1 when none; any more are closed.
+        const int fd = got.fds.empty() ? -1 : got.fds.front();
+        for (size_t i = 1; i < got.fds.size(); ++i)
+            ::close(got.fds[i]);
         devcall::Request request;
-        const bool valid = !(msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) &&
-                           devcall::decodeRequest(buffer.data(), size_t(n), &request) &&
+        const bool valid = !got.truncated && devcall::decodeRequest(buffer.data(), size_t(got.size), &request) &&
                            (devcall::opNeedsDescriptor(request.op) ? fd >= 0 : fd < 0);
         if (!valid) {
             // A peer that sends nonsense is not ours: nothing more is answered.

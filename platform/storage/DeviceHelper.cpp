@@ -128,26 +128,9 @@ bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
         return false;
     request.id = m_nextId++;
     const std::string frame = devcall::encodeRequest(request);
-    iovec io{const_cast<char *>(frame.data()), frame.size()};
-    msghdr msg{};
-    msg.msg_iov = &io;
-    msg.msg_iovlen = 1;
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    if (fd >= 0) {
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        cmsghdr *c = CMSG_FIRSTHDR(&msg);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
-    }
     // Requests are small and the helper reads them at once; a full socket
     // means it is gone or broken, and it is not waited for.
-    ssize_t sent = -1;
-    do {
-        sent = ::sendmsg(m_socket, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
-    } while (sent < 0 && errno == EINTR);
+    const ssize_t sent = devcall::sendFrame(m_socket, frame, fd, MSG_DONTWAIT);
     if (sent < 0)
         return false;
     m_pending.emplace(request.id, std::move(done));
@@ -173,33 +156,14 @@ void DeviceHelper::readAnswers()
 {
     std::vector<char> buffer(devcall::kMaxFrame + 1);
     for (;;) {
-        iovec io{buffer.data(), buffer.size()};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
-        msghdr msg{};
-        msg.msg_iov = &io;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        const ssize_t n = ::recvmsg(m_socket, &msg, MSG_CMSG_CLOEXEC);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        devcall::ReceivedFrame got = devcall::receiveFrame(m_socket, buffer);
+        if (got.size <= 0)
             break;
-        std::vector<int> fds;
-        for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
-            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
-                continue;
-            const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            for (size_t i = 0; i < count; ++i) {
-                int fd = -1;
-                std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
-                fds.push_back(fd);
-            }
-        }
+        std::vector<int> &fds = got.fds;
         devcall::Answer answer;
         Done done;
-        const bool valid = !(msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && fds.size() <= 1 &&
-                           devcall::decodeAnswer(buffer.data(), size_t(n), &answer);
+        const bool valid =
+            !got.truncated && fds.size() <= 1 && devcall::decodeAnswer(buffer.data(), size_t(got.size), &answer);
         if (valid) {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto it = m_pending.find(answer.id);

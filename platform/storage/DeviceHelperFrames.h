@@ -5,9 +5,12 @@
 // the one an open hands back. Plain C++, for the helper as much as the layer.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <vector>
 
 namespace fmplat::devcall {
 
@@ -174,6 +177,67 @@ inline bool decodeAnswer(const char *data, size_t size, Answer *out)
         if (!r.text(&t, kMaxText))
             return false;
     return r.atEnd();
+}
+
+// Sends one frame, with fd beside it when fd >= 0; sendmsg's result, retried
+// on EINTR.
+inline ssize_t sendFrame(int socket, const std::string &frame, int fd, int flags)
+{
+    iovec io{const_cast<char *>(frame.data()), frame.size()};
+    msghdr msg{};
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    if (fd >= 0) {
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr *c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+    }
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(socket, &msg, flags | MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent;
+}
+
+struct ReceivedFrame {
+    ssize_t size = -1;      // recvmsg's result: 0 at the end, < 0 on an error
+    bool truncated = false; // the frame or its descriptors did not fit
+    std::vector<int> fds;   // every descriptor that came with it (the caller closes them)
+};
+
+// Receives one frame into buffer, retried on EINTR.
+inline ReceivedFrame receiveFrame(int socket, std::vector<char> &buffer)
+{
+    ReceivedFrame got;
+    iovec io{buffer.data(), buffer.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
+    msghdr msg{};
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof control;
+    do {
+        got.size = ::recvmsg(socket, &msg, MSG_CMSG_CLOEXEC);
+    } while (got.size < 0 && errno == EINTR);
+    if (got.size <= 0)
+        return got;
+    got.truncated = (msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0;
+    for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+            continue;
+        const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < count; ++i) {
+            int fd = -1;
+            std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+            got.fds.push_back(fd);
+        }
+    }
+    return got;
 }
 
 } // namespace fmplat::devcall

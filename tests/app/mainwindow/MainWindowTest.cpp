@@ -315,10 +315,17 @@ TEST_F(MainWindowTest, TargetsOnlyRaiseTheWindowDuringDiskBackupOrARefresh)
     sdk->refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sdk->isReady(); }, 30000));
     EXPECT_TRUE(w.acceptsTarget());
-    // While the list is read again (here an image load that fails) its units
-    // may be gone: a target waits, and the old list is back after the failure.
+    // While the list is read again (here for an image that loads) its units
+    // may be gone: a target waits, and the list is back after the load. (A
+    // path that holds no image is refused before the list is touched.)
+    const QString image = m_dir.path() + "/blank.img";
+    {
+        QFile blank(image);
+        ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(blank.resize(1 << 20));
+    }
     QSignalSpy loaded(sdk, &SdkWrapper::loadImageFinished);
-    sdk->loadImage(m_dir.path() + "/no-such.img");
+    sdk->loadImage(image);
     EXPECT_FALSE(w.acceptsTarget());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() && sdk->isReady(); }, 30000));
     EXPECT_TRUE(w.acceptsTarget());
