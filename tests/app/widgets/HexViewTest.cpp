@@ -110,7 +110,8 @@ TEST(HexView, OffsetsBarRangeAndBytesFollowTheSourceSize)
     REQUIRE_ENGINE();
     const SizeCase cases[] = {
         {4096, 30, 226, "0000", "0FF0"},
-        {100, 30, 0, "00", "1D0"},
+        // Less than a screen (an image holds at least one sector).
+        {600, 40, 0, "000", "270"},
         {5000, 12, 301, "0000", "1380"},
     };
     for (const SizeCase &c : cases) {
@@ -142,16 +143,16 @@ TEST(HexView, OffsetsBarRangeAndBytesFollowTheSourceSize)
 TEST(HexView, BytesAtAndBeyondTheEndAreGrey)
 {
     REQUIRE_ENGINE();
-    const QString image = RandomImage(100);
+    const QString image = RandomImage(600);
     ASSERT_FALSE(image.isEmpty());
     MHex hex;
     ASSERT_TRUE(hex.SetDevice(ImageDevice(image)));
-    ShowWithLines(hex, 30);
+    ShowWithLines(hex, 40);
     const QImage shot = hex.viewport()->grab().toImage();
-    // Byte 99 is the last one of the file: its digits are dark; from 100 on
+    // Byte 599 is the last one of the file: its digits are dark; from 600 on
     // the cells show grey zeros only.
-    EXPECT_LT(Darkest(shot, hex.hexCellRect(99)), 100);
-    for (qint64 pos : {100, 101, 111, 112, 200})
+    EXPECT_LT(Darkest(shot, hex.hexCellRect(599)), 100);
+    for (qint64 pos : {600, 601, 607, 608, 630})
         EXPECT_GE(Darkest(shot, hex.hexCellRect(pos)), 150) << pos;
 }
 
