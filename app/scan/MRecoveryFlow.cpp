@@ -28,13 +28,14 @@ constexpr quint32 kAttrFolder = 0x20;
 constexpr quint32 kAttrShadowCopy = 0x200;
 constexpr quint32 kAttrNoData = 0x10000000; // listed by name, no data found for it
 
-const char *const kRiskText =
+const char *const kRiskText = QT_TRANSLATE_NOOP(
+    "QObject",
     "<div style='letter-spacing: 1px;line-height: 24pt;'><span style='color:#111111; font-weight:400;'>Do not "
     "save data to this disk partition</span><br></div><div style='letter-spacing: 1px;line-height: 20pt;'><span "
     "style='color:#888888'>Continuing to save will cause the file data to be </span><span "
     "style='color:#F64848'>overwritten, permanently lost, or damaged</span><span style='color:#888888'>. It is "
     "recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and "
-    "then choose another location to save.</span></div>";
+    "then choose another location to save.</span></div>");
 
 void reportUsage(int step, const RecoverRequest &r, qint64 chosenBytes, bool withChosenBytes, bool shadow)
 {
@@ -44,13 +45,14 @@ void reportUsage(int step, const RecoverRequest &r, qint64 chosenBytes, bool wit
         shadow ? QStringList{QStringLiteral("[vss]")} : QStringList(), QString(), QString(), 0, 0);
 }
 
-const char *const kCannotTellText =
+const char *const kCannotTellText = QT_TRANSLATE_NOOP(
+    "QObject",
     "<div style='letter-spacing: 1px;line-height: 24pt;'><span style='color:#111111; font-weight:400;'>Fennmark "
     "cannot tell if this folder is on the disk being recovered</span><br></div><div style='letter-spacing: "
     "1px;line-height: 20pt;'><span style='color:#888888'>If it is, saving there would </span><span "
     "style='color:#F64848'>overwrite the files you want back</span><span style='color:#888888'>. Connect an "
     "external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on "
-    "it.</span></div>";
+    "it.</span></div>");
 
 // "Risk Warning" over a folder that failed the checks; true for "Re-select".
 bool askRiskWarning(QWidget *owner, bool cannotTell)

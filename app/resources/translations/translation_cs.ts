@@ -1899,6 +1899,26 @@ Verze %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klepněte na soubor a jeho náhled se zobrazí zde.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Disk přestal odpovídat, a proto skenování skončilo. Zobrazují se dosud nalezené soubory. Než disk znovu naskenujete, zkontrolujte jeho připojení.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Disk neodpovídá</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Tento disk při čtení neodpověděl. Skenování nemusí nic najít a skončí, jakmile disk přestane odpovídat. Zkontrolujte připojení, nebo přesto skenujte.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Přesto skenovat</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2540,6 +2560,14 @@ Verze %1</translation>
         <source>Wait</source>
         <translation>Počkat</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Neukládejte data na tento oddíl&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Pokud budete ukládat sem, mohou být data souborů &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;přepsána, trvale ztracena nebo poškozena&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Připojte raději externí úložné zařízení (například USB flash disk nebo externí pevný disk) a zvolte jiné místo pro uložení.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark nedokáže zjistit, zda je tato složka na obnovovaném disku&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Pokud ano, uložením do ní &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;byste přepsali soubory, které chcete zpět&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Připojte externí úložné zařízení (například USB flash disk nebo externí pevný disk) a vyberte složku na něm.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2588,6 +2616,38 @@ Verze %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skrytý oddíl</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 neexistuje nebo není dostupný</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 je složka, ne obraz disku</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 je roura (pipe), ne obraz disku</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 je soket, ne obraz disku</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 je zařízení, ne obraz disku</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 je prázdný</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 je kratší než jeden sektor, na obraz disku příliš krátký</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 není soubor obrazu disku</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klik på en fil for at se en forhåndsvisning af den her.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Disken holdt op med at svare, så scanningen er afsluttet. De filer, der er fundet indtil nu, vises. Tjek diskens forbindelse, før du scanner den igen.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Disken svarer ikke</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Disken svarede ikke, da den blev læst. En scanning finder måske intet og stopper, når disken holder op med at svare. Tjek forbindelsen, eller scan alligevel.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gå tilbage</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Scan alligevel</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Version %1</translation>
         <source>Wait</source>
         <translation>Vent</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Gem ikke data på denne partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Hvis du gemmer her, kan fildata blive &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overskrevet, gå tabt for altid eller blive beskadiget&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Tilslut hellere en ekstern lagerenhed (f.eks. et USB-stik eller en ekstern harddisk), og vælg et andet sted at gemme.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kan ikke afgøre, om mappen ligger på disken, der gendannes&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;I så fald vil du ved at gemme der &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overskrive de filer, du vil have tilbage&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Tilslut en ekstern lagerenhed (f.eks. et USB-stik eller en ekstern harddisk), og vælg en mappe på den.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skjult partition</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 findes ikke eller kan ikke nås</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 er en mappe, ikke et diskaftryk</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 er en pipe, ikke et diskaftryk</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 er en socket, ikke et diskaftryk</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 er en enhed, ikke et diskaftryk</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 er tom</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 er kortere end én sektor, for kort til at være et diskaftryk</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 er ikke en diskaftryksfil</translation>
     </message>
 </context>
 <context>

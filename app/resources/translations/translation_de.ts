@@ -1899,6 +1899,26 @@ Version %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klicken Sie auf eine Datei, um hier ihre Vorschau zu sehen.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Der Datenträger antwortet nicht mehr, daher wurde der Scan beendet. Die bisher gefundenen Dateien werden angezeigt. Prüfen Sie die Verbindung des Datenträgers, bevor Sie ihn erneut scannen.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Datenträger antwortet nicht</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Dieser Datenträger hat beim Lesen nicht geantwortet. Ein Scan findet möglicherweise nichts und bricht ab, sobald der Datenträger nicht mehr antwortet. Prüfen Sie die Verbindung oder scannen Sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Trotzdem scannen</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Version %1</translation>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Speichern Sie keine Daten auf dieser Partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Speichern auf dieser Partition kann die Daten Ihrer Dateien &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;überschreiben, für immer löschen oder beschädigen&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Schließen Sie am besten ein externes Speichergerät an (z. B. einen USB-Stick oder eine externe Festplatte) und wählen Sie dort einen anderen Speicherort.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kann nicht erkennen, ob dieser Ordner auf dem wiederherzustellenden Datenträger liegt&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Falls ja, würden Sie beim Speichern dort &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;die Dateien überschreiben, die Sie zurückhaben möchten&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Schließen Sie ein externes Speichergerät an (z. B. einen USB-Stick oder eine externe Festplatte) und wählen Sie dort einen Ordner.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Versteckte Partition</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 existiert nicht oder ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 ist ein Ordner, kein Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 ist eine Pipe, kein Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 ist ein Socket, kein Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 ist ein Gerät, kein Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 ist kürzer als ein Sektor und damit zu kurz für ein Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 ist keine Abbilddatei</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>Κάντε κλικ σε ένα αρχείο για να δείτε εδώ την προεπισκόπησή του.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Ο δίσκος σταμάτησε να αποκρίνεται, οπότε η σάρωση τερματίστηκε. Εμφανίζονται τα αρχεία που βρέθηκαν ως τώρα. Ελέγξτε τη σύνδεση του δίσκου πριν τον σαρώσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Ο δίσκος δεν αποκρίνεται</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Αυτός ο δίσκος δεν αποκρίθηκε κατά την ανάγνωση. Μια σάρωση ίσως δεν βρει τίποτα και σταματήσει όταν ο δίσκος πάψει να αποκρίνεται. Ελέγξτε τη σύνδεσή του ή σαρώστε τον παρ&apos; όλα αυτά.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Επιστροφή</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Σάρωση παρ&apos; όλα αυτά</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>Αναμονή</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Μην αποθηκεύετε δεδομένα σε αυτό το διαμέρισμα&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Αν αποθηκεύσετε εδώ, τα δεδομένα των αρχείων μπορεί να &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;αντικατασταθούν, να χαθούν οριστικά ή να καταστραφούν&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Συνδέστε καλύτερα μια εξωτερική συσκευή αποθήκευσης (π.χ. μονάδα flash USB ή εξωτερικό σκληρό δίσκο) και επιλέξτε άλλη θέση αποθήκευσης.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Το Fennmark δεν μπορεί να διαπιστώσει αν αυτός ο φάκελος βρίσκεται στον δίσκο που ανακτάται&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Αν βρίσκεται, η αποθήκευση εκεί &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;θα αντικαθιστούσε τα αρχεία που θέλετε να πάρετε πίσω&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Συνδέστε μια εξωτερική συσκευή αποθήκευσης (π.χ. μονάδα flash USB ή εξωτερικό σκληρό δίσκο) και επιλέξτε έναν φάκελο σε αυτήν.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>Κρυφό διαμέρισμα</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>Το %1 δεν υπάρχει ή δεν είναι προσβάσιμο</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>Το %1 είναι φάκελος, όχι είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>Το %1 είναι σωλήνωση (pipe), όχι είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>Το %1 είναι υποδοχή (socket), όχι είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>Το %1 είναι συσκευή, όχι είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>Το %1 είναι κενό</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>Το %1 είναι μικρότερο από έναν τομέα, πολύ μικρό για είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>Το %1 δεν είναι αρχείο ειδώλου δίσκου</translation>
     </message>
 </context>
 <context>

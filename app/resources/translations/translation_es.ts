@@ -1899,6 +1899,26 @@ Versión %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Haga clic en un archivo para ver aquí su vista previa.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>El disco dejó de responder, así que el análisis terminó. Se muestran los archivos encontrados hasta ahora. Revise la conexión del disco antes de volver a analizarlo.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>El disco no responde</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Este disco no respondió al leerlo. Un análisis podría no encontrar nada y detenerse cuando el disco deje de responder. Revise su conexión o analícelo de todos modos.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Analizar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versión %1</translation>
         <source>Wait</source>
         <translation>Esperar</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;No guarde datos en esta partición&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Si sigue guardando aquí, los datos de los archivos pueden &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sobrescribirse, perderse para siempre o dañarse&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Le recomendamos conectar un dispositivo de almacenamiento externo (como una memoria USB o un disco duro externo) y elegir otra ubicación para guardar.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark no puede saber si esta carpeta está en el disco que se está recuperando&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Si lo está, guardar ahí &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sobrescribiría los archivos que quiere recuperar&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Conecte un dispositivo de almacenamiento externo (como una memoria USB o un disco duro externo) y elija una carpeta en él.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versión %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partición oculta</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 no existe o no se puede acceder a él</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 es una carpeta, no una imagen de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 es una tubería (pipe), no una imagen de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 es un socket, no una imagen de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 es un dispositivo, no una imagen de disco</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 ocupa menos de un sector, demasiado poco para ser una imagen de disco</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 no es un archivo de imagen de disco</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Versio %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Napsauta tiedostoa, niin sen esikatselu näkyy tässä.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Levy lakkasi vastaamasta, joten skannaus päättyi. Tähän mennessä löytyneet tiedostot näytetään. Tarkista levyn liitäntä ennen kuin skannaat sen uudelleen.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Levy ei vastaa</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Levy ei vastannut, kun sitä luettiin. Skannaus ei ehkä löydä mitään ja pysähtyy, kun levy lakkaa vastaamasta. Tarkista liitäntä tai skannaa silti.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Skannaa silti</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versio %1</translation>
         <source>Wait</source>
         <translation>Odota</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Älä tallenna tietoja tälle osiolle&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Jos tallennat tänne, tiedostojen tiedot voivat &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;korvautua, kadota lopullisesti tai vioittua&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Liitä mieluummin ulkoinen tallennuslaite (esimerkiksi USB-muistitikku tai ulkoinen kiintolevy) ja valitse toinen tallennuspaikka.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark ei pysty päättelemään, onko tämä kansio palautettavalla levyllä&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Jos on, sinne tallentaminen &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;korvaisi tiedostot, jotka haluat takaisin&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Liitä ulkoinen tallennuslaite (esimerkiksi USB-muistitikku tai ulkoinen kiintolevy) ja valitse kansio siltä.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versio %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Piilotettu osio</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 ei ole olemassa tai siihen ei saada yhteyttä</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 on kansio, ei levykuva</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 on putki (pipe), ei levykuva</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 on pistoke (socket), ei levykuva</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 on laite, ei levykuva</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 on tyhjä</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 on lyhyempi kuin yksi sektori, liian lyhyt levykuvaksi</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 ei ole levykuvatiedosto</translation>
     </message>
 </context>
 <context>

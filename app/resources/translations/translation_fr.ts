@@ -1899,6 +1899,26 @@ Version %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Cliquez sur un fichier pour voir son aperçu ici.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Le disque a cessé de répondre, l&apos;analyse s&apos;est donc arrêtée. Les fichiers trouvés jusqu&apos;ici sont affichés. Vérifiez la connexion du disque avant de relancer l&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Le disque ne répond pas</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Ce disque n&apos;a pas répondu lors de la lecture. Une analyse risque de ne rien trouver et de s&apos;arrêter dès que le disque ne répondra plus. Vérifiez sa connexion, ou analysez-le quand même.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Analyser quand même</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2529,7 +2549,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Fennmark is already running, but it is not answering right now. It may be busy with a disk that responds slowly. Wait for it, or quit and try again later?</source>
-        <translation>Fennmark est déjà en cours d'exécution, mais ne répond pas pour le moment. Il est peut-être occupé par un disque qui répond lentement. Voulez-vous patienter, ou quitter et réessayer plus tard ?</translation>
+        <translation>Fennmark est déjà en cours d&apos;exécution, mais ne répond pas pour le moment. Il est peut-être occupé par un disque qui répond lentement. Voulez-vous patienter, ou quitter et réessayer plus tard ?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -2538,6 +2558,14 @@ Version %1</translation>
     <message>
         <source>Wait</source>
         <translation>Patienter</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;N&apos;enregistrez pas de données sur cette partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Si vous enregistrez ici, les données des fichiers risquent d&apos;être &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;écrasées, perdues définitivement ou endommagées&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Branchez plutôt un périphérique de stockage externe (clé USB ou disque dur externe, par exemple) et choisissez un autre emplacement d&apos;enregistrement.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark ne peut pas savoir si ce dossier se trouve sur le disque en cours de récupération&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Si c&apos;est le cas, y enregistrer &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;écraserait les fichiers que vous voulez retrouver&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Branchez un périphérique de stockage externe (clé USB ou disque dur externe, par exemple) et choisissez-y un dossier.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
 </context>
 <context>
@@ -2587,6 +2615,38 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partition masquée</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 n&apos;existe pas ou est inaccessible</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 est un dossier, pas une image disque</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 est un tube (pipe), pas une image disque</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 est un socket, pas une image disque</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 est un périphérique, pas une image disque</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 fait moins d&apos;un secteur, trop peu pour être une image disque</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 n&apos;est pas un fichier image disque</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>किसी फ़ाइल का पूर्वावलोकन यहाँ देखने के लिए उस पर क्लिक करें।</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>डिस्क ने जवाब देना बंद कर दिया, इसलिए स्कैन रुक गया है। अब तक मिली फ़ाइलें सूची में हैं। दोबारा स्कैन करने से पहले डिस्क का कनेक्शन जाँच लें।</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>डिस्क जवाब नहीं दे रही</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>पढ़ते समय इस डिस्क ने जवाब नहीं दिया। हो सकता है स्कैन में कुछ न मिले और डिस्क के जवाब देना बंद करते ही स्कैन रुक जाए। कनेक्शन जाँचें, या फिर भी स्कैन करें।</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>फिर भी स्कैन करें</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>प्रतीक्षा करें</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;इस डिस्क पार्टीशन पर डेटा न सहेजें&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;यहाँ सहेजते रहने से फ़ाइलों का डेटा &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ओवरराइट होकर हमेशा के लिए खो सकता है या खराब हो सकता है&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;। बेहतर है कि कोई बाहरी स्टोरेज डिवाइस (जैसे USB फ़्लैश ड्राइव या पोर्टेबल हार्ड ड्राइव) लगाएँ और सहेजने के लिए कोई दूसरी जगह चुनें।&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark पता नहीं लगा सकता कि यह फ़ोल्डर पुनर्प्राप्त हो रही डिस्क पर है या नहीं&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;अगर है, तो वहाँ सहेजने से &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;वे फ़ाइलें ओवरराइट हो जाएँगी जिन्हें आप वापस चाहते हैं&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;। कोई बाहरी स्टोरेज डिवाइस (जैसे USB फ़्लैश ड्राइव या पोर्टेबल हार्ड ड्राइव) लगाएँ और उस पर कोई फ़ोल्डर चुनें।&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>छिपा हुआ विभाजन</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 मौजूद नहीं है या उस तक पहुँचा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 एक फ़ोल्डर है, डिस्क इमेज नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 एक पाइप है, डिस्क इमेज नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 एक सॉकेट है, डिस्क इमेज नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 एक डिवाइस है, डिस्क इमेज नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 खाली है</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 एक सेक्टर से भी छोटी है, डिस्क इमेज होने के लिए बहुत छोटी</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 डिस्क इमेज फ़ाइल नहीं है</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Verzió: %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Kattintson egy fájlra, és itt megjelenik az előnézete.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>A lemez nem válaszol, ezért a vizsgálat leállt. Az eddig talált fájlok láthatók a listában. Mielőtt újra átvizsgálná, ellenőrizze a lemez csatlakozását.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>A lemez nem válaszol</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>A lemez nem válaszolt olvasáskor. Előfordulhat, hogy a vizsgálat semmit sem talál, és leáll, amikor a lemez nem válaszol. Ellenőrizze a csatlakozást, vagy vizsgálja át mégis.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Átvizsgálás mégis</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Verzió: %1</translation>
         <source>Wait</source>
         <translation>Várakozás</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Ne mentsen adatot erre a partícióra&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Ha ide ment, a fájlok adatai &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;felülíródhatnak, végleg elveszhetnek vagy megsérülhetnek&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Csatlakoztasson inkább egy külső tárolóeszközt (például USB-kulcsot vagy külső merevlemezt), és válasszon másik mentési helyet.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;A Fennmark nem tudja megállapítani, hogy ez a mappa a helyreállított lemezen van-e&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Ha igen, az oda mentés &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;felülírná a visszaszerezni kívánt fájlokat&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Csatlakoztasson egy külső tárolóeszközt (például USB-kulcsot vagy külső merevlemezt), és válasszon rajta egy mappát.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Verzió: %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Rejtett partíció</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 nem létezik vagy nem érhető el</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 egy mappa, nem lemezkép</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 egy cső (pipe), nem lemezkép</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 egy socket, nem lemezkép</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 egy eszköz, nem lemezkép</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 üres</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 rövidebb egy szektornál, túl rövid ahhoz, hogy lemezkép legyen</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 nem lemezképfájl</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Versione %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Fai clic su un file per vederne qui l&apos;anteprima.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Il disco ha smesso di rispondere, quindi la scansione è terminata. Sono elencati i file trovati finora. Controlla il collegamento del disco prima di scansionarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Il disco non risponde</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Questo disco non ha risposto durante la lettura. Una scansione potrebbe non trovare nulla e fermarsi quando il disco smette di rispondere. Controlla il collegamento, oppure scansionalo comunque.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Scansiona comunque</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versione %1</translation>
         <source>Wait</source>
         <translation>Attendi</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Non salvare dati su questa partizione&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Se continui a salvare qui, i dati dei file potrebbero essere &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sovrascritti, persi per sempre o danneggiati&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Ti consigliamo di collegare un dispositivo di archiviazione esterno (ad esempio una chiavetta USB o un disco rigido esterno) e scegliere un&apos;altra posizione di salvataggio.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark non riesce a stabilire se questa cartella si trova sul disco in recupero&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Se è così, salvarci &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sovrascriverebbe i file che vuoi recuperare&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Collega un dispositivo di archiviazione esterno (ad esempio una chiavetta USB o un disco rigido esterno) e scegli una cartella su di esso.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versione %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partizione nascosta</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 non esiste o non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 è una cartella, non un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 è una pipe, non un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 è un socket, non un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 è un dispositivo, non un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 è più corto di un settore, troppo corto per essere un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 non è un file immagine disco</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>ファイルをクリックすると、ここにプレビューが表示されます。</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>ディスクが応答しなくなったため、スキャンを終了しました。これまでに見つかったファイルを表示しています。もう一度スキャンする前に、ディスクの接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>ディスクが応答しません</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>このディスクは読み取り時に応答しませんでした。スキャンしても何も見つからず、ディスクが応答しなくなった時点で停止する可能性があります。接続を確認するか、このままスキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>このままスキャン</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>待つ</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;このパーティションにデータを保存しないでください&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;保存を続けると、ファイルのデータが&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;上書きされ、完全に失われたり破損したりする&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;おそれがあります。USB メモリーや外付けハードディスクなどの外部ストレージを接続し、別の保存先を選んでください。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;このフォルダーが復元中のディスク上にあるかどうか、Fennmark では判別できません&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;もしそうなら、そこに保存すると&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;取り戻したいファイルが上書きされてしまいます&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。USB メモリーや外付けハードディスクなどの外部ストレージを接続し、その中のフォルダーを選んでください。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>非表示のパーティション</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 は存在しないか、アクセスできません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 はフォルダーです。ディスクイメージではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 はパイプです。ディスクイメージではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 はソケットです。ディスクイメージではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 はデバイスです。ディスクイメージではありません</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 は 1 セクターに満たず、ディスクイメージとしては短すぎます</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 はディスクイメージファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>파일을 클릭하면 여기에 미리 보기가 표시됩니다.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>디스크가 응답을 멈춰 스캔이 종료되었습니다. 지금까지 찾은 파일이 표시됩니다. 다시 스캔하기 전에 디스크 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>디스크가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>이 디스크가 읽는 도중 응답하지 않았습니다. 스캔해도 아무것도 찾지 못하고, 디스크가 응답을 멈추면 스캔이 중단될 수 있습니다. 연결을 확인하거나 그대로 스캔하세요.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>돌아가기</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>그래도 스캔</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>기다리기</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;이 디스크 파티션에 데이터를 저장하지 마세요&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;계속 저장하면 파일 데이터가 &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;덮어쓰여 영구히 손실되거나 손상될&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt; 수 있습니다. USB 플래시 드라이브나 외장 하드 드라이브 같은 외부 저장 장치를 연결한 뒤 다른 저장 위치를 선택하세요.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;이 폴더가 복구 중인 디스크에 있는지 Fennmark가 판단할 수 없습니다&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;만약 그렇다면 그곳에 저장할 경우 &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;되찾으려는 파일을 덮어쓰게 됩니다&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. USB 플래시 드라이브나 외장 하드 드라이브 같은 외부 저장 장치를 연결하고 그 안의 폴더를 선택하세요.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>숨겨진 파티션</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1이(가) 없거나 접근할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1은(는) 폴더이며 디스크 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1은(는) 파이프이며 디스크 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1은(는) 소켓이며 디스크 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1은(는) 장치이며 디스크 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1이(가) 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1은(는) 한 섹터보다 짧아 디스크 이미지가 될 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1은(는) 디스크 이미지 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Versie %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klik op een bestand om hier een voorbeeld ervan te zien.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>De schijf reageert niet meer, daarom is de scan gestopt. De tot nu toe gevonden bestanden staan in de lijst. Controleer de verbinding van de schijf voordat u opnieuw scant.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Schijf reageert niet</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Deze schijf reageerde niet bij het lezen. Een scan vindt mogelijk niets en stopt zodra de schijf niet meer reageert. Controleer de verbinding, of scan toch.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Toch scannen</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versie %1</translation>
         <source>Wait</source>
         <translation>Wachten</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Sla geen gegevens op deze partitie op&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Als u hier blijft opslaan, kunnen de bestandsgegevens &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overschreven worden, voorgoed verloren gaan of beschadigd raken&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Sluit liever een extern opslagapparaat aan (zoals een USB-stick of externe harde schijf) en kies een andere opslaglocatie.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kan niet vaststellen of deze map op de schijf staat die wordt hersteld&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Als dat zo is, zou opslaan daar &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;de bestanden overschrijven die u terug wilt&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Sluit een extern opslagapparaat aan (zoals een USB-stick of externe harde schijf) en kies daarop een map.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versie %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Verborgen partitie</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 bestaat niet of is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 is een map, geen schijfkopie</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 is een pipe, geen schijfkopie</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 is een socket, geen schijfkopie</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 is een apparaat, geen schijfkopie</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 is korter dan één sector, te kort voor een schijfkopie</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 is geen schijfkopiebestand</translation>
     </message>
 </context>
 <context>

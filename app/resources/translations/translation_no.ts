@@ -1899,6 +1899,26 @@ Versjon %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klikk på en fil for å se en forhåndsvisning av den her.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Disken sluttet å svare, så skanningen er avsluttet. Filene som er funnet så langt, vises. Sjekk diskens tilkobling før du skanner den på nytt.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Disken svarer ikke</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Disken svarte ikke da den ble lest. En skanning finner kanskje ingenting og stopper når disken slutter å svare. Sjekk tilkoblingen, eller skann likevel.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gå tilbake</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Skann likevel</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versjon %1</translation>
         <source>Wait</source>
         <translation>Vent</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Ikke lagre data på denne partisjonen&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Hvis du lagrer her, kan fildata bli &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overskrevet, gå tapt for godt eller bli skadet&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Koble heller til en ekstern lagringsenhet (for eksempel en minnepinne eller en ekstern harddisk) og velg et annet sted å lagre.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kan ikke avgjøre om mappen ligger på disken som gjenopprettes&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;I så fall vil lagring der &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overskrive filene du vil ha tilbake&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Koble til en ekstern lagringsenhet (for eksempel en minnepinne eller en ekstern harddisk) og velg en mappe på den.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versjon %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skjult partisjon</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 finnes ikke eller kan ikke nås</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 er en mappe, ikke et diskbilde</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 er en pipe, ikke et diskbilde</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 er en socket, ikke et diskbilde</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 er en enhet, ikke et diskbilde</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 er tom</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 er kortere enn én sektor, for kort til å være et diskbilde</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 er ikke en diskbildefil</translation>
     </message>
 </context>
 <context>

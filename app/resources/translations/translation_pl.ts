@@ -1899,6 +1899,26 @@ Wersja %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Kliknij plik, aby zobaczyć tutaj jego podgląd.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Dysk przestał odpowiadać, więc skanowanie zostało zakończone. Wyświetlono pliki znalezione do tej pory. Sprawdź połączenie dysku, zanim zeskanujesz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Dysk nie odpowiada</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Ten dysk nie odpowiedział podczas odczytu. Skanowanie może nic nie znaleźć i zatrzymać się, gdy dysk przestanie odpowiadać. Sprawdź połączenie albo skanuj mimo to.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Wróć</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Skanuj mimo to</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2540,6 +2560,14 @@ Wersja %1</translation>
         <source>Wait</source>
         <translation>Czekaj</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Nie zapisuj danych na tej partycji&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Dalsze zapisywanie tutaj może sprawić, że dane plików zostaną &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;nadpisane, bezpowrotnie utracone lub uszkodzone&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Lepiej podłącz zewnętrzne urządzenie pamięci (np. pendrive lub dysk zewnętrzny) i wybierz inne miejsce zapisu.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark nie może ustalić, czy ten folder jest na odzyskiwanym dysku&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Jeśli tak, zapis w nim &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;nadpisałby pliki, które chcesz odzyskać&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Podłącz zewnętrzne urządzenie pamięci (np. pendrive lub dysk zewnętrzny) i wybierz na nim folder.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2588,6 +2616,38 @@ Wersja %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Ukryta partycja</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 nie istnieje lub jest niedostępny</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 to folder, a nie obraz dysku</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 to potok (pipe), a nie obraz dysku</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 to gniazdo (socket), a nie obraz dysku</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 to urządzenie, a nie obraz dysku</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 jest pusty</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 jest krótszy niż jeden sektor, za krótki na obraz dysku</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 nie jest plikiem obrazu dysku</translation>
     </message>
 </context>
 <context>

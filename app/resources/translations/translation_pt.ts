@@ -1899,6 +1899,26 @@ Versão %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Clique em um arquivo para ver a visualização dele aqui.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>O disco parou de responder, por isso a verificação terminou. Os arquivos encontrados até agora estão listados. Confira a conexão do disco antes de fazer uma nova verificação.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>O disco não responde</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Este disco não respondeu à leitura. Uma verificação pode não encontrar nada e parar quando o disco deixar de responder. Confira a conexão ou verifique mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Verificar mesmo assim</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Versão %1</translation>
         <source>Wait</source>
         <translation>Aguardar</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Não salve dados nesta partição&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Se continuar salvando aqui, os dados dos arquivos podem ser &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sobrescritos, perdidos para sempre ou danificados&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Recomendamos conectar um dispositivo de armazenamento externo (como um pen drive ou um HD externo) e escolher outro local para salvar.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;O Fennmark não consegue saber se esta pasta está no disco que está sendo recuperado&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Se estiver, salvar ali &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;sobrescreveria os arquivos que você quer de volta&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Conecte um dispositivo de armazenamento externo (como um pen drive ou um HD externo) e escolha uma pasta nele.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Versão %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partição oculta</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 não existe ou não pode ser acessado</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 é uma pasta, não uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 é um pipe, não uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 é um socket, não uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 é um dispositivo, não uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 é menor que um setor, pequeno demais para ser uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 não é um arquivo de imagem de disco</translation>
     </message>
 </context>
 <context>

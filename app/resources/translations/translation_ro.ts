@@ -1899,6 +1899,26 @@ Versiunea %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Faceți clic pe un fișier pentru a-i vedea aici previzualizarea.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Discul nu mai răspunde, așa că scanarea s-a încheiat. Sunt afișate fișierele găsite până acum. Verificați conexiunea discului înainte de a-l scana din nou.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Discul nu răspunde</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Acest disc nu a răspuns la citire. Este posibil ca o scanare să nu găsească nimic și să se oprească atunci când discul nu mai răspunde. Verificați conexiunea sau scanați oricum.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Scanează oricum</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2540,6 +2560,14 @@ Versiunea %1</translation>
         <source>Wait</source>
         <translation>Așteptați</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Nu salvați date pe această partiție&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Dacă salvați aici, datele fișierelor pot fi &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;suprascrise, pierdute definitiv sau deteriorate&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Vă recomandăm să conectați un dispozitiv de stocare extern (de exemplu, un stick USB sau un hard disk extern) și să alegeți alt loc de salvare.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark nu poate stabili dacă acest folder se află pe discul recuperat&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Dacă da, salvarea acolo &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ar suprascrie fișierele pe care vreți să le recuperați&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Conectați un dispozitiv de stocare extern (de exemplu, un stick USB sau un hard disk extern) și alegeți un folder de pe el.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2588,6 +2616,38 @@ Versiunea %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partiție ascunsă</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 nu există sau nu poate fi accesat</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 este un folder, nu o imagine de disc</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 este un pipe, nu o imagine de disc</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 este un socket, nu o imagine de disc</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 este un dispozitiv, nu o imagine de disc</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 este gol</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 este mai scurt decât un sector, prea scurt pentru o imagine de disc</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 nu este un fișier imagine de disc</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>Щёлкните файл, чтобы увидеть здесь его предварительный просмотр.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Диск перестал отвечать, поэтому сканирование завершено. Показаны файлы, найденные к этому моменту. Проверьте подключение диска, прежде чем сканировать его снова.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Диск не отвечает</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Этот диск не ответил при чтении. Сканирование может ничего не найти и остановиться, когда диск перестанет отвечать. Проверьте подключение или всё равно начните сканирование.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Всё равно сканировать</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2540,6 +2560,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>Подождать</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Не сохраняйте данные на этот раздел&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Если сохранять сюда, данные файлов могут быть &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;перезаписаны, безвозвратно потеряны или повреждены&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Лучше подключите внешний накопитель (например, USB-флешку или внешний жёсткий диск) и выберите другое место для сохранения.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark не может определить, находится ли эта папка на восстанавливаемом диске&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Если да, сохранение туда &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;перезапишет файлы, которые вы хотите вернуть&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Подключите внешний накопитель (например, USB-флешку или внешний жёсткий диск) и выберите папку на нём.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2588,6 +2616,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>Скрытый раздел</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 не существует или недоступен</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 — это папка, а не образ диска</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 — это канал (pipe), а не образ диска</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 — это сокет, а не образ диска</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 — это устройство, а не образ диска</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 пуст</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 меньше одного сектора — слишком мал для образа диска</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 не является файлом образа диска</translation>
     </message>
 </context>
 <context>

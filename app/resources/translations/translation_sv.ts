@@ -1899,6 +1899,26 @@ Version %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Klicka på en fil för att se en förhandsvisning av den här.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Disken slutade svara, så skanningen har avslutats. De filer som hittats hittills visas. Kontrollera diskens anslutning innan du skannar den igen.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Disken svarar inte</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Disken svarade inte när den lästes. En skanning kanske inte hittar något och avbryts när disken slutar svara. Kontrollera anslutningen eller skanna ändå.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gå tillbaka</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Skanna ändå</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2539,6 +2559,14 @@ Version %1</translation>
         <source>Wait</source>
         <translation>Vänta</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Spara inte data på den här partitionen&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Om du sparar här kan fildata &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;skrivas över, gå förlorad för alltid eller skadas&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Anslut hellre en extern lagringsenhet (till exempel ett USB-minne eller en extern hårddisk) och välj en annan plats att spara på.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kan inte avgöra om mappen ligger på disken som återställs&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;I så fall skulle du, genom att spara där, &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;skriva över filerna du vill få tillbaka&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Anslut en extern lagringsenhet (till exempel ett USB-minne eller en extern hårddisk) och välj en mapp på den.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2587,6 +2615,38 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Dold partition</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 finns inte eller går inte att nå</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 är en mapp, inte en diskavbild</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 är en pipe, inte en diskavbild</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 är en socket, inte en diskavbild</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 är en enhet, inte en diskavbild</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 är tom</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 är kortare än en sektor, för kort för att vara en diskavbild</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 är ingen diskavbildsfil</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>คลิกไฟล์เพื่อดูตัวอย่างที่นี่</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>ดิสก์หยุดตอบสนอง การสแกนจึงสิ้นสุดลง ไฟล์ที่พบจนถึงตอนนี้แสดงอยู่ในรายการ โปรดตรวจสอบการเชื่อมต่อของดิสก์ก่อนสแกนอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>ดิสก์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>ดิสก์นี้ไม่ตอบสนองขณะอ่านข้อมูล การสแกนอาจไม่พบอะไรเลยและหยุดลงเมื่อดิสก์หยุดตอบสนอง โปรดตรวจสอบการเชื่อมต่อ หรือจะสแกนเลยก็ได้</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>สแกนเลย</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>รอ</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;อย่าบันทึกข้อมูลลงในพาร์ติชันนี้&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;หากบันทึกต่อ ข้อมูลไฟล์อาจ&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ถูกเขียนทับ สูญหายถาวร หรือเสียหาย&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt; แนะนำให้เชื่อมต่ออุปกรณ์จัดเก็บข้อมูลภายนอก (เช่น แฟลชไดรฟ์ USB หรือฮาร์ดดิสก์พกพา) แล้วเลือกตำแหน่งอื่นในการบันทึก&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark ไม่สามารถบอกได้ว่าโฟลเดอร์นี้อยู่บนดิสก์ที่กำลังกู้คืนหรือไม่&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;หากใช่ การบันทึกที่นั่นจะ&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;เขียนทับไฟล์ที่คุณต้องการกู้คืน&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt; โปรดเชื่อมต่ออุปกรณ์จัดเก็บข้อมูลภายนอก (เช่น แฟลชไดรฟ์ USB หรือฮาร์ดดิสก์พกพา) แล้วเลือกโฟลเดอร์บนอุปกรณ์นั้น&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>พาร์ติชันที่ซ่อน</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 ไม่มีอยู่หรือเข้าถึงไม่ได้</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 เป็นโฟลเดอร์ ไม่ใช่อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 เป็นไปป์ ไม่ใช่อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 เป็นซ็อกเก็ต ไม่ใช่อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 เป็นอุปกรณ์ ไม่ใช่อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 สั้นกว่าหนึ่งเซกเตอร์ สั้นเกินกว่าจะเป็นอิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 ไม่ใช่ไฟล์อิมเมจดิสก์</translation>
     </message>
 </context>
 <context>

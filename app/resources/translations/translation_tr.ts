@@ -1899,6 +1899,26 @@ Sürüm %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Önizlemesini burada görmek için bir dosyaya tıklayın.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Disk yanıt vermeyi bıraktı, bu yüzden tarama sona erdi. Şimdiye kadar bulunan dosyalar listelendi. Yeniden taramadan önce diskin bağlantısını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Disk yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Bu disk okunurken yanıt vermedi. Tarama hiçbir şey bulamayabilir ve disk yanıt vermeyi bıraktığında durabilir. Bağlantısını kontrol edin ya da yine de tarayın.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Geri dön</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Yine de tara</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Sürüm %1</translation>
         <source>Wait</source>
         <translation>Bekle</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Bu disk bölümüne veri kaydetmeyin&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Buraya kaydetmeye devam ederseniz dosya verilerinin &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;üzerine yazılabilir; veriler kalıcı olarak kaybolabilir veya bozulabilir&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Harici bir depolama aygıtı (USB bellek veya harici sabit disk gibi) bağlayıp başka bir kayıt konumu seçmeniz önerilir.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark bu klasörün kurtarılan diskte olup olmadığını anlayamıyor&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Öyleyse oraya kaydetmek &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;geri almak istediğiniz dosyaların üzerine yazar&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Harici bir depolama aygıtı (USB bellek veya harici sabit disk gibi) bağlayın ve üzerinde bir klasör seçin.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Sürüm %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Gizli bölüm</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 yok veya erişilemiyor</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 bir klasör, disk imajı değil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 bir kanal (pipe), disk imajı değil</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 bir soket, disk imajı değil</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 bir aygıt, disk imajı değil</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 bir sektörden kısa; disk imajı olamayacak kadar kısa</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 bir disk imajı dosyası değil</translation>
     </message>
 </context>
 <context>

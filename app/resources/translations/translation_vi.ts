@@ -1899,6 +1899,26 @@ Phiên bản %1</translation>
         <source>Click a file to see its preview here.</source>
         <translation>Nhấp vào một tệp để xem bản xem trước của tệp ở đây.</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>Ổ đĩa đã ngừng phản hồi nên quá trình quét đã kết thúc. Các tệp tìm thấy đến lúc này được liệt kê. Hãy kiểm tra kết nối của ổ đĩa trước khi quét lại.</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>Ổ đĩa không phản hồi</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>Ổ đĩa này không phản hồi khi được đọc. Quá trình quét có thể không tìm thấy gì và dừng lại khi ổ đĩa ngừng phản hồi. Hãy kiểm tra kết nối, hoặc vẫn quét.</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>Vẫn quét</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Phiên bản %1</translation>
         <source>Wait</source>
         <translation>Chờ</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Đừng lưu dữ liệu vào phân vùng này&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Nếu tiếp tục lưu vào đây, dữ liệu tệp có thể bị &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ghi đè, mất vĩnh viễn hoặc hư hỏng&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Bạn nên kết nối thiết bị lưu trữ ngoài (như USB hoặc ổ cứng di động) rồi chọn nơi lưu khác.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark không xác định được thư mục này có nằm trên ổ đĩa đang khôi phục hay không&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Nếu có, lưu vào đó sẽ &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ghi đè lên các tệp bạn muốn lấy lại&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Hãy kết nối thiết bị lưu trữ ngoài (như USB hoặc ổ cứng di động) và chọn một thư mục trên đó.&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Phiên bản %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Phân vùng ẩn</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 không tồn tại hoặc không truy cập được</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 là thư mục, không phải ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 là pipe, không phải ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 là socket, không phải ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 là thiết bị, không phải ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 trống</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 ngắn hơn một sector, quá ngắn để là ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 không phải tệp ảnh đĩa</translation>
     </message>
 </context>
 <context>

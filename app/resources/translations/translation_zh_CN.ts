@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>单击文件即可在此处预览。</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>磁盘已停止响应，扫描已结束。已列出目前找到的文件。再次扫描前，请检查磁盘的连接。</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>磁盘无响应</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>读取此磁盘时没有响应。扫描可能什么也找不到，并会在磁盘停止响应时中止。请检查其连接，或仍然扫描。</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>仍然扫描</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>等待</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;请勿将数据保存到此磁盘分区&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;继续保存会导致文件数据被&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;覆盖、永久丢失或损坏&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。建议连接外部存储设备（如 U 盘或移动硬盘），然后选择其他位置保存。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark 无法判断此文件夹是否位于正在恢复的磁盘上&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;如果是，保存到那里会&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;覆盖您想找回的文件&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。请连接外部存储设备（如 U 盘或移动硬盘），并选择其中的文件夹。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>隐藏分区</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 不存在或无法访问</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 是文件夹，不是磁盘镜像</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 是管道，不是磁盘镜像</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 是套接字，不是磁盘镜像</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 是设备，不是磁盘镜像</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 不足一个扇区，太短，不可能是磁盘镜像</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 不是磁盘镜像文件</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,26 @@ Version %1</source>
         <source>Click a file to see its preview here.</source>
         <translation>按一下檔案即可在此預覽。</translation>
     </message>
+    <message>
+        <source>The disk stopped answering, so the scan has ended. The files found so far are listed. Check the disk&apos;s connection before you scan it again.</source>
+        <translation>磁碟已停止回應，掃描已結束。已列出目前找到的檔案。再次掃描前，請檢查磁碟的連接。</translation>
+    </message>
+    <message>
+        <source>Disk not responding</source>
+        <translation>磁碟沒有回應</translation>
+    </message>
+    <message>
+        <source>This disk did not answer when it was read. A scan of it may find nothing and stop when the disk stops answering. Check its connection, or scan it anyway.</source>
+        <translation>讀取此磁碟時沒有回應。掃描可能找不到任何檔案，並會在磁碟停止回應時中止。請檢查連接，或仍要掃描。</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Scan anyway</source>
+        <translation>仍要掃描</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2538,6 +2558,14 @@ Version %1</source>
         <source>Wait</source>
         <translation>等待</translation>
     </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Do not save data to this disk partition&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Continuing to save will cause the file data to be &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwritten, permanently lost, or damaged&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. It is recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and then choose another location to save.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;請勿將資料儲存到此磁碟分割區&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;繼續儲存會導致檔案資料被&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;覆寫、永久遺失或損毀&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。建議連接外接儲存裝置（例如 USB 隨身碟或外接硬碟），再選擇其他位置儲存。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark 無法判斷此資料夾是否位於正在復原的磁碟上&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;如果是，儲存到那裡會&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;覆寫您想找回的檔案&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。請連接外接儲存裝置（例如 USB 隨身碟或外接硬碟），並選擇其中的資料夾。&lt;/span&gt;&lt;/div&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
@@ -2586,6 +2614,38 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>隱藏磁碟分割</translation>
+    </message>
+    <message>
+        <source>%1 does not exist or cannot be reached</source>
+        <translation>%1 不存在或無法存取</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a disk image</source>
+        <translation>%1 是資料夾，不是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a disk image</source>
+        <translation>%1 是管道，不是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a disk image</source>
+        <translation>%1 是通訊端，不是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a disk image</source>
+        <translation>%1 是裝置，不是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than one sector, too short to be a disk image</source>
+        <translation>%1 不到一個磁區，太短，不可能是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image file</source>
+        <translation>%1 不是磁碟映像檔</translation>
     </message>
 </context>
 <context>
