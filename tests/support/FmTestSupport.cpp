@@ -186,10 +186,18 @@ QString RootRunnable(const QString &program, const QStringList &besides)
     // One sub-folder a program: two programs of one name never meet.
     const QString dir = folder->filePath(QString::number(copies.size()));
     const QString copy = dir + QLatin1Char('/') + QFileInfo(program).fileName();
-    if (!QDir().mkpath(dir) || !QFile::copy(program, copy) ||
-        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+    if (!QDir().mkpath(dir))
         return {};
+    if (QFileInfo(program).isDir()) {
+        // A folder of plug-ins: copied whole, as root's, readable by every account.
+        if (Run("cp", {"-R", "--preserve=mode", program, copy}) != 0 || Run("chmod", {"-R", "a+rX", copy}) != 0)
+            return {};
+    } else if (!QFile::copy(program, copy) ||
+               !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                QFile::ExeOther)) {
+        return {};
+    }
     ::chmod(QFile::encodeName(dir).constData(), 0755);
     // What the program loads from its own folder, copied as root's (cp -a
     // would keep the checkout owner's name on it).

@@ -45,7 +45,8 @@ QString RootOnlyTemplate(const QString &what);
 // The copy's folder is open to every account to read, so root may also start
 // it as another account (the preview worker as the desktop user), whose
 // access to the checkout (a home of mode 0700) nothing promises. besides:
-// files or folders beside the program that it loads, copied with it.
+// files or folders beside the program that it loads, copied with it. A
+// folder (of plug-ins another account loads) is copied whole the same way.
 QString RootRunnable(const QString &program, const QStringList &besides = {});
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);

@@ -84,7 +84,9 @@ void UseNullAudio()
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write("pcm.!default {\n  type null\n  hint { show on description \"Null output\" }\n}\n");
     f.close();
-    qputenv("ALSA_CONFIG_PATH", QFile::encodeName("/usr/share/alsa/alsa.conf:" + conf));
+    // The player reads it as the desktop user in a root run: from a copy that
+    // account can reach (the build tree may lie in a home of mode 0700).
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName("/usr/share/alsa/alsa.conf:" + fmtest::RootRunnable(conf)));
 }
 
 } // namespace playertest

@@ -37,6 +37,10 @@ QHash<QString, MFileID> g_files;
 QString g_skip;
 playertest::XDisplay *g_display = nullptr;
 
+// The player (the worker's test build) as the desktop user, as whom a root
+// run starts it, can reach it.
+QString Player() { return previewtest::WorkerForDesktopUser(QStringLiteral(FM_TESSIVO)); }
+
 struct Notice {
     int code;
     qint64 at;
@@ -103,7 +107,7 @@ protected:
     bool startPlayer(const QStringList &arguments)
     {
         process = std::make_unique<MProcess>();
-        return process->start(FM_TESSIVO, arguments, true, false);
+        return process->start(Player(), arguments, true, false);
     }
     QList<int> codes() const
     {
@@ -216,7 +220,7 @@ TEST_F(PlayerModeTest, ThePreviewWindowEmbedsOnlyItsOwnPlayer)
     // Another program's window with the player's title: started outside the
     // preview window, it must never be taken in.
     auto standIn = std::make_unique<MProcess>();
-    ASSERT_TRUE(standIn->start(FM_TESSIVO, MPlayerHost::playerArguments(g_files.value("clip12.mp4"), true), true, false));
+    ASSERT_TRUE(standIn->start(Player(), MPlayerHost::playerArguments(g_files.value("clip12.mp4"), true), true, false));
     const qint64 standInPid = standIn->processId();
     ASSERT_TRUE(WaitFor([&] { return playerhost::FindWindowOfProcess("FM_VideoPlayer", standInPid) != 0; }, 20000));
     const quint32 standInWindow = playerhost::FindWindowOfProcess("FM_VideoPlayer", standInPid);
@@ -229,7 +233,7 @@ TEST_F(PlayerModeTest, ThePreviewWindowEmbedsOnlyItsOwnPlayer)
     dialog.setNodes(&manager, nodes);
     dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
     MPlayerHost *host = dialog.playerHost();
-    host->setProgram(FM_TESSIVO);
+    host->setProgram(Player());
     dialog.show();
     ASSERT_TRUE(WaitFor([&] { return host->embeddedWindow() != 0; }, 30000));
     const qint64 firstPid = host->playerPid();
@@ -281,7 +285,7 @@ TEST_F(PlayerModeTest, ASoundFileThePlayerCannotPlayShowsAsFailed)
     PreviewDialog dialog(0);
     dialog.setNodes(&manager, nodes);
     dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
-    dialog.playerHost()->setProgram(FM_TESSIVO);
+    dialog.playerHost()->setProgram(Player());
     dialog.show();
     PreviewItem *tile = dialog.largeTile();
     ASSERT_TRUE(tile);

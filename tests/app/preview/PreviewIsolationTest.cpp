@@ -154,7 +154,7 @@ protected:
             GTEST_SKIP() << "port 3765 is taken: skipped";
         loader = MPreviewLoader::instance();
         loader->reset();
-        loader->manager()->setWorkerProgram(FM_TESSIVO);
+        loader->manager()->setWorkerProgram(previewtest::WorkerForDesktopUser(QStringLiteral(FM_TESSIVO)));
         // Supervision's clock stands still: its in-flight and start limits
         // (SupervisionTest checks them) never fire on a slow machine here.
         loader->manager()->setClock([] { return qint64(0); });
@@ -476,8 +476,9 @@ TEST_F(IsolationTest, WithoutAnyWorkerTheTilesSayWhyAndTheLogSaysItOnce)
 
 int main(int argc, char **argv)
 {
-    // Before the application object: the worker's plug-ins come from here too.
-    qputenv("QT_PLUGIN_PATH", QByteArray(FM_TEST_QT_PLUGINS));
+    // Before the application object: the worker's plug-ins come from here too,
+    // loaded as other accounts (a copy they can reach in a root run).
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(fmtest::RootRunnable(QStringLiteral(FM_TEST_QT_PLUGINS))));
     // A message bus of the test's own stands for the system bus.
     QTemporaryDir busFolder;
     QProcess bus;

@@ -109,6 +109,11 @@ void Pump(int ms)
     }
 }
 
+QString WorkerForDesktopUser(const QString &worker)
+{
+    return fmtest::RootRunnable(worker, {QStringLiteral("dovrant_kit")});
+}
+
 DesktopUserScope::DesktopUserScope()
 {
     m_savedSudo = qgetenv("SUDO_UID");

@@ -20,6 +20,12 @@ bool WaitFor(const std::function<bool()> &done, int ms);
 // Runs events for ms.
 void Pump(int ms);
 
+// A build's worker (Tessivo) where the desktop user, as whom a root run
+// starts it, can reach it with its document helper beside it: a checkout in
+// a home of mode 0700 is not reachable by that account (fmtest::RootRunnable).
+// Empty when it cannot be copied.
+QString WorkerForDesktopUser(const QString &worker);
+
 // An account made with useradd and named as the desktop user through
 // SUDO_UID; its home and runtime folder are removed again at the end. When
 // the test is not root, the test's own user is the desktop user.

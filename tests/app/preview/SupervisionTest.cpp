@@ -41,7 +41,8 @@ protected:
         MProcess::setExtraVariables({"FM_STANDIN_MODE", "FM_STANDIN_LOG"});
         setMode("reply");
         manager = std::make_unique<PreviewManager>();
-        manager->setWorkerProgram(FM_STANDIN_WORKER);
+        // Started as the desktop user: from a copy that account can reach.
+        manager->setWorkerProgram(fmtest::RootRunnable(QStringLiteral(FM_STANDIN_WORKER)));
         manager->setClock([this] { return clock; });
         QObject::connect(manager.get(), &PreviewManager::onTaskFinish,
                          [this](MFileID id, int code, int type, QSharedPointer<QPixmap> p) {

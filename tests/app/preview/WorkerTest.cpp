@@ -157,7 +157,7 @@ struct Outcome {
 // The worker's test build where the desktop user, as whom a root run starts
 // it, can reach it (a checkout in a home of mode 0700 is not), with its
 // document helper beside it; its settings are read beside it.
-QString Worker() { return fmtest::RootRunnable(QStringLiteral(FM_TESSIVO), {"dovrant_kit"}); }
+QString Worker() { return previewtest::WorkerForDesktopUser(QStringLiteral(FM_TESSIVO)); }
 
 // One scan for the whole program: file name -> engine id.
 QHash<QString, MFileID> g_files;
@@ -236,7 +236,11 @@ protected:
         SetAppPaths(QFileInfo(Worker()).absolutePath());
         MFun::SetConfigValue("auto_pdf_repair", "1");
         MFun::SetConfigValue("auto_pdf_repair_size", "20");
-        qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(QString(FM_PDF_PLUGIN)));
+        // The worker loads it as the desktop user: from a copy that account can reach.
+        const QString plugin = fmtest::RootRunnable(QStringLiteral(FM_PDF_PLUGIN));
+        if (plugin.isEmpty())
+            return false;
+        qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
         const MFileID id = g_files.value("cut.pdf");
         if (id == 0)
             return false;
@@ -321,7 +325,7 @@ TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
 {
     // In a root run the worker starts as the desktop user: from a copy that
     // account can reach, with its document helper beside it.
-    const QString shipped = fmtest::RootRunnable(QStringLiteral(FM_SHIPPED_TESSIVO), {"dovrant_kit"});
+    const QString shipped = previewtest::WorkerForDesktopUser(QStringLiteral(FM_SHIPPED_TESSIVO));
     ASSERT_FALSE(shipped.isEmpty());
     manager->setWorkerProgram(shipped);
     const QStringList names{"wide.png", "pages.pdf"};
@@ -957,7 +961,9 @@ TEST_F(WorkerTest, TheWorkerEndsWithItsParent)
     QProcess parent;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("FM_STANDIN_MODE", "parent");
-    env.insert("FM_STANDIN_CHILD", FM_TESSIVO);
+    // The stand-in starts the worker as the desktop user: the copy that account can reach.
+    ASSERT_FALSE(Worker().isEmpty());
+    env.insert("FM_STANDIN_CHILD", Worker());
     parent.setProcessEnvironment(env);
     parent.start(FM_STANDIN_WORKER, QStringList());
     ASSERT_TRUE(parent.waitForReadyRead(kWorkerPatienceMs));

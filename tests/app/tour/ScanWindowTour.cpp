@@ -415,7 +415,8 @@ FM_TOUR_WINDOW(preview_window_mp4_playing)
     IMFileManager *owner = MKrintoSDK::root()->GetFileManagerFromFileID(films.first()->fileId);
     const qint64 bytes = owner ? qint64(owner->GetSize(films.first()->fileId)) : 0;
     dialog->updateSelectionSummary(Qt::PartiallyChecked, "1", QtHelper::FormatSize(bytes, true));
-    dialog->playerHost()->setProgram(QStringLiteral(FM_TESSIVO));
+    // Started as the desktop user: from a copy that account can reach.
+    dialog->playerHost()->setProgram(previewtest::WorkerForDesktopUser(QStringLiteral(FM_TESSIVO)));
     // Shot once the player's window is in and has played a moment.
     dialog->setProperty("fmTourReady", false);
     dialog->setProperty("fmTourSettleMs", 2500);

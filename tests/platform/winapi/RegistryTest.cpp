@@ -290,8 +290,13 @@ struct RegistryUser {
     // The script's exit code and output (both streams).
     int run(const QString &body, QByteArray *out) const
     {
+        // The account runs fmreg too: a copy it can reach (the checkout may
+        // lie in a home of mode 0700).
+        const QString program = fmtest::RootRunnable(QStringLiteral(FM_PROGRAM_DIR "/fmreg"));
+        if (program.isEmpty())
+            return -1;
         const QString script = QStringLiteral("F='%1'; K='Software\\Fennmark\\Test'; U=%2; G=%3; H='%4'; D='%5'\n")
-                                   .arg(QStringLiteral(FM_PROGRAM_DIR "/fmreg"))
+                                   .arg(program)
                                    .arg(uid)
                                    .arg(gid)
                                    .arg(home, dir.path()) +

@@ -502,7 +502,9 @@ int busSender(const char *name, int value)
 
 TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAreFiltered)
 {
-    QTemporaryDir bus(QStringLiteral(FM_FIXTURE_DIR "/winui-bus-XXXXXX"));
+    // Outside the checkout in a root run: nobody sends into it below, and the
+    // checkout may lie in a home of mode 0700.
+    QTemporaryDir bus(fmtest::RootOnlyTemplate(QStringLiteral("winuibus")));
     ASSERT_TRUE(bus.isValid());
     ::chmod(QFile::encodeName(bus.path()).constData(), 01777);
     qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
@@ -523,7 +525,9 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
 
     if (::geteuid() == 0) {
         // A peer of another user: refused for an id the window did not allow.
-        const QString self = QCoreApplication::applicationFilePath();
+        // A copy nobody can run (fmtest::RootRunnable).
+        const QString self = fmtest::RootRunnable(QCoreApplication::applicationFilePath());
+        ASSERT_FALSE(self.isEmpty());
         const QStringList asNobody = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                       QStringLiteral("--clear-groups"), self, QStringLiteral("--bus-send")};
         EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_BROADCAST"), QStringLiteral("5")}), 0);
@@ -556,7 +560,9 @@ int busList()
 
 TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
 {
-    peer::Started started(QStringLiteral(FM_FIXTURE_DIR));
+    // The bus folder and this program lie where nobody, who lists windows
+    // below, can reach them: the checkout may be in a home of mode 0700.
+    peer::Started started(fmtest::RootOnlyTemplate(QStringLiteral("winuibus")));
     ASSERT_TRUE(started.ready) << started.out.toStdString();
     QProcess &other = started.process;
     QByteArray &out = started.out;
@@ -612,7 +618,8 @@ TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
         QProcess nobody;
         nobody.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                                  QStringLiteral("--clear-groups"),
-                                                 QCoreApplication::applicationFilePath(), QStringLiteral("--bus-list")});
+                                                 fmtest::RootRunnable(QCoreApplication::applicationFilePath()),
+                                                 QStringLiteral("--bus-list")});
         ASSERT_TRUE(nobody.waitForFinished(20000));
         EXPECT_EQ(nobody.readAllStandardOutput().trimmed(), QByteArray("0"));
     } else {

@@ -93,12 +93,13 @@ inline bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
     return false;
 }
 
-// The other process, started with its own bus folder (under `fixtures`),
+// The other process, started with its own bus folder (made from busTemplate),
 // running and ready; the folder and the setting go with the object.
 class Started {
 public:
-    explicit Started(const QString &fixtures)
-        : m_bus(fixtures + QStringLiteral("/winui-bus-XXXXXX"))
+    // busTemplate: a QTemporaryDir template for the bus folder.
+    explicit Started(const QString &busTemplate)
+        : m_bus(busTemplate)
     {
         ::chmod(QFile::encodeName(m_bus.path()).constData(), 01777);
         qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(m_bus.path()));

@@ -308,7 +308,7 @@ TEST(WinUiXcb, APopupMenuOnTheScreenAnswersAClick)
 
 TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
 {
-    peer::Started started(QStringLiteral(FM_BINARY_DIR "/fixtures"));
+    peer::Started started(QStringLiteral(FM_BINARY_DIR "/fixtures/winui-bus-XXXXXX"));
     ASSERT_TRUE(started.ready) << started.out.toStdString();
     QProcess &other = started.process;
     QByteArray &out = started.out;
