@@ -2224,12 +2224,24 @@ void MScanDialog::returnHomeNow()
     QCoreApplication::processEvents();
     // The results are left behind: nothing reads the scanned devices any
     // more, so none of them stays open (a user may now safely remove the
-    // disk), and the main window may list the devices again.
-    for (IMDevice *device : qAsConst(m_devices))
-        if (device)
-            device->Close();
+    // disk), and the main window may list the devices again. A scan left
+    // behind still reads them in the kernel: a close or a new listing would
+    // wait for that read, and the window with it, so they stay as they are
+    // until it comes back.
+    const bool stuck = m_scanLeftBehind && m_scanThread && m_scanThread->isRunning();
+    if (!stuck)
+        for (IMDevice *device : qAsConst(m_devices))
+            if (device)
+                device->Close();
     m_devices.clear();
-    SdkWrapper::instance()->releaseDevices(this);
+    if (stuck) {
+        // A new listing would replace the devices that read still runs on and
+        // wait for it: the hold stays until the read comes back.
+        connect(m_scanThread, &QThread::finished, this, [this] { SdkWrapper::instance()->releaseDevices(this); },
+                Qt::QueuedConnection);
+    } else {
+        SdkWrapper::instance()->releaseDevices(this);
+    }
     emit returnedHome(maximised, geometry);
 }
 
