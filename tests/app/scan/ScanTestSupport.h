@@ -18,6 +18,7 @@
 #include "MPreviewLoader.h"
 #include "AppGlobals.h"
 #include "MThread.h"
+#include "SdkWrapper.h"
 #include "krinto/Krinto.h"
 
 namespace scantest {
@@ -113,6 +114,11 @@ public:
     {
         if (!MPreviewLoader::quit())
             return; // a job still reads through the engine: it stays
+        // The device list's worker may still be listing (a refresh a case
+        // started last): it ends before the units it reads are released,
+        // as at the program's own shutdown.
+        if (!SdkWrapper::release())
+            return;
         sdk->release();
         delete sdk;
     }
