@@ -33,7 +33,11 @@ function(fm_add_test name)
   if(T_LOCK)
     set(lock_name ${T_LOCK})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Cases are listed when ctest starts. Some programs set up their machine
+  # before gtest reads its arguments (a display server, ended runs' leftovers
+  # removed): on a loaded machine that takes longer than CMake's 5-s default,
+  # and a listing that runs out of time fails the whole run.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data"
                RESOURCE_LOCK "${lock_name}")
 endfunction()

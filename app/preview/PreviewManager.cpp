@@ -352,6 +352,11 @@ bool PreviewManager::SendTask(TaskData *task, qint32 type)
     if (m_held)
         return false;
     if (m_process->state() != 2) {
+        // A worker that has ended while the watcher's report of its end is
+        // still on its way is not replaced yet: the report counts the end
+        // and then sends the tasks again, so no start outruns the count.
+        if (m_workerStart >= 0)
+            return false;
         m_process->waitForExit(1000);
         if (m_restartCount > kMaxRestarts)
             failAllPending(kWorkerDied);
