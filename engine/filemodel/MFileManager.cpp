@@ -215,16 +215,20 @@ bool MFileManager::GetTimes(MFileID id, quint64 *create, quint64 *change)
 
 namespace {
 // Both times of a record as texts of one form; false when both are unknown.
+// A record of a volume's own tree shows its dates as stored.
 bool FormatTimes(MFileManager *manager, MFileID id, QString *create, QString *change, bool yearFirst,
-                 QString (*format)(quint64, bool))
+                 QString (*format)(quint64, bool, bool))
 {
     quint64 c = 0, m = 0;
+    quint32 attribute = 0;
     if (!manager->GetTimes(id, &c, &m))
         return false;
+    manager->GetAttribute(id, &attribute);
+    const bool asStored = attribute & MATTR_VOLUME_TREE;
     if (create)
-        *create = format(c, yearFirst);
+        *create = format(c, yearFirst, asStored);
     if (change)
-        *change = format(m, yearFirst);
+        *change = format(m, yearFirst, asStored);
     return true;
 }
 } // namespace

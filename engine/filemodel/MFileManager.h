@@ -17,7 +17,9 @@ class MScanFile;
 enum MPostKind : int {
     MPost_Scan = 1,
     // Read from a recognised volume's own directory tree, walked from its
-    // root through its live folders: placed at its path whatever its dates.
+    // root through its live folders (their deleted entries included): placed
+    // at its path whatever its dates, and marked MATTR_VOLUME_TREE so that its
+    // dates show as stored.
     MPost_VolumeTree = 2,
     MPost_SavedScan = 5,
     MPost_ShadowCopy = 6,

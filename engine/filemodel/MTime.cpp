@@ -84,11 +84,14 @@ qint64 TomorrowKey()
     return year * 10000 + month * 100 + day;
 }
 
-// Empty when the stamp is unknown or lies more than a day ahead of today.
-bool BreakdownForDisplay(quint64 seconds, struct tm *out)
+// Empty when the stamp is unknown or, unless it is shown as stored, lies more
+// than a day ahead of today.
+bool BreakdownForDisplay(quint64 seconds, bool asStored, struct tm *out)
 {
     if (seconds == 0 || !LocalBreakdown(seconds, out))
         return false;
+    if (asStored)
+        return true;
     // The day before the stamp must not lie after today. On the first of a
     // month that day (day 0) does not exist, and the stamp is always shown.
     if (out->tm_mday == 1)
@@ -143,10 +146,10 @@ bool IsPlausibleDate(quint64 seconds)
     return key >= 19491001 && key <= TomorrowKey();
 }
 
-QString FormatDate(quint64 seconds, bool yearFirst)
+QString FormatDate(quint64 seconds, bool yearFirst, bool asStored)
 {
     struct tm t {};
-    if (!BreakdownForDisplay(seconds, &t))
+    if (!BreakdownForDisplay(seconds, asStored, &t))
         return QString();
     const qint64 y = qint64(t.tm_year) + 1900;
     const int m = t.tm_mon + 1, d = t.tm_mday;
@@ -154,10 +157,10 @@ QString FormatDate(quint64 seconds, bool yearFirst)
                      : QString::asprintf("%02d-%02d-%04lld", m, d, y);
 }
 
-QString FormatDateTime(quint64 seconds, bool yearFirst)
+QString FormatDateTime(quint64 seconds, bool yearFirst, bool asStored)
 {
     struct tm t {};
-    if (!BreakdownForDisplay(seconds, &t))
+    if (!BreakdownForDisplay(seconds, asStored, &t))
         return QString();
     const qint64 y = qint64(t.tm_year) + 1900;
     const int m = t.tm_mon + 1, d = t.tm_mday;

@@ -23,5 +23,9 @@ struct DateTimeFields {
 
 bool DateToTime(int year, int month, int day, quint64 *out);
 bool IsPlausibleDate(quint64 seconds);
-QString FormatDate(quint64 seconds, bool yearFirst);
-QString FormatDateTime(quint64 seconds, bool yearFirst);
+// Empty for an unknown stamp. A stamp more than a day ahead of today is taken
+// for garbage and left empty too, unless asStored: the dates of a recognised
+// volume's own entries show as they were written (a camera's clock may run
+// years fast).
+QString FormatDate(quint64 seconds, bool yearFirst, bool asStored = false);
+QString FormatDateTime(quint64 seconds, bool yearFirst, bool asStored = false);

@@ -163,6 +163,8 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     if (TakeLogRecords(p, &logged))
         return logged ? PlaceLocked(logged, kind) : false;
 
+    if (kind == MPost_VolumeTree)
+        p->Attribute |= MATTR_VOLUME_TREE;
     if (IsNtfsMetadata(p) || !Validate(p, kind != MPost_VolumeTree && kind != MPost_SavedScan))
         return drop();
 

@@ -44,7 +44,7 @@ private:
     bool ReadBitmap();
     QList<quint64> FolderClusters(const MEXFAT::FolderInfo &folder);
     void Queue(const MEXFAT::FolderInfo &folder);
-    void WalkFolder(quint32 firstCluster, const QList<quint64> &clusters);
+    void WalkFolder(quint32 firstCluster, const QList<quint64> &clusters, bool live);
 
     MDevice *m_device;
     IMCallback *m_cb;
@@ -99,11 +99,12 @@ bool MExFatDel::Run()
         auto first = m_pending.begin();
         const quint32 cluster = first->first;
         const QList<quint64> clusters = first->second.clusters;
+        const bool live = first->second.live;
         m_pending.erase(first);
         if (m_walked.contains(cluster))
             continue;
         m_walked.insert(cluster);
-        WalkFolder(cluster, clusters);
+        WalkFolder(cluster, clusters, live);
     }
 
     m_manager->WakeTreeBuilder();
@@ -178,13 +179,16 @@ void MExFatDel::Queue(const MEXFAT::FolderInfo &folder)
     pending.live = !folder.deletedContext;
 }
 
-void MExFatDel::WalkFolder(quint32 firstCluster, const QList<quint64> &clusters)
+// A live folder's listing is the volume's own: its entries (deleted ones
+// included) are placed whatever their dates. A deleted folder's clusters may
+// hold other data by now, and there the dates still decide.
+void MExFatDel::WalkFolder(quint32 firstCluster, const QList<quint64> &clusters, bool live)
 {
     MClusterChainReader reader(m_device, clusters, true);
     if (firstCluster == m_rootCluster && reader.HasData() &&
         !MEXFAT::IsEntryTypeValid(MByteView(reader.CurrentEntry(), reader.BytesLeft()), false))
         reader.AdvanceBy(m_sectorSize, false);
-    QList<MFileRecord *> live;
+    QList<MFileRecord *> batch;
     QList<MFileRecord *> deleted;
     while (reader.HasData() && !Cancelled()) {
         quint32 consumed = 0;
@@ -205,13 +209,13 @@ void MExFatDel::WalkFolder(quint32 firstCluster, const QList<quint64> &clusters)
         if (IsDeletedRecord(record))
             deleted.append(record);
         else
-            live.prepend(record);
+            batch.prepend(record);
         if (!reader.AdvanceBy(consumed, false))
             break;
     }
-    live.append(deleted);
-    if (!live.isEmpty())
-        m_manager->PostRecords(live, MPost_Scan);
+    batch.append(deleted);
+    if (!batch.isEmpty())
+        m_manager->PostRecords(batch, live ? MPost_VolumeTree : MPost_Scan);
 }
 
 } // namespace

@@ -111,6 +111,10 @@ enum : quint32 {
     // Format recovery found the entry but no geometry that places its data:
     // listed with its name and size, its data cannot be read.
     MATTR_NO_DATA = 0x10000000,
+    // Read from a recognised volume's own directory tree (walked from its
+    // root through its live folders): its dates are shown as stored, however
+    // far ahead they lie. Kept in saved scans with the other bits.
+    MATTR_VOLUME_TREE = 0x20000000,
 };
 
 

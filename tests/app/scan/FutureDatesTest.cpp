@@ -284,6 +284,53 @@ TEST_F(FutureDates, RootEntriesWithImpossibleOrFarFutureDatesKeepEveryFileAtItsP
     }
 }
 
+// An exFAT card from a device whose clock ran decades fast: its folders (and
+// some files, one of them deleted in a live folder) are dated in the 2090s.
+// The volume's own tree is walked from its root, so every file stays at its
+// path, whatever the dates, and shows its dates as written.
+TEST_F(FutureDates, AnExFatVolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtItsPath)
+{
+    const QStringList expected = {"notes.txt", "dcim/100canon/img_0001.jpg", "dcim/100canon/img_0002.jpg",
+                                  "docs/report.pdf", "docs/deep/a.txt", "docs/gone.txt"};
+    const struct {
+        quint32 clusterSize;
+        quint32 volumeMiB;
+    } cases[] = {{4096, 24}, {32768, 72}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clusterSize);
+        QTemporaryDir cardDir;
+        const QString image = cardDir.filePath("exfat.img");
+        QString why;
+        if (!MakeExFatCard(image, c.clusterSize, c.volumeMiB, kFarDatedExFatFill, &why)) {
+            if (why.startsWith("needs"))
+                GTEST_SKIP() << why.toStdString();
+            FAIL() << why.toStdString();
+        }
+        IMFileManager *manager = nullptr;
+        const QHash<MFileID, QString> files = ScanUnitFiles(image, {MFS_ExFAT}, &why, &manager);
+        ASSERT_TRUE(manager) << why.toStdString();
+        QStringList paths;
+        for (const QString &p : files)
+            paths << p.toLower();
+        const QString listed = paths.join(", ");
+        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
+        for (const QString &e : expected) {
+            const auto at = std::find_if(paths.begin(), paths.end(), [&e](const QString &p) {
+                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
+            });
+            EXPECT_NE(at, paths.end()) << e.toStdString() << " among " << listed.toStdString();
+        }
+        // The far date shows as written, in the list's form and the pane's.
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            if (!it.value().toLower().endsWith("img_0002.jpg"))
+                continue;
+            QString created, changed;
+            ASSERT_TRUE(manager->FormatDateTimes(it.key(), &created, &changed, true));
+            EXPECT_EQ(changed.toStdString(), "2095-07-04 12:00:00") << zone.constData();
+        }
+    }
+}
+
 // A FAT32 boot sector alone, on a disk of random bytes, is no volume: no FAT
 // stands in front of its root, and the root's bytes are no directory.
 TEST_F(FutureDates, ALoneBootSectorOnRandomBytesGivesNoVolumeWithFiles)

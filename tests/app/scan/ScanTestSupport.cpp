@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "FmTestSupport.h"
@@ -204,7 +205,13 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
 
 QHash<MFileID, QString> ScanFiles(const QString &image, QString *why, IMFileManager **manager)
 {
-    IMDevice *device = image.isEmpty() ? nullptr : OpenImageUnit(image, why);
+    return ScanUnitFiles(image, {1, 2}, why, manager);
+}
+
+QHash<MFileID, QString> ScanUnitFiles(const QString &image, const QList<int> &fsTypes, QString *why,
+                                      IMFileManager **manager)
+{
+    IMDevice *device = image.isEmpty() ? nullptr : OpenImageUnit(image, why, fsTypes);
     if (!device)
         return {};
     RecordingSink sink;
@@ -225,6 +232,80 @@ QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why)
     for (auto it = files.begin(); it != files.end(); ++it)
         byName.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
     return byName;
+}
+
+const char *const kFarDatedExFatFill = R"fill(far=$(date -d '2095-07-04 12:00:00' +%s)
+mkdir -p DCIM/100CANON Docs/Deep
+head -c 3000 /dev/urandom > notes.txt
+head -c 20000 /dev/urandom > DCIM/100CANON/IMG_0001.JPG
+head -c 9000 /dev/urandom > DCIM/100CANON/IMG_0002.JPG
+head -c 5000 /dev/urandom > Docs/report.pdf
+head -c 700 /dev/urandom > Docs/Deep/a.txt
+head -c 4000 /dev/urandom > Docs/gone.txt
+touch -d "@$far" DCIM/100CANON/IMG_0002.JPG Docs/gone.txt
+rm Docs/gone.txt
+touch -d "@$(( far + 86400 * 400 ))" Docs/Deep
+touch -d "@$far" DCIM/100CANON DCIM Docs
+)fill";
+
+bool MakeExFatCard(const QString &image, quint32 clusterSize, quint32 volumeMiB, const QString &fill, QString *why)
+{
+    if (!fmtest::IsRoot()) {
+        *why = "needs root (a loop device and a FUSE mount)";
+        return false;
+    }
+    for (const char *tool : {"mkfs.exfat", "mount.exfat-fuse", "sfdisk"}) {
+        if (!fmtest::HaveTool(tool)) {
+            *why = QStringLiteral("needs the tool ") + tool;
+            return false;
+        }
+    }
+    if (!QFile::exists("/dev/fuse")) {
+        *why = "needs FUSE (/dev/fuse)";
+        return false;
+    }
+    QTemporaryDir work(fmtest::RunFolderTemplate("exfat"));
+    const QString volume = work.filePath("vol");
+    QByteArray out;
+    {
+        QFile file(volume);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(volumeMiB) << 20)) {
+            *why = "cannot make " + volume;
+            return false;
+        }
+    }
+    if (fmtest::Run("mkfs.exfat", {"-c", QString::number(clusterSize), volume}, &out) != 0) {
+        *why = "mkfs.exfat: " + QString::fromUtf8(out);
+        return false;
+    }
+    {
+        // The mount goes before the loop device it sits on.
+        fmtest::LoopDevice loop(volume);
+        if (!loop.ok()) {
+            *why = "no loop device for " + volume;
+            return false;
+        }
+        FuseMount mount({"mount.exfat-fuse", loop.node()}, work.filePath("mnt"));
+        if (!mount.ok()) {
+            *why = "mount.exfat-fuse: " + mount.error();
+            return false;
+        }
+        if (fmtest::Shell(QStringLiteral("set -eu\ncd '%1'\n%2\nsync\n").arg(work.filePath("mnt"), fill), &out) != 0) {
+            *why = "fill: " + QString::fromUtf8(out);
+            return false;
+        }
+    }
+    const QString script = QStringLiteral(R"(set -eu
+img=$1; vol=$2; sectors=$(( $(stat -c %s "$vol") / 512 ))
+rm -f "$img"; truncate -s $(( (2048 + sectors) * 512 )) "$img"
+printf 'label: dos\nstart=2048, size=%s, type=7\n' "$sectors" | sfdisk -q "$img"
+dd if="$vol" of="$img" bs=1M seek=1 conv=notrunc status=none
+)");
+    if (fmtest::Run("sh", {"-c", script, "sh", image, volume}, &out) != 0) {
+        *why = "image: " + QString::fromUtf8(out);
+        return false;
+    }
+    return true;
 }
 
 int RunScanTests(int argc, char **argv)

@@ -65,6 +65,27 @@ QHash<MFileID, QString> ScanFiles(const QString &image, QString *why, IMFileMana
 // The same files by their lower-case names.
 QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why);
 
+// Makes `image`: one MBR partition at sector 2048 holding an exFAT volume of
+// volumeMiB and clusterSize made by mkfs.exfat, filled by `fill` (a shell
+// script run in the volume's folder) through exfat-fuse on a loop device.
+// False with *why set otherwise; *why begins with "needs" when the machine
+// lacks root, FUSE or a tool.
+bool MakeExFatCard(const QString &image, quint32 clusterSize, quint32 volumeMiB, const QString &fill, QString *why);
+
+// A fill for MakeExFatCard: a card from a device whose clock ran decades
+// fast. Its folders DCIM, DCIM/100CANON, Docs and Docs/Deep and the files
+// DCIM/100CANON/IMG_0002.JPG and Docs/gone.txt (deleted, in its live folder)
+// are dated 2095-07-04 12:00:00 local time (Docs/Deep 400 days later);
+// notes.txt, DCIM/100CANON/IMG_0001.JPG, Docs/report.pdf and Docs/Deep/a.txt
+// are dated now.
+extern const char *const kFarDatedExFatFill;
+
+// Opens the image's unit of one of the given file-system types, runs one quick
+// scan and returns the found files with their full paths (and, when asked, the
+// unit's file manager); empty with *why set when the image cannot be opened.
+QHash<MFileID, QString> ScanUnitFiles(const QString &image, const QList<int> &fsTypes, QString *why,
+                                      IMFileManager **manager = nullptr);
+
 // Runs one engine scan on a thread of its own, as the scan window's scan thread does.
 class ScanRunner {
 public:

@@ -5,6 +5,7 @@
 // the tests drive its buttons, check boxes and search box.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -2469,6 +2470,76 @@ TEST(ScanWindow, AtTheDefaultSizeEveryCaptionFits)
             EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
     }
     qApp->setStyleSheet(appSheet);
+}
+
+// A card whose folders a device with a fast clock dated in 2095: the list,
+// the preview pane, the Modified Date filter and the sort by change date all
+// take the volume's own dates as written.
+TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
+{
+    ASSERT_TRUE(scantest::Engine::ok);
+    fmtest::RestoredEnv keepZone("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    const auto zoneBack = qScopeGuard([] { tzset(); });
+    QTemporaryDir dir;
+    const QString image = dir.filePath("far.img");
+    QString why;
+    if (!scantest::MakeExFatCard(image, 16384, 40, scantest::kFarDatedExFatFill, &why)) {
+        if (why.startsWith("needs"))
+            GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
+    }
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_ExFAT});
+    ASSERT_TRUE(unit) << why.toStdString();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, unit));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileNodeFT *folder = findByName(w.allFilesManager(), "100CANON", true);
+    ASSERT_TRUE(folder) << "the folder dated 2095 is listed";
+    w.resultPane()->setDirTreeCurrent(folder);
+    w.showNode(folder);
+    w.resultPane()->updateNow();
+
+    // The list: the change date column, and the sort by it (newest first).
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    auto changeText = [&](const QString &name) {
+        for (const RowHolder &h : w.resultPane()->fileList()->rowHolders())
+            if (w.allFilesManager()->nodeName(rows->nodeAt(h.row)) == name && h.cells.size() > 3)
+                if (auto *label = qobject_cast<QLabel *>(h.cells[3]))
+                    return label->text();
+        return QStringLiteral("(no row)");
+    };
+    // The view binds its cells to the folder's rows once it has laid them out.
+    waitFor([&] { return changeText("IMG_0001.JPG").startsWith(QDate::currentDate().toString(Qt::ISODate)); }, 10000);
+    EXPECT_EQ(changeText("IMG_0002.JPG"), "2095-07-04 12:00:00");
+    rows->sortByColumn(3, 2);
+    w.resultPane()->updateNow();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(w.allFilesManager()->nodeName(rows->nodeAt(0)), "IMG_0002.JPG");
+
+    // The preview pane: the date of the change time.
+    ASSERT_TRUE(clickRow(&w, findByName(w.allFilesManager(), "IMG_0002.JPG", false)));
+    auto *changed = w.findChild<QLabel *>("PreviewChangeTimeText");
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->isVisibleTo(&w));
+    EXPECT_EQ(changed->text(), "2095-07-04");
+
+    // The Modified Date filter over July 2095: the two files written then,
+    // the one deleted in its live folder included.
+    bool applied = false;
+    QObject guard;
+    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    MFilter *filter = w.resultFilter();
+    filter->dateFrom = QDateTime(QDate(2095, 7, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    filter->dateTo = QDateTime(QDate(2095, 7, 31), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+    emit filter->dataChange();
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    QSet<QString> names;
+    for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
+        names.insert(w.searchManager()->nodeName(n).toLower());
+    EXPECT_EQ(names, QSet<QString>({"img_0002.jpg", "gone.txt"}));
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <ctime>
+
 #include "FmTestSupport.h"
 #include "deepscan/MScanFactory.h"
 #include "filemodel/MScanFile.h"
@@ -229,6 +231,77 @@ TEST(ScanFile, LoadProgressFollowsDeclaredTotal)
     EXPECT_EQ(done, (std::vector<quint64>{100, 200, 250}));
     EXPECT_EQ(cb.Events(MEvent_RecordAdded).size(), 250u);
     m.Clear();
+}
+
+// A recognised volume's own entries show their dates as stored, however far
+// ahead (a camera whose clock ran decades fast), also once a saved scan is
+// loaded again. A carved record, and an entry only the raw search found,
+// keep the date rule: a far date is garbage there.
+TEST(ScanFile, DatesOfAVolumesOwnTreeShowAsStoredAlsoAfterALoad)
+{
+    struct tm parts {};
+    parts.tm_year = 2095 - 1900;
+    parts.tm_mon = 6;
+    parts.tm_mday = 4;
+    parts.tm_hour = 12;
+    parts.tm_isdst = -1;
+    const quint64 far = quint64(mktime(&parts)); // noon, local time
+    const QString farText = QStringLiteral("2095-07-04 12:00:00");
+    const quint64 past = 1600000000;
+    const time_t pastT = time_t(past);
+    localtime_r(&pastT, &parts);
+    char pastText[32];
+    strftime(pastText, sizeof pastText, "%Y-%m-%d %H:%M:%S", &parts);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dated.dat");
+    MemDevice device(DeviceBytes());
+    TestCallback cb;
+    MFileManager first(&device);
+    first.SetCallback(&cb);
+    MFileRecord *folder = MakeFolder("DCIM", 100, MID_ROOT);
+    folder->ChangeTime = far;
+    first.PostRecord(folder, MPost_VolumeTree);
+    MFileRecord *photo = MakeFile("IMG_0001.JPG", 200, 100, 1500);
+    photo->CreateTime = photo->ChangeTime = far;
+    first.PostRecord(photo, MPost_VolumeTree);
+    MFileRecord *carved = MakeFile("carved.jpg", 201, MID_ROOT, 700, MATTR_CARVED);
+    carved->CreateTime = far;
+    first.PostRecord(carved, MPost_Scan);
+    MFileRecord *found = MakeFile("found.txt", 202, MID_ROOT, 300);
+    found->ChangeTime = far;
+    first.PostRecord(found, MPost_Scan);
+    first.FinishTree();
+    ASSERT_TRUE(SaveManager(first, path, &cb));
+    TestCallback cb2;
+    MFileManager second(&device);
+    second.SetCallback(&cb2);
+    ASSERT_TRUE(LoadManager(second, path, &cb2));
+
+    const struct {
+        const char *path;
+        QString created;
+        QString changed;
+    } cases[] = {
+        {"MemDisk/DCIM", QString(), farText},
+        {"MemDisk/DCIM/IMG_0001.JPG", farText, farText},
+        {"MemDisk/carved.jpg", QString(), QString::fromLatin1(pastText)},
+    };
+    for (MFileManager *m : {&first, &second}) {
+        SCOPED_TRACE(m == &first ? "as scanned" : "as loaded");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.path);
+            MFileRecord *r = FindByPath(*m, c.path);
+            ASSERT_TRUE(r);
+            QString created = "unset", changed = "unset";
+            ASSERT_TRUE(m->FormatDateTimes(r->ToId(), &created, &changed, true));
+            EXPECT_EQ(created, c.created);
+            EXPECT_EQ(changed, c.changed);
+        }
+        EXPECT_FALSE(FindByPath(*m, "MemDisk/found.txt")) << Listing(*m).join("\n").toStdString();
+    }
+    first.Clear();
+    second.Clear();
 }
 
 // Saving appends: a second save to one path keeps the first one in front of

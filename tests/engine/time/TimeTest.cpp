@@ -204,6 +204,28 @@ TEST(FormatDate, FutureStamps)
     EXPECT_TRUE(FormatDate(second, true).isEmpty());
 }
 
+// The dates of a volume's own entries show as stored, however far ahead (a
+// camera whose clock ran decades fast); other stamps keep the day of slack.
+TEST(FormatDate, StampsShownAsStored)
+{
+    ZoneGuard guard("UTC");
+    const struct {
+        quint64 seconds;
+        const char *asStored;
+        const char *otherwise;
+    } cases[] = {
+        {3960864245ULL, "2095-07-07 08:04:05", ""},                    // decades ahead
+        {1717150530ULL, "2024-05-31 10:15:30", "2024-05-31 10:15:30"}, // in the past
+        {0, "", ""},                                                   // unknown
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(FormatDateTime(c.seconds, true, true).toStdString(), c.asStored);
+        EXPECT_EQ(FormatDate(c.seconds, true, true).toStdString(), std::string(c.asStored).substr(0, 10));
+        EXPECT_EQ(FormatDateTime(c.seconds, true).toStdString(), c.otherwise);
+    }
+}
+
 // Stamps read from damaged or hostile saved scans can lie far outside real
 // dates. Their breakdown holds years beyond what a yyyymmdd key or a year sum
 // in int can carry; such a stamp lies ahead of today and is never shown.
