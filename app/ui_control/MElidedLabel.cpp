@@ -19,8 +19,16 @@ QSize MElidedLabel::minimumSizeHint() const
 {
     QSize hint = QLabel::minimumSizeHint();
     const QMargins m = contentsMargins();
-    hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin() + m.left() + m.right());
+    const int cut = fontMetrics().horizontalAdvance(QStringLiteral("…"));
+    const int kept = qMin(m_minimumShown, fontMetrics().horizontalAdvance(text()));
+    hint.setWidth(qMax(cut, kept) + 2 * margin() + m.left() + m.right());
     return hint;
+}
+
+void MElidedLabel::setMinimumShownWidth(int width)
+{
+    m_minimumShown = qMax(0, width);
+    updateGeometry();
 }
 
 QString MElidedLabel::shownText() const
