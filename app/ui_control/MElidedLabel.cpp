@@ -34,6 +34,10 @@ void MElidedLabel::setMinimumShownWidth(int width)
 QString MElidedLabel::shownText() const
 {
     const int room = contentsRect().width() - 2 * margin();
+    // The layout gives a label the whole advance of its text; elidedText
+    // measures finer and would cut such a text by a fraction of a pixel.
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+        return text();
     return fontMetrics().elidedText(text(), m_mode, qMax(0, room));
 }
 

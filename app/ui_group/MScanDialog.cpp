@@ -544,7 +544,9 @@ void MScanDialog::buildForm()
     headline->setSpacing(0);
     ui->ScanTitle = new MElidedLabel(ui->ScanInfo);
     ui->ScanTitle->setObjectName("ScanTitle");
-    ui->ScanTitle->setMinimumShownWidth(100);
+    ui->ScanTitle->setMinimumShownWidth(220);
+    // A cut name ends right where the count's text begins.
+    ui->ScanTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui->ScanText = label("ScanText", ui->ScanInfo);
     headline->addWidget(ui->ScanTitle);
     headline->addWidget(ui->ScanText);

@@ -759,7 +759,7 @@ void announceScanType(MScanDialog *w, qint32 type)
 // English and in German, at the window's normal and smallest sizes: the
 // count and its size in brackets always show whole after the pass's name
 // and before the selection; the name shows whole where there is room (in
-// English at the normal size) and is otherwise cut with "…", keeping its
+// English at both sizes) and is otherwise cut with "…", keeping its
 // beginning and saying itself whole in its tooltip.
 TEST(ScanWindow, TheFooterKeepsTheCountAndItsBracketsWithALongPassName)
 {
@@ -813,7 +813,7 @@ TEST(ScanWindow, TheFooterKeepsTheCountAndItsBracketsWithALongPassName)
         EXPECT_GE(text->width(), text->sizeHint().width());
         EXPECT_LE(text->mapTo(&w, QPoint(text->width(), 0)).x(), selection->mapTo(&w, QPoint(0, 0)).x());
         const QString shown = title->shownText();
-        if (c.language == 1 && c.normalSize) {
+        if (c.language == 1) {
             EXPECT_EQ(shown, title->text());
         }
         if (shown != title->text()) {
