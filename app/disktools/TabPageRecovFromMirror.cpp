@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QVariant>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ImageGroup.h"
+#include "MElidedLabel.h"
 #include "MessageDialog.h"
 #include "MirrorScanHelper.h"
 #include "SdkWrapper.h"
@@ -28,6 +28,21 @@ QLabel *Field(QWidget *parent, const char *name, const char *type, const QString
     l->setProperty("labelType", QString::fromLatin1(type));
     if (qstrcmp(type, "listTextKey") == 0)
         l->setMaximumWidth(140);
+    return l;
+}
+
+// A value keeps to its column whatever its length: a long path or device
+// name is cut (in its middle, so both ends stay) and said whole in its
+// tooltip. The first column's values ask for no room of their own: that
+// column takes what the short values of the second leave, so the second
+// key stands at the same place in every row.
+MElidedLabel *Value(QWidget *parent, const char *name, bool firstColumn)
+{
+    auto *l = new MElidedLabel(parent, firstColumn ? Qt::ElideMiddle : Qt::ElideRight);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setProperty("labelType", QStringLiteral("listTextValue"));
+    if (firstColumn)
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 } // namespace
@@ -63,18 +78,19 @@ BackupListItem::BackupListItem(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout(fields);
     grid->setContentsMargins(30, 0, 0, 0);
     grid->addWidget(Field(fields, "name", "listTextKey", tr("Device name")), 0, 0);
-    grid->addWidget(Field(fields, "name1", "listTextValue"), 0, 2);
-    grid->addWidget(Field(fields, "mode", "listTextKey", tr("backup mode")), 0, 3);
-    grid->addWidget(Field(fields, "mode1", "listTextValue"), 0, 4);
+    grid->addWidget(Value(fields, "name1", true), 0, 2);
+    grid->addWidget(Field(fields, "mode", "listTextKey", tr("backup mode")), 0, 4);
+    grid->addWidget(Value(fields, "mode1", false), 0, 5);
     grid->addWidget(Field(fields, "path", "listTextKey", tr("Backup path")), 1, 0);
-    grid->addWidget(Field(fields, "path1", "listTextValue"), 1, 2);
-    grid->addWidget(Field(fields, "date", "listTextKey", tr("Saving date")), 1, 3);
-    grid->addWidget(Field(fields, "date1", "listTextValue"), 1, 4);
+    grid->addWidget(Value(fields, "path1", true), 1, 2);
+    grid->addWidget(Field(fields, "date", "listTextKey", tr("Saving date")), 1, 4);
+    grid->addWidget(Value(fields, "date1", false), 1, 5);
     grid->addWidget(Field(fields, "backupSize", "listTextKey", tr("Size of the backup")), 2, 0);
-    grid->addWidget(Field(fields, "backupSize1", "listTextValue"), 2, 2);
+    grid->addWidget(Value(fields, "backupSize1", true), 2, 2);
     grid->setColumnMinimumWidth(1, 12);
+    // The room between a value and the key to its right.
+    grid->setColumnMinimumWidth(3, 18);
     grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(4, 1);
     topRow->addWidget(fields, 1);
     column->addWidget(top);
 
@@ -128,14 +144,14 @@ void BackupListItem::setMirrorInfo(const MirrorImageInfo &info)
 {
     m_path = info.imagePath;
     m_kind = info.kind;
-    findChild<QLabel *>(QStringLiteral("name1"))->setText(info.deviceName);
-    findChild<QLabel *>(QStringLiteral("mode1"))->setText(kindText());
-    findChild<QLabel *>(QStringLiteral("date1"))->setText(info.savedTime);
-    findChild<QLabel *>(QStringLiteral("backupSize1"))->setText(info.sizeText);
-    auto *path = findChild<QLabel *>(QStringLiteral("path1"));
-    const QFontMetrics metrics(findChild<QLabel *>(QStringLiteral("path"))->font());
-    path->setText(metrics.elidedText(info.imagePath, Qt::ElideMiddle, 208));
-    path->setToolTip(info.imagePath);
+    const auto value = [this](const char *name, const QString &text) {
+        findChild<MElidedLabel *>(QString::fromLatin1(name))->setText(text);
+    };
+    value("name1", info.deviceName);
+    value("mode1", kindText());
+    value("date1", info.savedTime);
+    value("backupSize1", info.sizeText);
+    value("path1", info.imagePath);
 }
 
 void BackupListItem::on_deleteBtn_clicked() { emit onClickDelete(m_path); }

@@ -19,13 +19,25 @@ QSize MElidedLabel::minimumSizeHint() const
 {
     QSize hint = QLabel::minimumSizeHint();
     const QMargins m = contentsMargins();
-    hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin() + m.left() + m.right());
+    const int cut = fontMetrics().horizontalAdvance(QStringLiteral("…"));
+    const int kept = qMin(m_minimumShown, fontMetrics().horizontalAdvance(text()));
+    hint.setWidth(qMax(cut, kept) + 2 * margin() + m.left() + m.right());
     return hint;
+}
+
+void MElidedLabel::setMinimumShownWidth(int width)
+{
+    m_minimumShown = qMax(0, width);
+    updateGeometry();
 }
 
 QString MElidedLabel::shownText() const
 {
     const int room = contentsRect().width() - 2 * margin();
+    // The layout gives a label the whole advance of its text; elidedText
+    // measures finer and would cut such a text by a fraction of a pixel.
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+        return text();
     return fontMetrics().elidedText(text(), m_mode, qMax(0, room));
 }
 

@@ -15,6 +15,9 @@ public:
     // the label is next painted, resized or hovered.
     void setText(const QString &text);
     QSize minimumSizeHint() const override;
+    // Cut, the label still asks for this many pixels of its text (all of a
+    // shorter text), so that a cut name keeps enough to be recognised.
+    void setMinimumShownWidth(int width);
     // The text as drawn in the current width.
     QString shownText() const;
 
@@ -28,6 +31,7 @@ private:
     void updateTip();
 
     Qt::TextElideMode m_mode;
+    int m_minimumShown = 0;
     // The text the tooltip was last worked out for.
     QString m_tipFor;
 };

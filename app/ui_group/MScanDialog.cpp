@@ -30,6 +30,7 @@
 #include "MLanguage.h"
 #include "PreviewDialog.h"
 #include "MRawInfo.h"
+#include "MElidedLabel.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -116,7 +117,8 @@ struct MScanDialog::Form {
     QFrame *FilePreviewFrame, *ShowPreviewButtonFrame, *PreviewInfo;
     QPushButton *ShowPreview, *PreviewButton;
     QLabel *LineLabel;
-    QLabel *PreviewHint, *PreviewFileName, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
+    MElidedLabel *PreviewFileName;
+    QLabel *PreviewHint, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
         *PreviewChangeTimeText;
     QVBoxLayout *RightLayout, *LeftLayout;
     QHBoxLayout *ListRow;
@@ -124,6 +126,7 @@ struct MScanDialog::Form {
     QFrame *ProgressFrame, *ScanInfo, *DeepScanFrame, *TimeFrame;
     MRoundProgress *HandleProgress;
     QPushButton *PauseButton, *PlayButton, *StopButton, *DeepScan, *RecoverButton;
+    MElidedLabel *ScanTitle;
     QLabel *ScanFinishImage, *ScanText, *label_2, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
     QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
 };
@@ -458,8 +461,10 @@ void MScanDialog::buildForm()
     previewRow->addWidget(ui->ShowPreviewButtonFrame);
     ui->PreviewInfo = frame("PreviewInfo", ui->FilePreviewFrame);
     auto *info = vbox(ui->PreviewInfo, 6, {0, 0, 20, 0});
-    ui->PreviewFileName = label("PreviewFileName", ui->PreviewInfo);
-    ui->PreviewFileName->setWordWrap(true);
+    // A long name is cut in its middle: its extension and its start tell it
+    // apart, as the name line of the tile above does.
+    ui->PreviewFileName = new MElidedLabel(ui->PreviewInfo, Qt::ElideMiddle);
+    ui->PreviewFileName->setObjectName("PreviewFileName");
     // What an empty pane is for, until a file is clicked.
     ui->PreviewHint = label("PreviewHint", ui->PreviewInfo);
     ui->PreviewHint->setWordWrap(true);
@@ -532,8 +537,21 @@ void MScanDialog::buildForm()
     foot->addWidget(ui->ScanFinishImage);
     ui->ScanInfo = frame("ScanInfo", ui->FootContentFrame);
     auto *scanInfo = vbox(ui->ScanInfo, 4, {0, 1, 1, 1});
+    // The scan's name gives way to the count in a narrow window (a long
+    // name, a long language): it is cut and said whole in its tooltip, while
+    // the count and its size in brackets always show whole.
+    auto *headline = new QHBoxLayout;
+    headline->setSpacing(0);
+    ui->ScanTitle = new MElidedLabel(ui->ScanInfo);
+    ui->ScanTitle->setObjectName("ScanTitle");
+    ui->ScanTitle->setMinimumShownWidth(220);
+    // A cut name ends right where the count's text begins.
+    ui->ScanTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui->ScanText = label("ScanText", ui->ScanInfo);
-    scanInfo->addWidget(ui->ScanText);
+    headline->addWidget(ui->ScanTitle);
+    headline->addWidget(ui->ScanText);
+    headline->addStretch(1);
+    scanInfo->addLayout(headline);
     ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
     auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
     ui->label_2 = label("label_2", ui->DeepScanFrame);
@@ -561,8 +579,8 @@ void MScanDialog::buildForm()
         timeRow->addWidget(l);
     timeRow->addStretch(1);
     scanInfo->addWidget(ui->TimeFrame);
-    foot->addWidget(ui->ScanInfo);
-    foot->addStretch(1);
+    // The footer's spare room is the scan text's to use.
+    foot->addWidget(ui->ScanInfo, 1);
     auto *selectCount = new QHBoxLayout;
     selectCount->setSpacing(2);
     ui->SelectText1 = label("SelectText1", ui->FootContentFrame);
@@ -1652,15 +1670,16 @@ void MScanDialog::updateScanPanel()
         ui->ProgressFrame->hide();
         ui->TimeFrame->hide();
         const QString headline = m_stoppedByUser ? tr("Scan stopped: File found ") : tr("Scan completed: File found ");
+        ui->ScanTitle->hide();
         ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + tr("(total") +
                               " " + size + ") </p>");
     } else {
         ui->ScanFinishImage->hide();
         ui->ProgressFrame->show();
         ui->TimeFrame->show();
-        const QString headline = m_sortingDirectories
-                                     ? tr("Sorting out directories: ")
-                                     : (m_scanSource ? m_panelCaption : m_scanTitle) + tr(", File found ");
+        ui->ScanTitle->setVisible(!m_sortingDirectories);
+        ui->ScanTitle->setText(m_scanSource ? m_panelCaption : m_scanTitle);
+        const QString headline = m_sortingDirectories ? tr("Sorting out directories: ") : tr(", File found ");
         ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + "(" + size +
                               ") </p>");
     }
@@ -2084,7 +2103,8 @@ void MScanDialog::clearPreviewPane()
 {
     m_currentRow = nullptr;
     m_previewTile->setFileNode(nullptr, nullptr, true, -1);
-    for (QLabel *text : {ui->PreviewFileName, ui->PreviewSizeText, ui->PreviewPathText, ui->PreviewChangeTimeText}) {
+    for (QLabel *text : std::initializer_list<QLabel *>{ui->PreviewFileName, ui->PreviewSizeText, ui->PreviewPathText,
+                                                        ui->PreviewChangeTimeText}) {
         text->clear();
         text->setToolTip(QString());
     }
@@ -2123,8 +2143,7 @@ void MScanDialog::showInPreviewPane(FileNodeFT *ft)
     ui->PreviewPathText->setToolTip(path);
     ui->PreviewPathText->setText(ui->PreviewPathText->fontMetrics().elidedText(path, Qt::ElideMiddle, 150));
     const QString name = QFileInfo(path).fileName();
-    ui->PreviewFileName->setToolTip(name);
-    ui->PreviewFileName->setText(ui->PreviewFileName->fontMetrics().elidedText(name, Qt::ElideRight, 200));
+    ui->PreviewFileName->setText(name);
     ui->PreviewChangeTime->setVisible(!changed.isEmpty());
     ui->PreviewChangeTimeText->setVisible(!changed.isEmpty());
     if (!changed.isEmpty())

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QtEndian>
 
 #include "BackupTarget.h"
+#include "MElidedLabel.h"
 #include "MLanguage.h"
 #include "MirrorTrailer.h"
 #include "QtHelper.h"
@@ -342,6 +345,94 @@ TEST(MirrorTrailer, ForeignImageReadsUnknownInEnglish)
     row.setMirrorInfo(info);
     EXPECT_EQ(row.fieldText("name1"), "Unknown");
     EXPECT_EQ(row.fieldText("mode1"), "Unknown");
+}
+
+// The image list in Veskar's own style sheet: a row whose path is an
+// ordinary user's (long, under /home/<user>/Documents) and whose device name
+// is long keeps each value within its column: the key to its right starts
+// after it, the value is cut in its middle (both ends stay) and said whole in
+// its tooltip; a short value shows whole. At the page's width in the main
+// window and maximised.
+TEST(ImageListPage, ARowKeepsEachValueWithinItsColumn)
+{
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
+    const QString appSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QtHelper::LoadStyleSheets({QStringLiteral("://qss/base.qss")}));
+    const auto restoreSheet = qScopeGuard([&] { qApp->setStyleSheet(appSheet); });
+    QTemporaryDir dir;
+    UserDataStore::instance().setFilePathForTest(dir.filePath("userdata.dat"));
+    UserDataStore::instance().load();
+    const QString folder = dir.filePath("home/alexandra.whitfield/Documents/Fennmark disk images/2026");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString longPath = folder + "/Samsung Portable SSD T7 Shield 2TB, whole disk, 2026-12-14.img";
+    ASSERT_TRUE(QFile::copy(EngineImage(dir, "body.img"), longPath));
+    MirrorImageInfo info = Info(longPath, "Disk 2 · Samsung Portable SSD T7 Shield USB Device (2 TB)");
+    ASSERT_TRUE(WriteMirrorTrailer(info));
+    const QString shortPath = EngineImage(dir, "card.img");
+    ASSERT_TRUE(WriteMirrorTrailer(Info(shortPath, "SD card")));
+    mirror::StoreListedImages({longPath, shortPath});
+
+    TabPageRecovFromMirror page;
+    page.refreshContent();
+    ASSERT_EQ(page.rows().size(), 2);
+    // The page in the main window at its normal size, and maximised.
+    for (int width : {900, 1400}) {
+        SCOPED_TRACE(width);
+        page.resize(width, 700);
+        page.show();
+        QApplication::processEvents();
+        for (BackupListItem *row : page.rows()) {
+            const bool isLong = row->imagePath() == longPath;
+            SCOPED_TRACE(isLong ? "long row" : "short row");
+            auto left = [row](const char *name) {
+                QWidget *w = row->findChild<QWidget *>(QString::fromLatin1(name));
+                return w->mapTo(row, QPoint(0, 0)).x();
+            };
+            auto right = [row](const char *name) {
+                QWidget *w = row->findChild<QWidget *>(QString::fromLatin1(name));
+                return w->mapTo(row, QPoint(w->width(), 0)).x();
+            };
+            // Where a value's drawn text ends: a clear gap before the next key.
+            auto textEnd = [row](const char *name) {
+                auto *l = row->findChild<QLabel *>(QString::fromLatin1(name));
+                auto *elided = qobject_cast<MElidedLabel *>(l);
+                const QString shown = elided ? elided->shownText() : l->text();
+                const int start = l->mapTo(row, QPoint(l->contentsRect().left(), 0)).x();
+                return start + l->fontMetrics().horizontalAdvance(shown);
+            };
+            EXPECT_LE(right("name1"), left("mode"));
+            EXPECT_LE(right("path1"), left("date"));
+            EXPECT_LE(textEnd("name1") + 12, left("mode"));
+            EXPECT_LE(textEnd("path1") + 12, left("date"));
+            EXPECT_LE(right("date1"), row->width());
+            // The row fits the page: nothing needs a sideways scroll.
+            EXPECT_LE(row->mapTo(&page, QPoint(row->width(), 0)).x(), page.width());
+            auto *path = row->findChild<MElidedLabel *>("path1");
+            auto *name = row->findChild<MElidedLabel *>("name1");
+            ASSERT_TRUE(path && name);
+            EXPECT_EQ(path->text(), row->imagePath());
+            for (MElidedLabel *value : {path, name}) {
+                const QString shown = value->shownText();
+                EXPECT_LE(value->fontMetrics().horizontalAdvance(shown), value->contentsRect().width())
+                    << shown.toStdString();
+                if (shown == value->text())
+                    continue;
+                // (The short row's path lies in the test's temporary folder,
+                // whose length is the host's.)
+                EXPECT_TRUE(isLong || value == path) << "a short value is cut: " << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+                EXPECT_EQ(shown.left(3), value->text().left(3)) << shown.toStdString();
+                EXPECT_EQ(shown.right(4), value->text().right(4)) << shown.toStdString();
+                QApplication::processEvents();
+                EXPECT_EQ(value->toolTip(), value->text());
+            }
+            if (isLong && width == 900) {
+                EXPECT_NE(path->shownText(), path->text()) << "the page is not narrow enough to show the case";
+            }
+            EXPECT_EQ(row->findChild<MElidedLabel *>("date1")->shownText(), "2026-12-14 10:11:12");
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "FmRecyclerMultiColumnListView.h"
 #include "FmTestSupport.h"
+#include "FoundRecords.h"
+#include "MElidedLabel.h"
 #include "MFileListAdapter.h"
+#include "MScanResultPane.h"
+#include "QtHelper.h"
 #include "ResultFixture.h"
 
 using namespace resulttest;
@@ -230,3 +236,61 @@ TEST(FileList, AFileListedByNameOnlyIsMarkedAndSaysWhy)
         EXPECT_TRUE(r.firstCell->toolTip().isEmpty()) << tree.nodeName(r.node).toStdString();
 }
 
+
+namespace {
+struct LookAlike {
+    const char *first, *second;
+};
+} // namespace
+
+// Beside the open preview pane the name column is at its minimum: names that
+// differ only at their start, only at their end, or at both are still told
+// apart, since a name is cut in its middle and keeps both ends.
+TEST(FileList, LookAlikeNamesStayApartInTheNarrowestNameColumn)
+{
+    const LookAlike pairs[] = {
+        {"IMG-20240101-WA0001 holiday at the lake.jpg", "IMG_20240101-WA0001 holiday at the lake.JPG"},
+        {"a-team quarterly report for the board, final.pdf", "b-team quarterly report for the board, final.pdf"},
+        {"Scanned tax statement of the year 2024 page 1.pdf", "Scanned tax statement of the year 2024 page 2.pdf"},
+    };
+    resulttest::FoundRecordTree tree;
+    FileNodeFT *folder = tree.add(0, 0x8201, {"folder", "D:/folder"}, true);
+    MFileID id = 0x8210;
+    for (const LookAlike &p : pairs)
+        for (const char *name : {p.first, p.second})
+            tree.add(0x8201, ++id, {QString::fromUtf8(name), "D:/folder/" + QString::fromUtf8(name), 4096});
+    FmRecyclerMultiColumnListView view;
+    view.setStyleSheet(QtHelper::LoadStyleSheets({QStringLiteral("://qss/base.qss")}));
+    view.setHeader(new FileListHeader(&view));
+    auto *adapter = new MFileListAdapter(&view);
+    adapter->setRowKeyReader(&resulttest::FoundRecordKeys);
+    view.setAdapter(adapter);
+    view.setColumnsFitWidth(true);
+    view.setFirstColumnMinimum(MScanResultPane::kNameColumnMinimum);
+    const int wanted[] = {200, 80, 140, 140, 520};
+    for (int c = 0; c < 5; ++c)
+        view.header()->setColumnWidth(c, wanted[c], true);
+    // The list between the trees and the open pane of a window at its normal size.
+    view.resize(520, 600);
+    view.show();
+    adapter->setManager(&tree);
+    adapter->setFolder(folder);
+    view.relayout();
+    QTest::qWait(50);
+    ASSERT_EQ(view.header()->columnWidth(0), MScanResultPane::kNameColumnMinimum) << "not the narrowest column";
+    QHash<QString, MElidedLabel *> labels;
+    for (const MFileListAdapter::RowRecord &r : adapter->rowRecords())
+        labels.insert(tree.nodeName(r.node), r.firstCell->nameLabel());
+    for (const LookAlike &p : pairs) {
+        const QString first = QString::fromUtf8(p.first), second = QString::fromUtf8(p.second);
+        SCOPED_TRACE(first.toStdString());
+        ASSERT_TRUE(labels.value(first) && labels.value(second));
+        const QString a = labels.value(first)->shownText(), b = labels.value(second)->shownText();
+        EXPECT_NE(a, first) << "too wide a column to show the case";
+        EXPECT_NE(a, b);
+        for (const auto &[shown, whole] : {std::pair{a, first}, std::pair{b, second}}) {
+            EXPECT_EQ(shown.left(4), whole.left(4)) << shown.toStdString();
+            EXPECT_EQ(shown.right(5), whole.right(5)) << shown.toStdString();
+        }
+    }
+}

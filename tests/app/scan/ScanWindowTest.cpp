@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,7 @@
 #include "MFilterWidget.h"
 #include "MHex.h"
 #include "MDeviceView.h"
+#include "MElidedLabel.h"
 #include "MMenu.h"
 #include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
@@ -738,6 +740,91 @@ TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
     // Whatever was in flight settles first.
     QTest::qWait(700);
     expectPauseHoldsUntilPlay(&w, &ended);
+}
+
+// The engine names the pass it enters from its scan thread; the call returns
+// once the window's title follows.
+void announceScanType(MScanDialog *w, qint32 type)
+{
+    std::atomic<bool> done{false};
+    std::thread engineThread([w, type, &done] {
+        w->SetScanType(type);
+        done = true;
+    });
+    const bool returned = waitFor([&done] { return done.load(); }, 60000);
+    engineThread.join();
+    ASSERT_TRUE(returned);
+}
+
+// The footer of a scan under way, with the longest names of a pass in
+// English and in German, at the window's normal and smallest sizes: the
+// count and its size in brackets always show whole after the pass's name
+// and before the selection; the name shows whole where there is room (in
+// English at both sizes) and is otherwise cut with "…", keeping its
+// beginning and saying itself whole in its tooltip.
+TEST(ScanWindow, TheFooterKeepsTheCountAndItsBracketsWithALongPassName)
+{
+    REQUIRE_DISK();
+    ScanReportGate gate;
+    MScanDialog w;
+    const auto letGo = qScopeGuard([&] { gate.release(); });
+    w.resize(1274, 854);
+    w.show();
+    bool ended = false;
+    QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+    startAndPauseDeepScan(&w, &ended, &gate);
+    if (HasFatalFailure())
+        return;
+    MLanguage::instance()->addBuiltInTranslations();
+    const auto english = qScopeGuard([] { QtHelper::SetLanguageID(1, false); });
+    auto *title = w.findChild<MElidedLabel *>("ScanTitle");
+    auto *text = w.findChild<QLabel *>("ScanText");
+    auto *selection = w.findChild<QLabel *>("SelectText1");
+    ASSERT_TRUE(title && text && selection);
+    struct Case {
+        int language; // QtHelper's language id
+        qint32 type;
+        bool normalSize;
+    };
+    for (const Case &c : {Case{1, 6, true}, Case{1, 10, true}, Case{1, 6, false}, Case{6, 6, true},
+                          Case{6, 6, false}, Case{6, 5, false}}) {
+        QtHelper::SetLanguageID(c.language, false);
+        announceScanType(&w, c.type);
+        if (HasFatalFailure())
+            return;
+        w.retranslateUi();
+        w.resize(c.normalSize ? QSize(1274, 854) : w.minimumSizeHint().expandedTo(w.minimumSize()));
+        QApplication::processEvents();
+        QTest::qWait(50);
+        SCOPED_TRACE(QStringLiteral("%1, %2 at %3x%4")
+                         .arg(w.scanTitle())
+                         .arg(c.language)
+                         .arg(w.width())
+                         .arg(w.height())
+                         .toStdString());
+        ASSERT_TRUE(w.isScanRunning());
+        ASSERT_FALSE(w.scanTitle().isEmpty());
+        EXPECT_EQ(title->text(), w.scanTitle());
+        EXPECT_TRUE(title->isVisibleTo(&w));
+        const QString count = QString::number(w.foundFileCount());
+        const QString size = QtHelper::FormatSize(qint64(w.foundFileBytes()), true);
+        EXPECT_TRUE(text->text().contains(">" + count + " <") && text->text().contains("(" + size + ") "))
+            << text->text().toStdString();
+        // Whole: as wide as its text, and before the selection's text.
+        EXPECT_GE(text->width(), text->sizeHint().width());
+        EXPECT_LE(text->mapTo(&w, QPoint(text->width(), 0)).x(), selection->mapTo(&w, QPoint(0, 0)).x());
+        const QString shown = title->shownText();
+        if (c.language == 1) {
+            EXPECT_EQ(shown, title->text());
+        }
+        if (shown != title->text()) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_GE(shown.size(), 6) << "too little of the name is left: " << shown.toStdString();
+            EXPECT_TRUE(title->text().startsWith(shown.chopped(1))) << shown.toStdString();
+            QApplication::processEvents();
+            EXPECT_EQ(title->toolTip(), title->text());
+        }
+    }
 }
 
 // Rescues a window that a paused scan blocks: when the window has not said
@@ -2079,6 +2166,52 @@ TEST(ScanWindow, OpeningThePreviewPaneShowsTheHighlightedRow)
     auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->node(), findByName(k.w.allFilesManager(), "photo.jpg", false));
+}
+
+// A found file whose name is far longer than the preview pane: the caption
+// under the pane's picture (a failure panel here: nothing makes a picture of
+// it) is cut in its middle, so it keeps the name's beginning and extension
+// as the panel's own name line does, and says the whole name in its tooltip.
+TEST(ScanWindow, ThePreviewPaneCaptionKeepsTheExtensionOfALongName)
+{
+    REQUIRE_DISK();
+    const QString longName = "Quarterly report for the board meeting, final version 3.docx";
+    const QString image = fmtest::FixtureDir() + "/scan_window_long_name.img";
+    if (!QFile::exists(image)) {
+        QByteArray out;
+        ASSERT_EQ(fmtest::Shell(QString("set -eu; rm -f '%1.tmp'; mkfs.vfat -F 32 -C '%1.tmp' 40000 >/dev/null;"
+                                        " head -c 30000 /dev/urandom > '%1.file';"
+                                        " MTOOLS_SKIP_CHECK=1 mcopy -i '%1.tmp' '%1.file' '::/%2';"
+                                        " rm -f '%1.file'; mv '%1.tmp' '%1'")
+                                    .arg(image, longName),
+                                &out),
+                  0)
+            << out.toStdString();
+    }
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32});
+    ASSERT_TRUE(unit) << why.toStdString();
+    MScanDialog w;
+    w.resize(1274, 854);
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, unit));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileNodeFT *file = findByName(w.allFilesManager(), longName.toLower(), false);
+    ASSERT_TRUE(file);
+    w.resultPane()->setDirTreeCurrent(file->parent);
+    w.showNode(file->parent);
+    ASSERT_TRUE(clickRow(&w, file));
+    auto *caption = w.findChild<MElidedLabel *>("PreviewFileName");
+    ASSERT_TRUE(caption);
+    ASSERT_TRUE(caption->isVisibleTo(&w));
+    QTest::qWait(50); // painted: the tooltip follows what is shown
+    EXPECT_EQ(caption->text(), longName);
+    const QString shown = caption->shownText();
+    ASSERT_NE(shown, longName) << "the pane is wide enough for the whole name";
+    EXPECT_TRUE(shown.startsWith("Quarterly")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(" 3.docx")) << shown.toStdString();
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(shown), caption->contentsRect().width());
+    EXPECT_EQ(caption->toolTip(), longName);
 }
 
 // The preview pane follows what the right pane shows: after another folder,

@@ -11,6 +11,7 @@
 #include "ImageGroup.h"
 #include "MBackupSizeDlg.h"
 #include "MirrorTrailer.h"
+#include "QtHelper.h"
 #include "TabPageCreateDiskBackup.h"
 #include "TabPageRecovFromMirror.h"
 #include "Tour.h"
@@ -103,8 +104,11 @@ FM_TOUR_WINDOW(image_list_page)
     const QString folder = TourFolder();
     UserDataStore::instance().setFilePathForTest(folder + "/userdata.dat");
     UserDataStore::instance().load();
-    // A made image: device bytes, an engine block, the trailer.
-    const QString made = folder + "/sandisk-2026-12-14.img";
+    // A made image in a user's documents (a long path): device bytes, an
+    // engine block, the trailer.
+    const QString documents = folder + "/home/alexandra.whitfield/Documents/Fennmark disk images";
+    QDir().mkpath(documents);
+    const QString made = documents + "/SanDisk Ultra USB 3.0, whole disk, 2026-12-14.img";
     QFile::remove(made);
     QFile f(made);
     if (f.open(QIODevice::WriteOnly)) {
@@ -116,7 +120,7 @@ FM_TOUR_WINDOW(image_list_page)
     }
     MirrorImageInfo info;
     info.imagePath = made;
-    info.deviceName = QStringLiteral("Disk 1 · SanDisk Ultra");
+    info.deviceName = QStringLiteral("Disk 1 · SanDisk Ultra USB 3.0 Flash Drive (64 GB)");
     info.kind = 2;
     info.savedTime = QStringLiteral("2026-12-14 18:02:11");
     info.sizeText = QStringLiteral("300.00MB");
@@ -131,5 +135,9 @@ FM_TOUR_WINDOW(image_list_page)
     mirror::StoreListedImages({made, foreign});
     auto *page = new TabPageRecovFromMirror;
     page->refreshContent();
-    return Framed(page);
+    Framed(page);
+    // Veskar's own sheet for every widget, and the page's width in the main window.
+    page->setStyleSheet(QtHelper::LoadStyleSheets({QStringLiteral("://qss/base.qss")}) + page->styleSheet());
+    page->resize(900, 640);
+    return page;
 }

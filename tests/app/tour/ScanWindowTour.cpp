@@ -15,8 +15,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include <QHash>
 
@@ -164,10 +166,11 @@ void showFolder(MScanDialog *w, const char *name)
 
 // A quick scan in its deep pass, its quick-pass files shown in the Documents
 // folder. `keepNotice` keeps the notice that the quick pass has ended;
-// `pause` holds the picture still with the window's own pause button.
-MScanDialog *inDeepPass(bool keepNotice, bool pause)
+// `pause` holds the picture still with the window's own pause button; a
+// `large` volume keeps the deep pass reading until the pause.
+MScanDialog *inDeepPass(bool keepNotice, bool pause, bool large)
 {
-    IMDevice *unit = fixtureUnit(!pause);
+    IMDevice *unit = fixtureUnit(large);
     if (!unit)
         return nullptr;
     auto *w = new MScanDialog;
@@ -189,7 +192,7 @@ MScanDialog *inDeepPass(bool keepNotice, bool pause)
 
 // A scan at work: the files of the quick pass in the views while the deep
 // pass reads on (it runs for many seconds over the fixture).
-FM_TOUR_WINDOW(scan_window_scanning) { return inDeepPass(false, false); }
+FM_TOUR_WINDOW(scan_window_scanning) { return inDeepPass(false, false, true); }
 
 FM_TOUR_WINDOW(scan_window_finished_list)
 {
@@ -218,6 +221,71 @@ FM_TOUR_WINDOW(scan_window_pane_after_folder_change)
         }
         w->resultPane()->updateNow();
     }
+    return w;
+}
+
+namespace {
+// A FAT32 volume of names that are told apart only at their beginnings and
+// ends, and one far longer than the preview pane.
+QString namesImage()
+{
+    const QString image = QStringLiteral(FM_FIXTURE_DIR "/tour_scan_names_fat32.img");
+    if (QFile::exists(image))
+        return image;
+    QDir().mkpath(QFileInfo(image).path());
+    const QString script = QStringLiteral(R"(set -eu
+img=$1; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+rm -f "$img.tmp"; mkfs.vfat -F 32 -n PHONE -C "$img.tmp" 40000 >/dev/null
+export MTOOLS_SKIP_CHECK=1
+mmd -i "$img.tmp" ::/Shared
+for f in "IMG-20240101-WA0001 holiday at the lake.jpg" "IMG_20240101-WA0001 holiday at the lake.JPG" \
+         "IMG20240101-WA0001 holiday at the lake.jpg" "a-team quarterly report for the board, final.pdf" \
+         "b-team quarterly report for the board, final.pdf" \
+         "Quarterly report for the board meeting, final version 3.docx"; do
+  head -c 20000 /dev/urandom > "$work/x"; mcopy -i "$img.tmp" "$work/x" "::/Shared/$f"
+done
+mv "$img.tmp" "$img"
+)");
+    QProcess p;
+    p.start("sh", {"-c", script, "sh", image});
+    p.waitForFinished(120000);
+    return QFile::exists(image) ? image : QString();
+}
+} // namespace
+
+// The list beside the open preview pane, its name column at its narrowest:
+// look-alike names keep their beginnings and ends; the pane shows a long
+// name that nothing could preview, its caption cut in the middle so that the
+// extension stays.
+FM_TOUR_WINDOW(scan_window_names_beside_preview)
+{
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MScanDialog *w = finishedWindow(imageUnit(namesImage()));
+    MPreviewTile::setFactory({});
+    if (!w)
+        return nullptr;
+    w->findChild<QPushButton *>("ListModeButton")->click();
+    FileNodeFT *folder = findFolder(w->allFilesManager(), "Shared");
+    if (!folder || !folder->children)
+        return w;
+    w->resultPane()->setDirTreeCurrent(folder);
+    w->showNode(folder);
+    for (FileNodeFT *n : *folder->children)
+        if (w->allFilesManager()->nodeName(n).endsWith(".docx"))
+            w->onFileInfoListItemSelectionChanged(n);
+    w->resultPane()->updateNow();
+    // Shot once the pane's tile has its answer.
+    auto *tile = qobject_cast<PreviewItem *>(w->previewTile());
+    w->setProperty("fmTourReady", false);
+    w->setProperty("fmTourSettleMs", 300);
+    auto *watch = new QTimer(w);
+    QObject::connect(watch, &QTimer::timeout, w, [w, tile, watch] {
+        if (!tile || tile->state() != PreviewItem::Loading) {
+            w->setProperty("fmTourReady", true);
+            watch->stop();
+        }
+    });
+    watch->start(20);
     return w;
 }
 
@@ -288,7 +356,48 @@ FM_TOUR_WINDOW(scan_window_item_menu)
     return menu;
 }
 
-FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
+FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true, false); }
+
+namespace {
+// The engine names the pass it enters from its scan thread, and the window's
+// title follows before the call returns.
+void announceScanType(MScanDialog *w, qint32 type)
+{
+    std::atomic<bool> done{false};
+    std::thread engineThread([w, type, &done] {
+        w->SetScanType(type);
+        done = true;
+    });
+    waitFor([&done] { return done.load(); });
+    engineThread.join();
+    w->retranslateUi(); // the footer now, not at the panel's next tick
+}
+} // namespace
+
+// A paused scan whose pass has the longest English name: the footer says the
+// whole of it, the count and the size in brackets.
+FM_TOUR_WINDOW(scan_window_long_scan_title)
+{
+    MScanDialog *w = inDeepPass(false, true, true);
+    if (w)
+        announceScanType(w, 6);
+    return w;
+}
+
+// The same in German at the window's smallest size.
+FM_TOUR_WINDOW(scan_window_long_scan_title_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MScanDialog *w = inDeepPass(false, true, true);
+    if (!w) {
+        QtHelper::SetLanguageID(1, false);
+        return nullptr;
+    }
+    QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    announceScanType(w, 6);
+    w->resize(w->minimumSizeHint());
+    return w;
+}
 
 // "Restore Now" pressed with nothing chosen: after the prompt that shows how
 // to choose, the empty check boxes of the trees and the list blink; the blink
