@@ -39,6 +39,10 @@ function(fm_add_test name)
   # and a listing that runs out of time fails the whole run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data"
+               # A run through sudo names its caller as the desktop user
+               # (SUDO_UID), a plain root run names none: the cases choose
+               # their desktop user themselves, so they never inherit one.
+               ENVIRONMENT_MODIFICATION "SUDO_UID=unset:"
                RESOURCE_LOCK "${lock_name}")
 endfunction()
 
