@@ -1,13 +1,15 @@
 // FAT dates, through the engine as Veskar loads and runs it, on disk images
-// whose FAT32 partition was made by mkfs.vfat and filled by mtools with the
-// dates a user's devices leave: a file written late on a summer evening (FAT
-// keeps local wall time, shown as written), a card whose root holds a file
-// dated tomorrow (a camera with a wrong clock), roots whose entries carry
-// dates that are no dates or lie decades ahead (the volume and every path
-// stay), and a lone boot sector on random bytes (no volume comes of it).
+// whose FAT32 or FAT16 partition was made by mkfs.vfat and filled by mtools
+// with the dates a user's devices leave: a file written late on a summer
+// evening (FAT keeps local wall time, shown as written), a card whose root
+// holds a file dated tomorrow (a camera with a wrong clock), roots whose
+// entries carry dates that are no dates or lie decades ahead (the volume and
+// every path stay), and a lone boot sector on random bytes (no volume comes
+// of it).
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,31 +71,45 @@ qint64 LocalWallTime(int daysAhead, int hour, int minute)
     return qint64(mktime(&t));
 }
 
-// A disk image with one MBR partition holding a FAT32 volume; the arguments
-// are pairs of a path and a time (seconds since 1970), written in that order
-// by mcopy with the time as the entry's creation and change time (in the
-// zone of the case); a path ending in "/" is a folder.
+// The FAT volume of a card: FAT32 or FAT16, its size, and its cluster size in
+// sectors (0: what mkfs.vfat picks).
+struct CardVolume {
+    int bits = 32;
+    int kib = 40000;
+    int clusterSectors = 0;
+};
+
+// A disk image with one MBR partition holding a FAT volume; the arguments
+// after the volume's are pairs of a path and a time (seconds since 1970),
+// written in that order by mcopy with the time as the entry's creation and
+// change time (in the zone of the case); a path ending in "/" is a folder,
+// one beginning with "-" a file deleted again.
 const char *const kDatedCardScript = R"(set -eu
-img=$1; shift; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+img=$1 bits=$2 kib=$3 spc=$4; shift 4; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 export MTOOLS_SKIP_CHECK=1
 vol=$work/vol
-mkfs.vfat -F 32 -C "$vol" 40000 >/dev/null
+if [ "$spc" = 0 ]; then mkfs.vfat -F "$bits" -C "$vol" "$kib" >/dev/null
+else mkfs.vfat -F "$bits" -s "$spc" -C "$vol" "$kib" >/dev/null; fi
 while [ $# -ge 2 ]; do
   case "$1" in
     */) mmd -i "$vol" "::/${1%/}" ;;
+    -*) mdel -i "$vol" "::/${1#-}" ;;
     *) head -c 3000 /dev/urandom > "$work/f"; touch -d "@$2" "$work/f"; mcopy -m -i "$vol" "$work/f" "::/$1" ;;
   esac
   shift 2
 done
-truncate -s $(( (2048 + 80000) * 512 )) "$img"
-printf 'label: dos\nstart=2048, size=80000, type=c\n' | sfdisk -q "$img"
-dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc status=none
+sectors=$(( kib * 2 )); type=c; [ "$bits" = 32 ] || type=4
+truncate -s $(( (2048 + sectors) * 512 )) "$img"
+printf 'label: dos\nstart=2048, size=%s, type=%s\n' "$sectors" "$type" | sfdisk -q "$img"
+dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc,sparse status=none
 )";
 
-QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries)
+QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries,
+                  const CardVolume &volume = {})
 {
     const QString image = dir.filePath("card.img");
-    QStringList args{"-c", kDatedCardScript, "sh", image};
+    QStringList args{"-c", kDatedCardScript, "sh", image, QString::number(volume.bits), QString::number(volume.kib),
+                     QString::number(volume.clusterSectors)};
     for (const auto &e : entries)
         args << e.first << QString::number(e.second);
     QByteArray out;
@@ -104,8 +120,8 @@ QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> 
 quint16 FatDate(int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); }
 
 // Calls `patch` with each short entry (not a long-name part or the label) of
-// the first cluster of the root folder of the card's FAT32 volume, and writes
-// the cluster back.
+// the root folder of the card's volume (a FAT32 root's first cluster, a FAT16
+// root's fixed region), and writes the entries back.
 void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch)
 {
     QFile file(image);
@@ -118,9 +134,11 @@ void PatchRootEntries(const QString &image, const std::function<void(uchar *entr
     const auto u16 = [b](int at) { return qint64(b[at] | (b[at + 1] << 8)); };
     const auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
     const qint64 cluster = u16(11) * b[13];
-    const qint64 root = volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
+    const bool fat16 = u16(22) != 0; // FAT32 keeps its table's size at 36
+    const qint64 root = fat16 ? volume + (u16(14) + b[16] * u16(22)) * u16(11)
+                              : volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
     ASSERT_TRUE(file.seek(root));
-    QByteArray entries = file.read(cluster);
+    QByteArray entries = file.read(fat16 ? u16(17) * 32 : cluster);
     int patched = 0;
     for (int at = 0; at + 32 <= entries.size(); at += 32) {
         auto *e = reinterpret_cast<uchar *>(entries.data() + at);
@@ -153,6 +171,47 @@ QString WallText(qint64 stamp)
     char text[32];
     strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     return QString::fromLatin1(text);
+}
+
+// Every expected path (lower case, below the volume; "?" stands for the
+// first letter FAT loses with a deletion) is listed once at its
+// place, none under the folder of files whose folder is unknown, and nothing
+// else is listed. Returns the listed paths, lower case.
+QStringList ExpectEveryFileAtItsPath(const QHash<MFileID, QString> &files, const QStringList &expected)
+{
+    QStringList paths;
+    for (const QString &p : files)
+        paths << p.toLower();
+    const QString listed = paths.join(", ");
+    EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
+    for (const QString &e : expected) {
+        const QRegularExpression path(QRegularExpression::wildcardToRegularExpression(QLatin1String("*/") + e));
+        const bool atPath = std::any_of(paths.begin(), paths.end(), [&path](const QString &p) {
+            return path.match(p).hasMatch() && !p.contains(QLatin1String("noparentfolder"));
+        });
+        EXPECT_TRUE(atPath) << e.toStdString() << " among " << listed.toStdString();
+    }
+    return paths;
+}
+
+// The files a scan of the unit listed: a quick scan that reads the volume
+// as a whole lists them on a volume it makes below the unit (or below the
+// unit's copy the scan reads), which is the one holding the most files.
+QHash<MFileID, QString> FilesOfTheScan(IMDevice *unit, IMFileManager **manager)
+{
+    QHash<MFileID, QString> most;
+    QList<IMDevice *> devices{unit};
+    while (!devices.isEmpty()) {
+        IMDevice *d = devices.takeLast();
+        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+            devices.append(c);
+        const QHash<MFileID, QString> files = EngineFiles(d->GetFileManager());
+        if (d->GetFileManager() && (!*manager || files.size() > most.size())) {
+            most = files;
+            *manager = d->GetFileManager();
+        }
+    }
+    return most;
 }
 
 // Each case runs in a zone on summer time, on a card of its own.
@@ -269,18 +328,60 @@ TEST_F(FutureDates, RootEntriesWithImpossibleOrFarFutureDatesKeepEveryFileAtItsP
             ADD_FAILURE() << "no FAT32 volume: " << why.toStdString();
             continue;
         }
-        const QHash<MFileID, QString> files = ScanFiles(image, &why);
-        QStringList paths;
-        for (const QString &p : files)
-            paths << p.toLower();
-        const QString listed = paths.join(", ");
-        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
-        for (const QString &e : expected) {
-            const bool atPath = std::any_of(paths.begin(), paths.end(), [&e](const QString &p) {
-                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
-            });
-            EXPECT_TRUE(atPath) << e.toStdString() << " among " << listed.toStdString();
+        ExpectEveryFileAtItsPath(ScanFiles(image, &why), expected);
+    }
+}
+
+// A FAT16 card from a device whose clock ran decades fast: the folders in
+// its root are dated in the 2090s. The volume's own tree is walked from its
+// root, so every file stays at its path (a file deleted in a live folder
+// too), whatever the dates, and the folders show their dates as written.
+TEST_F(FutureDates, AFat16VolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtItsPath)
+{
+    const qint64 now = qint64(time(nullptr));
+    const QStringList expected = {"notes.txt",       "dcim/img_0002.jpg", "dcim/img_0003.jpg",
+                                  "docs/report.pdf", "docs/deep/a.txt",   "docs/?one.txt"};
+    const CardVolume cases[] = {{16, 32 * 1024, 4}, {16, 128 * 1024, 16}}; // 2 KiB and 8 KiB clusters
+    for (const CardVolume &c : cases) {
+        SCOPED_TRACE(c.kib);
+        QTemporaryDir cardDir;
+        const QString image = DatedCard(cardDir,
+                                        {{"notes.txt", now},
+                                         {"DCIM/", now},
+                                         {"DCIM/IMG_0002.JPG", now},
+                                         {"DCIM/IMG_0003.JPG", now},
+                                         {"Docs/", now},
+                                         {"Docs/report.pdf", now},
+                                         {"Docs/gone.txt", now},
+                                         {"Docs/Deep/", now},
+                                         {"Docs/Deep/a.txt", now},
+                                         {"-Docs/gone.txt", now}},
+                                        c);
+        PatchRootEntries(image, [](uchar *entry) {
+            if (entry[11] & 0x10)
+                SetEntryDates(entry, FatDate(2095, 7, 4));
+        });
+        QString why;
+        IMDevice *unit = OpenImageUnit(image, &why, {MFS_FAT16});
+        ASSERT_TRUE(unit) << why.toStdString(); // FAT16, not "Unknown"
+        ScanUnitFiles(image, {MFS_FAT16}, &why);
+        IMFileManager *manager = nullptr;
+        const QHash<MFileID, QString> files = FilesOfTheScan(unit, &manager);
+        ASSERT_TRUE(manager);
+        ExpectEveryFileAtItsPath(files, expected);
+        // The far date shows as written, in the list's form and the pane's.
+        int dated = 0;
+        const QHash<MFileID, QString> withFolders = EngineFiles(manager, true);
+        for (auto it = withFolders.begin(); it != withFolders.end(); ++it) {
+            const QString path = it.value().toLower();
+            if (!path.endsWith("/dcim") && !path.endsWith("/docs"))
+                continue;
+            QString created, changed;
+            ASSERT_TRUE(manager->FormatDateTimes(it.key(), &created, &changed, true));
+            EXPECT_TRUE(changed.startsWith("2095-07-04 ")) << path.toStdString() << ": " << changed.toStdString();
+            ++dated;
         }
+        EXPECT_EQ(dated, 2) << QStringList(withFolders.values()).join(", ").toStdString();
     }
 }
 
@@ -309,17 +410,7 @@ TEST_F(FutureDates, AnExFatVolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtI
         IMFileManager *manager = nullptr;
         const QHash<MFileID, QString> files = ScanUnitFiles(image, {MFS_ExFAT}, &why, &manager);
         ASSERT_TRUE(manager) << why.toStdString();
-        QStringList paths;
-        for (const QString &p : files)
-            paths << p.toLower();
-        const QString listed = paths.join(", ");
-        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
-        for (const QString &e : expected) {
-            const auto at = std::find_if(paths.begin(), paths.end(), [&e](const QString &p) {
-                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
-            });
-            EXPECT_NE(at, paths.end()) << e.toStdString() << " among " << listed.toStdString();
-        }
+        ExpectEveryFileAtItsPath(files, expected);
         // The far date shows as written, in the list's form and the pane's.
         for (auto it = files.begin(); it != files.end(); ++it) {
             if (!it.value().toLower().endsWith("img_0002.jpg"))
