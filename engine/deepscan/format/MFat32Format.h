@@ -125,9 +125,11 @@ private:
     QList<MFileRecord *> m_collected;
     // FAT16 (known geometry): the records of m_collected read from the root
     // region or from a directory whose "." entry lies where the volume puts
-    // that cluster, and the live folders reached from the root so far. A
-    // record of the one kind whose folder is of the other is the volume's
-    // own tree; any other stays a scan record, its dates deciding.
+    // that cluster (anchored), and the live folders reached from the root so
+    // far. An anchored record listed in one of those folders belongs to the
+    // volume's own tree and is placed whatever its dates; any other record
+    // (also one whose folder joins the tree only after it was posted) stays
+    // a scan record, its dates deciding.
     QSet<const MFileRecord *> m_anchored;
     QSet<quint64> m_treeFolders;
     int m_made = 0;

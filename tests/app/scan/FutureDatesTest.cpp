@@ -71,97 +71,6 @@ qint64 LocalWallTime(int daysAhead, int hour, int minute)
     return qint64(mktime(&t));
 }
 
-// The FAT volume of a card: FAT32 or FAT16, its size, and its cluster size in
-// sectors (0: what mkfs.vfat picks).
-struct CardVolume {
-    int bits = 32;
-    int kib = 40000;
-    int clusterSectors = 0;
-};
-
-// A disk image with one MBR partition holding a FAT volume; the arguments
-// after the volume's are pairs of a path and a time (seconds since 1970),
-// written in that order by mcopy with the time as the entry's creation and
-// change time (in the zone of the case); a path ending in "/" is a folder,
-// one beginning with "-" a file deleted again.
-const char *const kDatedCardScript = R"(set -eu
-img=$1 bits=$2 kib=$3 spc=$4; shift 4; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export MTOOLS_SKIP_CHECK=1
-vol=$work/vol
-if [ "$spc" = 0 ]; then mkfs.vfat -F "$bits" -C "$vol" "$kib" >/dev/null
-else mkfs.vfat -F "$bits" -s "$spc" -C "$vol" "$kib" >/dev/null; fi
-while [ $# -ge 2 ]; do
-  case "$1" in
-    */) mmd -i "$vol" "::/${1%/}" ;;
-    -*) mdel -i "$vol" "::/${1#-}" ;;
-    *) head -c 3000 /dev/urandom > "$work/f"; touch -d "@$2" "$work/f"; mcopy -m -i "$vol" "$work/f" "::/$1" ;;
-  esac
-  shift 2
-done
-sectors=$(( kib * 2 )); type=c; [ "$bits" = 32 ] || type=4
-truncate -s $(( (2048 + sectors) * 512 )) "$img"
-printf 'label: dos\nstart=2048, size=%s, type=%s\n' "$sectors" "$type" | sfdisk -q "$img"
-dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc,sparse status=none
-)";
-
-QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries,
-                  const CardVolume &volume = {})
-{
-    const QString image = dir.filePath("card.img");
-    QStringList args{"-c", kDatedCardScript, "sh", image, QString::number(volume.bits), QString::number(volume.kib),
-                     QString::number(volume.clusterSectors)};
-    for (const auto &e : entries)
-        args << e.first << QString::number(e.second);
-    QByteArray out;
-    EXPECT_EQ(fmtest::Run("sh", args, &out), 0) << out.constData();
-    return image;
-}
-
-quint16 FatDate(int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); }
-
-// Calls `patch` with each short entry (not a long-name part or the label) of
-// the root folder of the card's volume (a FAT32 root's first cluster, a FAT16
-// root's fixed region), and writes the entries back.
-void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch)
-{
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 volume = 2048 * 512;
-    ASSERT_TRUE(file.seek(volume));
-    const QByteArray boot = file.read(512);
-    ASSERT_EQ(boot.size(), 512);
-    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
-    const auto u16 = [b](int at) { return qint64(b[at] | (b[at + 1] << 8)); };
-    const auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
-    const qint64 cluster = u16(11) * b[13];
-    const bool fat16 = u16(22) != 0; // FAT32 keeps its table's size at 36
-    const qint64 root = fat16 ? volume + (u16(14) + b[16] * u16(22)) * u16(11)
-                              : volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
-    ASSERT_TRUE(file.seek(root));
-    QByteArray entries = file.read(fat16 ? u16(17) * 32 : cluster);
-    int patched = 0;
-    for (int at = 0; at + 32 <= entries.size(); at += 32) {
-        auto *e = reinterpret_cast<uchar *>(entries.data() + at);
-        if (e[0] == 0)
-            break;
-        if (e[11] == 0x0F || (e[11] & 0x08))
-            continue;
-        patch(e);
-        ++patched;
-    }
-    ASSERT_GT(patched, 0);
-    ASSERT_TRUE(file.seek(root));
-    ASSERT_EQ(file.write(entries), entries.size());
-}
-
-void SetEntryDates(uchar *entry, quint16 date)
-{
-    for (int at : {16, 18, 24}) { // created, accessed, changed
-        entry[at] = uchar(date & 0xFF);
-        entry[at + 1] = uchar(date >> 8);
-    }
-}
-
 // The local wall time of a stamp as the file list shows it.
 QString WallText(qint64 stamp)
 {
@@ -383,6 +292,66 @@ TEST_F(FutureDates, AFat16VolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtIt
         }
         EXPECT_EQ(dated, 2) << QStringList(withFolders.values()).join(", ").toStdString();
     }
+}
+
+// A copy of a FAT16 folder's first cluster in a file's data (a disk image
+// kept on the card, say) looks like that folder but lies elsewhere: it is no
+// part of the volume's tree, so an entry only the copy holds is judged by its
+// dates, and one dated in the 2090s is not listed in the folder.
+TEST_F(FutureDates, AFat16ClusterThatOnlyLooksLikeAFolderKeepsItsFarDatedEntriesOut)
+{
+    const qint64 now = qint64(time(nullptr));
+    const QString image = DatedCard(dir, {{"notes.txt", now}, {"DCIM/", now}, {"DCIM/IMG_0002.JPG", now}},
+                                    {16, 32 * 1024, 4});
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 volume = 2048 * 512;
+    ASSERT_TRUE(file.seek(volume));
+    const QByteArray boot = file.read(512);
+    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
+    const auto u16 = [](const uchar *at) { return qint64(at[0] | (at[1] << 8)); };
+    const qint64 sector = u16(b + 11), clusterBytes = sector * b[13];
+    const qint64 root = volume + (u16(b + 14) + b[16] * u16(b + 22)) * sector;
+    const qint64 data = root + u16(b + 17) * 32;
+    ASSERT_TRUE(file.seek(root));
+    const QByteArray rootEntries = file.read(u16(b + 17) * 32);
+    qint64 folderCluster = 0, notesCluster = 0;
+    for (int at = 0; at + 32 <= rootEntries.size(); at += 32) {
+        const auto *e = reinterpret_cast<const uchar *>(rootEntries.constData() + at);
+        if (rootEntries.mid(at, 11) == "DCIM       ")
+            folderCluster = u16(e + 26);
+        if (rootEntries.mid(at, 11) == "NOTES   TXT")
+            notesCluster = u16(e + 26);
+    }
+    ASSERT_GE(folderCluster, 2);
+    ASSERT_GE(notesCluster, 2);
+    // The copy of DCIM's cluster, with an entry of its own after the others,
+    // over the first cluster of notes.txt.
+    ASSERT_TRUE(file.seek(data + (folderCluster - 2) * clusterBytes));
+    QByteArray copy = file.read(clusterBytes);
+    int end = 0;
+    while (end + 32 <= copy.size() && copy.at(end) != 0)
+        end += 32;
+    ASSERT_LT(end + 32, copy.size());
+    QByteArray stray(32, '\0');
+    stray.replace(0, 11, "STRAY   TXT");
+    auto *e = reinterpret_cast<uchar *>(stray.data());
+    e[11] = 0x20;
+    SetEntryDates(e, FatDate(2095, 7, 4));
+    e[27] = 0x03; // cluster 768, which nothing holds
+    e[28] = 100;
+    copy.replace(end, 32, stray);
+    ASSERT_TRUE(file.seek(data + (notesCluster - 2) * clusterBytes));
+    ASSERT_EQ(file.write(copy), copy.size());
+    file.close();
+
+    QString why;
+    ASSERT_TRUE(OpenImageUnit(image, &why, {MFS_FAT16})) << why.toStdString();
+    ScanUnitFiles(image, {MFS_FAT16}, &why);
+    IMFileManager *manager = nullptr;
+    const QHash<MFileID, QString> files = FilesOfTheScan(OpenImageUnit(image, &why, {MFS_FAT16}), &manager);
+    ASSERT_TRUE(manager);
+    ExpectEveryFileAtItsPath(files, {"notes.txt", "dcim/img_0002.jpg"});
 }
 
 // An exFAT card from a device whose clock ran decades fast: its folders (and

@@ -2542,6 +2542,63 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
     EXPECT_EQ(names, QSet<QString>({"img_0002.jpg", "gone.txt"}));
 }
 
+// A FAT16 card whose folders a device with a fast clock dated in 2095: the
+// folders stay in the volume's tree with their files in them, and the list
+// shows their dates as written.
+TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    fmtest::RestoredEnv keepZone("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    const auto zoneBack = qScopeGuard([] { tzset(); });
+    QTemporaryDir dir;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"notes.txt", now}, {"DCIM/", now}, {"DCIM/IMG_0002.JPG", now}, {"Docs/", now}, {"Docs/report.pdf", now}},
+        {16, 48 * 1024, 8});
+    scantest::PatchRootEntries(image, [](uchar *entry) {
+        if (entry[11] & 0x10)
+            scantest::SetEntryDates(entry, scantest::FatDate(2095, 7, 4));
+    });
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT16});
+    ASSERT_TRUE(unit) << why.toStdString();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, unit));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileSystemMgr *m = w.allFilesManager();
+    FileNodeFT *notes = findByName(m, "notes.txt", false);
+    ASSERT_TRUE(notes && notes->parent);
+    FileNodeFT *volume = notes->parent;
+    for (const char *name : {"IMG_0002.JPG", "report.pdf"}) {
+        FileNodeFT *file = findByName(m, name, false);
+        ASSERT_TRUE(file && file->parent) << name;
+        const QString folder = m->nodeName(file->parent);
+        EXPECT_TRUE(folder == "DCIM" || folder == "Docs") << name << " lies in " << folder.toStdString();
+        EXPECT_EQ(file->parent->parent, volume) << name << "'s folder lies outside the volume's root";
+    }
+    w.resultPane()->setDirTreeCurrent(volume);
+    w.showNode(volume);
+    w.resultPane()->updateNow();
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    auto changeText = [&](const QString &name) {
+        for (const RowHolder &h : w.resultPane()->fileList()->rowHolders())
+            if (m->nodeName(rows->nodeAt(h.row)) == name && h.cells.size() > 3)
+                if (auto *label = qobject_cast<QLabel *>(h.cells[3]))
+                    return label->text();
+        return QStringLiteral("(no row)");
+    };
+    // The view binds its cells to the folder's rows once it has laid them out.
+    waitFor([&] { return changeText("notes.txt").startsWith(QDate::currentDate().toString(Qt::ISODate)); }, 10000);
+    EXPECT_TRUE(changeText("DCIM").startsWith("2095-07-04 ")) << changeText("DCIM").toStdString();
+    EXPECT_TRUE(changeText("Docs").startsWith("2095-07-04 ")) << changeText("Docs").toStdString();
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
