@@ -220,7 +220,11 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
             } else {
                 NoteDirectory(o, sector, ss, &folder, true);
             }
+            const int first = m_collected.size();
             used = ParseRun(o, sector, bytes, folder, true, &m_collected, true);
+            if (!m_fat32 && (fixedRoot || StartsOwnDirectory(o, sector, ss)))
+                for (int k = first; k < m_collected.size(); ++k)
+                    m_anchored.insert(m_collected.at(k));
         }
         const quint32 sectors = qMax<quint32>((used + ss - 1) / ss, 1);
         if (used)
@@ -230,6 +234,13 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
     }
     if (before >= 1 && m_collected.size() == before)
         HandleFiles();
+}
+
+bool MFat32Format::StartsOwnDirectory(quint64 o, const quint8 *sector, quint32 ss) const
+{
+    quint32 parent = 0, own = 0;
+    return MFAT::ReadDotEntries(sector, ss, &parent, &own) && parent != own && own >= 2 &&
+           m_device->ClusterToOffset(own) == o;
 }
 
 quint32 MFat32Format::RunBytes(IMAnalyzeBuffer *buffer, quint32 i, quint32 count, quint32 ss)
@@ -492,8 +503,36 @@ void MFat32Format::HandleFiles()
         }
         survivors.append(keep);
     }
+    const QSet<const MFileRecord *> tree = OwnTree(survivors);
+    m_anchored.clear();
     for (MFileRecord *r : survivors)
-        Post(m_device, r);
+        Post(m_device, r, tree.contains(r) ? MPost_VolumeTree : MPost_Scan);
+}
+
+QSet<const MFileRecord *> MFat32Format::OwnTree(const QList<MFileRecord *> &records)
+{
+    QSet<const MFileRecord *> tree;
+    if (m_anchored.isEmpty())
+        return tree;
+    if (m_treeFolders.isEmpty()) {
+        MFileManager *fm = Manager(m_device);
+        m_treeFolders.insert(fm ? fm->GetRootId() : 0);
+    }
+    // A live folder listed in a folder of the tree joins it; the walk goes
+    // on until no folder joins, so the order of the records does not matter.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const MFileRecord *r : records) {
+            if (tree.contains(r) || !m_anchored.contains(r) || !m_treeFolders.contains(r->parentId))
+                continue;
+            tree.insert(r);
+            if (IsFolderRecord(r) && !IsDeletedRecord(r) && r->id != 0 && !m_treeFolders.contains(r->id)) {
+                m_treeFolders.insert(r->id);
+                grew = true;
+            }
+        }
+    }
+    return tree;
 }
 
 void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
@@ -710,6 +749,8 @@ bool MFat32Format::AnalyzeFinish(bool)
     }
     m_folderSectors.clear();
     m_folderIds.clear();
+    m_anchored.clear();
+    m_treeFolders.clear();
     ReleaseForeign("MFat32Format::AnalyzeFinish");
     for (MFileRecord *r : m_collected)
         r->Release("MFat32Format::AnalyzeFinish", __LINE__);
@@ -736,4 +777,6 @@ void MFat32Format::Clear()
     for (MFileRecord *r : m_collected)
         r->Release("MFat32Format::Clear", __LINE__);
     m_collected.clear();
+    m_anchored.clear();
+    m_treeFolders.clear();
 }

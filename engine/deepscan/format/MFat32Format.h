@@ -60,6 +60,12 @@ private:
     quint32 ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
                      QList<MFileRecord *> *out, bool keepDots = false, bool anyGeometry = false);
     void NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map);
+    // Whether the sector at o begins a directory whose "." entry names the
+    // cluster the volume puts at o (not a copy of one elsewhere).
+    bool StartsOwnDirectory(quint64 o, const quint8 *sector, quint32 ss) const;
+    // Of the records about to be posted, those of the volume's own tree:
+    // anchored and listed in the root or in a live folder reached from it.
+    QSet<const MFileRecord *> OwnTree(const QList<MFileRecord *> &records);
     bool InRootChain(quint64 o);
     quint64 VolumeTag(const MDeviceGeometry &g) const { return g.rangeStart + g.startOffset; }
     void AddVolume(const MDeviceGeometry &g, bool fromBoot);
@@ -117,5 +123,14 @@ private:
     bool m_fat32 = false;
     MFatTable m_table;
     QList<MFileRecord *> m_collected;
+    // FAT16 (known geometry): the records of m_collected read from the root
+    // region or from a directory whose "." entry lies where the volume puts
+    // that cluster (anchored), and the live folders reached from the root so
+    // far. An anchored record listed in one of those folders belongs to the
+    // volume's own tree and is placed whatever its dates; any other record
+    // (also one whose folder joins the tree only after it was posted) stays
+    // a scan record, its dates deciding.
+    QSet<const MFileRecord *> m_anchored;
+    QSet<quint64> m_treeFolders;
     int m_made = 0;
 };

@@ -93,12 +93,12 @@ void MFormatBase::WakeVolumes()
     }
 }
 
-void MFormatBase::Post(IMDevice *volume, MFileRecord *record)
+void MFormatBase::Post(IMDevice *volume, MFileRecord *record, int kind)
 {
     MFileManager *fm = Manager(volume);
     if (!fm) {
         record->Release("MFormatBase::Post", __LINE__);
         return;
     }
-    fm->PostRecord(record, 1);
+    fm->PostRecord(record, kind);
 }

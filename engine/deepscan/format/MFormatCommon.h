@@ -53,7 +53,8 @@ protected:
     void ReleasePending(const char *tag);
     void DropVolumes();
     void WakeVolumes();
-    static void Post(IMDevice *volume, MFileRecord *record);
+    // kind: an MPostKind (a plain scan record unless told otherwise).
+    static void Post(IMDevice *volume, MFileRecord *record, int kind = 1);
 
     IMDevice *m_device = nullptr;   // the scanned device, or the work volume standing in for it
     IMDevice *m_scanned = nullptr;  // the scanned device as given

@@ -1,13 +1,15 @@
 // FAT dates, through the engine as Veskar loads and runs it, on disk images
-// whose FAT32 partition was made by mkfs.vfat and filled by mtools with the
-// dates a user's devices leave: a file written late on a summer evening (FAT
-// keeps local wall time, shown as written), a card whose root holds a file
-// dated tomorrow (a camera with a wrong clock), roots whose entries carry
-// dates that are no dates or lie decades ahead (the volume and every path
-// stay), and a lone boot sector on random bytes (no volume comes of it).
+// whose FAT32 or FAT16 partition was made by mkfs.vfat and filled by mtools
+// with the dates a user's devices leave: a file written late on a summer
+// evening (FAT keeps local wall time, shown as written), a card whose root
+// holds a file dated tomorrow (a camera with a wrong clock), roots whose
+// entries carry dates that are no dates or lie decades ahead (the volume and
+// every path stay), and a lone boot sector on random bytes (no volume comes
+// of it).
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,81 +71,6 @@ qint64 LocalWallTime(int daysAhead, int hour, int minute)
     return qint64(mktime(&t));
 }
 
-// A disk image with one MBR partition holding a FAT32 volume; the arguments
-// are pairs of a path and a time (seconds since 1970), written in that order
-// by mcopy with the time as the entry's creation and change time (in the
-// zone of the case); a path ending in "/" is a folder.
-const char *const kDatedCardScript = R"(set -eu
-img=$1; shift; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export MTOOLS_SKIP_CHECK=1
-vol=$work/vol
-mkfs.vfat -F 32 -C "$vol" 40000 >/dev/null
-while [ $# -ge 2 ]; do
-  case "$1" in
-    */) mmd -i "$vol" "::/${1%/}" ;;
-    *) head -c 3000 /dev/urandom > "$work/f"; touch -d "@$2" "$work/f"; mcopy -m -i "$vol" "$work/f" "::/$1" ;;
-  esac
-  shift 2
-done
-truncate -s $(( (2048 + 80000) * 512 )) "$img"
-printf 'label: dos\nstart=2048, size=80000, type=c\n' | sfdisk -q "$img"
-dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc status=none
-)";
-
-QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries)
-{
-    const QString image = dir.filePath("card.img");
-    QStringList args{"-c", kDatedCardScript, "sh", image};
-    for (const auto &e : entries)
-        args << e.first << QString::number(e.second);
-    QByteArray out;
-    EXPECT_EQ(fmtest::Run("sh", args, &out), 0) << out.constData();
-    return image;
-}
-
-quint16 FatDate(int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); }
-
-// Calls `patch` with each short entry (not a long-name part or the label) of
-// the first cluster of the root folder of the card's FAT32 volume, and writes
-// the cluster back.
-void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch)
-{
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 volume = 2048 * 512;
-    ASSERT_TRUE(file.seek(volume));
-    const QByteArray boot = file.read(512);
-    ASSERT_EQ(boot.size(), 512);
-    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
-    const auto u16 = [b](int at) { return qint64(b[at] | (b[at + 1] << 8)); };
-    const auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
-    const qint64 cluster = u16(11) * b[13];
-    const qint64 root = volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
-    ASSERT_TRUE(file.seek(root));
-    QByteArray entries = file.read(cluster);
-    int patched = 0;
-    for (int at = 0; at + 32 <= entries.size(); at += 32) {
-        auto *e = reinterpret_cast<uchar *>(entries.data() + at);
-        if (e[0] == 0)
-            break;
-        if (e[11] == 0x0F || (e[11] & 0x08))
-            continue;
-        patch(e);
-        ++patched;
-    }
-    ASSERT_GT(patched, 0);
-    ASSERT_TRUE(file.seek(root));
-    ASSERT_EQ(file.write(entries), entries.size());
-}
-
-void SetEntryDates(uchar *entry, quint16 date)
-{
-    for (int at : {16, 18, 24}) { // created, accessed, changed
-        entry[at] = uchar(date & 0xFF);
-        entry[at + 1] = uchar(date >> 8);
-    }
-}
-
 // The local wall time of a stamp as the file list shows it.
 QString WallText(qint64 stamp)
 {
@@ -153,6 +80,47 @@ QString WallText(qint64 stamp)
     char text[32];
     strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     return QString::fromLatin1(text);
+}
+
+// Every expected path (lower case, below the volume; "?" stands for the
+// first letter FAT loses with a deletion) is listed once at its
+// place, none under the folder of files whose folder is unknown, and nothing
+// else is listed. Returns the listed paths, lower case.
+QStringList ExpectEveryFileAtItsPath(const QHash<MFileID, QString> &files, const QStringList &expected)
+{
+    QStringList paths;
+    for (const QString &p : files)
+        paths << p.toLower();
+    const QString listed = paths.join(", ");
+    EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
+    for (const QString &e : expected) {
+        const QRegularExpression path(QRegularExpression::wildcardToRegularExpression(QLatin1String("*/") + e));
+        const bool atPath = std::any_of(paths.begin(), paths.end(), [&path](const QString &p) {
+            return path.match(p).hasMatch() && !p.contains(QLatin1String("noparentfolder"));
+        });
+        EXPECT_TRUE(atPath) << e.toStdString() << " among " << listed.toStdString();
+    }
+    return paths;
+}
+
+// The files a scan of the unit listed: a quick scan that reads the volume
+// as a whole lists them on a volume it makes below the unit (or below the
+// unit's copy the scan reads), which is the one holding the most files.
+QHash<MFileID, QString> FilesOfTheScan(IMDevice *unit, IMFileManager **manager)
+{
+    QHash<MFileID, QString> most;
+    QList<IMDevice *> devices{unit};
+    while (!devices.isEmpty()) {
+        IMDevice *d = devices.takeLast();
+        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+            devices.append(c);
+        const QHash<MFileID, QString> files = EngineFiles(d->GetFileManager());
+        if (d->GetFileManager() && (!*manager || files.size() > most.size())) {
+            most = files;
+            *manager = d->GetFileManager();
+        }
+    }
+    return most;
 }
 
 // Each case runs in a zone on summer time, on a card of its own.
@@ -269,19 +237,121 @@ TEST_F(FutureDates, RootEntriesWithImpossibleOrFarFutureDatesKeepEveryFileAtItsP
             ADD_FAILURE() << "no FAT32 volume: " << why.toStdString();
             continue;
         }
-        const QHash<MFileID, QString> files = ScanFiles(image, &why);
-        QStringList paths;
-        for (const QString &p : files)
-            paths << p.toLower();
-        const QString listed = paths.join(", ");
-        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
-        for (const QString &e : expected) {
-            const bool atPath = std::any_of(paths.begin(), paths.end(), [&e](const QString &p) {
-                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
-            });
-            EXPECT_TRUE(atPath) << e.toStdString() << " among " << listed.toStdString();
-        }
+        ExpectEveryFileAtItsPath(ScanFiles(image, &why), expected);
     }
+}
+
+// A FAT16 card from a device whose clock ran decades fast: the folders in
+// its root are dated in the 2090s. The volume's own tree is walked from its
+// root, so every file stays at its path (a file deleted in a live folder
+// too), whatever the dates, and the folders show their dates as written.
+TEST_F(FutureDates, AFat16VolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtItsPath)
+{
+    const qint64 now = qint64(time(nullptr));
+    const QStringList expected = {"notes.txt",       "dcim/img_0002.jpg", "dcim/img_0003.jpg",
+                                  "docs/report.pdf", "docs/deep/a.txt",   "docs/?one.txt"};
+    const CardVolume cases[] = {{16, 32 * 1024, 4}, {16, 128 * 1024, 16}}; // 2 KiB and 8 KiB clusters
+    for (const CardVolume &c : cases) {
+        SCOPED_TRACE(c.kib);
+        QTemporaryDir cardDir;
+        const QString image = DatedCard(cardDir,
+                                        {{"notes.txt", now},
+                                         {"DCIM/", now},
+                                         {"DCIM/IMG_0002.JPG", now},
+                                         {"DCIM/IMG_0003.JPG", now},
+                                         {"Docs/", now},
+                                         {"Docs/report.pdf", now},
+                                         {"Docs/gone.txt", now},
+                                         {"Docs/Deep/", now},
+                                         {"Docs/Deep/a.txt", now},
+                                         {"-Docs/gone.txt", now}},
+                                        c);
+        PatchRootEntries(image, [](uchar *entry) {
+            if (entry[11] & 0x10)
+                SetEntryDates(entry, FatDate(2095, 7, 4));
+        });
+        QString why;
+        IMDevice *unit = OpenImageUnit(image, &why, {MFS_FAT16});
+        ASSERT_TRUE(unit) << why.toStdString(); // FAT16, not "Unknown"
+        ScanUnitFiles(image, {MFS_FAT16}, &why);
+        IMFileManager *manager = nullptr;
+        const QHash<MFileID, QString> files = FilesOfTheScan(unit, &manager);
+        ASSERT_TRUE(manager);
+        ExpectEveryFileAtItsPath(files, expected);
+        // The far date shows as written, in the list's form and the pane's.
+        int dated = 0;
+        const QHash<MFileID, QString> withFolders = EngineFiles(manager, true);
+        for (auto it = withFolders.begin(); it != withFolders.end(); ++it) {
+            const QString path = it.value().toLower();
+            if (!path.endsWith("/dcim") && !path.endsWith("/docs"))
+                continue;
+            QString created, changed;
+            ASSERT_TRUE(manager->FormatDateTimes(it.key(), &created, &changed, true));
+            EXPECT_TRUE(changed.startsWith("2095-07-04 ")) << path.toStdString() << ": " << changed.toStdString();
+            ++dated;
+        }
+        EXPECT_EQ(dated, 2) << QStringList(withFolders.values()).join(", ").toStdString();
+    }
+}
+
+// A copy of a FAT16 folder's first cluster in a file's data (a disk image
+// kept on the card, say) looks like that folder but lies elsewhere: it is no
+// part of the volume's tree, so an entry only the copy holds is judged by its
+// dates, and one dated in the 2090s is not listed in the folder.
+TEST_F(FutureDates, AFat16ClusterThatOnlyLooksLikeAFolderKeepsItsFarDatedEntriesOut)
+{
+    const qint64 now = qint64(time(nullptr));
+    const QString image = DatedCard(dir, {{"notes.txt", now}, {"DCIM/", now}, {"DCIM/IMG_0002.JPG", now}},
+                                    {16, 32 * 1024, 4});
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 volume = 2048 * 512;
+    ASSERT_TRUE(file.seek(volume));
+    const QByteArray boot = file.read(512);
+    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
+    const auto u16 = [](const uchar *at) { return qint64(at[0] | (at[1] << 8)); };
+    const qint64 sector = u16(b + 11), clusterBytes = sector * b[13];
+    const qint64 root = volume + (u16(b + 14) + b[16] * u16(b + 22)) * sector;
+    const qint64 data = root + u16(b + 17) * 32;
+    ASSERT_TRUE(file.seek(root));
+    const QByteArray rootEntries = file.read(u16(b + 17) * 32);
+    qint64 folderCluster = 0, notesCluster = 0;
+    for (int at = 0; at + 32 <= rootEntries.size(); at += 32) {
+        const auto *e = reinterpret_cast<const uchar *>(rootEntries.constData() + at);
+        if (rootEntries.mid(at, 11) == "DCIM       ")
+            folderCluster = u16(e + 26);
+        if (rootEntries.mid(at, 11) == "NOTES   TXT")
+            notesCluster = u16(e + 26);
+    }
+    ASSERT_GE(folderCluster, 2);
+    ASSERT_GE(notesCluster, 2);
+    // The copy of DCIM's cluster, with an entry of its own after the others,
+    // over the first cluster of notes.txt.
+    ASSERT_TRUE(file.seek(data + (folderCluster - 2) * clusterBytes));
+    QByteArray copy = file.read(clusterBytes);
+    int end = 0;
+    while (end + 32 <= copy.size() && copy.at(end) != 0)
+        end += 32;
+    ASSERT_LT(end + 32, copy.size());
+    QByteArray stray(32, '\0');
+    stray.replace(0, 11, "STRAY   TXT");
+    auto *e = reinterpret_cast<uchar *>(stray.data());
+    e[11] = 0x20;
+    SetEntryDates(e, FatDate(2095, 7, 4));
+    e[27] = 0x03; // cluster 768, which nothing holds
+    e[28] = 100;
+    copy.replace(end, 32, stray);
+    ASSERT_TRUE(file.seek(data + (notesCluster - 2) * clusterBytes));
+    ASSERT_EQ(file.write(copy), copy.size());
+    file.close();
+
+    QString why;
+    ASSERT_TRUE(OpenImageUnit(image, &why, {MFS_FAT16})) << why.toStdString();
+    ScanUnitFiles(image, {MFS_FAT16}, &why);
+    IMFileManager *manager = nullptr;
+    const QHash<MFileID, QString> files = FilesOfTheScan(OpenImageUnit(image, &why, {MFS_FAT16}), &manager);
+    ASSERT_TRUE(manager);
+    ExpectEveryFileAtItsPath(files, {"notes.txt", "dcim/img_0002.jpg"});
 }
 
 // An exFAT card from a device whose clock ran decades fast: its folders (and
@@ -309,17 +379,7 @@ TEST_F(FutureDates, AnExFatVolumeWhoseFoldersAreDatedInThe2090sKeepsEveryFileAtI
         IMFileManager *manager = nullptr;
         const QHash<MFileID, QString> files = ScanUnitFiles(image, {MFS_ExFAT}, &why, &manager);
         ASSERT_TRUE(manager) << why.toStdString();
-        QStringList paths;
-        for (const QString &p : files)
-            paths << p.toLower();
-        const QString listed = paths.join(", ");
-        EXPECT_EQ(paths.size(), expected.size()) << listed.toStdString();
-        for (const QString &e : expected) {
-            const auto at = std::find_if(paths.begin(), paths.end(), [&e](const QString &p) {
-                return p.endsWith(QLatin1Char('/') + e) && !p.contains(QLatin1String("noparentfolder"));
-            });
-            EXPECT_NE(at, paths.end()) << e.toStdString() << " among " << listed.toStdString();
-        }
+        ExpectEveryFileAtItsPath(files, expected);
         // The far date shows as written, in the list's form and the pane's.
         for (auto it = files.begin(); it != files.end(); ++it) {
             if (!it.value().toLower().endsWith("img_0002.jpg"))

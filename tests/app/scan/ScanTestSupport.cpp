@@ -334,4 +334,84 @@ FuseMount::~FuseMount()
         fmtest::Unmount(m_point);
 }
 
+// A disk image with one MBR partition holding a FAT volume; the arguments
+// after the volume's are pairs of a path and a time (seconds since 1970),
+// written in that order by mcopy with the time as the entry's creation and
+// change time (in the zone of the case); a path ending in "/" is a folder,
+// one beginning with "-" a file deleted again.
+const char *const kDatedCardScript = R"(set -eu
+img=$1 bits=$2 kib=$3 spc=$4; shift 4; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+export MTOOLS_SKIP_CHECK=1
+vol=$work/vol
+if [ "$spc" = 0 ]; then mkfs.vfat -F "$bits" -C "$vol" "$kib" >/dev/null
+else mkfs.vfat -F "$bits" -s "$spc" -C "$vol" "$kib" >/dev/null; fi
+while [ $# -ge 2 ]; do
+  case "$1" in
+    */) mmd -i "$vol" "::/${1%/}" ;;
+    -*) mdel -i "$vol" "::/${1#-}" ;;
+    *) head -c 3000 /dev/urandom > "$work/f"; touch -d "@$2" "$work/f"; mcopy -m -i "$vol" "$work/f" "::/$1" ;;
+  esac
+  shift 2
+done
+sectors=$(( kib * 2 )); type=c; [ "$bits" = 32 ] || type=4
+truncate -s $(( (2048 + sectors) * 512 )) "$img"
+printf 'label: dos\nstart=2048, size=%s, type=%s\n' "$sectors" "$type" | sfdisk -q "$img"
+dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc,sparse status=none
+)";
+
+QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries,
+                  const CardVolume &volume)
+{
+    const QString image = dir.filePath("card.img");
+    QStringList args{"-c", kDatedCardScript, "sh", image, QString::number(volume.bits), QString::number(volume.kib),
+                     QString::number(volume.clusterSectors)};
+    for (const auto &e : entries)
+        args << e.first << QString::number(e.second);
+    QByteArray out;
+    EXPECT_EQ(fmtest::Run("sh", args, &out), 0) << out.constData();
+    return image;
+}
+
+quint16 FatDate(int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); }
+
+void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch)
+{
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 volume = 2048 * 512;
+    ASSERT_TRUE(file.seek(volume));
+    const QByteArray boot = file.read(512);
+    ASSERT_EQ(boot.size(), 512);
+    const auto *b = reinterpret_cast<const uchar *>(boot.constData());
+    const auto u16 = [b](int at) { return qint64(b[at] | (b[at + 1] << 8)); };
+    const auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
+    const qint64 cluster = u16(11) * b[13];
+    const bool fat16 = u16(22) != 0; // FAT32 keeps its table's size at 36
+    const qint64 root = fat16 ? volume + (u16(14) + b[16] * u16(22)) * u16(11)
+                              : volume + (u16(14) + b[16] * u32(36)) * u16(11) + (u32(44) - 2) * cluster;
+    ASSERT_TRUE(file.seek(root));
+    QByteArray entries = file.read(fat16 ? u16(17) * 32 : cluster);
+    int patched = 0;
+    for (int at = 0; at + 32 <= entries.size(); at += 32) {
+        auto *e = reinterpret_cast<uchar *>(entries.data() + at);
+        if (e[0] == 0)
+            break;
+        if (e[11] == 0x0F || (e[11] & 0x08))
+            continue;
+        patch(e);
+        ++patched;
+    }
+    ASSERT_GT(patched, 0);
+    ASSERT_TRUE(file.seek(root));
+    ASSERT_EQ(file.write(entries), entries.size());
+}
+
+void SetEntryDates(uchar *entry, quint16 date)
+{
+    for (int at : {16, 18, 24}) { // created, accessed, changed
+        entry[at] = uchar(date & 0xFF);
+        entry[at + 1] = uchar(date >> 8);
+    }
+}
+
 } // namespace scantest

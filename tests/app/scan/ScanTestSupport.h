@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QString>
+#include <QTemporaryDir>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,6 +80,34 @@ bool MakeExFatCard(const QString &image, quint32 clusterSize, quint32 volumeMiB,
 // notes.txt, DCIM/100CANON/IMG_0001.JPG, Docs/report.pdf and Docs/Deep/a.txt
 // are dated now.
 extern const char *const kFarDatedExFatFill;
+
+// The FAT volume of a card: FAT32 or FAT16, its size, and its cluster size in
+// sectors (0: what mkfs.vfat picks).
+struct CardVolume {
+    int bits = 32;
+    int kib = 40000;
+    int clusterSectors = 0;
+};
+
+// Makes dir's "card.img": one MBR partition at sector 2048 holding a FAT
+// volume made by mkfs.vfat and filled by mtools with the entries in order,
+// each a path and a time (seconds since 1970) given to the entry as its
+// creation and change time (in the zone of the caller); a path ending in "/"
+// is a folder, one beginning with "-" a file deleted again. Returns the
+// image's path.
+QString DatedCard(const QTemporaryDir &dir, const QList<QPair<QString, qint64>> &entries,
+                  const CardVolume &volume = {});
+
+// A FAT date field.
+quint16 FatDate(int year, int month, int day);
+
+// Calls `patch` with each short entry (not a long-name part or the label) of
+// the root folder of a DatedCard's volume (a FAT32 root's first cluster, a
+// FAT16 root's fixed region), and writes the entries back.
+void PatchRootEntries(const QString &image, const std::function<void(uchar *entry)> &patch);
+
+// Sets an entry's creation, access and change dates.
+void SetEntryDates(uchar *entry, quint16 date);
 
 // Opens the image's unit of one of the given file-system types, runs one quick
 // scan and returns the found files with their full paths (and, when asked, the

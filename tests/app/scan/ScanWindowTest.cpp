@@ -1688,6 +1688,43 @@ bool clickRow(MScanDialog *w, FileNodeFT *node)
     return false;
 }
 
+// The list's change date cell of the shown folder's row named `name`.
+QString changeDateCell(MScanDialog *w, const QString &name)
+{
+    MFileListAdapter *rows = w->resultPane()->listAdapter();
+    for (const RowHolder &h : w->resultPane()->fileList()->rowHolders())
+        if (w->allFilesManager()->nodeName(rows->nodeAt(h.row)) == name && h.cells.size() > 3)
+            if (auto *label = qobject_cast<QLabel *>(h.cells[3]))
+                return label->text();
+    return QStringLiteral("(no row)");
+}
+
+// Shows a folder in the list and waits until the view has bound its cells to
+// the folder's rows, which it does once it has laid them out: the row named
+// `today` then shows today's date.
+void showFolderRows(MScanDialog *w, FileNodeFT *folder, const QString &today)
+{
+    w->resultPane()->setDirTreeCurrent(folder);
+    w->showNode(folder);
+    w->resultPane()->updateNow();
+    waitFor([&] { return changeDateCell(w, today).startsWith(QDate::currentDate().toString(Qt::ISODate)); }, 10000);
+}
+
+// Runs a case in UTC and puts the zone the program had back at its end.
+struct UtcForTheCase {
+    UtcForTheCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    ~UtcForTheCase()
+    {
+        keep.reset();
+        tzset();
+    }
+    std::unique_ptr<fmtest::RestoredEnv> keep = std::make_unique<fmtest::RestoredEnv>("TZ");
+};
+
 // Closes every "choose files first" prompt that shows, counting them.
 struct PromptCloser {
     int shown = 0;
@@ -2611,10 +2648,7 @@ TEST(ScanWindow, AtTheDefaultSizeEveryCaptionFits)
 TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
 {
     ASSERT_TRUE(scantest::Engine::ok);
-    fmtest::RestoredEnv keepZone("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
-    const auto zoneBack = qScopeGuard([] { tzset(); });
+    const UtcForTheCase utc;
     QTemporaryDir dir;
     const QString image = dir.filePath("far.img");
     QString why;
@@ -2631,22 +2665,10 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
     QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
     FileNodeFT *folder = findByName(w.allFilesManager(), "100CANON", true);
     ASSERT_TRUE(folder) << "the folder dated 2095 is listed";
-    w.resultPane()->setDirTreeCurrent(folder);
-    w.showNode(folder);
-    w.resultPane()->updateNow();
-
     // The list: the change date column, and the sort by it (newest first).
+    showFolderRows(&w, folder, "IMG_0001.JPG");
+    EXPECT_EQ(changeDateCell(&w, "IMG_0002.JPG"), "2095-07-04 12:00:00");
     MFileListAdapter *rows = w.resultPane()->listAdapter();
-    auto changeText = [&](const QString &name) {
-        for (const RowHolder &h : w.resultPane()->fileList()->rowHolders())
-            if (w.allFilesManager()->nodeName(rows->nodeAt(h.row)) == name && h.cells.size() > 3)
-                if (auto *label = qobject_cast<QLabel *>(h.cells[3]))
-                    return label->text();
-        return QStringLiteral("(no row)");
-    };
-    // The view binds its cells to the folder's rows once it has laid them out.
-    waitFor([&] { return changeText("IMG_0001.JPG").startsWith(QDate::currentDate().toString(Qt::ISODate)); }, 10000);
-    EXPECT_EQ(changeText("IMG_0002.JPG"), "2095-07-04 12:00:00");
     rows->sortByColumn(3, 2);
     w.resultPane()->updateNow();
     ASSERT_EQ(rows->rowCount(), 2);
@@ -2673,6 +2695,49 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
     for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
         names.insert(w.searchManager()->nodeName(n).toLower());
     EXPECT_EQ(names, QSet<QString>({"img_0002.jpg", "gone.txt"}));
+}
+
+// A FAT16 card whose folders a device with a fast clock dated in 2095: the
+// folders stay in the volume's tree with their files in them, and the list
+// shows their dates as written.
+TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const UtcForTheCase utc;
+    QTemporaryDir dir;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"notes.txt", now}, {"DCIM/", now}, {"DCIM/IMG_0002.JPG", now}, {"Docs/", now}, {"Docs/report.pdf", now}},
+        {16, 48 * 1024, 8});
+    scantest::PatchRootEntries(image, [](uchar *entry) {
+        if (entry[11] & 0x10)
+            scantest::SetEntryDates(entry, scantest::FatDate(2095, 7, 4));
+    });
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT16});
+    ASSERT_TRUE(unit) << why.toStdString();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, unit));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileSystemMgr *m = w.allFilesManager();
+    FileNodeFT *notes = findByName(m, "notes.txt", false);
+    ASSERT_TRUE(notes && notes->parent);
+    FileNodeFT *volume = notes->parent;
+    for (const char *name : {"IMG_0002.JPG", "report.pdf"}) {
+        FileNodeFT *file = findByName(m, name, false);
+        ASSERT_TRUE(file && file->parent) << name;
+        const QString folder = m->nodeName(file->parent);
+        EXPECT_TRUE(folder == "DCIM" || folder == "Docs") << name << " lies in " << folder.toStdString();
+        EXPECT_EQ(file->parent->parent, volume) << name << "'s folder lies outside the volume's root";
+    }
+    showFolderRows(&w, volume, "notes.txt");
+    for (const char *name : {"DCIM", "Docs"})
+        EXPECT_TRUE(changeDateCell(&w, name).startsWith("2095-07-04 "))
+            << name << ": " << changeDateCell(&w, name).toStdString();
 }
 
 int main(int argc, char **argv)
