@@ -209,6 +209,15 @@ QString RootRunnable(const QString &program, const QStringList &besides)
     return copy;
 }
 
+void UseRootRunnableDeviceHelper()
+{
+    if (!IsRoot() || qEnvironmentVariableIsSet("FM_DEVICE_HELPER"))
+        return;
+    const QString copy = RootRunnable(QStringLiteral(FM_SUPPORT_DEVICE_HELPER));
+    if (!copy.isEmpty())
+        qputenv("FM_DEVICE_HELPER", QFile::encodeName(copy));
+}
+
 QString SharedData(const QString &name)
 {
     QString base = qEnvironmentVariable("FM_SHARED_DATA");

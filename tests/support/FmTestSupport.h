@@ -48,6 +48,11 @@ QString RootOnlyTemplate(const QString &what);
 // files or folders beside the program that it loads, copied with it. A
 // folder (of plug-ins another account loads) is copied whole the same way.
 QString RootRunnable(const QString &program, const QStringList &besides = {});
+// Names the build's device-call helper, as root may run it (RootRunnable),
+// through FM_DEVICE_HELPER for this program and the programs it starts: root
+// runs no helper from a checkout another account owns (a clone in a home),
+// and device calls would then stay in the calling process.
+void UseRootRunnableDeviceHelper();
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);
 // An ".xz" sample unpacked once (sparse) into the fixture folder; empty on failure.

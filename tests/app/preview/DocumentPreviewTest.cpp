@@ -176,7 +176,7 @@ protected:
         qputenv("FM_TESSIVO_HELPER_WAIT_MS", kHelperWaitMs);
         ASSERT_TRUE(temp.isValid());
         SetWorkerTempFolder(temp.path());
-        MOfficeLoader::setHelperPath(FM_DOVRANT);
+        MOfficeLoader::setHelperPath(fmtest::RootRunnable(QStringLiteral(FM_DOVRANT)));
     }
     void TearDown() override { qunsetenv("FM_DOVRANT_SOFFICE"); }
 
@@ -331,7 +331,7 @@ TEST_F(DocumentPreviewTest, OfficeDocumentsAndTheirReplyCodes)
             qputenv("FM_DOVRANT_SOFFICE", c.soffice);
         else
             qunsetenv("FM_DOVRANT_SOFFICE");
-        MOfficeLoader::setHelperPath(*c.helper ? QString(c.helper) : QString(FM_DOVRANT));
+        MOfficeLoader::setHelperPath(*c.helper ? QString(c.helper) : fmtest::RootRunnable(QStringLiteral(FM_DOVRANT)));
         const int starts = MOfficeLoader::helperStarts();
         const PreviewImageJob job = produce(c.name, c.bytes);
         EXPECT_EQ(job.errorCode, c.code) << c.name << " " << c.soffice << c.helper;
@@ -467,9 +467,10 @@ TEST_F(DocumentPreviewTest, PdfPagesRenderAtOnePixelPerPoint)
 
 TEST_F(DocumentPreviewTest, DamagedPdfsAreRepairedWithinTheSizeSetting)
 {
-    const QString plugin = FM_PDF_PLUGIN;
-    if (plugin.isEmpty())
+    if (QString(FM_PDF_PLUGIN).isEmpty())
         GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
+    const QString plugin = fmtest::RootRunnable(QStringLiteral(FM_PDF_PLUGIN));
+    ASSERT_FALSE(plugin.isEmpty());
     SetAppPaths(temp.path());
     MFun::SetConfigValue("auto_pdf_repair", "1");
     MFun::SetConfigValue("auto_pdf_repair_size", "20");
@@ -783,7 +784,7 @@ protected:
                                           "subjectAltName=IP:127.0.0.1"}),
                   0);
         SetWorkerTempFolder(dir.path());
-        MOfficeLoader::setHelperPath(FM_DOVRANT);
+        MOfficeLoader::setHelperPath(fmtest::RootRunnable(QStringLiteral(FM_DOVRANT)));
     }
     void TearDown() override
     {

@@ -77,6 +77,7 @@ TEST(StuckDisk, VeskarStartsClosesAndMakesWayForTheNextStart)
     FM_REQUIRE_TOOL("mkfs.vfat");
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::UseRootRunnableDeviceHelper();
     QTemporaryDir dir(QDir::tempPath() + "/fmtest-stuck-start-" + QString::number(::getpid()) + "-XXXXXX");
     ASSERT_TRUE(dir.isValid());
     QString why;
@@ -136,6 +137,7 @@ TEST(StuckDisk, SigtermDuringAScanOfTheStuckDiskEndsTheWindowsAndMakesWayForTheN
     FM_REQUIRE_ROOT();
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::UseRootRunnableDeviceHelper();
     QTemporaryDir dir(QDir::tempPath() + "/fmtest-stuck-scan-" + QString::number(::getpid()) + "-XXXXXX");
     ASSERT_TRUE(dir.isValid());
     VeskarFolder folder(false);

@@ -206,6 +206,7 @@ TEST_F(ManyDevices, MountedPackageImagesTakeNoLetters)
 // process is told, and the next refresh takes it as it is.
 TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
 {
+    fmtest::UseRootRunnableDeviceHelper();
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
     fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 * MiB);

@@ -434,6 +434,7 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
 TEST(RootClient, ImageScanEndsAndIsReapedWhileAStuckDiskIsAttached)
 {
     FM_REQUIRE_ROOT();
+    fmtest::UseRootRunnableDeviceHelper();
     FM_REQUIRE_TOOL("mkfs.vfat");
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";

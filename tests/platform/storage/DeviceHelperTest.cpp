@@ -106,6 +106,7 @@ TEST(DeviceHelper, LimitedCallsGoThroughOneHelperAndGiveTheFilesBytes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
+    fmtest::UseRootRunnableDeviceHelper();
     const quint64 started = fmplat::DeviceHelperStarts();
     {
         const fmplat::DeviceCallTimeLimit limit(std::chrono::milliseconds(20000));
