@@ -41,9 +41,14 @@ QString PartitionTypeName(int code)
     case 1: return QStringLiteral("FAT-12");
     case 4: return QStringLiteral("FAT-16B / FAT-16 / FAT-12");
     case 5: return QStringLiteral("Extended partition");
+    // The types cameras, card readers and formatting tools give FAT16
+    // volumes of 32 MB and more: a card whose only slot holds one of them
+    // is a partitioned card, not a disk without a table.
+    case 6: return QStringLiteral("FAT-16");
     case 7: return QStringLiteral("IFS, HPFS, NTFS, exFAT or other");
     case 11: return QStringLiteral("FAT-32");
     case 12: return QStringLiteral("FAT-32X (FAT-32 with LBA)");
+    case 14: return QStringLiteral("FAT-16X (FAT-16 with LBA)");
     case 15: return QStringLiteral("Extended partition with LBA");
     case 39: return QStringLiteral("Hidden NTFS (system recovery partition)");
     case 65: return QStringLiteral("Old Linux / Minix, PPC PReP Boot");

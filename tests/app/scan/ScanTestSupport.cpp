@@ -353,7 +353,10 @@ while [ $# -ge 2 ]; do
   esac
   shift 2
 done
-sectors=$(( kib * 2 )); type=c; [ "$bits" = 32 ] || type=4
+# The slot's type as tools give it: FAT32 with LBA; FAT16 up to 32 MiB (4),
+# then the larger FAT16 type (6), then FAT16 with LBA (e) beyond 64 MiB.
+sectors=$(( kib * 2 )); type=c
+if [ "$bits" != 32 ]; then type=4; [ "$kib" -le 32768 ] || type=6; [ "$kib" -le 65536 ] || type=e; fi
 truncate -s $(( (2048 + sectors) * 512 )) "$img"
 printf 'label: dos\nstart=2048, size=%s, type=%s\n' "$sectors" "$type" | sfdisk -q "$img"
 dd if="$vol" of="$img" bs=512 seek=2048 conv=notrunc,sparse status=none

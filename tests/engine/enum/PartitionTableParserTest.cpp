@@ -156,6 +156,20 @@ TEST(MbrParser, TablesWithoutRecognisedSlotsGiveNothing)
     EXPECT_TRUE(mpt::ReadMbrPartitions(tb::Record({{7, 2048, 100}}, false), disk.Reader(), 512, kDisk).isEmpty());
 }
 
+// A card whose only slot holds one of the FAT16 types lists its partition.
+TEST(MbrParser, ASingleFat16SlotOfEveryCommonTypeIsAPartition)
+{
+    SparseDisk disk{kDisk};
+    for (const int type : {4, 6, 14}) {
+        const auto entries = mpt::ReadMbrPartitions(tb::Record({{std::uint8_t(type), 2048, 65536}}), disk.Reader(),
+                                                    512, kDisk);
+        ASSERT_EQ(entries.size(), 1) << "type " << type;
+        EXPECT_EQ(entries[0].type, type);
+        EXPECT_EQ(entries[0].start, 2048u);
+        EXPECT_EQ(entries[0].count, 65536u);
+    }
+}
+
 struct ChainCase {
     const char *name;
     // EBR sector -> next-record start field (relative to the extended base 1000), -1 for none.
