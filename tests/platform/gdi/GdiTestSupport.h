@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSaveFile>
 
 namespace gditest {
 
@@ -15,14 +16,17 @@ inline void pinFonts()
     const QString dir = QStringLiteral(FM_BINARY_DIR "/fixtures/gdi");
     QDir().mkpath(dir + QStringLiteral("/fontcache"));
     const QString conf = dir + QStringLiteral("/fonts.conf");
-    QFile f(conf);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Cases run side by side and each writes the file: written aside and
+    // renamed into place, it is never seen half written by another case.
+    QSaveFile f(conf);
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                                "  <dir>/usr/share/fonts/truetype/wqy</dir>\n  <cachedir>%1/fontcache</cachedir>\n"
                                "  <match target=\"pattern\"><edit name=\"family\" mode=\"assign\" binding=\"strong\">"
                                "<string>WenQuanYi Micro Hei</string></edit></match>\n</fontconfig>\n")
                     .arg(dir)
                     .toUtf8());
+        f.commit();
     }
     qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
