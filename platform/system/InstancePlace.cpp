@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fmplat {
 
@@ -50,21 +53,69 @@ QString ownRuntimeFolder(uid_t self)
     return closedFolderOf(standard, self) ? standard : QString();
 }
 
+// The user's home as the account database names it (never $HOME, which a
+// root process must not take from its caller); empty when unknown.
+QString homeOf(uid_t uid)
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QDir::cleanPath(QFile::decodeName(found->pw_dir));
+}
+
+// A place in the user's own home, for a user without a runtime folder:
+// "~/.cache/fennmark-<host>", each folder the user's alone, as the runtime
+// folder must be. The machine's name keeps apart the places of a home that
+// several machines share.
+QString homeInstanceFolder(uid_t uid, bool create)
+{
+    const QString home = homeOf(uid);
+    if (home.isEmpty() || home == QLatin1String("/") || !closedFolderOf(home, uid))
+        return {};
+    const QString cache = subfolder(home, QStringLiteral(".cache"), 0700, uid, create);
+    if (cache.isEmpty())
+        return {};
+    return subfolder(cache, QStringLiteral("fennmark-%1").arg(QSysInfo::machineHostName()), 0700, uid, create);
+}
+
+// The user's own places, best first: the runtime folder, the home, the
+// temporary folder. A place is that user's alone or not used at all.
 QString userInstanceFolder(uid_t self, QString *why, bool create)
 {
     if (const QString runtime = ownRuntimeFolder(self); !runtime.isEmpty()) {
         if (const QString dir = subfolder(runtime, QStringLiteral("fennmark"), 0700, self, create); !dir.isEmpty())
             return dir;
     }
-    // No session of this user (a remote start, a bare shell): a folder of its
-    // own in the temporary folder. One another account made first is not
-    // used, and then there is no place at all.
+    // No session of this user (su, a remote shell, a login without a session
+    // manager): a folder in the user's own home, which no other account can
+    // take first; else one in the temporary folder, unless another account
+    // made that first (then there is no place at all).
+    if (const QString dir = homeInstanceFolder(self, create); !dir.isEmpty())
+        return dir;
     const QString dir = subfolder(QDir::tempPath(), QStringLiteral("fennmark-%1").arg(self), 0700, self, create);
     if (dir.isEmpty() && why)
-        *why = QStringLiteral("no runtime folder of user %1, and %2/fennmark-%1 is not that user's alone")
+        *why = QStringLiteral("no runtime folder of user %1, no folder of that user's alone in its home, and "
+                              "%2/fennmark-%1 is not that user's alone")
                    .arg(self)
                    .arg(QDir::tempPath());
     return dir;
+}
+
+// Every existing place where an instance of that user's own may listen.
+QStringList userInstanceFoldersOf(uid_t uid)
+{
+    QStringList folders;
+    const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
+    if (closedFolderOf(runtime, uid) && closedFolderOf(runtime + QStringLiteral("/fennmark"), uid))
+        folders << runtime + QStringLiteral("/fennmark");
+    if (const QString home = homeInstanceFolder(uid, false); !home.isEmpty())
+        folders << home;
+    if (const QString temp = QDir::tempPath() + QStringLiteral("/fennmark-%1").arg(uid); closedFolderOf(temp, uid))
+        folders << temp;
+    return folders;
 }
 
 QString rootInstanceFolder(QString *why, bool create)
@@ -92,24 +143,41 @@ QString rootInstanceFolder(QString *why, bool create)
 
 QString RootInstanceFolderOf(uint32_t uid) { return rootBase() + QStringLiteral("/veskar-%1").arg(uid); }
 
+QString ElevatedInstanceFolderOfThisUser()
+{
+    const uid_t self = ::geteuid();
+    const QString root = RootInstanceFolderOf(self);
+    return self != 0 && closedFolderOf(rootBase(), 0) && closedFolderOf(root, 0) ? root : QString();
+}
+
+bool MayServeIn(const QString &folder, uint32_t peer)
+{
+    if (IsTrustedPeerUser(peer))
+        return true;
+    // Only its owner (and root) can put a channel in a folder that is the
+    // owner's alone.
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid == peer &&
+           closedFolderOf(folder, peer);
+}
+
 QString InstanceFolder(QString *why, bool create)
 {
     const uid_t self = ::geteuid();
     return self == 0 ? rootInstanceFolder(why, create) : userInstanceFolder(self, why, create);
 }
 
-QStringList InstanceFoldersToReach(bool everyRootInstance)
+QStringList InstanceFoldersToReach(bool everyInstance)
 {
     QStringList folders;
     const uid_t self = ::geteuid();
-    if (self != 0) {
-        const QString root = RootInstanceFolderOf(self);
-        if (closedFolderOf(rootBase(), 0) && closedFolderOf(root, 0))
-            folders << root;
-    }
+    if (const QString root = ElevatedInstanceFolderOfThisUser(); !root.isEmpty())
+        folders << root;
     if (const QString own = InstanceFolder(nullptr, false); !own.isEmpty())
         folders << own;
-    if (self == 0 && everyRootInstance && closedFolderOf(rootBase(), 0)) {
+    if (self != 0 || !everyInstance)
+        return folders;
+    if (closedFolderOf(rootBase(), 0)) {
         const QStringList names = QDir(rootBase()).entryList({QStringLiteral("veskar-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &name : names) {
             const QString dir = rootBase() + "/" + name;
@@ -117,6 +185,10 @@ QStringList InstanceFoldersToReach(bool everyRootInstance)
                 folders << dir;
         }
     }
+    // The desktop user's own instance (one that started without disk rights)
+    // runs from the installation too.
+    if (uint32_t user = 0; DesktopUser(&user, nullptr) && user != 0)
+        folders << userInstanceFoldersOf(user);
     return folders;
 }
 

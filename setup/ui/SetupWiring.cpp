@@ -1,6 +1,7 @@
 #include "SetupWiring.h"
 
 #include "registry/RegKey.h"
+#include "MessageBox.h"
 #include "RunningPrograms.h"
 #include "SetupReports.h"
 #include "UiData.h"
@@ -44,6 +45,28 @@ InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
         o.post = [page](unsigned message) { fmwin::PostMessageW(page, message, 0, 0); };
     o.terminateInstalledProcesses = [folder] { EndInstallationPrograms(folder); };
     return o;
+}
+
+void ShowProgramsLeftRunning()
+{
+    const QList<LeftProgram> left = TakeProgramsLeftRunning();
+    if (left.isEmpty())
+        return;
+    const UiData &ui = Ui();
+    QString text = ui.Str("Programs_Left_Text");
+    for (const LeftProgram &p : left) {
+        QString why;
+        switch (p.why) {
+        case LeftProgram::Why::OtherAccount: why = ui.Str("Left_Other_Account_Text"); break;
+        case LeftProgram::Why::ReplacedProgram: why = ui.Str("Left_Replaced_Text"); break;
+        case LeftProgram::Why::NotOwnFile: why = ui.Str("Left_Not_Own_Text"); break;
+        case LeftProgram::Why::NotEnded: why = ui.Str("Left_Not_Ended_Text"); break;
+        case LeftProgram::Why::ThroughLink: why = ui.Str("Left_Through_Link_Text"); break;
+        }
+        text += QLatin1Char('\n') + p.program + QStringLiteral(": ") + why;
+    }
+    CMessageBox box;
+    box.Show(ui.Str("App_Name"), text, QString(), ui.Str("Text_Ok2"), 2);
 }
 
 void PageInstallState::AddInstalledFiles(const QStringList &paths)

@@ -17,6 +17,10 @@ InstallNames NamesFromUi();
 // usage-record and process seams. `page` (may be null) gets messages 1124/1125.
 InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page);
 
+// Shows, in a box, the programs setup left running since the last call and
+// why (RunningPrograms.h), in the UI data's language; nothing when none was.
+void ShowProgramsLeftRunning();
+
 // The progress page's shared fields as the worker's state; each call is one field.
 class PageInstallState : public InstallState {
 public:
