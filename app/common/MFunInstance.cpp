@@ -149,7 +149,8 @@ bool MFun::HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, q
     // its window for the rest.
     if (const QString root = channelIn(fmplat::ElevatedInstanceFolderOfThisUser()); !root.isEmpty()) {
         const bool mayTake = command->type == mmsg::kShowWindow || command->type == mmsg::kScanTarget;
-        reached = MMsgSender::SendMsgTo(root, mayTake ? *command : MMsgShowWindow());
+        const MMsgShowWindow show;
+        reached = MMsgSender::SendMsgTo(root, mayTake ? *command : static_cast<const MMsg &>(show));
         if (reached && !mayTake)
             *notTaken = command->type;
         if (reached && !exit)
