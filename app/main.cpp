@@ -195,14 +195,8 @@ void sayWhyNotTaken(qint32 type)
         return;
     MLanguage::instance()->addBuiltInTranslations();
     MLanguage::instance()->setLocale(QLocale::system());
-    MMessageDlg box(nullptr);
-    box.setTitle(QStringLiteral("Fennmark"));
-    box.hideCancelButton();
-    box.setMessage(QObject::tr("Fennmark is already open with administrator rights. For your safety it does not "
-                               "take files to shred from other programs. Its window is now in front: choose the "
-                               "files to shred there."),
-                   QString(), QObject::tr("OK"));
-    box.ask();
+    const std::unique_ptr<MMessageDlg> box(MakeShredNotTakenBox());
+    box->ask();
 }
 
 // One Veskar per desktop user, whoever started it: an ordinary user's start

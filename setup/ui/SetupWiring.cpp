@@ -47,13 +47,10 @@ InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
     return o;
 }
 
-void ShowProgramsLeftRunning()
+QString ProgramsLeftRunningText(const QList<LeftProgram> &left)
 {
-    const QList<LeftProgram> left = TakeProgramsLeftRunning();
-    if (left.isEmpty())
-        return;
     const UiData &ui = Ui();
-    QString text = ui.Str("Programs_Left_Text");
+    QString text = ui.Str("Programs_Left_Text") + QLatin1Char('\n');
     for (const LeftProgram &p : left) {
         QString why;
         switch (p.why) {
@@ -63,10 +60,18 @@ void ShowProgramsLeftRunning()
         case LeftProgram::Why::NotEnded: why = ui.Str("Left_Not_Ended_Text"); break;
         case LeftProgram::Why::ThroughLink: why = ui.Str("Left_Through_Link_Text"); break;
         }
-        text += QLatin1Char('\n') + p.program + QStringLiteral(": ") + why;
+        text += QStringLiteral("\n\u2022 ") + p.program + QStringLiteral(": ") + why;
     }
+    return text;
+}
+
+void ShowProgramsLeftRunning()
+{
+    const QList<LeftProgram> left = TakeProgramsLeftRunning();
+    if (left.isEmpty())
+        return;
     CMessageBox box;
-    box.Show(ui.Str("App_Name"), text, QString(), ui.Str("Text_Ok2"), 2);
+    box.Show(Ui().Str("App_Name"), ProgramsLeftRunningText(left), QString(), Ui().Str("Text_Ok2"), 2);
 }
 
 void PageInstallState::AddInstalledFiles(const QStringList &paths)

@@ -809,9 +809,9 @@ public:
         const int box = out.indexOf(shown.toUtf8());
         ASSERT_GE(box, 0) << out.toStdString();
         const QByteArray listed = out.mid(box, out.indexOf("message box:", box + 1) - box);
-        EXPECT_TRUE(listed.contains((folder + "/replaced: " + ShippedText("Left_Replaced_Text", "de")).toUtf8()))
+        EXPECT_TRUE(listed.contains((QString::fromUtf8("\u2022 ") + folder + "/replaced: " + ShippedText("Left_Replaced_Text", "de")).toUtf8()))
             << listed.toStdString();
-        EXPECT_TRUE(listed.contains((folder + "/others: " + ShippedText("Left_Other_Account_Text", "de")).toUtf8()))
+        EXPECT_TRUE(listed.contains((QString::fromUtf8("\u2022 ") + folder + "/others: " + ShippedText("Left_Other_Account_Text", "de")).toUtf8()))
             << listed.toStdString();
         EXPECT_EQ(listed.count(folder.toUtf8() + "/others: "), 1) << "the desktop user's was ended: " << listed.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("(process %1) is left running: its program file was replaced while it ran")
