@@ -1,7 +1,11 @@
 #include "RunningPrograms.h"
 
+#include <QPair>
+#include <QSet>
+
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace setup {
 
@@ -9,6 +13,7 @@ namespace {
 
 std::mutex g_leftLock;
 QList<LeftProgram> g_left; // what no window has shown yet
+QSet<QPair<qint64, QString>> g_taken; // what was shown: each only once
 
 const char *englishReason(LeftProgram::Why why)
 {
@@ -66,7 +71,13 @@ QList<LeftProgram> TakeProgramsLeftRunning()
 {
     std::lock_guard lk(g_leftLock);
     QList<LeftProgram> out;
-    out.swap(g_left);
+    for (const LeftProgram &p : std::exchange(g_left, {})) {
+        const QPair<qint64, QString> key{p.pid, p.program};
+        if (!g_taken.contains(key)) {
+            g_taken.insert(key);
+            out << p;
+        }
+    }
     return out;
 }
 

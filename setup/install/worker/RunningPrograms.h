@@ -37,7 +37,8 @@ QList<LeftProgram> EndInstallationPrograms(const fmplat::InstallationProcesses &
 QList<LeftProgram> EndInstallationPrograms(const QString &folder);
 
 // What every EndInstallationPrograms of this process left running since the
-// last call, in order; the list is emptied. The windows show it.
+// last call, in order, each program (or folder) only the first time it is
+// left; the list is emptied. The windows show it.
 QList<LeftProgram> TakeProgramsLeftRunning();
 
 } // namespace setup
