@@ -17,16 +17,6 @@ namespace fmplat {
 
 namespace {
 
-// A folder that is a real folder (no link), belongs to `owner` and that no
-// other account may change.
-bool closedFolderOf(const QString &dir, uid_t owner)
-{
-    struct stat st {};
-    const QByteArray path = QFile::encodeName(dir);
-    return !dir.isEmpty() && QDir::isAbsolutePath(dir) && ::lstat(path.constData(), &st) == 0 &&
-           S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 // `parent`/`name`, made with `mode` when missing; empty unless it is then
 // `owner`'s and closed to others.
 QString subfolder(const QString &parent, const QString &name, mode_t mode, uid_t owner, bool create)
@@ -34,7 +24,7 @@ QString subfolder(const QString &parent, const QString &name, mode_t mode, uid_t
     const QString dir = parent + "/" + name;
     if (create)
         ::mkdir(QFile::encodeName(dir).constData(), mode);
-    return closedFolderOf(dir, owner) ? dir : QString();
+    return IsFolderOfAlone(dir, owner) ? dir : QString();
 }
 
 QString rootBase()
@@ -47,10 +37,10 @@ QString rootBase()
 QString ownRuntimeFolder(uid_t self)
 {
     const QString fromEnv = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (closedFolderOf(fromEnv, self))
+    if (IsFolderOfAlone(fromEnv, self))
         return fromEnv;
     const QString standard = QStringLiteral("/run/user/%1").arg(self);
-    return closedFolderOf(standard, self) ? standard : QString();
+    return IsFolderOfAlone(standard, self) ? standard : QString();
 }
 
 // The user's home as the account database names it (never $HOME, which a
@@ -73,7 +63,7 @@ QString homeOf(uid_t uid)
 QString homeInstanceFolder(uid_t uid, bool create)
 {
     const QString home = homeOf(uid);
-    if (home.isEmpty() || home == QLatin1String("/") || !closedFolderOf(home, uid))
+    if (home.isEmpty() || home == QLatin1String("/") || !IsFolderOfAlone(home, uid))
         return {};
     const QString cache = subfolder(home, QStringLiteral(".cache"), 0700, uid, create);
     if (cache.isEmpty())
@@ -109,11 +99,11 @@ QStringList userInstanceFoldersOf(uid_t uid)
 {
     QStringList folders;
     const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
-    if (closedFolderOf(runtime, uid) && closedFolderOf(runtime + QStringLiteral("/fennmark"), uid))
+    if (IsFolderOfAlone(runtime, uid) && IsFolderOfAlone(runtime + QStringLiteral("/fennmark"), uid))
         folders << runtime + QStringLiteral("/fennmark");
     if (const QString home = homeInstanceFolder(uid, false); !home.isEmpty())
         folders << home;
-    if (const QString temp = QDir::tempPath() + QStringLiteral("/fennmark-%1").arg(uid); closedFolderOf(temp, uid))
+    if (const QString temp = QDir::tempPath() + QStringLiteral("/fennmark-%1").arg(uid); IsFolderOfAlone(temp, uid))
         folders << temp;
     return folders;
 }
@@ -126,7 +116,7 @@ QString rootInstanceFolder(QString *why, bool create)
     const QString base = rootBase();
     if (create)
         ::mkdir(QFile::encodeName(base).constData(), 0755);
-    if (!closedFolderOf(base, 0)) {
+    if (!IsFolderOfAlone(base, 0)) {
         if (why)
             *why = base + " is not root's alone";
         return {};
@@ -147,7 +137,7 @@ QString ElevatedInstanceFolderOfThisUser()
 {
     const uid_t self = ::geteuid();
     const QString root = RootInstanceFolderOf(self);
-    return self != 0 && closedFolderOf(rootBase(), 0) && closedFolderOf(root, 0) ? root : QString();
+    return self != 0 && IsFolderOfAlone(rootBase(), 0) && IsFolderOfAlone(root, 0) ? root : QString();
 }
 
 bool MayServeIn(const QString &folder, uint32_t peer)
@@ -156,9 +146,7 @@ bool MayServeIn(const QString &folder, uint32_t peer)
         return true;
     // Only its owner (and root) can put a channel in a folder that is the
     // owner's alone.
-    struct stat st {};
-    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid == peer &&
-           closedFolderOf(folder, peer);
+    return IsFolderOfAlone(folder, peer);
 }
 
 QString InstanceFolder(QString *why, bool create)
@@ -177,11 +165,11 @@ QStringList InstanceFoldersToReach(bool everyInstance)
         folders << own;
     if (self != 0 || !everyInstance)
         return folders;
-    if (closedFolderOf(rootBase(), 0)) {
+    if (IsFolderOfAlone(rootBase(), 0)) {
         const QStringList names = QDir(rootBase()).entryList({QStringLiteral("veskar-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &name : names) {
             const QString dir = rootBase() + "/" + name;
-            if (!folders.contains(dir) && closedFolderOf(dir, 0))
+            if (!folders.contains(dir) && IsFolderOfAlone(dir, 0))
                 folders << dir;
         }
     }

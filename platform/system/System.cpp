@@ -86,19 +86,18 @@ QString RunFolderOf(uint32_t uid)
     return uid == 0 ? QStringLiteral("/run/fennmark") : QStringLiteral("/run/user/%1/fennmark").arg(uid);
 }
 
-// A real folder (no link) of `owner` that no other account may change.
-static bool folderOfAlone(const QString &dir, uid_t owner)
+bool IsFolderOfAlone(const QString &dir, uint32_t owner)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == owner &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return !dir.isEmpty() && QDir::isAbsolutePath(dir) && ::lstat(QFile::encodeName(dir).constData(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 QString PrivateRunFolder()
 {
     const QString dir = RunFolderOf(::geteuid());
     ::mkdir(QFile::encodeName(dir).constData(), 0755);
-    return folderOfAlone(dir, ::geteuid()) ? dir : QString();
+    return IsFolderOfAlone(dir, ::geteuid()) ? dir : QString();
 }
 
 QString PrivateNamedObjectFolder()
@@ -166,7 +165,7 @@ bool IsPrivateNamedLockHeld(const QString &name)
         return IsNamedLockHeldIn(test, name);
     for (const uid_t owner : {uid_t(0), ::geteuid()}) {
         const QString folder = RunFolderOf(owner);
-        if (folderOfAlone(folder, owner) && IsNamedLockHeldIn(folder, name))
+        if (IsFolderOfAlone(folder, owner) && IsNamedLockHeldIn(folder, name))
             return true;
     }
     return false;

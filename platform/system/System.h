@@ -37,6 +37,9 @@ void SetNamedObjectDir(const QString &dir);
 // A user's folder for named objects no other user can touch: "/run/fennmark"
 // for root, "/run/user/<uid>/fennmark" for others (emptied at boot).
 QString RunFolderOf(uint32_t uid);
+// True when dir is an absolute path to a real folder (no link) of owner that
+// no other account may change (not writable by its group or others).
+bool IsFolderOfAlone(const QString &dir, uint32_t owner);
 // This user's run folder, made when missing; empty when it cannot be made or
 // is not this user's alone.
 QString PrivateRunFolder();
