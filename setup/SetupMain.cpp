@@ -125,16 +125,17 @@ bool runningProgramsStop()
 // One setup or uninstaller at a time. The lock lies in root's run folder
 // (/run/fennmark), which no other account can make or hold anything in: a
 // lock in the shared temporary folder would let any account make every
-// setup and uninstaller end at once having done nothing.
-bool takeSingleInstanceLock()
+// setup and uninstaller end at once having done nothing. 1 taken, 0 held by
+// another, -1 no place for it (said on standard error).
+int takeSingleInstanceLock()
 {
     const QString folder = fmplat::PrivateNamedObjectFolder();
     if (folder.isEmpty()) {
         std::fprintf(stderr, "setup: %s is not root's alone: no place for setup's lock\n",
                      qPrintable(fmplat::RunFolderOf(0)));
-        return false;
+        return -1;
     }
-    return fmplat::AcquireNamedLockIn(folder, QString::fromLatin1(kInstanceName));
+    return fmplat::AcquireNamedLockIn(folder, QString::fromLatin1(kInstanceName)) ? 1 : 0;
 }
 
 // Asks every visible window of the other setup (the kit's classes begin
@@ -157,8 +158,8 @@ int raiseOtherSetupWindows()
     return int(windows.size());
 }
 
-// Another setup or uninstaller runs (or its lock cannot be taken): this one
-// changed nothing and says so, never a quiet success. Standard error always
+// Another setup or uninstaller runs: this one changed nothing and says so,
+// never a quiet success. Standard error always
 // says it; a run with windows also brings the other's windows to the front,
 // or says in a box that one runs when the other shows none (a silent run).
 int anotherSetupRuns(bool silent)
@@ -360,8 +361,8 @@ int main(int argc, char **argv)
     // What root makes here (folders, unpacked programs, the uninstaller) is
     // writable by root alone, whatever umask pkexec passed on.
     ::umask(022);
-    if (!takeSingleInstanceLock())
-        return anotherSetupRuns(state.silent != 0);
+    if (const int lock = takeSingleInstanceLock(); lock <= 0)
+        return lock < 0 ? 1 : anotherSetupRuns(state.silent != 0);
     for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
         Ui().strings[item] = CompleteDocumentAddress(Ui().Str(item), state.language);
     const ServerChoice servers = ChooseRegionByPing(state.moduleFolder);
