@@ -29,6 +29,7 @@
 #include "MLanguage.h"
 #include "MMainDialog.h"
 #include "MMessageDlg.h"
+#include "MMsg.h"
 #include "MMsgServer.h"
 #include "MPreviewLoader.h"
 #include "PreviewItem.h"
@@ -97,20 +98,18 @@ struct NamedObjectsCleanup {
     }
 };
 
-// Without the right to read the machine's disks, Veskar asks for it once:
-// it runs itself again through pkexec (our polkit action keeps the display)
-// and ends with that copy's result. True when that copy ran. When it could
-// not (pkexec absent, refused or cancelled), this process goes on without
-// disks and the main window says why.
+// Without the right to read the machine's disks (why: what reading them
+// said), Veskar asks for it once: it runs itself again through pkexec (our
+// polkit action keeps the display) and ends with that copy's result. True
+// when that copy ran. When it could not (pkexec absent, refused or
+// cancelled), this process goes on without disks and the main window says
+// why.
 // The tool modes need no disks: they run here, without asking. The elevated
 // copy gets Veskar's own arguments only.
-bool restartWithDiskRights(int *exitCode)
+bool restartWithDiskRights(const QString &why, int *exitCode)
 {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (rootstart::AsksForToolMode(arguments))
-        return false;
-    QString why;
-    if (fmplat::CanReadDisks(&why))
         return false;
     QString how;
     const fmplat::ElevationResult result = fmplat::RunElevated(
@@ -182,19 +181,41 @@ bool waitForRunningInstance()
     return box.ask();
 }
 
-// A start that only asks for Veskar's window: it needs no disk rights when
-// an elevated Veskar already runs for this user.
-bool onlyAsksForTheWindow(const QStringList &arguments)
+// Why a command of this user's start was not taken by the Veskar that runs
+// for the user with administrator rights (its window came forward instead).
+// An exit request comes from a program (the updater): a line on standard
+// error says it. Files to shred come from a person: a box says it too.
+void sayWhyNotTaken(qint32 type)
 {
-    for (const char *handedOver : {"exit", "exit_ui", "Test"})
-        if (MFun::HasSwitch(arguments, QLatin1String(handedOver)))
-            return false;
-    for (const QString &argument : arguments) {
-        const QString name = argument.mid(1).toLower();
-        if (name.startsWith(QLatin1String("scan")) || name.startsWith(QLatin1String("shred")))
-            return false;
-    }
-    return !rootstart::AsksForToolMode(arguments);
+    const bool shred = type == mmsg::kShredTarget;
+    qWarning().noquote() << QString("The Fennmark that runs with administrator rights for this user takes no %1 "
+                                    "from this user's programs; its window was brought forward")
+                                .arg(shred ? "files to shred" : "exit request");
+    if (!shred)
+        return;
+    MLanguage::instance()->addBuiltInTranslations();
+    MLanguage::instance()->setLocale(QLocale::system());
+    const std::unique_ptr<MMessageDlg> box(MakeShredNotTakenBox());
+    box->ask();
+}
+
+// One Veskar per desktop user, whoever started it: an ordinary user's start
+// hands its command to the Veskar that runs for that user with
+// administrator rights (no need to ask for the password again), and, before
+// it asks for disk rights itself, to the user's own instance (the elevated
+// copy would otherwise become a second Veskar). True when this start ends.
+bool handedToInstanceOfThisUser(bool canReadDisks)
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (::geteuid() == 0 || MFun::HasSwitch(arguments, QStringLiteral("Test")) ||
+        rootstart::AsksForToolMode(arguments))
+        return false;
+    qint32 notTaken = 0;
+    if (!MFun::HandToInstanceOfThisUser(arguments, !canReadDisks, &notTaken))
+        return false;
+    if (notTaken != 0)
+        sayWhyNotTaken(notTaken);
+    return true;
 }
 
 void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
@@ -243,17 +264,17 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // An elevated Veskar of this user brings its window forward: no need to
-    // ask for the password again only to show it.
-    if (onlyAsksForTheWindow(QCoreApplication::arguments().mid(1)) && MFun::ShowElevatedInstanceOfThisUser()) {
-        qDebug() << "The elevated instance of this user shows its window";
+    QString noDiskRights;
+    const bool canReadDisks = fmplat::CanReadDisks(&noDiskRights);
+    if (handedToInstanceOfThisUser(canReadDisks)) {
+        qDebug() << "Exit Msg";
         return 0;
     }
 
     // Before the instance server: the elevated copy must find no first
     // instance in the way.
     int elevatedResult = 0;
-    if (restartWithDiskRights(&elevatedResult))
+    if (!canReadDisks && restartWithDiskRights(noDiskRights, &elevatedResult))
         return elevatedResult;
 
     step(6, "instance server");

@@ -15,6 +15,7 @@
 #include "SetupArt.h"
 #include "SetupEntry.h"
 #include "SetupReports.h"
+#include "SetupWiring.h"
 #include "system/System.h"
 #include "UiData.h"
 #include "UninstallWindows.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -34,6 +36,8 @@ using namespace setup;
 
 namespace {
 const char kInstanceName[] = "FM_DR_Setup_202411111542";
+// The exit code of a setup that found another one running.
+constexpr int kAnotherSetupRuns = 2;
 
 QString ownPath()
 {
@@ -114,7 +118,58 @@ bool runningProgramsStop()
     if (!box.Show(ui.Str("App_Name"), ui.Str("App_Running"), ui.Str("Cancel"), ui.Str("Termination"), 2))
         return true;
     EndInstallationPrograms(installation);
+    ShowProgramsLeftRunning();
     return false;
+}
+
+// One setup or uninstaller at a time. The lock lies in root's run folder
+// (/run/fennmark), which no other account can make or hold anything in: a
+// lock in the shared temporary folder would let any account make every
+// setup and uninstaller end at once having done nothing. 1 taken, 0 held by
+// another, -1 no place for it (said on standard error).
+int takeSingleInstanceLock()
+{
+    const QString folder = fmplat::PrivateNamedObjectFolder();
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "setup: %s is not root's alone: no place for setup's lock\n",
+                     qPrintable(fmplat::RunFolderOf(0)));
+        return -1;
+    }
+    return fmplat::AcquireNamedLockIn(folder, QString::fromLatin1(kInstanceName)) ? 1 : 0;
+}
+
+// Asks every visible window of the other setup (the kit's classes begin
+// with "MUI_") to come to the front; how many there were.
+int raiseOtherSetupWindows()
+{
+    std::vector<fmwin::HWND> windows;
+    fmwin::EnumWindows(
+        [](fmwin::HWND hwnd, fmwin::LPARAM param) -> fmwin::BOOL {
+            fmwin::WCHAR name[256];
+            const int n = fmwin::GetClassNameW(hwnd, name, 256);
+            if (fmwin::IsWindowVisible(hwnd) &&
+                QString::fromUtf16(name, n).startsWith(QLatin1String("MUI_"), Qt::CaseInsensitive))
+                reinterpret_cast<std::vector<fmwin::HWND> *>(param)->push_back(hwnd);
+            return 1;
+        },
+        reinterpret_cast<fmwin::LPARAM>(&windows));
+    for (fmwin::HWND hwnd : windows)
+        fmwin::PostMessageW(hwnd, mui::RaiseMessage(), 0, 0);
+    return int(windows.size());
+}
+
+// Another setup or uninstaller runs: this one changed nothing and says so,
+// never a quiet success. Standard error always
+// says it; a run with windows also brings the other's windows to the front,
+// or says in a box that one runs when the other shows none (a silent run).
+int anotherSetupRuns(bool silent)
+{
+    std::fprintf(stderr, "setup: another setup or uninstaller runs; this one ends without changing anything\n");
+    if (!silent && raiseOtherSetupWindows() == 0) {
+        CMessageBox box;
+        box.Show(Ui().Str("App_Name"), Ui().Str("Setup_Running_Text"), QString(), Ui().Str("Text_Ok2"), 1);
+    }
+    return kAnotherSetupRuns;
 }
 
 int installFlow(const QString &commandLine, bool *installed)
@@ -135,8 +190,11 @@ int installFlow(const QString &commandLine, bool *installed)
         return first.flowFlag ? 0 : 1;
     if (!first.SettleOnSafeFolder(state.silent != 0))
         return 1;
-    if (!first.movedFrom.isEmpty())
+    if (!first.movedFrom.isEmpty()) {
         first.MoveEarlierInstallation(state.silent != 0);
+        if (!state.silent)
+            ShowProgramsLeftRunning();
+    }
     if (!CreateDirectoryPath(first.installPath)) {
         std::fprintf(stderr, "setup: cannot create the folder %s\n", qPrintable(first.installPath));
         return 1;
@@ -153,6 +211,7 @@ int installFlow(const QString &commandLine, bool *installed)
     } else {
         page.ShowModal();
         page.JoinWorker();
+        ShowProgramsLeftRunning(); // those the worker found in the folder
     }
     const bool ok = page.progress.succeeded;
     *installed = ok;
@@ -302,11 +361,8 @@ int main(int argc, char **argv)
     // What root makes here (folders, unpacked programs, the uninstaller) is
     // writable by root alone, whatever umask pkexec passed on.
     ::umask(022);
-    if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {
-        // Another setup runs: bring its windows to the front and end.
-        fmwin::PostMessageW(fmwin::HWND_BROADCAST, mui::RaiseMessage(), 0, 0);
-        return 0;
-    }
+    if (const int lock = takeSingleInstanceLock(); lock <= 0)
+        return lock < 0 ? 1 : anotherSetupRuns(state.silent != 0);
     for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
         Ui().strings[item] = CompleteDocumentAddress(Ui().Str(item), state.language);
     const ServerChoice servers = ChooseRegionByPing(state.moduleFolder);

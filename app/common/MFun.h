@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
 class IMDevice;
+class MMsg;
 
 class MFun {
 public:
@@ -42,6 +45,10 @@ public:
     static bool HasSwitch(const QStringList &arguments, const QString &name);
     static bool ParseCommandLine(bool isServer);
     static bool ParseCommandLine(const QStringList &arguments, bool isServer);
+    // What a later start asks of the running instance: the updater's exit
+    // ("exit_ui" before "exit"), a scan target, a shred target, or else
+    // bringing its window forward.
+    static std::unique_ptr<MMsg> InstanceCommand(const QStringList &arguments);
 
     // --- Single instance ---
     // The block lives in this user's instance place (system/InstancePlace.h).
@@ -62,10 +69,17 @@ public:
     // Asks the running instance to bring its window forward; false when it
     // did not answer (or this process is the only one on the channel).
     static bool ShowRunningInstance();
-    // A start of a desktop user while an elevated Veskar runs for that user:
-    // asks that one to bring its window forward (all this user may ask of
-    // it); true when it did. False for a root process.
-    static bool ShowElevatedInstanceOfThisUser();
+    // An ordinary user's start hands its command (InstanceCommand) to the
+    // Veskar that runs for that user: first to one started for the user with
+    // administrator rights, which takes a scan target or "show the window"
+    // from the user, and brings its window forward for any other command
+    // (*notTaken then names that command's type); then, with ownToo (a start
+    // that would otherwise ask for disk rights) or for an exit request, to
+    // the user's own instance. True when this start is to end now: an
+    // instance took the command or showed its window, or it was an exit
+    // request (which ends the start whatever the send gave). False for a
+    // root process.
+    static bool HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, qint32 *notTaken);
     static bool IsUpdaterRunning();
 
     // --- File and folder helpers ---

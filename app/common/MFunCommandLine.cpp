@@ -36,21 +36,26 @@ struct SwitchEntry {
     bool found = false;
     QString value;
 };
-} // namespace
 
-bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
+enum { Exit, ExpertMode, ShowFeedback, Scan, Shred, Crash, ExitUi, SwitchCount };
+
+struct SwitchTable {
+    SwitchEntry entries[SwitchCount] = {SwitchEntry("exit"),  SwitchEntry("expert_mode"), SwitchEntry("show_feedback"),
+                                        SwitchEntry("scan"),  SwitchEntry("shred"),       SwitchEntry("crash"),
+                                        SwitchEntry("exit_ui")};
+    explicit SwitchTable(const QStringList &arguments);
+    const SwitchEntry &operator[](int i) const { return entries[i]; }
+};
+
+SwitchTable::SwitchTable(const QStringList &arguments)
 {
-    enum { Exit, ExpertMode, ShowFeedback, Scan, Shred, Crash, ExitUi, Count };
-    SwitchEntry table[Count] = {SwitchEntry("exit"),  SwitchEntry("expert_mode"), SwitchEntry("show_feedback"),
-                                SwitchEntry("scan"),  SwitchEntry("shred"),       SwitchEntry("crash"),
-                                SwitchEntry("exit_ui")};
     for (const QString &arg : arguments) {
         if (arg.isEmpty() || (arg[0] != '-' && arg[0] != '/'))
             continue;
         const QString rest = arg.mid(1);
         if (rest.isEmpty())
             continue;
-        for (SwitchEntry &entry : table) {
+        for (SwitchEntry &entry : entries) {
             if (entry.found)
                 continue;
             const QString name = QString::fromLatin1(entry.name);
@@ -65,10 +70,37 @@ bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
             }
         }
     }
+}
 
+// A scan target as the running instance reads it, with this platform's
+// separators (on Windows '/' becomes '\'; here the native separator is '/').
+MMsgScanTarget scanTargetMessage(const QString &value)
+{
+    return MMsgScanTarget(mmsg::kScanTarget, QDir::toNativeSeparators(value));
+}
+
+} // namespace
+
+std::unique_ptr<MMsg> MFun::InstanceCommand(const QStringList &arguments)
+{
+    const SwitchTable table(arguments);
+    if (table[ExitUi].found)
+        return std::make_unique<MMsgExitUI>();
+    if (table[Exit].found)
+        return std::make_unique<MMsgExit>();
+    if (table[Scan].found)
+        return std::make_unique<MMsgScanTarget>(scanTargetMessage(table[Scan].value));
+    if (table[Shred].found)
+        return std::make_unique<MMsgScanTarget>(mmsg::kShredTarget, table[Shred].value);
+    return std::make_unique<MMsgShowWindow>();
+}
+
+bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
+{
+    const SwitchTable table(arguments);
     // The updater's exit requests go to every instance of the installation
-    // this process may reach (a root one of any desktop user), never to the
-    // channel this process serves itself.
+    // this process may reach (a root one of any desktop user and, from root,
+    // its desktop user's own), never to the channel this process serves itself.
     if (table[ExitUi].found) {
         MMsgSender::SendMsgToEveryInstance(MMsgExitUI(), isServer);
         return true;
@@ -83,10 +115,7 @@ bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
     if (table[ExpertMode].found)
         option.set(1);
     if (table[Scan].found) {
-        // The running instance reads the target with this platform's separators
-        // (on Windows '/' becomes '\'; here the native separator is '/').
-        if (!isServer && MMsgSender::SendMsg(
-                                MMsgScanTarget(mmsg::kScanTarget, QDir::toNativeSeparators(table[Scan].value))))
+        if (!isServer && MMsgSender::SendMsg(scanTargetMessage(table[Scan].value)))
             return true;
         option.set(4, table[Scan].value);
     }

@@ -126,24 +126,50 @@ bool MFun::ShowRunningInstance()
     return MMsgSender::SendMsg(MMsgShowWindow());
 }
 
-bool MFun::ShowElevatedInstanceOfThisUser()
+namespace {
+// The channel in an instance place, when something ever listened there
+// (nothing to wait for otherwise); empty when none.
+QString channelIn(const QString &folder)
 {
-    const uid_t self = ::geteuid();
-    if (self == 0)
+    const QString channel = folder.isEmpty() ? QString() : folder + "/" + QLatin1String(MMsgServer::channelFileName());
+    return !channel.isEmpty() && QFileInfo::exists(channel) ? channel : QString();
+}
+} // namespace
+
+bool MFun::HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, qint32 *notTaken)
+{
+    *notTaken = 0;
+    if (::geteuid() == 0)
         return false;
-    const QString channel = fmplat::RootInstanceFolderOf(self) + "/" + QLatin1String(MMsgServer::channelFileName());
-    // Nothing to wait for when no elevated instance ever listened there.
-    if (!QFileInfo(channel).exists())
-        return false;
-    return MMsgSender::SendMsgTo(channel, MMsgShowWindow());
+    const std::unique_ptr<MMsg> command = InstanceCommand(arguments);
+    const bool exit = command->type == mmsg::kExit || command->type == mmsg::kExitUi;
+    bool reached = false;
+    // One Veskar for the user, whoever started it: an elevated instance of
+    // this user takes what it may take from the user's programs and shows
+    // its window for the rest.
+    if (const QString root = channelIn(fmplat::ElevatedInstanceFolderOfThisUser()); !root.isEmpty()) {
+        const bool mayTake = command->type == mmsg::kShowWindow || command->type == mmsg::kScanTarget;
+        const MMsgShowWindow show;
+        reached = MMsgSender::SendMsgTo(root, mayTake ? *command : static_cast<const MMsg &>(show));
+        if (reached && !mayTake)
+            *notTaken = command->type;
+        if (reached && !exit)
+            return true;
+    }
+    if (ownToo || exit) {
+        if (const QString own = channelIn(fmplat::InstanceFolder(nullptr, false));
+            !own.isEmpty() && MMsgSender::SendMsgTo(own, *command))
+            return true;
+    }
+    return reached || exit;
 }
 
 bool MFun::IsUpdaterRunning()
 {
-    // The updater holds its instance lock while it runs.
-    // The updater keeps its lock in its user's run folder (root's, or the
-    // user's own when it runs unprivileged).
-    const QString name = QString::fromLatin1(kUpdaterMutex);
-    return fmplat::IsNamedLockHeld(name) || fmplat::IsNamedLockHeldIn(fmplat::RunFolderOf(0), name) ||
-           fmplat::IsNamedLockHeldIn(fmplat::RunFolderOf(::geteuid()), name);
+    // The updater holds its instance lock while it runs, in its user's run
+    // folder (root's, or the user's own when it runs unprivileged). A lock of
+    // that name in the shared temporary folder proves nothing: any account
+    // can hold one there, and "Update Now" would then end Veskar without
+    // starting the updater.
+    return fmplat::IsPrivateNamedLockHeld(QString::fromLatin1(kUpdaterMutex));
 }

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include <condition_variable>
@@ -12,6 +13,8 @@
 #include "MFun.h"
 #include "MMsg.h"
 #include "MMsgServer.h"
+#include "system/InstancePlace.h"
+#include "system/System.h"
 
 MMsgSender::MMsgSender(QObject *parent) : QObject(parent), m_socket(new QLocalSocket(this)) {}
 
@@ -52,9 +55,12 @@ MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &mess
     m_socket->connectToServer(serverName, QIODevice::ReadWrite);
     if (!m_socket->waitForConnected(waitMs) || m_socket->state() != QLocalSocket::ConnectedState)
         return Outcome::NotConnected;
-    // A command goes only to an instance of this user (or root), never to a
-    // server someone else put under the name.
-    if (!IsTrustedLocalPeer(m_socket)) {
+    // A command goes only to an instance of this user (or root), or of the
+    // user whose own place the channel lies in, never to a server someone
+    // else put under the name.
+    uint32_t peer = 0;
+    if (!fmplat::PeerUserId(m_socket->socketDescriptor(), &peer) ||
+        !fmplat::MayServeIn(QFileInfo(serverName).path(), peer)) {
         qWarning() << "MMsgSender: the instance server runs as another user; nothing sent";
         m_socket->abort();
         return Outcome::NotTaken;

@@ -37,11 +37,14 @@ uint32_t desktopPeerUser()
 }
 
 // What the desktop user may ask of an elevated instance: the player's
-// notices, and bringing the window forward (a second start of theirs).
+// notices, bringing the window forward (a second start of theirs) and a
+// scan target (the file manager's "scan this folder"), which the window
+// checks as it checks any target. Files to shred and the exit for an update
+// come from that user's programs only through the window itself.
 bool desktopUserMayAsk(qint32 type)
 {
     return type == mmsg::kPlayerLoaded || type == mmsg::kPlayerPlayed10s || type == mmsg::kPlayerStopped ||
-           type == mmsg::kPlayerError || type == mmsg::kShowWindow;
+           type == mmsg::kPlayerError || type == mmsg::kShowWindow || type == mmsg::kScanTarget;
 }
 
 } // namespace
@@ -73,10 +76,10 @@ QString MMsgServer::serverName()
     return folder + "/" + QLatin1String(kServerName);
 }
 
-QStringList MMsgServer::serverNamesToReach(bool everyRootInstance)
+QStringList MMsgServer::serverNamesToReach(bool everyInstance)
 {
     QStringList names;
-    for (const QString &folder : fmplat::InstanceFoldersToReach(everyRootInstance))
+    for (const QString &folder : fmplat::InstanceFoldersToReach(everyInstance))
         names << folder + "/" + QLatin1String(kServerName);
     return names;
 }
@@ -182,8 +185,8 @@ void MMsgServer::slotConnected()
             continue;
         }
         m_buffers.insert(socket, QByteArray());
-        // The desktop user's processes may send the player's notices and
-        // bring the window forward, nothing else.
+        // The desktop user's processes may send the player's notices, bring
+        // the window forward and hand over a scan target, nothing else.
         socket->setProperty("fmDesktopUser", desktopUser);
         connect(socket, &QLocalSocket::readyRead, this, &MMsgServer::slotReadyRead);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
@@ -235,7 +238,7 @@ void MMsgServer::slotReadyRead()
     buffer.remove(0, 4 + length);
     const qint32 type = mmsg::readInt32(body.constData());
     if (socket->property("fmDesktopUser").toBool() && !desktopUserMayAsk(type)) {
-        dropConnection(socket, "the desktop user sends player notices and show-window only");
+        dropConnection(socket, "the desktop user sends player notices, show-window and scan targets only");
         return;
     }
     const bool known = type == mmsg::kExit || type == mmsg::kShowWindow || type == mmsg::kScanTarget ||

@@ -6,9 +6,9 @@
 // update prompt) the windows layer installs through WindowCommands. The
 // socket lies in the instance place of this user (system/InstancePlace.h).
 // Only peers that run as the same user (or root) are served; an elevated
-// Veskar also takes the media player's notices (4 to 7) and "show window"
-// (2), and nothing else, from the desktop user, who then owns the 0600
-// socket in root's folder.
+// Veskar also takes the media player's notices (4 to 7), "show window" (2)
+// and scan targets (3), and nothing else, from the desktop user, who then
+// owns the 0600 socket in root's folder.
 #pragma once
 
 #include <QHash>
@@ -54,8 +54,8 @@ public:
     // no safe place for it.
     static QString serverName();
     // The channels a message of this process may go to, in the order they are
-    // tried (everyRootInstance: see fmplat::InstanceFoldersToReach).
-    static QStringList serverNamesToReach(bool everyRootInstance = false);
+    // tried (everyInstance: see fmplat::InstanceFoldersToReach).
+    static QStringList serverNamesToReach(bool everyInstance = false);
     // The channel this process listens on; empty when it is no server.
     QString listeningName() const { return m_server ? m_name : QString(); }
     // The channel's file name in an instance place.

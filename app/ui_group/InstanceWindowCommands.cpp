@@ -87,3 +87,15 @@ QString MainExeStagedVersion()
         return QString();
     return info.GetFileVersion().replace(",", ".");
 }
+
+MMessageDlg *MakeShredNotTakenBox()
+{
+    auto *box = new MMessageDlg(nullptr);
+    box->setTitle(QStringLiteral("Fennmark"));
+    box->hideCancelButton();
+    box->setMessage(QObject::tr("Fennmark is already open with administrator rights. For your safety it does not "
+                                "take files to shred from other programs. Its window is now in front: choose the "
+                                "files to shred there."),
+                    QString(), QObject::tr("OK"));
+    return box;
+}

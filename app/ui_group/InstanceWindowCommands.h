@@ -7,6 +7,8 @@
 
 #include "MMsgServer.h"
 
+class MMessageDlg;
+
 class InstanceWindowCommands : public QObject, public MMsgServer::WindowCommands {
     Q_OBJECT
 public:
@@ -20,3 +22,9 @@ private:
 
 // The FileVersion of the updater's staged new executable ("," made "."); empty when none.
 QString MainExeStagedVersion();
+
+// The notice an ordinary user's start shows when the Veskar that runs for
+// that user with administrator rights does not take the files to shred it
+// handed over (its window came forward instead). The caller shows and
+// deletes it.
+MMessageDlg *MakeShredNotTakenBox();

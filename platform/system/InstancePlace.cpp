@@ -5,24 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fmplat {
 
 namespace {
-
-// A folder that is a real folder (no link), belongs to `owner` and that no
-// other account may change.
-bool closedFolderOf(const QString &dir, uid_t owner)
-{
-    struct stat st {};
-    const QByteArray path = QFile::encodeName(dir);
-    return !dir.isEmpty() && QDir::isAbsolutePath(dir) && ::lstat(path.constData(), &st) == 0 &&
-           S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
 
 // `parent`/`name`, made with `mode` when missing; empty unless it is then
 // `owner`'s and closed to others.
@@ -31,7 +24,7 @@ QString subfolder(const QString &parent, const QString &name, mode_t mode, uid_t
     const QString dir = parent + "/" + name;
     if (create)
         ::mkdir(QFile::encodeName(dir).constData(), mode);
-    return closedFolderOf(dir, owner) ? dir : QString();
+    return IsFolderOfAlone(dir, owner) ? dir : QString();
 }
 
 QString rootBase()
@@ -44,27 +37,75 @@ QString rootBase()
 QString ownRuntimeFolder(uid_t self)
 {
     const QString fromEnv = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (closedFolderOf(fromEnv, self))
+    if (IsFolderOfAlone(fromEnv, self))
         return fromEnv;
     const QString standard = QStringLiteral("/run/user/%1").arg(self);
-    return closedFolderOf(standard, self) ? standard : QString();
+    return IsFolderOfAlone(standard, self) ? standard : QString();
 }
 
+// The user's home as the account database names it (never $HOME, which a
+// root process must not take from its caller); empty when unknown.
+QString homeOf(uid_t uid)
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QDir::cleanPath(QFile::decodeName(found->pw_dir));
+}
+
+// A place in the user's own home, for a user without a runtime folder:
+// "~/.cache/fennmark-<host>", each folder the user's alone, as the runtime
+// folder must be. The machine's name keeps apart the places of a home that
+// several machines share.
+QString homeInstanceFolder(uid_t uid, bool create)
+{
+    const QString home = homeOf(uid);
+    if (home.isEmpty() || home == QLatin1String("/") || !IsFolderOfAlone(home, uid))
+        return {};
+    const QString cache = subfolder(home, QStringLiteral(".cache"), 0700, uid, create);
+    if (cache.isEmpty())
+        return {};
+    return subfolder(cache, QStringLiteral("fennmark-%1").arg(QSysInfo::machineHostName()), 0700, uid, create);
+}
+
+// The user's own places, best first: the runtime folder, the home, the
+// temporary folder. A place is that user's alone or not used at all.
 QString userInstanceFolder(uid_t self, QString *why, bool create)
 {
     if (const QString runtime = ownRuntimeFolder(self); !runtime.isEmpty()) {
         if (const QString dir = subfolder(runtime, QStringLiteral("fennmark"), 0700, self, create); !dir.isEmpty())
             return dir;
     }
-    // No session of this user (a remote start, a bare shell): a folder of its
-    // own in the temporary folder. One another account made first is not
-    // used, and then there is no place at all.
+    // No session of this user (su, a remote shell, a login without a session
+    // manager): a folder in the user's own home, which no other account can
+    // take first; else one in the temporary folder, unless another account
+    // made that first (then there is no place at all).
+    if (const QString dir = homeInstanceFolder(self, create); !dir.isEmpty())
+        return dir;
     const QString dir = subfolder(QDir::tempPath(), QStringLiteral("fennmark-%1").arg(self), 0700, self, create);
     if (dir.isEmpty() && why)
-        *why = QStringLiteral("no runtime folder of user %1, and %2/fennmark-%1 is not that user's alone")
+        *why = QStringLiteral("no runtime folder of user %1, no folder of that user's alone in its home, and "
+                              "%2/fennmark-%1 is not that user's alone")
                    .arg(self)
                    .arg(QDir::tempPath());
     return dir;
+}
+
+// Every existing place where an instance of that user's own may listen.
+QStringList userInstanceFoldersOf(uid_t uid)
+{
+    QStringList folders;
+    const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
+    if (IsFolderOfAlone(runtime, uid) && IsFolderOfAlone(runtime + QStringLiteral("/fennmark"), uid))
+        folders << runtime + QStringLiteral("/fennmark");
+    if (const QString home = homeInstanceFolder(uid, false); !home.isEmpty())
+        folders << home;
+    if (const QString temp = QDir::tempPath() + QStringLiteral("/fennmark-%1").arg(uid); IsFolderOfAlone(temp, uid))
+        folders << temp;
+    return folders;
 }
 
 QString rootInstanceFolder(QString *why, bool create)
@@ -75,7 +116,7 @@ QString rootInstanceFolder(QString *why, bool create)
     const QString base = rootBase();
     if (create)
         ::mkdir(QFile::encodeName(base).constData(), 0755);
-    if (!closedFolderOf(base, 0)) {
+    if (!IsFolderOfAlone(base, 0)) {
         if (why)
             *why = base + " is not root's alone";
         return {};
@@ -92,31 +133,50 @@ QString rootInstanceFolder(QString *why, bool create)
 
 QString RootInstanceFolderOf(uint32_t uid) { return rootBase() + QStringLiteral("/veskar-%1").arg(uid); }
 
+QString ElevatedInstanceFolderOfThisUser()
+{
+    const uid_t self = ::geteuid();
+    const QString root = RootInstanceFolderOf(self);
+    return self != 0 && IsFolderOfAlone(rootBase(), 0) && IsFolderOfAlone(root, 0) ? root : QString();
+}
+
+bool MayServeIn(const QString &folder, uint32_t peer)
+{
+    if (IsTrustedPeerUser(peer))
+        return true;
+    // Only its owner (and root) can put a channel in a folder that is the
+    // owner's alone.
+    return IsFolderOfAlone(folder, peer);
+}
+
 QString InstanceFolder(QString *why, bool create)
 {
     const uid_t self = ::geteuid();
     return self == 0 ? rootInstanceFolder(why, create) : userInstanceFolder(self, why, create);
 }
 
-QStringList InstanceFoldersToReach(bool everyRootInstance)
+QStringList InstanceFoldersToReach(bool everyInstance)
 {
     QStringList folders;
     const uid_t self = ::geteuid();
-    if (self != 0) {
-        const QString root = RootInstanceFolderOf(self);
-        if (closedFolderOf(rootBase(), 0) && closedFolderOf(root, 0))
-            folders << root;
-    }
+    if (const QString root = ElevatedInstanceFolderOfThisUser(); !root.isEmpty())
+        folders << root;
     if (const QString own = InstanceFolder(nullptr, false); !own.isEmpty())
         folders << own;
-    if (self == 0 && everyRootInstance && closedFolderOf(rootBase(), 0)) {
+    if (self != 0 || !everyInstance)
+        return folders;
+    if (IsFolderOfAlone(rootBase(), 0)) {
         const QStringList names = QDir(rootBase()).entryList({QStringLiteral("veskar-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &name : names) {
             const QString dir = rootBase() + "/" + name;
-            if (!folders.contains(dir) && closedFolderOf(dir, 0))
+            if (!folders.contains(dir) && IsFolderOfAlone(dir, 0))
                 folders << dir;
         }
     }
+    // The desktop user's own instance (one that started without disk rights)
+    // runs from the installation too.
+    if (uint32_t user = 0; DesktopUser(&user, nullptr) && user != 0)
+        folders << userInstanceFoldersOf(user);
     return folders;
 }
 

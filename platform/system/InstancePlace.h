@@ -4,8 +4,10 @@
 //
 // - A process that is not root uses its user's runtime folder
 //   ($XDG_RUNTIME_DIR when it is that user's own and closed to others, else
-//   /run/user/<uid>), subfolder "fennmark"; without one, a folder of its own
-//   in the temporary folder ("fennmark-<uid>", 0700) when it can make one.
+//   /run/user/<uid>), subfolder "fennmark"; without one, a folder in the
+//   user's home ("~/.cache/fennmark-<host>", every part the user's alone, the
+//   home as the account database names it); failing that, a folder of its
+//   own in the temporary folder ("fennmark-<uid>", 0700) when it can make one.
 // - A root process keeps the place of the desktop user it runs for (from
 //   PKEXEC_UID / SUDO_UID or the graphical session; root itself when there is
 //   none) in a folder that is root's alone: "/run/fennmark/veskar-<uid>"
@@ -27,13 +29,20 @@ namespace fmplat {
 QString InstanceFolder(QString *why = nullptr, bool create = true);
 // The places a message of this process may reach, in order: a process that
 // is not root first tries the place of a root instance started for its user,
-// then its own. With everyRootInstance, a root process adds the places of
-// the root instances started for other users (the updater's exit request is
-// for every Veskar that runs from the installation). Folders that do not
-// exist are left out.
-QStringList InstanceFoldersToReach(bool everyRootInstance = false);
+// then its own. With everyInstance, a root process adds the places of the
+// root instances started for other users and those of its desktop user's
+// own instance (the updater's exit request is for every Veskar that runs
+// from the installation). Folders that do not exist are left out.
+QStringList InstanceFoldersToReach(bool everyInstance = false);
 // The root-only folder of a root instance started for the given user (not made).
 QString RootInstanceFolderOf(uint32_t uid);
+// For a process that is not root: the folder of a root instance started for
+// its user, when it exists and is root's alone; else empty.
+QString ElevatedInstanceFolderOfThisUser();
+// Whether a channel in folder may be served by a process of user peer:
+// root, this process's own user, or the user whose own place it is (a
+// folder of that user's alone, which no other account can put a channel in).
+bool MayServeIn(const QString &folder, uint32_t peer);
 
 // What the kernel says of a process's first thread (the one that runs the
 // event loop of a Qt program).

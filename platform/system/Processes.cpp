@@ -164,8 +164,12 @@ InstallationProcesses::InstallationProcesses(const QString &folder, const QStrin
         m_usable = true;
         return;
     }
-    if (const QString link = LinkInPath(m_folder); !link.isEmpty()) {
-        m_limit = QStringLiteral("%1 is a link now").arg(link);
+    // A link of root's alone in the spelling (an administrator's /home
+    // leading elsewhere) is followed: /proc spells the programs under it by
+    // where it leads. One another account could change stops everything.
+    m_link = LinkInPath(m_folder, &m_spelledByProc);
+    if (!m_link.isEmpty()) {
+        m_limit = QStringLiteral("%1 is a link now").arg(m_link);
         return;
     }
     m_usable = true;
@@ -192,10 +196,10 @@ bool InstallationProcesses::Matches(int64_t pid, const QString &image) const
 
 bool InstallationProcesses::IsNamed(const QString &image) const
 {
-    if (!image.startsWith(m_folder + QLatin1Char('/')))
+    const QString &folder = m_spelledByProc.isEmpty() ? m_folder : m_spelledByProc;
+    if (!image.startsWith(folder + QLatin1Char('/')))
         return false;
-    return m_names.isEmpty() ||
-           (image.lastIndexOf(QLatin1Char('/')) == m_folder.size() && SameName(image, m_names));
+    return m_names.isEmpty() || (image.lastIndexOf(QLatin1Char('/')) == folder.size() && SameName(image, m_names));
 }
 
 QList<ProcessEntry> InstallationProcesses::Running() const
@@ -214,6 +218,24 @@ QList<ProcessEntry> InstallationProcesses::LeftRunning() const
         if (p.pid != ::getpid() && IsNamed(p.image) && !Matches(p.pid, p.image))
             out << p;
     return out;
+}
+
+InstallationProcesses::LeftReason InstallationProcesses::WhyLeft(const ProcessEntry &process) const
+{
+    uint32_t ids[4];
+    if (!ProcessUserIds(process.pid, ids))
+        return LeftReason::OtherAccount; // it may not be looked at
+    for (uint32_t id : ids)
+        if (!m_accounts.contains(id))
+            return LeftReason::OtherAccount;
+    // The file it runs is no longer the one its path names: replaced by an
+    // update or a new installation, or removed.
+    struct stat running {}, named {};
+    if (::stat(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(process.pid)).constData(), &running) == 0 &&
+        (::stat(QFile::encodeName(process.image).constData(), &named) != 0 || running.st_dev != named.st_dev ||
+         running.st_ino != named.st_ino))
+        return LeftReason::ReplacedProgram;
+    return LeftReason::NotOwnFile;
 }
 
 bool InstallationProcesses::End(int64_t pid) const

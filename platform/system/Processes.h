@@ -36,8 +36,9 @@ QList<ProcessEntry> ListProcesses();
 //    compared by device and inode;
 //  - otherwise (a folder another account can change), the processes whose
 //    program path, as /proc spells it, lies under the folder exactly as
-//    spelled here, and only while no component of that spelling is a link:
-//    through a link, none.
+//    spelled here, and only while no component of that spelling is a link
+//    another account could change (LinkInPath: a link of root's alone is
+//    followed, as /proc follows it): through such a link, none.
 // `programs` narrows both to the files of those names directly in the folder
 // (case and a trailing ".exe" do not matter); empty: every program.
 class InstallationProcesses {
@@ -50,6 +51,13 @@ public:
     // one of the names, when given) that are not the installation's to end
     // (another account's, or not one of its own files).
     QList<ProcessEntry> LeftRunning() const;
+    // Why such a process is not the installation's to end.
+    enum class LeftReason {
+        OtherAccount,    // it runs as another account
+        ReplacedProgram, // its program file was replaced (or removed) while it ran
+        NotOwnFile,      // its program is no file of the installation's own
+    };
+    LeftReason WhyLeft(const ProcessEntry &process) const;
     // Ends pid at once (SIGKILL) while it still is one of the installation's
     // processes; through a pidfd, so a process id the system gave to another
     // process meanwhile is never hit. True when the signal was delivered.
@@ -57,6 +65,9 @@ public:
     // Why processes under the folder may not count (a link in its spelling,
     // no such folder); empty when the rule could be applied.
     QString limit() const { return m_limit; }
+    // The link another account could change that set the limit; empty when
+    // none did.
+    QString link() const { return m_link; }
     // Whether the installation's own files were found by identity (a folder
     // of root's alone).
     bool byIdentity() const { return m_byIdentity; }
@@ -70,12 +81,14 @@ private:
     bool IsNamed(const QString &image) const;
 
     QString m_folder;
+    QString m_spelledByProc; // the folder with root's own links resolved
     QStringList m_names;
     QList<uint32_t> m_accounts;
     QList<QPair<uint64_t, uint64_t>> m_files; // device and inode
     bool m_byIdentity = false;
     bool m_usable = false;
     QString m_limit;
+    QString m_link;
 };
 
 // The process's user ids (real, effective, saved, file system) from /proc;

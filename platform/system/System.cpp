@@ -86,16 +86,24 @@ QString RunFolderOf(uint32_t uid)
     return uid == 0 ? QStringLiteral("/run/fennmark") : QStringLiteral("/run/user/%1/fennmark").arg(uid);
 }
 
+bool IsFolderOfAlone(const QString &dir, uint32_t owner)
+{
+    struct stat st {};
+    return !dir.isEmpty() && QDir::isAbsolutePath(dir) && ::lstat(QFile::encodeName(dir).constData(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 QString PrivateRunFolder()
 {
     const QString dir = RunFolderOf(::geteuid());
-    const QByteArray path = QFile::encodeName(dir);
-    ::mkdir(path.constData(), 0755);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return {};
-    return dir;
+    ::mkdir(QFile::encodeName(dir).constData(), 0755);
+    return IsFolderOfAlone(dir, ::geteuid()) ? dir : QString();
+}
+
+QString PrivateNamedObjectFolder()
+{
+    const QString test = TestSettingPath(TestSetting::NamedObjectDir);
+    return test.isEmpty() ? PrivateRunFolder() : test;
 }
 
 void SetNamedObjectDir(const QString &dir)
@@ -148,6 +156,19 @@ bool IsNamedLockHeld(const QString &name) { return lockFileHeld(lockFilePath(nam
 bool IsNamedLockHeldIn(const QString &folder, const QString &name)
 {
     return !folder.isEmpty() && lockFileHeld(lockFilePathIn(folder, name));
+}
+
+bool IsPrivateNamedLockHeld(const QString &name)
+{
+    const QString test = TestSettingPath(TestSetting::NamedObjectDir);
+    if (!test.isEmpty())
+        return IsNamedLockHeldIn(test, name);
+    for (const uid_t owner : {uid_t(0), ::geteuid()}) {
+        const QString folder = RunFolderOf(owner);
+        if (IsFolderOfAlone(folder, owner) && IsNamedLockHeldIn(folder, name))
+            return true;
+    }
+    return false;
 }
 
 // The descriptors of the locks this process holds, by the lock file's path.

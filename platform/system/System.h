@@ -37,9 +37,21 @@ void SetNamedObjectDir(const QString &dir);
 // A user's folder for named objects no other user can touch: "/run/fennmark"
 // for root, "/run/user/<uid>/fennmark" for others (emptied at boot).
 QString RunFolderOf(uint32_t uid);
+// True when dir is an absolute path to a real folder (no link) of owner that
+// no other account may change (not writable by its group or others).
+bool IsFolderOfAlone(const QString &dir, uint32_t owner);
 // This user's run folder, made when missing; empty when it cannot be made or
 // is not this user's alone.
 QString PrivateRunFolder();
+// Where this user's program-wide locks go that no other account may make
+// or hold (upwell's, setup's): a test build's FM_NAMED_OBJECT_DIR when set,
+// else PrivateRunFolder(); empty when there is none.
+QString PrivateNamedObjectFolder();
+// True while a program holds its lock in such a place: a test build's
+// FM_NAMED_OBJECT_DIR when set, else root's run folder or this user's (each
+// only while it is its user's alone). A lock in the shared temporary folder,
+// which any account can make or hold, never counts.
+bool IsPrivateNamedLockHeld(const QString &name);
 
 // True while another process holds the named lock (a program-wide mutex such
 // as the updater's "Global\..." instance lock). The lock is an flock on a file

@@ -152,14 +152,23 @@ bool IsTrustedProgram(const QString &path, QString *resolved)
     return true;
 }
 
-QString LinkInPath(const QString &path)
+QString LinkInPath(const QString &path, QString *resolved)
 {
+    const QString clean = QDir::cleanPath(path);
     QString partial;
-    for (const QString &part : QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    QString lastRootLink; // the longest leading part that ends in a link of root's
+    for (const QString &part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         partial += QLatin1Char('/') + part;
         struct stat st {};
-        if (::lstat(QFile::encodeName(partial).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        if (::lstat(QFile::encodeName(partial).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        if (!IsRootOnlyPath(partial))
             return partial;
+        lastRootLink = partial;
+    }
+    if (resolved) {
+        const QString target = lastRootLink.isEmpty() ? QString() : QFileInfo(lastRootLink).canonicalFilePath();
+        *resolved = target.isEmpty() ? clean : target + clean.mid(lastRootLink.size());
     }
     return QString();
 }

@@ -30,7 +30,12 @@ bool IsTrustedProgram(const QString &path, QString *resolved = nullptr);
 bool IsRootOnlyPath(const QString &path, QString *why = nullptr, bool mayBeMissing = false);
 
 // The first component of an absolute path that is a symbolic link now
-// (lstat, "/a/b" for "/a/b/c" when b is one); empty when none is.
-QString LinkInPath(const QString &path);
+// (lstat, "/a/b" for "/a/b/c" when b is one) that an account other than root
+// could change or swap; empty when none is. A link of root's whose folders
+// and target are root's alone (IsRootOnlyPath: an administrator's /home
+// leading to /data/home) is not such a link: nobody else can point it
+// elsewhere. *resolved gets the path with those links of root's resolved,
+// as the kernel spells it (in /proc) when no other link is in it.
+QString LinkInPath(const QString &path, QString *resolved = nullptr);
 
 } // namespace fmplat

@@ -118,6 +118,13 @@ const Builtin kStrings[] = {
     {"Folder_Unsafe_Text", "无法使用此文件夹：管理员以外的账户可以更改其中的程序。请选择只有管理员才能更改的文件夹，例如 /\u2060opt。", true},
     {"Moved_Install_Note", "较早安装的程序位于其他账户可以更改的文件夹中，这不安全。将把它重新安装到只有管理员才能更改的文件夹中，并移除较早的副本：", true},
     {"Old_Copy_Left_Text", "较早副本中的部分文件无法删除。程序已不再使用它们，您可以自行删除此文件夹：", true},
+    {"Setup_Running_Text", "程序正在安装或卸载中。请等待其完成后再试。", true},
+    {"Programs_Left_Text", "以下程序未被关闭，仍在运行。它们会在被关闭或计算机重新启动时停止：", true},
+    {"Left_Other_Account_Text", "它属于另一个用户账户", true},
+    {"Left_Replaced_Text", "它的程序文件在运行期间被替换了", true},
+    {"Left_Not_Own_Text", "它不属于本次安装", true},
+    {"Left_Not_Ended_Text", "无法关闭它", true},
+    {"Left_Through_Link_Text", "未关闭从此文件夹运行的任何程序，因为其路径中有一部分是其他账户可以更改的链接", true},
 };
 
 // Colours and font sizes keep readable values without a document, so a setup

@@ -141,6 +141,30 @@ TEXTS = [
      "Some files of the earlier copy could not be removed. Fennmark Data Recovery no longer uses them; "
      "you can delete this folder yourself:",
      "较早副本中的部分文件无法删除。Fennmark 数据恢复已不再使用它们，您可以自行删除此文件夹："),
+    # setup found another setup or uninstaller running.
+    ("Setup_Running_Text",
+     "Fennmark Data Recovery is already being installed or removed. Please wait until that has finished, then try again.",
+     "Fennmark 数据恢复正在安装或卸载中。请等待其完成后再试。"),
+    # Followed by a line per program: its path, ": " and one of the reasons below.
+    ("Programs_Left_Text",
+     "These programs were not closed and are still running. They stop when they are closed or when the computer restarts:",
+     "以下程序未被关闭，仍在运行。它们会在被关闭或计算机重新启动时停止："),
+    ("Left_Other_Account_Text",
+     "it belongs to another user account",
+     "它属于另一个用户账户"),
+    ("Left_Replaced_Text",
+     "its program file was replaced while it was running",
+     "它的程序文件在运行期间被替换了"),
+    ("Left_Not_Own_Text",
+     "it is not part of this installation",
+     "它不属于本次安装"),
+    ("Left_Not_Ended_Text",
+     "it could not be closed",
+     "无法关闭它"),
+    # For a folder rather than a program.
+    ("Left_Through_Link_Text",
+     "nothing running from this folder was closed, because part of its path is a link that another account can change",
+     "未关闭从此文件夹运行的任何程序，因为其路径中有一部分是其他账户可以更改的链接"),
 ]
 
 # Names are the same in every language.

@@ -79,6 +79,13 @@ T["zh-TW"] = {
     "Folder_Unsafe_Text": "無法使用此資料夾：系統管理員以外的帳戶可以變更其中的程式。請選擇只有系統管理員能變更的資料夾，例如 /\u2060opt。",
     "Moved_Install_Note": "較早安裝的 Fennmark 資料救援位於其他帳戶可以變更的資料夾中，這並不安全。將把它重新安裝到只有系統管理員能變更的資料夾，並移除較早的副本：",
     "Old_Copy_Left_Text": "較早副本中的部分檔案無法刪除。Fennmark 資料救援已不再使用這些檔案，您可以自行刪除此資料夾：",
+    "Setup_Running_Text": "Fennmark 資料救援正在安裝或解除安裝中。請等候其完成後再試一次。",
+    "Programs_Left_Text": "以下程式未被關閉，仍在執行中。它們會在被關閉或電腦重新啟動時停止：",
+    "Left_Other_Account_Text": "它屬於另一個使用者帳戶",
+    "Left_Replaced_Text": "它的程式檔案在執行期間被取代了",
+    "Left_Not_Own_Text": "它不屬於此安裝",
+    "Left_Not_Ended_Text": "無法關閉它",
+    "Left_Through_Link_Text": "未關閉從此資料夾執行的任何程式，因為其路徑中有一部分是其他帳戶可以變更的連結",
 }
 
 T["ja"] = {
@@ -153,6 +160,13 @@ T["ja"] = {
     "Folder_Unsafe_Text": "このフォルダーは使用できません。管理者以外のアカウントが中のプログラムを変更できます。/\u2060opt など、管理者だけが変更できるフォルダーを選んでください。",
     "Moved_Install_Note": "以前の Fennmark データ復元が、他のアカウントが変更できるフォルダーにあります。これは安全ではありません。管理者だけが変更できるフォルダーにインストールし直し、以前のコピーを削除します：",
     "Old_Copy_Left_Text": "以前のコピーの一部のファイルを削除できませんでした。Fennmark データ復元はこれらを使用しなくなったため、このフォルダーはご自身で削除できます：",
+    "Setup_Running_Text": "Fennmark データ復元は現在インストールまたは削除の処理中です。処理が終わるまでお待ちになってから、もう一度お試しください。",
+    "Programs_Left_Text": "次のプログラムは終了されず、まだ実行中です。プログラムを閉じるか、コンピューターを再起動すると停止します：",
+    "Left_Other_Account_Text": "別のユーザー アカウントのプログラムです",
+    "Left_Replaced_Text": "実行中にプログラム ファイルが置き換えられました",
+    "Left_Not_Own_Text": "このインストールに含まれるプログラムではありません",
+    "Left_Not_Ended_Text": "終了できませんでした",
+    "Left_Through_Link_Text": "パスの一部が他のアカウントが変更できるリンクのため、このフォルダーから実行中のプログラムは終了されませんでした",
 }
 
 T["de"] = {
@@ -227,6 +241,13 @@ T["de"] = {
     "Folder_Unsafe_Text": "Dieser Ordner kann nicht verwendet werden: Andere Konten als der Administrator könnten die Programme darin ändern. Bitte wählen Sie einen Ordner, den nur der Administrator ändern kann, etwa /\u2060opt.",
     "Moved_Install_Note": "Eine frühere Kopie von Fennmark Datenrettung liegt in einem Ordner, den andere Konten ändern können. Das ist nicht sicher: Sie wird in einen Ordner neu installiert, den nur der Administrator ändern kann, und die frühere Kopie wird entfernt:",
     "Old_Copy_Left_Text": "Einige Dateien der früheren Kopie konnten nicht entfernt werden. Fennmark Datenrettung verwendet sie nicht mehr; Sie können diesen Ordner selbst löschen:",
+    "Setup_Running_Text": "Fennmark Datenrettung wird bereits installiert oder entfernt. Bitte warten Sie, bis dies abgeschlossen ist, und versuchen Sie es dann erneut.",
+    "Programs_Left_Text": "Diese Programme wurden nicht beendet und laufen noch. Sie enden, wenn sie geschlossen werden oder der Computer neu startet:",
+    "Left_Other_Account_Text": "es gehört einem anderen Benutzerkonto",
+    "Left_Replaced_Text": "seine Programmdatei wurde ersetzt, während es lief",
+    "Left_Not_Own_Text": "es gehört nicht zu dieser Installation",
+    "Left_Not_Ended_Text": "es konnte nicht beendet werden",
+    "Left_Through_Link_Text": "nichts, was aus diesem Ordner läuft, wurde beendet, denn ein Teil seines Pfades ist eine Verknüpfung, die ein anderes Konto ändern kann",
 }
 
 T["fr"] = {
@@ -301,6 +322,13 @@ T["fr"] = {
     "Folder_Unsafe_Text": "Ce dossier ne peut pas être utilisé : d'autres comptes que l'administrateur pourraient modifier les programmes qu'il contient. Choisissez un dossier que seul l'administrateur peut modifier, comme /\u2060opt.",
     "Moved_Install_Note": "Une copie antérieure de Fennmark Récupération de données se trouve dans un dossier que d'autres comptes peuvent modifier, ce qui n'est pas sûr. Elle sera réinstallée dans un dossier que seul l'administrateur peut modifier, et la copie antérieure sera supprimée :",
     "Old_Copy_Left_Text": "Certains fichiers de la copie antérieure n'ont pas pu être supprimés. Fennmark Récupération de données ne les utilise plus ; vous pouvez supprimer ce dossier vous-même :",
+    "Setup_Running_Text": "Fennmark Récupération de données est déjà en cours d'installation ou de suppression. Attendez la fin de l'opération, puis réessayez.",
+    "Programs_Left_Text": "Ces programmes n'ont pas été fermés et sont toujours en cours d'exécution. Ils s'arrêtent quand on les ferme ou au redémarrage de l'ordinateur :",
+    "Left_Other_Account_Text": "il appartient à un autre compte d'utilisateur",
+    "Left_Replaced_Text": "son fichier programme a été remplacé pendant son exécution",
+    "Left_Not_Own_Text": "il ne fait pas partie de cette installation",
+    "Left_Not_Ended_Text": "il n'a pas pu être fermé",
+    "Left_Through_Link_Text": "rien de ce qui s'exécute depuis ce dossier n'a été fermé, car une partie de son chemin est un lien qu'un autre compte peut modifier",
 }
 T["es"] = {
     "Soft_Name": "Fennmark Recuperación de datos",
@@ -374,6 +402,13 @@ T["es"] = {
     "Folder_Unsafe_Text": "No se puede usar esta carpeta: otras cuentas distintas del administrador podrían cambiar los programas que contiene. Elija una carpeta que solo el administrador pueda cambiar, como /\u2060opt.",
     "Moved_Install_Note": "Una copia anterior de Fennmark Recuperación de datos está en una carpeta que otras cuentas pueden cambiar, lo cual no es seguro. Se volverá a instalar en una carpeta que solo el administrador puede cambiar y se quitará la copia anterior:",
     "Old_Copy_Left_Text": "No se pudieron quitar algunos archivos de la copia anterior. Fennmark Recuperación de datos ya no los usa; puede eliminar esta carpeta usted mismo:",
+    "Setup_Running_Text": "Fennmark Recuperación de datos ya se está instalando o quitando. Espere a que termine y vuelva a intentarlo.",
+    "Programs_Left_Text": "Estos programas no se cerraron y siguen en ejecución. Se detendrán cuando se cierren o cuando se reinicie el equipo:",
+    "Left_Other_Account_Text": "pertenece a otra cuenta de usuario",
+    "Left_Replaced_Text": "su archivo de programa se sustituyó mientras se ejecutaba",
+    "Left_Not_Own_Text": "no forma parte de esta instalación",
+    "Left_Not_Ended_Text": "no se pudo cerrar",
+    "Left_Through_Link_Text": "no se cerró nada de lo que se ejecuta desde esta carpeta, porque parte de su ruta es un enlace que otra cuenta puede cambiar",
 }
 
 T["it"] = {
@@ -448,6 +483,13 @@ T["it"] = {
     "Folder_Unsafe_Text": "Questa cartella non può essere usata: account diversi dall'amministratore potrebbero modificarne i programmi. Scegli una cartella che solo l'amministratore può modificare, ad esempio /\u2060opt.",
     "Moved_Install_Note": "Una copia precedente di Fennmark Recupero dati si trova in una cartella che altri account possono modificare, e ciò non è sicuro. Verrà reinstallato in una cartella che solo l'amministratore può modificare e la copia precedente verrà rimossa:",
     "Old_Copy_Left_Text": "Alcuni file della copia precedente non sono stati rimossi. Fennmark Recupero dati non li usa più; puoi eliminare tu stesso questa cartella:",
+    "Setup_Running_Text": "Fennmark Recupero dati è già in fase di installazione o rimozione. Attendi che l'operazione sia terminata, poi riprova.",
+    "Programs_Left_Text": "Questi programmi non sono stati chiusi e sono ancora in esecuzione. Si fermeranno quando verranno chiusi o al riavvio del computer:",
+    "Left_Other_Account_Text": "appartiene a un altro account utente",
+    "Left_Replaced_Text": "il suo file di programma è stato sostituito mentre era in esecuzione",
+    "Left_Not_Own_Text": "non fa parte di questa installazione",
+    "Left_Not_Ended_Text": "non è stato possibile chiuderlo",
+    "Left_Through_Link_Text": "nulla di ciò che è in esecuzione da questa cartella è stato chiuso, perché parte del suo percorso è un collegamento che un altro account può modificare",
 }
 
 T["pt"] = {
@@ -522,6 +564,13 @@ T["pt"] = {
     "Folder_Unsafe_Text": "Esta pasta não pode ser usada: outras contas além do administrador poderiam alterar os programas nela. Escolha uma pasta que só o administrador possa alterar, como /\u2060opt.",
     "Moved_Install_Note": "Uma cópia anterior do Fennmark Recuperação de dados está numa pasta que outras contas podem alterar, o que não é seguro. Será reinstalado numa pasta que só o administrador pode alterar, e a cópia anterior será removida:",
     "Old_Copy_Left_Text": "Não foi possível remover alguns ficheiros da cópia anterior. O Fennmark Recuperação de dados já não os utiliza; pode eliminar esta pasta manualmente:",
+    "Setup_Running_Text": "O Fennmark Recuperação de dados já está a ser instalado ou removido. Aguarde até que termine e tente novamente.",
+    "Programs_Left_Text": "Estes programas não foram fechados e continuam em execução. Param quando forem fechados ou quando o computador reiniciar:",
+    "Left_Other_Account_Text": "pertence a outra conta de utilizador",
+    "Left_Replaced_Text": "o seu ficheiro de programa foi substituído enquanto estava em execução",
+    "Left_Not_Own_Text": "não faz parte desta instalação",
+    "Left_Not_Ended_Text": "não foi possível fechá-lo",
+    "Left_Through_Link_Text": "nada do que está em execução a partir desta pasta foi fechado, porque parte do seu caminho é uma ligação que outra conta pode alterar",
 }
 
 T["ru"] = {
@@ -596,6 +645,13 @@ T["ru"] = {
     "Folder_Unsafe_Text": "Эту папку нельзя использовать: программы в ней могут изменить учётные записи, кроме администратора. Выберите папку, которую может изменять только администратор, например /\u2060opt.",
     "Moved_Install_Note": "Прежняя копия Fennmark Восстановление данных находится в папке, которую могут изменить другие учётные записи, а это небезопасно. Программа будет заново установлена в папку, которую может изменить только администратор, а прежняя копия будет удалена:",
     "Old_Copy_Left_Text": "Некоторые файлы прежней копии не удалось удалить. Fennmark Восстановление данных их больше не использует; вы можете удалить эту папку сами:",
+    "Setup_Running_Text": "Fennmark Восстановление данных уже устанавливается или удаляется. Дождитесь окончания и повторите попытку.",
+    "Programs_Left_Text": "Эти программы не были закрыты и всё ещё работают. Они остановятся, когда их закроют или когда компьютер перезагрузится:",
+    "Left_Other_Account_Text": "она принадлежит другой учётной записи",
+    "Left_Replaced_Text": "её файл программы был заменён во время работы",
+    "Left_Not_Own_Text": "она не входит в эту установку",
+    "Left_Not_Ended_Text": "её не удалось закрыть",
+    "Left_Through_Link_Text": "ничего из запущенного из этой папки не было закрыто: часть её пути — ссылка, которую может изменить другая учётная запись",
 }
 
 T["ko"] = {
@@ -670,6 +726,13 @@ T["ko"] = {
     "Folder_Unsafe_Text": "이 폴더는 사용할 수 없습니다. 관리자가 아닌 계정이 그 안의 프로그램을 바꿀 수 있습니다. /\u2060opt처럼 관리자만 바꿀 수 있는 폴더를 선택하십시오.",
     "Moved_Install_Note": "이전에 설치한 Fennmark 데이터 복구가 다른 계정이 바꿀 수 있는 폴더에 있어 안전하지 않습니다. 관리자만 바꿀 수 있는 폴더에 다시 설치하고 이전 사본을 제거합니다:",
     "Old_Copy_Left_Text": "이전 사본의 일부 파일을 제거하지 못했습니다. Fennmark 데이터 복구는 더 이상 이 파일을 사용하지 않으므로 이 폴더를 직접 삭제해도 됩니다:",
+    "Setup_Running_Text": "Fennmark 데이터 복구를 이미 설치하거나 제거하는 중입니다. 작업이 끝날 때까지 기다린 후 다시 시도하십시오.",
+    "Programs_Left_Text": "다음 프로그램은 닫히지 않고 계속 실행 중입니다. 프로그램을 닫거나 컴퓨터를 다시 시작하면 멈춥니다:",
+    "Left_Other_Account_Text": "다른 사용자 계정의 프로그램입니다",
+    "Left_Replaced_Text": "실행 중에 프로그램 파일이 바뀌었습니다",
+    "Left_Not_Own_Text": "이 설치에 속한 프로그램이 아닙니다",
+    "Left_Not_Ended_Text": "닫을 수 없었습니다",
+    "Left_Through_Link_Text": "경로의 일부가 다른 계정이 바꿀 수 있는 링크이므로 이 폴더에서 실행 중인 프로그램은 닫지 않았습니다",
 }
 T["hi"] = {
     "Soft_Name": "Fennmark डेटा रिकवरी",
@@ -743,6 +806,13 @@ T["hi"] = {
     "Folder_Unsafe_Text": "इस फ़ोल्डर का उपयोग नहीं किया जा सकता: व्यवस्थापक के अलावा अन्य खाते इसमें मौजूद प्रोग्राम बदल सकते हैं। ऐसा फ़ोल्डर चुनें जिसे केवल व्यवस्थापक बदल सके, जैसे /\u2060opt।",
     "Moved_Install_Note": "Fennmark डेटा रिकवरी की एक पुरानी प्रति ऐसे फ़ोल्डर में है जिसे अन्य खाते बदल सकते हैं, जो सुरक्षित नहीं है। इसे ऐसे फ़ोल्डर में फिर से इंस्टॉल किया जाएगा जिसे केवल व्यवस्थापक बदल सकता है, और पुरानी प्रति हटा दी जाएगी:",
     "Old_Copy_Left_Text": "पुरानी प्रति की कुछ फ़ाइलें हटाई नहीं जा सकीं। Fennmark डेटा रिकवरी अब उनका उपयोग नहीं करता; आप यह फ़ोल्डर स्वयं हटा सकते हैं:",
+    "Setup_Running_Text": "Fennmark डेटा रिकवरी पहले से इंस्टॉल या हटाया जा रहा है। कृपया उसके पूरा होने तक प्रतीक्षा करें, फिर दोबारा प्रयास करें।",
+    "Programs_Left_Text": "ये प्रोग्राम बंद नहीं किए गए और अभी भी चल रहे हैं। ये तब रुकेंगे जब इन्हें बंद किया जाएगा या कंप्यूटर फिर से चालू होगा:",
+    "Left_Other_Account_Text": "यह किसी अन्य उपयोगकर्ता खाते का है",
+    "Left_Replaced_Text": "चलते समय इसकी प्रोग्राम फ़ाइल बदल दी गई",
+    "Left_Not_Own_Text": "यह इस इंस्टॉलेशन का हिस्सा नहीं है",
+    "Left_Not_Ended_Text": "इसे बंद नहीं किया जा सका",
+    "Left_Through_Link_Text": "इस फ़ोल्डर से चल रहा कुछ भी बंद नहीं किया गया, क्योंकि इसके पथ का एक भाग ऐसा लिंक है जिसे कोई अन्य खाता बदल सकता है",
 }
 
 T["tr"] = {
@@ -817,6 +887,13 @@ T["tr"] = {
     "Folder_Unsafe_Text": "Bu klasör kullanılamaz: yönetici dışındaki hesaplar içindeki programları değiştirebilir. Yalnızca yöneticinin değiştirebildiği bir klasör seçin, örneğin /\u2060opt.",
     "Moved_Install_Note": "Fennmark Veri Kurtarma'nın önceki bir kopyası, diğer hesapların değiştirebileceği bir klasörde; bu güvenli değil. Yalnızca yöneticinin değiştirebileceği bir klasöre yeniden yüklenecek ve önceki kopya kaldırılacak:",
     "Old_Copy_Left_Text": "Önceki kopyanın bazı dosyaları kaldırılamadı. Fennmark Veri Kurtarma bunları artık kullanmıyor; bu klasörü kendiniz silebilirsiniz:",
+    "Setup_Running_Text": "Fennmark Veri Kurtarma şu anda zaten yükleniyor veya kaldırılıyor. Lütfen bu işlem bitene kadar bekleyin ve ardından yeniden deneyin.",
+    "Programs_Left_Text": "Bu programlar kapatılmadı ve hâlâ çalışıyor. Kapatıldıklarında veya bilgisayar yeniden başlatıldığında dururlar:",
+    "Left_Other_Account_Text": "başka bir kullanıcı hesabına ait",
+    "Left_Replaced_Text": "program dosyası çalışırken değiştirildi",
+    "Left_Not_Own_Text": "bu yüklemenin bir parçası değil",
+    "Left_Not_Ended_Text": "kapatılamadı",
+    "Left_Through_Link_Text": "bu klasörden çalışan hiçbir şey kapatılmadı, çünkü yolunun bir kısmı başka bir hesabın değiştirebileceği bir bağlantı",
 }
 
 T["nl"] = {
@@ -891,6 +968,13 @@ T["nl"] = {
     "Folder_Unsafe_Text": "Deze map kan niet worden gebruikt: andere accounts dan de beheerder kunnen de programma's erin wijzigen. Kies een map die alleen de beheerder kan wijzigen, zoals /\u2060opt.",
     "Moved_Install_Note": "Een eerdere kopie van Fennmark Gegevensherstel staat in een map die andere accounts kunnen wijzigen, en dat is niet veilig. Het wordt opnieuw geïnstalleerd in een map die alleen de beheerder kan wijzigen, en de eerdere kopie wordt verwijderd:",
     "Old_Copy_Left_Text": "Sommige bestanden van de eerdere kopie konden niet worden verwijderd. Fennmark Gegevensherstel gebruikt ze niet meer; u kunt deze map zelf verwijderen:",
+    "Setup_Running_Text": "Fennmark Gegevensherstel wordt al geïnstalleerd of verwijderd. Wacht tot dat klaar is en probeer het dan opnieuw.",
+    "Programs_Left_Text": "Deze programma's zijn niet gesloten en draaien nog. Ze stoppen wanneer ze worden gesloten of wanneer de computer opnieuw opstart:",
+    "Left_Other_Account_Text": "het hoort bij een ander gebruikersaccount",
+    "Left_Replaced_Text": "het programmabestand is vervangen terwijl het draaide",
+    "Left_Not_Own_Text": "het hoort niet bij deze installatie",
+    "Left_Not_Ended_Text": "het kon niet worden gesloten",
+    "Left_Through_Link_Text": "niets wat vanuit deze map draait is gesloten, omdat een deel van het pad een koppeling is die een ander account kan wijzigen",
 }
 
 T["pl"] = {
@@ -965,6 +1049,13 @@ T["pl"] = {
     "Folder_Unsafe_Text": "Tego folderu nie można użyć: konta inne niż administrator mogłyby zmienić znajdujące się w nim programy. Wybierz folder, który może zmieniać tylko administrator, np. /\u2060opt.",
     "Moved_Install_Note": "Wcześniejsza kopia programu Fennmark Odzyskiwanie danych znajduje się w folderze, który mogą zmieniać inne konta, co nie jest bezpieczne. Program zostanie zainstalowany ponownie w folderze, który może zmieniać tylko administrator, a wcześniejsza kopia zostanie usunięta:",
     "Old_Copy_Left_Text": "Nie udało się usunąć niektórych plików wcześniejszej kopii. Fennmark Odzyskiwanie danych już ich nie używa; możesz samodzielnie usunąć ten folder:",
+    "Setup_Running_Text": "Program Fennmark Odzyskiwanie danych jest już instalowany lub usuwany. Poczekaj, aż ta operacja się zakończy, a potem spróbuj ponownie.",
+    "Programs_Left_Text": "Te programy nie zostały zamknięte i nadal działają. Zatrzymają się po ich zamknięciu lub po ponownym uruchomieniu komputera:",
+    "Left_Other_Account_Text": "należy do innego konta użytkownika",
+    "Left_Replaced_Text": "jego plik programu został zastąpiony podczas działania",
+    "Left_Not_Own_Text": "nie należy do tej instalacji",
+    "Left_Not_Ended_Text": "nie udało się go zamknąć",
+    "Left_Through_Link_Text": "nic, co działa z tego folderu, nie zostało zamknięte, ponieważ część jego ścieżki to łącze, które może zmienić inne konto",
 }
 T["sv"] = {
     "Soft_Name": "Fennmark Dataräddning",
@@ -1038,6 +1129,13 @@ T["sv"] = {
     "Folder_Unsafe_Text": "Den här mappen kan inte användas: andra konton än administratören kan ändra programmen i den. Välj en mapp som bara administratören kan ändra, till exempel /\u2060opt.",
     "Moved_Install_Note": "En tidigare kopia av Fennmark Dataräddning ligger i en mapp som andra konton kan ändra, och det är inte säkert. Den installeras om i en mapp som bara administratören kan ändra, och den tidigare kopian tas bort:",
     "Old_Copy_Left_Text": "Vissa filer i den tidigare kopian kunde inte tas bort. Fennmark Dataräddning använder dem inte längre; du kan själv ta bort den här mappen:",
+    "Setup_Running_Text": "Fennmark Dataräddning håller redan på att installeras eller tas bort. Vänta tills det är klart och försök sedan igen.",
+    "Programs_Left_Text": "De här programmen stängdes inte och körs fortfarande. De stannar när de stängs eller när datorn startas om:",
+    "Left_Other_Account_Text": "det tillhör ett annat användarkonto",
+    "Left_Replaced_Text": "dess programfil ersattes medan det kördes",
+    "Left_Not_Own_Text": "det ingår inte i den här installationen",
+    "Left_Not_Ended_Text": "det gick inte att stänga",
+    "Left_Through_Link_Text": "inget som körs från den här mappen stängdes, eftersom en del av dess sökväg är en länk som ett annat konto kan ändra",
 }
 
 T["da"] = {
@@ -1112,6 +1210,13 @@ T["da"] = {
     "Folder_Unsafe_Text": "Denne mappe kan ikke bruges: andre konti end administratoren kan ændre programmerne i den. Vælg en mappe, som kun administratoren kan ændre, f.eks. /\u2060opt.",
     "Moved_Install_Note": "En tidligere kopi af Fennmark Datagendannelse ligger i en mappe, som andre konti kan ændre, og det er ikke sikkert. Den installeres igen i en mappe, som kun administratoren kan ændre, og den tidligere kopi fjernes:",
     "Old_Copy_Left_Text": "Nogle filer i den tidligere kopi kunne ikke fjernes. Fennmark Datagendannelse bruger dem ikke længere; du kan selv slette denne mappe:",
+    "Setup_Running_Text": "Fennmark Datagendannelse er allerede ved at blive installeret eller fjernet. Vent, til det er færdigt, og prøv så igen.",
+    "Programs_Left_Text": "Disse programmer blev ikke lukket og kører stadig. De stopper, når de lukkes, eller når computeren genstarter:",
+    "Left_Other_Account_Text": "det tilhører en anden brugerkonto",
+    "Left_Replaced_Text": "dets programfil blev erstattet, mens det kørte",
+    "Left_Not_Own_Text": "det er ikke en del af denne installation",
+    "Left_Not_Ended_Text": "det kunne ikke lukkes",
+    "Left_Through_Link_Text": "intet, der kører fra denne mappe, blev lukket, fordi en del af dens sti er et link, som en anden konto kan ændre",
 }
 
 T["fi"] = {
@@ -1186,6 +1291,13 @@ T["fi"] = {
     "Folder_Unsafe_Text": "Tätä kansiota ei voi käyttää: muut tilit kuin järjestelmänvalvoja voisivat muuttaa sen ohjelmia. Valitse kansio, jota vain järjestelmänvalvoja voi muuttaa, esimerkiksi /\u2060opt.",
     "Moved_Install_Note": "Fennmark Tietojen palautus -ohjelman aiempi kopio on kansiossa, jota muut tilit voivat muuttaa, eikä se ole turvallista. Ohjelma asennetaan uudelleen kansioon, jota vain järjestelmänvalvoja voi muuttaa, ja aiempi kopio poistetaan:",
     "Old_Copy_Left_Text": "Joitakin aiemman kopion tiedostoja ei voitu poistaa. Fennmark Tietojen palautus ei enää käytä niitä; voit poistaa tämän kansion itse:",
+    "Setup_Running_Text": "Fennmark Tietojen palautus -ohjelmaa asennetaan tai poistetaan jo. Odota, kunnes se on valmis, ja yritä sitten uudelleen.",
+    "Programs_Left_Text": "Näitä ohjelmia ei suljettu, ja ne ovat yhä käynnissä. Ne pysähtyvät, kun ne suljetaan tai kun tietokone käynnistetään uudelleen:",
+    "Left_Other_Account_Text": "se kuuluu toiselle käyttäjätilille",
+    "Left_Replaced_Text": "sen ohjelmatiedosto korvattiin sen ollessa käynnissä",
+    "Left_Not_Own_Text": "se ei kuulu tähän asennukseen",
+    "Left_Not_Ended_Text": "sitä ei voitu sulkea",
+    "Left_Through_Link_Text": "mitään tästä kansiosta käynnissä olevaa ei suljettu, koska osa sen polusta on linkki, jota toinen tili voi muuttaa",
 }
 
 T["no"] = {
@@ -1260,6 +1372,13 @@ T["no"] = {
     "Folder_Unsafe_Text": "Denne mappen kan ikke brukes: andre kontoer enn administratoren kan endre programmene i den. Velg en mappe som bare administratoren kan endre, for eksempel /\u2060opt.",
     "Moved_Install_Note": "En tidligere kopi av Fennmark Datagjenoppretting ligger i en mappe som andre kontoer kan endre, og det er ikke trygt. Den installeres på nytt i en mappe som bare administratoren kan endre, og den tidligere kopien fjernes:",
     "Old_Copy_Left_Text": "Noen filer i den tidligere kopien kunne ikke fjernes. Fennmark Datagjenoppretting bruker dem ikke lenger; du kan slette denne mappen selv:",
+    "Setup_Running_Text": "Fennmark Datagjenoppretting blir allerede installert eller fjernet. Vent til det er ferdig, og prøv deretter på nytt.",
+    "Programs_Left_Text": "Disse programmene ble ikke lukket og kjører fortsatt. De stopper når de lukkes eller når datamaskinen starter på nytt:",
+    "Left_Other_Account_Text": "det tilhører en annen brukerkonto",
+    "Left_Replaced_Text": "programfilen ble erstattet mens det kjørte",
+    "Left_Not_Own_Text": "det er ikke en del av denne installasjonen",
+    "Left_Not_Ended_Text": "det kunne ikke lukkes",
+    "Left_Through_Link_Text": "ingenting som kjører fra denne mappen ble lukket, fordi en del av banen er en lenke som en annen konto kan endre",
 }
 T["cs"] = {
     "Soft_Name": "Fennmark Obnova dat",
@@ -1333,6 +1452,13 @@ T["cs"] = {
     "Folder_Unsafe_Text": "Tuto složku nelze použít: jiné účty než správce by mohly měnit programy v ní. Vyberte složku, kterou může měnit jen správce, například /\u2060opt.",
     "Moved_Install_Note": "Dřívější kopie programu Fennmark Obnova dat je ve složce, kterou mohou měnit jiné účty, a to není bezpečné. Program bude znovu nainstalován do složky, kterou může měnit jen správce, a dřívější kopie bude odebrána:",
     "Old_Copy_Left_Text": "Některé soubory dřívější kopie nebylo možné odebrat. Fennmark Obnova dat je už nepoužívá; tuto složku můžete smazat sami:",
+    "Setup_Running_Text": "Program Fennmark Obnova dat se už instaluje nebo odebírá. Počkejte, až to skončí, a pak to zkuste znovu.",
+    "Programs_Left_Text": "Tyto programy nebyly ukončeny a stále běží. Skončí, až je zavřete nebo až se počítač restartuje:",
+    "Left_Other_Account_Text": "patří jinému uživatelskému účtu",
+    "Left_Replaced_Text": "jeho programový soubor byl za běhu nahrazen",
+    "Left_Not_Own_Text": "není součástí této instalace",
+    "Left_Not_Ended_Text": "nepodařilo se ho ukončit",
+    "Left_Through_Link_Text": "nic, co běží z této složky, nebylo ukončeno, protože část její cesty je odkaz, který může změnit jiný účet",
 }
 
 T["hu"] = {
@@ -1407,6 +1533,13 @@ T["hu"] = {
     "Folder_Unsafe_Text": "Ez a mappa nem használható: a rendszergazdán kívül más fiókok is módosíthatnák a benne lévő programokat. Válasszon olyan mappát, amelyet csak a rendszergazda módosíthat, például /\u2060opt.",
     "Moved_Install_Note": "A Fennmark Adat-helyreállítás egy korábbi példánya olyan mappában van, amelyet más fiókok is módosíthatnak, és ez nem biztonságos. A program újra települ egy olyan mappába, amelyet csak a rendszergazda módosíthat, a korábbi példány pedig törlődik:",
     "Old_Copy_Left_Text": "A korábbi példány néhány fájlját nem sikerült törölni. A Fennmark Adat-helyreállítás már nem használja őket; ezt a mappát Ön is törölheti:",
+    "Setup_Running_Text": "A Fennmark Adat-helyreállítás telepítése vagy eltávolítása már folyamatban van. Várja meg, amíg befejeződik, majd próbálja újra.",
+    "Programs_Left_Text": "Ezek a programok nem lettek bezárva, és még futnak. Akkor állnak le, amikor bezárják őket, vagy amikor a számítógép újraindul:",
+    "Left_Other_Account_Text": "egy másik felhasználói fiókhoz tartozik",
+    "Left_Replaced_Text": "a programfájlját futás közben lecserélték",
+    "Left_Not_Own_Text": "nem része ennek a telepítésnek",
+    "Left_Not_Ended_Text": "nem sikerült bezárni",
+    "Left_Through_Link_Text": "semmi, ami ebből a mappából fut, nem lett bezárva, mert az elérési útja egy részét egy másik fiók által módosítható hivatkozás adja",
 }
 
 T["ro"] = {
@@ -1481,6 +1614,13 @@ T["ro"] = {
     "Folder_Unsafe_Text": "Acest dosar nu poate fi folosit: alte conturi decât administratorul ar putea modifica programele din el. Alegeți un dosar pe care doar administratorul îl poate modifica, de exemplu /\u2060opt.",
     "Moved_Install_Note": "O copie anterioară a Fennmark Recuperare date se află într-un dosar pe care alte conturi îl pot modifica, ceea ce nu este sigur. Va fi reinstalată într-un dosar pe care doar administratorul îl poate modifica, iar copia anterioară va fi eliminată:",
     "Old_Copy_Left_Text": "Unele fișiere ale copiei anterioare nu au putut fi eliminate. Fennmark Recuperare date nu le mai folosește; puteți șterge singur acest dosar:",
+    "Setup_Running_Text": "Fennmark Recuperare date se instalează sau se elimină deja. Așteptați până se termină, apoi încercați din nou.",
+    "Programs_Left_Text": "Aceste programe nu au fost închise și încă rulează. Se opresc când sunt închise sau când computerul repornește:",
+    "Left_Other_Account_Text": "aparține altui cont de utilizator",
+    "Left_Replaced_Text": "fișierul programului a fost înlocuit în timp ce rula",
+    "Left_Not_Own_Text": "nu face parte din această instalare",
+    "Left_Not_Ended_Text": "nu a putut fi închis",
+    "Left_Through_Link_Text": "nimic din ce rulează din acest dosar nu a fost închis, deoarece o parte din calea sa este o legătură pe care alt cont o poate modifica",
 }
 T["el"] = {
     "Soft_Name": "Fennmark Ανάκτηση δεδομένων",
@@ -1554,6 +1694,13 @@ T["el"] = {
     "Folder_Unsafe_Text": "Αυτός ο φάκελος δεν μπορεί να χρησιμοποιηθεί: λογαριασμοί εκτός του διαχειριστή θα μπορούσαν να αλλάξουν τα προγράμματα που περιέχει. Επιλέξτε έναν φάκελο που μόνο ο διαχειριστής μπορεί να αλλάξει, όπως το /\u2060opt.",
     "Moved_Install_Note": "Ένα παλαιότερο αντίγραφο του Fennmark Ανάκτηση δεδομένων βρίσκεται σε φάκελο που μπορούν να αλλάξουν άλλοι λογαριασμοί, κάτι που δεν είναι ασφαλές. Θα εγκατασταθεί ξανά σε φάκελο που μόνο ο διαχειριστής μπορεί να αλλάξει και το παλαιότερο αντίγραφο θα αφαιρεθεί:",
     "Old_Copy_Left_Text": "Ορισμένα αρχεία του παλαιότερου αντιγράφου δεν ήταν δυνατό να αφαιρεθούν. Το Fennmark Ανάκτηση δεδομένων δεν τα χρησιμοποιεί πλέον· μπορείτε να διαγράψετε αυτόν τον φάκελο μόνοι σας:",
+    "Setup_Running_Text": "Το Fennmark Ανάκτηση δεδομένων εγκαθίσταται ή αφαιρείται ήδη. Περιμένετε να ολοκληρωθεί και έπειτα δοκιμάστε ξανά.",
+    "Programs_Left_Text": "Αυτά τα προγράμματα δεν έκλεισαν και εξακολουθούν να εκτελούνται. Σταματούν όταν κλείσουν ή όταν γίνει επανεκκίνηση του υπολογιστή:",
+    "Left_Other_Account_Text": "ανήκει σε άλλον λογαριασμό χρήστη",
+    "Left_Replaced_Text": "το αρχείο του προγράμματος αντικαταστάθηκε ενώ εκτελούνταν",
+    "Left_Not_Own_Text": "δεν αποτελεί μέρος αυτής της εγκατάστασης",
+    "Left_Not_Ended_Text": "δεν ήταν δυνατό να κλείσει",
+    "Left_Through_Link_Text": "δεν έκλεισε τίποτα από όσα εκτελούνται από αυτόν τον φάκελο, επειδή μέρος της διαδρομής του είναι σύνδεσμος που μπορεί να αλλάξει άλλος λογαριασμός",
 }
 
 T["th"] = {
@@ -1628,6 +1775,13 @@ T["th"] = {
     "Folder_Unsafe_Text": "ใช้โฟลเดอร์นี้ไม่ได้ เพราะบัญชีอื่นที่ไม่ใช่ผู้ดูแลระบบสามารถเปลี่ยนโปรแกรมในโฟลเดอร์นี้ได้ โปรดเลือกโฟลเดอร์ที่มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนได้ เช่น /\u2060opt",
     "Moved_Install_Note": "Fennmark กู้คืนข้อมูล ชุดเดิมอยู่ในโฟลเดอร์ที่บัญชีอื่นเปลี่ยนแปลงได้ ซึ่งไม่ปลอดภัย จะติดตั้งใหม่ในโฟลเดอร์ที่ผู้ดูแลระบบเท่านั้นเปลี่ยนแปลงได้ และนำชุดเดิมออก:",
     "Old_Copy_Left_Text": "ไม่สามารถลบไฟล์บางส่วนของชุดเดิมได้ Fennmark กู้คืนข้อมูล ไม่ได้ใช้ไฟล์เหล่านี้แล้ว คุณลบโฟลเดอร์นี้เองได้:",
+    "Setup_Running_Text": "กำลังติดตั้งหรือถอนการติดตั้ง Fennmark กู้คืนข้อมูล อยู่แล้ว โปรดรอให้เสร็จก่อน แล้วลองอีกครั้ง",
+    "Programs_Left_Text": "โปรแกรมเหล่านี้ไม่ได้ถูกปิดและยังทำงานอยู่ โปรแกรมจะหยุดเมื่อถูกปิดหรือเมื่อรีสตาร์ทคอมพิวเตอร์:",
+    "Left_Other_Account_Text": "เป็นของบัญชีผู้ใช้อื่น",
+    "Left_Replaced_Text": "ไฟล์โปรแกรมถูกแทนที่ขณะที่กำลังทำงาน",
+    "Left_Not_Own_Text": "ไม่ได้เป็นส่วนหนึ่งของการติดตั้งนี้",
+    "Left_Not_Ended_Text": "ไม่สามารถปิดได้",
+    "Left_Through_Link_Text": "ไม่ได้ปิดสิ่งใดที่ทำงานจากโฟลเดอร์นี้ เพราะบางส่วนของเส้นทางเป็นลิงก์ที่บัญชีอื่นเปลี่ยนได้",
 }
 
 T["vi"] = {
@@ -1702,4 +1856,11 @@ T["vi"] = {
     "Folder_Unsafe_Text": "Không thể dùng thư mục này: các tài khoản khác ngoài quản trị viên có thể thay đổi chương trình trong đó. Hãy chọn một thư mục mà chỉ quản trị viên mới thay đổi được, ví dụ /\u2060opt.",
     "Moved_Install_Note": "Một bản cài đặt trước đây của Fennmark Khôi phục dữ liệu nằm trong thư mục mà các tài khoản khác có thể thay đổi, điều này không an toàn. Chương trình sẽ được cài đặt lại vào thư mục chỉ quản trị viên mới thay đổi được, và bản trước đây sẽ bị gỡ bỏ:",
     "Old_Copy_Left_Text": "Không thể gỡ bỏ một số tệp của bản trước đây. Fennmark Khôi phục dữ liệu không còn dùng chúng nữa; bạn có thể tự xóa thư mục này:",
+    "Setup_Running_Text": "Fennmark Khôi phục dữ liệu đang được cài đặt hoặc gỡ bỏ. Vui lòng đợi đến khi hoàn tất rồi thử lại.",
+    "Programs_Left_Text": "Các chương trình này chưa được đóng và vẫn đang chạy. Chúng sẽ dừng khi được đóng hoặc khi khởi động lại máy tính:",
+    "Left_Other_Account_Text": "thuộc về một tài khoản người dùng khác",
+    "Left_Replaced_Text": "tệp chương trình của nó đã bị thay thế khi đang chạy",
+    "Left_Not_Own_Text": "nó không thuộc bản cài đặt này",
+    "Left_Not_Ended_Text": "không thể đóng nó",
+    "Left_Through_Link_Text": "không có chương trình nào chạy từ thư mục này được đóng, vì một phần đường dẫn của nó là liên kết mà tài khoản khác có thể thay đổi",
 }

@@ -1,6 +1,7 @@
 #include "SetupWiring.h"
 
 #include "registry/RegKey.h"
+#include "MessageBox.h"
 #include "RunningPrograms.h"
 #include "SetupReports.h"
 #include "UiData.h"
@@ -44,6 +45,33 @@ InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
         o.post = [page](unsigned message) { fmwin::PostMessageW(page, message, 0, 0); };
     o.terminateInstalledProcesses = [folder] { EndInstallationPrograms(folder); };
     return o;
+}
+
+QString ProgramsLeftRunningText(const QList<LeftProgram> &left)
+{
+    const UiData &ui = Ui();
+    QString text = ui.Str("Programs_Left_Text") + QLatin1Char('\n');
+    for (const LeftProgram &p : left) {
+        QString why;
+        switch (p.why) {
+        case LeftProgram::Why::OtherAccount: why = ui.Str("Left_Other_Account_Text"); break;
+        case LeftProgram::Why::ReplacedProgram: why = ui.Str("Left_Replaced_Text"); break;
+        case LeftProgram::Why::NotOwnFile: why = ui.Str("Left_Not_Own_Text"); break;
+        case LeftProgram::Why::NotEnded: why = ui.Str("Left_Not_Ended_Text"); break;
+        case LeftProgram::Why::ThroughLink: why = ui.Str("Left_Through_Link_Text"); break;
+        }
+        text += QStringLiteral("\n\u2022 ") + p.program + QStringLiteral(": ") + why;
+    }
+    return text;
+}
+
+void ShowProgramsLeftRunning()
+{
+    const QList<LeftProgram> left = TakeProgramsLeftRunning();
+    if (left.isEmpty())
+        return;
+    CMessageBox box;
+    box.Show(Ui().Str("App_Name"), ProgramsLeftRunningText(left), QString(), Ui().Str("Text_Ok2"), 2);
 }
 
 void PageInstallState::AddInstalledFiles(const QStringList &paths)

@@ -5,6 +5,7 @@
 
 #include "InstallWindows.h"
 #include "InstallWorker.h"
+#include "RunningPrograms.h"
 
 namespace setup {
 
@@ -16,6 +17,13 @@ InstallNames NamesFromUi();
 // address, size and SHA-256 of this system's bitness, the failure texts, the
 // usage-record and process seams. `page` (may be null) gets messages 1124/1125.
 InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page);
+
+// Shows, in a box, the programs setup left running since the last call and
+// why (RunningPrograms.h), in the UI data's language; nothing when none was.
+void ShowProgramsLeftRunning();
+// That box's text: Programs_Left_Text, an empty line, then a line for each
+// program ("• ", its path, ": " and its reason).
+QString ProgramsLeftRunningText(const QList<LeftProgram> &left);
 
 // The progress page's shared fields as the worker's state; each call is one field.
 class PageInstallState : public InstallState {

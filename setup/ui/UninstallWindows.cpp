@@ -242,6 +242,7 @@ int UninstallFlow(const QString &folder, bool silent)
             return 1;
         }
         EndInstallationPrograms(folder);
+        ShowProgramsLeftRunning();
         CUninstalling page;
         page.StartWorker(folder, names);
         page.ShowModal();
@@ -255,6 +256,8 @@ int UninstallFlow(const QString &folder, bool silent)
     // business.
     if (!updaterName.isEmpty())
         EndInstallationPrograms(updater);
+    if (!silent)
+        ShowProgramsLeftRunning();
     FinishSelfRemoval(folder, names);
     return 0;
 }

@@ -83,32 +83,62 @@ TEST(PlatformSystem, DesktopUserFromElevation)
         qputenv("SUDO_UID", savedSudo);
 }
 
-TEST(PlatformSystem, NamedLockSeenByOthers)
+// The updater's lock counts only where no other account can make or hold
+// it: held by the updater in its place (here the test build's own folder)
+// it is seen until its holder ends, even a killed one; held in the shared
+// temporary folder, by anyone, it never counts.
+TEST(PlatformSystem, TheUpdaterCountsAsRunningOnlyByALockNoOtherAccountCanHold)
 {
-    QTemporaryDir dir;
-    qputenv("TMPDIR", dir.path().toUtf8());
+    QTemporaryDir place, shared;
+    ASSERT_TRUE(place.isValid() && shared.isValid());
+    ::chmod(QFile::encodeName(shared.path()).constData(), 01777); // as /tmp
+    const fmtest::RestoredEnv temp("TMPDIR"), named("FM_NAMED_OBJECT_DIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    const QString updater = QStringLiteral("Global\\KUpdateInstance{7A0E034E-6270-4EB1-8552-7A586065F5BE}");
+    // Another process holds a lock of that name; each holder keeps it until killed.
+    const auto holdIn = [](const QString &folder, const QString &name) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return pid_t(-1);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const bool ok = folder.isEmpty() ? fmplat::AcquireNamedLock(name) : fmplat::AcquireNamedLockIn(folder, name);
+            const char c = ok ? '1' : '0';
+            (void)!::write(ready[1], &c, 1);
+            ::pause();
+            _exit(0);
+        }
+        char c = 0;
+        const bool taken = ::read(ready[0], &c, 1) == 1 && c == '1';
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return taken ? pid : pid_t(-1);
+    };
+    const auto end = [](pid_t pid) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    };
+
+    qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(place.path()));
     EXPECT_FALSE(MFun::IsUpdaterRunning());
-    // The updater takes its lock in another process; this one sees it held until it ends.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const bool ok = fmplat::AcquireNamedLock("Global\\KUpdateInstance{7A0E034E-6270-4EB1-8552-7A586065F5BE}");
-        const char c = ok ? '1' : '0';
-        (void)!::write(ready[1], &c, 1);
-        ::sleep(2);
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, '1');
+    pid_t holder = holdIn(place.path(), updater);
+    ASSERT_GT(holder, 0);
     EXPECT_TRUE(MFun::IsUpdaterRunning());
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    EXPECT_FALSE(MFun::IsUpdaterRunning()); // the lock goes with its holder, even a killed one
-    ::close(ready[0]);
-    ::close(ready[1]);
-    qunsetenv("TMPDIR");
+    end(holder);
+    EXPECT_FALSE(MFun::IsUpdaterRunning()) << "the lock goes with its holder, even a killed one";
+
+    // In the shared temporary folder: not the updater's, whoever holds it.
+    // (A name of this test's own: the machine's run folders are looked at
+    // too, and a real updater may hold its lock there.)
+    qunsetenv("FM_NAMED_OBJECT_DIR");
+    const QString mine = QStringLiteral("Global\\fmtest-updater-%1").arg(::getpid());
+    holder = holdIn(QString(), mine);
+    ASSERT_GT(holder, 0);
+    ASSERT_TRUE(fmplat::IsNamedLockHeld(mine)) << "held in " << shared.path().toStdString();
+    EXPECT_FALSE(fmplat::IsPrivateNamedLockHeld(mine));
+    qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(place.path()));
+    EXPECT_FALSE(fmplat::IsPrivateNamedLockHeld(mine));
+    end(holder);
 }
 
 // Whatever lies where a lock's file goes, taking or probing the lock never

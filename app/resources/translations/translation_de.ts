@@ -2567,6 +2567,14 @@ Version %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark kann nicht erkennen, ob dieser Ordner auf dem wiederherzustellenden Datenträger liegt&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Falls ja, würden Sie beim Speichern dort &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;die Dateien überschreiben, die Sie zurückhaben möchten&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Schließen Sie ein externes Speichergerät an (z. B. einen USB-Stick oder eine externe Festplatte) und wählen Sie dort einen Ordner.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark ist bereits mit Administratorrechten geöffnet. Zu Ihrer Sicherheit nimmt es keine Dateien zum Schreddern von anderen Programmen an. Sein Fenster ist jetzt im Vordergrund: Wählen Sie die zu schreddernden Dateien dort aus.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

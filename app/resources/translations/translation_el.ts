@@ -2567,6 +2567,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Το Fennmark δεν μπορεί να διαπιστώσει αν αυτός ο φάκελος βρίσκεται στον δίσκο που ανακτάται&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Αν βρίσκεται, η αποθήκευση εκεί &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;θα αντικαθιστούσε τα αρχεία που θέλετε να πάρετε πίσω&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Συνδέστε μια εξωτερική συσκευή αποθήκευσης (π.χ. μονάδα flash USB ή εξωτερικό σκληρό δίσκο) και επιλέξτε έναν φάκελο σε αυτήν.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Το Fennmark είναι ήδη ανοιχτό με δικαιώματα διαχειριστή. Για την ασφάλειά σας δεν δέχεται αρχεία για οριστική διαγραφή από άλλα προγράμματα. Το παράθυρό του είναι τώρα μπροστά: επιλέξτε εκεί τα αρχεία για οριστική διαγραφή.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2567,6 +2567,14 @@ Versio %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark ei pysty päättelemään, onko tämä kansio palautettavalla levyllä&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Jos on, sinne tallentaminen &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;korvaisi tiedostot, jotka haluat takaisin&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Liitä ulkoinen tallennuslaite (esimerkiksi USB-muistitikku tai ulkoinen kiintolevy) ja valitse kansio siltä.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark on jo auki järjestelmänvalvojan oikeuksin. Turvallisuutesi vuoksi se ei ota vastaan muiden ohjelmien antamia tuhottavia tiedostoja. Sen ikkuna on nyt edessä: valitse tuhottavat tiedostot siellä.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

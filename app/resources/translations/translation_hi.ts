@@ -2567,6 +2567,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark पता नहीं लगा सकता कि यह फ़ोल्डर पुनर्प्राप्त हो रही डिस्क पर है या नहीं&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;अगर है, तो वहाँ सहेजने से &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;वे फ़ाइलें ओवरराइट हो जाएँगी जिन्हें आप वापस चाहते हैं&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;। कोई बाहरी स्टोरेज डिवाइस (जैसे USB फ़्लैश ड्राइव या पोर्टेबल हार्ड ड्राइव) लगाएँ और उस पर कोई फ़ोल्डर चुनें।&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark पहले से व्यवस्थापक अधिकारों के साथ खुला है। आपकी सुरक्षा के लिए यह दूसरे प्रोग्रामों से नष्ट करने के लिए फ़ाइलें नहीं लेता। इसकी विंडो अब सामने है: नष्ट करने वाली फ़ाइलें वहीं चुनें।</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

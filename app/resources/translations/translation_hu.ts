@@ -2566,6 +2566,14 @@ Verzió: %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;A Fennmark nem tudja megállapítani, hogy ez a mappa a helyreállított lemezen van-e&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Ha igen, az oda mentés &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;felülírná a visszaszerezni kívánt fájlokat&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Csatlakoztasson egy külső tárolóeszközt (például USB-kulcsot vagy külső merevlemezt), és válasszon rajta egy mappát.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>A Fennmark már meg van nyitva rendszergazdai jogokkal. Az Ön biztonsága érdekében nem fogad el más programoktól megsemmisítendő fájlokat. Az ablaka most elöl van: ott válassza ki a megsemmisítendő fájlokat.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

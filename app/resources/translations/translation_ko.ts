@@ -2566,6 +2566,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;이 폴더가 복구 중인 디스크에 있는지 Fennmark가 판단할 수 없습니다&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;만약 그렇다면 그곳에 저장할 경우 &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;되찾으려는 파일을 덮어쓰게 됩니다&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. USB 플래시 드라이브나 외장 하드 드라이브 같은 외부 저장 장치를 연결하고 그 안의 폴더를 선택하세요.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark가 이미 관리자 권한으로 열려 있습니다. 안전을 위해 다른 프로그램이 넘겨준 완전 삭제할 파일은 받지 않습니다. 이제 해당 창이 앞에 있으니 그곳에서 완전 삭제할 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

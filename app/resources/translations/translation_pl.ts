@@ -2568,6 +2568,14 @@ Wersja %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark nie może ustalić, czy ten folder jest na odzyskiwanym dysku&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Jeśli tak, zapis w nim &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;nadpisałby pliki, które chcesz odzyskać&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Podłącz zewnętrzne urządzenie pamięci (np. pendrive lub dysk zewnętrzny) i wybierz na nim folder.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark jest już otwarty z uprawnieniami administratora. Dla Twojego bezpieczeństwa nie przyjmuje plików do zniszczenia od innych programów. Jego okno jest teraz na wierzchu: wybierz w nim pliki do zniszczenia.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

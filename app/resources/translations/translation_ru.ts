@@ -2568,6 +2568,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark не может определить, находится ли эта папка на восстанавливаемом диске&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Если да, сохранение туда &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;перезапишет файлы, которые вы хотите вернуть&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Подключите внешний накопитель (например, USB-флешку или внешний жёсткий диск) и выберите папку на нём.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark уже открыт с правами администратора. Ради вашей безопасности он не принимает файлы для уничтожения от других программ. Его окно теперь на переднем плане: выберите файлы для уничтожения в нём.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2566,6 +2566,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark ไม่สามารถบอกได้ว่าโฟลเดอร์นี้อยู่บนดิสก์ที่กำลังกู้คืนหรือไม่&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;หากใช่ การบันทึกที่นั่นจะ&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;เขียนทับไฟล์ที่คุณต้องการกู้คืน&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt; โปรดเชื่อมต่ออุปกรณ์จัดเก็บข้อมูลภายนอก (เช่น แฟลชไดรฟ์ USB หรือฮาร์ดดิสก์พกพา) แล้วเลือกโฟลเดอร์บนอุปกรณ์นั้น&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark เปิดอยู่แล้วด้วยสิทธิ์ผู้ดูแลระบบ เพื่อความปลอดภัย โปรแกรมจะไม่รับไฟล์ที่จะทำลายจากโปรแกรมอื่น ขณะนี้หน้าต่างของโปรแกรมอยู่ด้านหน้าแล้ว โปรดเลือกไฟล์ที่จะทำลายที่นั่น</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

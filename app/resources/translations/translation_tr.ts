@@ -2566,6 +2566,14 @@ Sürüm %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark bu klasörün kurtarılan diskte olup olmadığını anlayamıyor&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Öyleyse oraya kaydetmek &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;geri almak istediğiniz dosyaların üzerine yazar&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Harici bir depolama aygıtı (USB bellek veya harici sabit disk gibi) bağlayın ve üzerinde bir klasör seçin.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark zaten yönetici haklarıyla açık. Güvenliğiniz için başka programların gönderdiği imha edilecek dosyaları kabul etmez. Penceresi şimdi önde: imha edilecek dosyaları orada seçin.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

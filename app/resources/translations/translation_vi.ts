@@ -2566,6 +2566,14 @@ Phiên bản %1</translation>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark không xác định được thư mục này có nằm trên ổ đĩa đang khôi phục hay không&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;Nếu có, lưu vào đó sẽ &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;ghi đè lên các tệp bạn muốn lấy lại&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Hãy kết nối thiết bị lưu trữ ngoài (như USB hoặc ổ cứng di động) và chọn một thư mục trên đó.&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark đang mở với quyền quản trị. Để bảo đảm an toàn cho bạn, nó không nhận tệp cần tiêu hủy từ các chương trình khác. Cửa sổ của nó hiện đã ở phía trước: hãy chọn tệp cần tiêu hủy ở đó.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2566,6 +2566,14 @@ Version %1</source>
         <source>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark cannot tell if this folder is on the disk being recovered&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;If it is, saving there would &lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;overwrite the files you want back&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;. Connect an external storage device (such as a USB flash drive or a mobile hard drive) and choose a folder on it.&lt;/span&gt;&lt;/div&gt;</source>
         <translation>&lt;div style=&apos;letter-spacing: 1px;line-height: 24pt;&apos;&gt;&lt;span style=&apos;color:#111111; font-weight:400;&apos;&gt;Fennmark 无法判断此文件夹是否位于正在恢复的磁盘上&lt;/span&gt;&lt;br&gt;&lt;/div&gt;&lt;div style=&apos;letter-spacing: 1px;line-height: 20pt;&apos;&gt;&lt;span style=&apos;color:#888888&apos;&gt;如果是，保存到那里会&lt;/span&gt;&lt;span style=&apos;color:#F64848&apos;&gt;覆盖您想找回的文件&lt;/span&gt;&lt;span style=&apos;color:#888888&apos;&gt;。请连接外部存储设备（如 U 盘或移动硬盘），并选择其中的文件夹。&lt;/span&gt;&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Fennmark is already open with administrator rights. For your safety it does not take files to shred from other programs. Its window is now in front: choose the files to shred there.</source>
+        <translation>Fennmark 已以管理员权限打开。为了您的安全，它不接受其他程序交给它粉碎的文件。它的窗口现已在最前面：请在那里选择要粉碎的文件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

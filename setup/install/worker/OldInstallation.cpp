@@ -19,12 +19,14 @@ bool MoveAwayUnsafeInstallation(const QString &folder, const InstallNames &names
     // Everything goes by the folder exactly as its entry spells it. The
     // account may have swapped a part of it for a link since: where that
     // leads now (another installation, /usr/bin) is none of this move's
-    // business, so nothing is ended, found or removed through it.
+    // business, so nothing is ended, found or removed through it. A link
+    // only root can change is no such swap.
     const QString clean = QDir::cleanPath(folder);
     const QString link = fmplat::LinkInPath(clean);
 
     // Its programs end first: the desktop user's (and a Veskar polkit started
-    // as root) running from that very folder; none while the spelling holds a link.
+    // as root) running from that very folder; none while the spelling holds
+    // a link another account could change.
     EndInstallationPrograms(clean);
 
     // What is root's outside the folder, found in root's places by the

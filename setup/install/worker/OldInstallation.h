@@ -7,8 +7,10 @@
 // uninstall entries and its line in the preview account's list, each only
 // when it names the folder exactly as its entry spells it. Its running
 // programs are ended: the desktop user's (or root's own) whose program lies
-// in that very folder. While a component of the folder is a link, nothing is
-// ended or removed through it. The folder itself is removed as the desktop user (that
+// in that very folder. While a component of the folder is a link that an
+// account other than root could change, nothing is ended or removed through
+// it; a link of root's alone in the folders above (an administrator's /home
+// leading to /data/home) is followed as the system follows it. The folder itself is removed as the desktop user (that
 // user's rights alone, no link followed), or left as it is; the new
 // installation goes to a folder only root can change.
 #pragma once

@@ -1,31 +1,84 @@
 #include "RunningPrograms.h"
 
+#include <QPair>
+#include <QSet>
+
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 namespace setup {
 
-QStringList EndInstallationPrograms(const fmplat::InstallationProcesses &installation)
+namespace {
+
+std::mutex g_leftLock;
+QList<LeftProgram> g_left; // what no window has shown yet
+QSet<QPair<qint64, QString>> g_taken; // what was shown: each only once
+
+const char *englishReason(LeftProgram::Why why)
 {
-    QStringList said;
-    if (!installation.limit().isEmpty())
-        said << QStringLiteral("programs running from %1 are left running: %2")
-                    .arg(installation.folder(), installation.limit());
-    for (const fmplat::ProcessEntry &p : installation.Running())
-        if (!installation.End(p.pid))
-            said << QStringLiteral("%1 (process %2) could not be ended").arg(p.image).arg(p.pid);
-    for (const fmplat::ProcessEntry &p : installation.LeftRunning())
-        said << QStringLiteral("%1 (process %2) is left running: another account's, or not a program of this "
-                              "installation's own")
-                   .arg(p.image)
-                   .arg(p.pid);
-    for (const QString &line : said)
-        std::fprintf(stderr, "setup: %s\n", qPrintable(line));
-    return said;
+    switch (why) {
+    case LeftProgram::Why::OtherAccount: return "another account's";
+    case LeftProgram::Why::ReplacedProgram: return "its program file was replaced while it ran";
+    case LeftProgram::Why::NotOwnFile: return "not a program of this installation's own";
+    case LeftProgram::Why::NotEnded: return "it could not be ended";
+    case LeftProgram::Why::ThroughLink: break;
+    }
+    return "";
 }
 
-QStringList EndInstallationPrograms(const QString &folder)
+LeftProgram::Why whyOf(fmplat::InstallationProcesses::LeftReason reason)
+{
+    switch (reason) {
+    case fmplat::InstallationProcesses::LeftReason::OtherAccount: return LeftProgram::Why::OtherAccount;
+    case fmplat::InstallationProcesses::LeftReason::ReplacedProgram: return LeftProgram::Why::ReplacedProgram;
+    case fmplat::InstallationProcesses::LeftReason::NotOwnFile: break;
+    }
+    return LeftProgram::Why::NotOwnFile;
+}
+
+} // namespace
+
+QList<LeftProgram> EndInstallationPrograms(const fmplat::InstallationProcesses &installation)
+{
+    QList<LeftProgram> left;
+    if (!installation.limit().isEmpty()) {
+        std::fprintf(stderr, "setup: programs running from %s are left running: %s\n",
+                     qPrintable(installation.folder()), qPrintable(installation.limit()));
+        if (!installation.link().isEmpty())
+            left << LeftProgram{LeftProgram::Why::ThroughLink, installation.folder(), 0};
+    }
+    for (const fmplat::ProcessEntry &p : installation.Running())
+        if (!installation.End(p.pid))
+            left << LeftProgram{LeftProgram::Why::NotEnded, p.image, p.pid};
+    for (const fmplat::ProcessEntry &p : installation.LeftRunning())
+        left << LeftProgram{whyOf(installation.WhyLeft(p)), p.image, p.pid};
+    for (const LeftProgram &p : left)
+        if (p.why != LeftProgram::Why::ThroughLink)
+            std::fprintf(stderr, "setup: %s (process %lld) is left running: %s\n", qPrintable(p.program),
+                         static_cast<long long>(p.pid), englishReason(p.why));
+    std::lock_guard lk(g_leftLock);
+    g_left += left;
+    return left;
+}
+
+QList<LeftProgram> EndInstallationPrograms(const QString &folder)
 {
     return EndInstallationPrograms(fmplat::InstallationProcesses(folder));
+}
+
+QList<LeftProgram> TakeProgramsLeftRunning()
+{
+    std::lock_guard lk(g_leftLock);
+    QList<LeftProgram> out;
+    for (const LeftProgram &p : std::exchange(g_left, {})) {
+        const QPair<qint64, QString> key{p.pid, p.program};
+        if (!g_taken.contains(key)) {
+            g_taken.insert(key);
+            out << p;
+        }
+    }
+    return out;
 }
 
 } // namespace setup

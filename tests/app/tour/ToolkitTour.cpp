@@ -9,6 +9,7 @@
 #include "MDialogFrame.h"
 #include "MRoundProgress.h"
 #include "MScanNotices.h"
+#include "InstanceWindowCommands.h"
 #include "MMessageDlg.h"
 #include "MWaitDialogs.h"
 #include "MWin.h"
@@ -41,6 +42,10 @@ FM_TOUR_WINDOW(message_box)
                     QStringLiteral("Keep scanning"), QStringLiteral("Stop"));
     return box;
 }
+
+// An ordinary user's start handed files to shred to the Veskar that runs
+// for that user with administrator rights, which does not take them.
+FM_TOUR_WINDOW(shred_not_taken) { return MakeShredNotTakenBox(); }
 
 FM_TOUR_WINDOW(message_dialog)
 {

@@ -201,10 +201,11 @@ protected:
     // in it leads to that folder, and one folder in it is root's (the user
     // may not empty it; root could). Root's places hold its polkit action,
     // its boot unit and link, its uninstall entry and its line in the
-    // preview account's list. The folder, as its entry names it.
-    QString PlantOldInstallation(const QString &preview) const
+    // preview account's list. The folder, as its entry names it: below
+    // spelledHome, the home or a spelling of it through a link.
+    QString PlantOldInstallation(const QString &preview, const QString &spelledHome = QString()) const
     {
-        const QString old = home + "/.local/share/fmdr";
+        const QString old = (spelledHome.isEmpty() ? home : spelledHome) + "/.local/share/fmdr";
         EXPECT_TRUE(QDir().mkpath(old + "/root-only"));
         for (const char *program : {"/Veskar", "/upwell", "/uninstall"})
             EXPECT_TRUE(WriteFile(old + program, "#!/bin/sh\nexit 0\n"));
@@ -636,6 +637,248 @@ void OldFoldersCase::TestBody()
     EXPECT_FALSE(AccountExists(preview));
 }
 
+// One setup or uninstaller at a time, by a lock that only root can make:
+//  - another account's folder at the name setup's lock had in the shared
+//    temporary folder, or that account's lock on the file there, stops
+//    neither a silent install nor the silent uninstaller;
+//  - while a setup runs, a second one ends with a non-zero code and a line
+//    on its output, changing nothing: silently, and with its windows (the
+//    running one's window comes to the front, or, when it shows none, a box
+//    says one runs); the installed uninstaller likewise.
+class LocksCase : public OldFoldersCase {
+public:
+    void TestBody() override;
+
+protected:
+    // The machine's own places for the lock: no test folder for it, and the
+    // temporary folder shared by every account, as /tmp is.
+    QProcessEnvironment MachineLockEnv(const QProcessEnvironment &base) const
+    {
+        QProcessEnvironment env = base;
+        env.remove("FM_NAMED_OBJECT_DIR");
+        env.insert("TMPDIR", work + "/shared-tmp");
+        return env;
+    }
+};
+
+void LocksCase::TestBody()
+{
+    QByteArray out;
+    const QString shared = work + "/shared-tmp";
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString oldLock = shared + "/fm-lock-FM_DR_Setup_202411111542";
+    const QStringList asOther{"--reuid=65534", "--regid=65534", "--clear-groups"};
+    const QProcessEnvironment env = MachineLockEnv(SetupEnv());
+    const QString installed = work + "/t/fmdr";
+
+    // 1. What another account made or holds at the old name stops nothing.
+    enum class Block { Folder, Lock };
+    for (const Block block : {Block::Folder, Block::Lock}) {
+        SCOPED_TRACE(block == Block::Folder ? "a folder at the old name" : "a lock on the old file");
+        QProcess holder;
+        if (block == Block::Folder) {
+            ASSERT_EQ(fmtest::Run("setpriv", asOther + QStringList{"mkdir", oldLock}), 0);
+        } else {
+            // No fork: the holder is the process that is ended below.
+            holder.start("setpriv", asOther + QStringList{"flock", "--no-fork", "-s", oldLock, "sleep", "600"});
+            ASSERT_TRUE(holder.waitForStarted());
+            ASSERT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("flock", {"-n", oldLock, "true"}) != 0; }, 20000));
+        }
+        ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/t"}, env, &out), 0) << out.toStdString();
+        EXPECT_TRUE(QFileInfo(installed + "/Veskar").isExecutable()) << "nothing was installed: " << out.toStdString();
+        EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"" + installed + "/Veskar\"")) << Dump().toStdString();
+        ASSERT_EQ(RunProgram(installed + "/uninstall", {"/s"}, env, &out), 0) << out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(installed)) << "nothing was uninstalled: " << out.toStdString();
+        EXPECT_FALSE(Dump().contains("DisplayIcon"));
+        if (holder.state() != QProcess::NotRunning) {
+            holder.kill();
+            holder.waitForFinished(10000);
+        }
+        fmtest::Run("rm", {"-rf", oldLock});
+    }
+
+    // 2. A setup runs (with its windows, waiting on its first page) while
+    //    an installation is in place.
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/t"}, env, &out), 0) << out.toStdString();
+    ASSERT_TRUE(QFileInfo(installed + "/Veskar").isExecutable()) << out.toStdString();
+    QProcess first;
+    QProcessEnvironment windows = env;
+    windows.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(windows);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(work + "/other/offline_setup", {"/Language:en"});
+    ASSERT_TRUE(first.waitForStarted());
+    const QString lock = "/run/fennmark/fm-lock-FM_DR_Setup_202411111542";
+    const QString listening = work + QStringLiteral("/bus/%1.sock").arg(first.processId());
+    ASSERT_TRUE(fmtest::WaitFor([&] { return QFileInfo::exists(listening) && fmtest::Run("flock", {"-n", lock, "true"}) != 0; },
+                                60000))
+        << first.readAll().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const QByteArray said = "another setup or uninstaller runs";
+    const QString before = ReadFile(installed + "/AppData.ini");
+    EXPECT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/t"}, env, &out), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains(said)) << out.toStdString();
+    EXPECT_EQ(RunProgram(installed + "/uninstall", {"/s"}, env, &out), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains(said)) << out.toStdString();
+    EXPECT_TRUE(QFileInfo(installed + "/Veskar").isExecutable()) << "the uninstaller removed the installation";
+    windows.insert("FM_TEST_MESSAGE_ANSWER", "ok");
+    EXPECT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, windows, &out), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains(said)) << out.toStdString();
+    EXPECT_FALSE(out.contains("message box:")) << "the running one shows its window: " << out.toStdString();
+    EXPECT_EQ(ReadFile(installed + "/AppData.ini"), before);
+    QByteArray firstOut;
+    const bool raised = fmtest::WaitFor(
+        [&] {
+            first.waitForReadyRead(100);
+            firstOut += first.readAll();
+            return firstOut.contains("another setup was started; this one comes to the front");
+        },
+        20000);
+    EXPECT_TRUE(raised) << firstOut.toStdString();
+    first.kill();
+    first.waitForFinished(10000);
+
+    // 3. One that shows no window holds the lock (a silent run): a second
+    //    one with windows says in a box that one runs.
+    QProcess silentOne;
+    silentOne.start("flock", {"--no-fork", lock, "sleep", "600"});
+    ASSERT_TRUE(silentOne.waitForStarted());
+    ASSERT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("flock", {"-n", lock, "true"}) != 0; }, 20000));
+    EXPECT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, windows, &out), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains("message box: Fennmark Data Recovery is already being installed or removed."))
+        << out.toStdString();
+    silentOne.kill();
+    silentOne.waitForFinished(10000);
+
+    // Nothing holds it now: the uninstaller runs.
+    ASSERT_EQ(RunProgram(installed + "/uninstall", {"/s"}, env, &out), 0) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(installed)) << out.toStdString();
+}
+
+// The text of a UI data item in a language, as the shipped UI data has it.
+QString ShippedText(const QString &item, const QString &language)
+{
+    const QString ui = QString::fromUtf8(ReadFile(FM_SHIPPED_UIDATA));
+    const int at = ui.indexOf(QStringLiteral("<item name=\"%1\">").arg(item));
+    const int end = ui.indexOf(QLatin1String("</item>"), at);
+    const QString open = "<" + language + ">";
+    const int from = ui.indexOf(open, at);
+    if (at < 0 || from < 0 || from > end)
+        return QStringLiteral("(no %1 text of %2)").arg(language, item);
+    return ui.mid(from + open.size(), ui.indexOf("</" + language + ">", from) - from - open.size());
+}
+
+// The windowed setup shows, in the user's language, the programs it left
+// running in the installation and why: one whose program file was replaced
+// while it ran (root's, in a folder only root can change), and another
+// account's; the desktop user's own is ended.
+class LeftRunningCase : public OldFoldersCase {
+public:
+    void TestBody() override
+    {
+        QByteArray out;
+        ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+        const QString folder = "/opt/fmdr";
+        for (const char *name : {"/replaced", "/others"})
+            ASSERT_TRUE(QFile::copy("/bin/sleep", folder + name));
+        QProcess replaced, others, users;
+        ASSERT_TRUE(StartAs(&replaced, folder + "/replaced", 0, 0));
+        ASSERT_TRUE(StartAs(&others, folder + "/others", 65534, 65534));
+        ASSERT_TRUE(StartAs(&users, folder + "/others", uid, gid));
+        // An update puts a new file in its place while it runs.
+        ASSERT_TRUE(QFile::copy("/bin/sleep", folder + "/replaced.new"));
+        ASSERT_EQ(::rename(QFile::encodeName(folder + "/replaced.new").constData(),
+                           QFile::encodeName(folder + "/replaced").constData()),
+                  0);
+
+        // "Termination" ends what it may; the overwrite question is then
+        // answered with "Cancel", which ends setup.
+        QProcessEnvironment windows = SetupEnv();
+        windows.insert("QT_QPA_PLATFORM", "offscreen");
+        windows.insert("FM_TEST_MESSAGE_ANSWER", "ok");
+        ASSERT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:de"}, windows, &out), 0) << out.toStdString();
+        EXPECT_TRUE(users.waitForFinished(60000) && users.exitStatus() == QProcess::CrashExit) << out.toStdString();
+        EXPECT_TRUE(fmplat::ProcessRunning(replaced.processId()));
+        EXPECT_TRUE(fmplat::ProcessRunning(others.processId()));
+        const QString shown = "message box: " + ShippedText("Programs_Left_Text", "de");
+        const int box = out.indexOf(shown.toUtf8());
+        ASSERT_GE(box, 0) << out.toStdString();
+        const QByteArray listed = out.mid(box, out.indexOf("message box:", box + 1) - box);
+        EXPECT_TRUE(listed.contains((QString::fromUtf8("\u2022 ") + folder + "/replaced: " + ShippedText("Left_Replaced_Text", "de")).toUtf8()))
+            << listed.toStdString();
+        EXPECT_TRUE(listed.contains((QString::fromUtf8("\u2022 ") + folder + "/others: " + ShippedText("Left_Other_Account_Text", "de")).toUtf8()))
+            << listed.toStdString();
+        EXPECT_EQ(listed.count(folder.toUtf8() + "/others: "), 1) << "the desktop user's was ended: " << listed.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("(process %1) is left running: its program file was replaced while it ran")
+                                     .arg(replaced.processId())
+                                     .toUtf8()))
+            << out.toStdString();
+        replaced.kill();
+        others.kill();
+        replaced.waitForFinished(10000);
+        others.waitForFinished(10000);
+        for (const char *name : {"/replaced", "/others"})
+            ASSERT_TRUE(QFile::remove(folder + name));
+        ASSERT_EQ(RunProgram(folder + "/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    }
+};
+
+// An earlier copy in the user's home, named through a link in the folders
+// above it: a link of root's in folders only root can change (an
+// administrator's /home leading elsewhere) does not stop its move, its
+// programs end and its folder goes; under a link in a folder of another
+// account's, nothing is ended or removed through it.
+class LinkedHomeCase : public OldFoldersCase {
+public:
+    void TestBody() override
+    {
+        QByteArray out;
+        const QString preview = qEnvironmentVariable("FM_PREVIEW_ACCOUNT");
+        const QStringList rootOwnedBefore = HostState(work + "/root-owned");
+        // The folder that holds the home, reached through root's link in
+        // root's folder, and through a link in a folder of another account's.
+        const QString rootLink = work + "/homes";
+        ASSERT_EQ(::symlink(QFile::encodeName(work).constData(), QFile::encodeName(rootLink).constData()), 0);
+        const QString othersFolder = work + "/others";
+        ASSERT_TRUE(QDir().mkpath(othersFolder));
+        const QString othersLink = othersFolder + "/homes";
+        ASSERT_EQ(::symlink(QFile::encodeName(work).constData(), QFile::encodeName(othersLink).constData()), 0);
+        ASSERT_EQ(fmtest::Run("chown", {"-h", "65534:65534", othersFolder, othersLink}), 0);
+        ASSERT_EQ(QFileInfo(home).fileName(), QStringLiteral("home"));
+
+        for (const bool byRoot : {true, false}) {
+            SCOPED_TRACE(byRoot ? "root's link" : "another account's link");
+            const QString old = PlantOldInstallation(preview, (byRoot ? rootLink : othersLink) + "/home");
+            ASSERT_TRUE(QFile::copy("/bin/sleep", old + "/sleeper"));
+            ASSERT_EQ(fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), old + "/sleeper"}), 0);
+            QProcess users;
+            ASSERT_TRUE(StartAs(&users, old + "/sleeper", uid, gid));
+            ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+            if (byRoot) {
+                EXPECT_TRUE(users.waitForFinished(60000) && users.exitStatus() == QProcess::CrashExit)
+                    << out.toStdString();
+                ExpectMoved(old, out, rootOwnedBefore);
+                EXPECT_FALSE(out.contains("is a link now")) << out.toStdString();
+            } else {
+                EXPECT_TRUE(fmplat::ProcessRunning(users.processId())) << "ended through the link: " << out.toStdString();
+                EXPECT_TRUE(out.contains(QFile::encodeName(othersLink) + " is a link now")) << out.toStdString();
+                EXPECT_TRUE(QFileInfo(old + "/Veskar").exists()) << "removed through the link";
+                EXPECT_TRUE(QFileInfo("/opt/fmdr/Veskar").isExecutable()) << out.toStdString();
+                EXPECT_FALSE(MachineHive().contains(QFile::encodeName(old))) << "no entry names the old folder";
+                users.kill();
+                users.waitForFinished(10000);
+            }
+            ASSERT_EQ(RunProgram("/opt/fmdr/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+            ASSERT_EQ(fmtest::Run("rm", {"-rf", home + "/.local/share/fmdr"}), 0);
+        }
+    }
+};
+
 // --- On the host -----------------------------------------------------------
 
 
@@ -758,6 +1001,21 @@ TEST(SetupOnTheMachine, MovingAnEarlierCopyEndsOnlyItsOwnProgramsAndRemovesNothi
     RunOnTheMachine("OldFolders");
 }
 
+TEST(SetupOnTheMachine, NothingAnotherAccountMakesStopsSetupAndASecondSetupSaysOneRuns)
+{
+    RunOnTheMachine("Locks");
+}
+
+TEST(SetupOnTheMachine, TheWindowsSayWhichProgramsWereLeftRunningAndWhyInTheUsersLanguage)
+{
+    RunOnTheMachine("LeftRunning");
+}
+
+TEST(SetupOnTheMachine, AnEarlierCopyBehindALinkOfRootsIsMovedOneBehindAnotherAccountsIsNot)
+{
+    RunOnTheMachine("LinkedHome");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -773,6 +1031,12 @@ int main(int argc, char **argv)
                                 []() -> InPrivateMountsScenario * { return new ScenarioCase; });
         ::testing::RegisterTest("InPrivateMounts", "OldFolders", nullptr, nullptr, __FILE__, __LINE__,
                                 []() -> InPrivateMountsScenario * { return new OldFoldersCase; });
+        ::testing::RegisterTest("InPrivateMounts", "Locks", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> InPrivateMountsScenario * { return new LocksCase; });
+        ::testing::RegisterTest("InPrivateMounts", "LeftRunning", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> InPrivateMountsScenario * { return new LeftRunningCase; });
+        ::testing::RegisterTest("InPrivateMounts", "LinkedHome", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> InPrivateMountsScenario * { return new LinkedHomeCase; });
         GTEST_FLAG_SET(filter, "InPrivateMounts." + qEnvironmentVariable("FM_NS_CASE", "Scenario").toStdString());
     }
     return RUN_ALL_TESTS();

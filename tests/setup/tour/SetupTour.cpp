@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "SetupArt.h"
 #include "SetupReports.h"
+#include "SetupWiring.h"
 #include "UiData.h"
 #include "UninstallWindows.h"
 #include "../ui/SetupUiTestSupport.h"
@@ -128,6 +129,15 @@ int main(int argc, char **argv)
         {"finish_unchecked", [] { return std::make_unique<CInstalled>(false, Ui().Str("Download_Unchecked_Text")); }},
         {"running_program", [] { return box(Ui().Str("App_Name"), Ui().Str("App_Running"), Ui().Str("Cancel"),
                                             Ui().Str("Termination"), 2); }},
+        {"programs_left_running", [] {
+             using Why = LeftProgram::Why;
+             const QList<LeftProgram> left = {{Why::ReplacedProgram, "/opt/fmdr/Veskar", 4711},
+                                              {Why::OtherAccount, "/opt/fmdr/Tessivo", 4802},
+                                              {Why::ThroughLink, "/home/anna/.local/share/fmdr", 0}};
+             return box(Ui().Str("App_Name"), ProgramsLeftRunningText(left), QString(), Ui().Str("Text_Ok2"), 2);
+         }},
+        {"setup_running", [] { return box(Ui().Str("App_Name"), Ui().Str("Setup_Running_Text"), QString(),
+                                          Ui().Str("Text_Ok2"), 1); }},
         {"uninstall_reason", [] { return uninstallReason(); }},
         {"uninstall_progress", [] { return uninstallProgress(); }},
         {"uninstall_farewell", [] { return std::make_unique<CUninstallFinished>(); }},

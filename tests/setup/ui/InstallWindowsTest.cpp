@@ -231,7 +231,9 @@ TEST(SetupProgram, SecondSetupRaisesTheFirstsWindowsAndEnds)
     second.start(setupProgram, QStringList{});
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    // It did nothing, and says so.
+    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_TRUE(second.readAllStandardError().contains("another setup or uninstaller runs"));
     QByteArray err;
     for (int i = 0; i < 50 && !err.contains("comes to the front"); ++i) {
         first.waitForReadyRead(100);

@@ -11,7 +11,6 @@
 #include "State.h"
 #include "WinUi.h"
 #include "system/System.h"
-#include "system/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +24,7 @@ namespace upwell {
 
 void UseRunFolderForNamedObjects()
 {
-    if (!fmplat::TestSettingBytes(fmplat::TestSetting::NamedObjectDir).isEmpty())
-        return;
-    const QString dir = fmplat::PrivateRunFolder();
+    const QString dir = fmplat::PrivateNamedObjectFolder();
     if (!dir.isEmpty())
         fmplat::SetNamedObjectDir(dir);
 }
