@@ -36,7 +36,8 @@ namespace block = fmplat::block;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSocket = 0;
-constexpr int kParallel = 4;
+// As many calls at a time as the machine has cores (at least a few).
+const int kParallel = std::max(4, int(std::thread::hardware_concurrency()));
 constexpr int kMaxThreads = 64;
 constexpr auto kStale = std::chrono::milliseconds(300);
 std::mutex g_sending;
@@ -48,25 +49,29 @@ void sendAnswer(const devcall::Answer &answer, int fd = -1)
     devcall::sendFrame(kSocket, frame, fd, 0);
 }
 
-// Reads one area of an open node into a frame of the survey's answer;
-// nothing is sent for an area past the node's end.
-void sendArea(uint32_t id, int fd, uint64_t offset, uint32_t length, uint64_t bytes)
+// Reads one area of an open node into frames of the survey's answer (each
+// at most kMaxRead bytes); nothing is sent past the node's end.
+void sendArea(uint32_t id, int fd, uint64_t offset, uint64_t length, uint64_t bytes)
 {
-    if (length == 0 || (bytes != 0 && offset >= bytes))
-        return;
     if (bytes != 0)
-        length = uint32_t(std::min<uint64_t>(length, bytes - offset));
-    devcall::Answer area;
-    area.id = id;
-    area.more = true;
-    area.offset = offset;
-    area.data.resize(length);
-    int error = 0;
-    const int64_t got = block::ReadAt(fd, offset, area.data.data(), length, &error);
-    area.error = error;
-    area.data.resize(got < 0 ? 0 : size_t(got));
-    area.value = area.data.size();
-    sendAnswer(area);
+        length = offset >= bytes ? 0 : std::min<uint64_t>(length, bytes - offset);
+    while (length > 0) {
+        devcall::Answer area;
+        area.id = id;
+        area.more = true;
+        area.offset = offset;
+        area.data.resize(size_t(std::min<uint64_t>(length, devcall::kMaxRead)));
+        int error = 0;
+        const int64_t got = block::ReadAt(fd, offset, area.data.data(), uint32_t(area.data.size()), &error);
+        area.error = error;
+        area.data.resize(got < 0 ? 0 : size_t(got));
+        area.value = area.data.size();
+        sendAnswer(area);
+        if (area.data.empty())
+            return;
+        offset += area.data.size();
+        length -= area.data.size();
+    }
 }
 
 // Everything a listing needs of one node, in one exchange (devcall::Op::Survey).
@@ -98,10 +103,11 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     answer->endOffset = block::SeekEnd(fd);
     const uint64_t bytes = answer->value ? answer->value : answer->endOffset;
     if (request.flags & devcall::kSurveyEdges) {
-        sendArea(request.id, fd, 0, devcall::kSurveyEdge, bytes);
-        if (bytes > devcall::kSurveyEdge)
-            sendArea(request.id, fd, std::max<uint64_t>(bytes - devcall::kSurveyEdge, devcall::kSurveyEdge),
-                     devcall::kSurveyEdge, bytes);
+        const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;
+        const uint64_t tail = uint64_t(devcall::kSurveyTailSectors) * answer->sectorSize;
+        sendArea(request.id, fd, 0, head, bytes);
+        if (bytes > head)
+            sendArea(request.id, fd, std::max(bytes - tail, head), tail, bytes);
     }
     for (const devcall::Region &region : request.regions)
         sendArea(request.id, fd, region.offset, region.length, bytes);

@@ -59,6 +59,18 @@ bool isStuck(const QString &diskKey)
     return state.stuck.value(diskKey) > 0;
 }
 
+bool isNodeStuck(const QString &node)
+{
+    DeviceCallState &state = deviceCallState();
+    {
+        // Mostly no disk hangs: then the node's disk (sysfs) is not looked up.
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.stuck.isEmpty())
+            return false;
+    }
+    return isStuck(diskKeyOfNode(node));
+}
+
 void markStuck(const QString &diskKey)
 {
     DeviceCallState &state = deviceCallState();
@@ -131,8 +143,7 @@ std::shared_ptr<DeviceHelper> HelperSession::helperLocked()
 namespace {
 
 // A frame of a call's answer, on the helper's reader thread.
-void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, const devcall::Answer &answer, int fd,
-               bool lost)
+void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, devcall::Answer &answer, int fd, bool lost)
 {
     std::unique_lock<std::mutex> lock(call->mutex);
     if (call->generation != generation || call->finished) {
@@ -155,11 +166,11 @@ void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, const de
         if (fd >= 0)
             ::close(fd);
         if (!call->abandoned)
-            call->areas.push_back(answer);
+            call->areas.push_back(std::move(answer));
         return;
     }
     call->finished = true;
-    call->answer = answer;
+    call->answer = std::move(answer);
     if (call->abandoned) {
         if (fd >= 0)
             ::close(fd);
@@ -195,7 +206,7 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
         }
         ++deviceCallState().requests;
         if (helper->Send(call->request, call->sendFd,
-                         [call, generation](const devcall::Answer &answer, int fd, bool lost) {
+                         [call, generation](devcall::Answer &answer, int fd, bool lost) {
                              takeFrame(call, generation, answer, fd, lost);
                          }))
             return true;
@@ -210,7 +221,6 @@ std::shared_ptr<HelperCall> HelperSession::Send(const QString &node, devcall::Re
     call->request = std::move(request);
     call->sendFd = fd;
     call->node = node;
-    call->disk = diskKeyOfNode(node);
     call->onAnswer = std::move(onAnswer);
     call->sent = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -249,9 +259,13 @@ HelperSession::Outcome HelperSession::Wait(const std::shared_ptr<HelperCall> &ca
             call->abandoned = true;
             // Given up on for a shutdown, the disk is not held against.
             if (!cancelled && !call->marked) {
+                // Named when first needed: finding a node's disk reads sysfs.
+                if (call->disk.isEmpty())
+                    call->disk = diskKeyOfNode(call->node);
                 call->marked = true;
+                const QString disk = call->disk;
                 lock.unlock();
-                markStuck(call->disk);
+                markStuck(disk);
             }
             return Outcome::NotInTime;
         }
@@ -373,6 +387,11 @@ std::shared_ptr<detail::HelperCall> surveyOf(const QString &node)
     detail::HelperSession *session = t_session;
     std::shared_ptr<detail::HelperCall> call = session->SurveyOf(node);
     if (!call) {
+        // A disk that did not answer a call is not asked again until it has.
+        if (detail::isNodeStuck(node)) {
+            errno = ETIMEDOUT;
+            return nullptr;
+        }
         devcall::Request request;
         request.op = devcall::Op::Survey;
         request.path = QFile::encodeName(node).toStdString();
@@ -445,10 +464,6 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
         *length = block::DeviceBytes(*fd);
         return true;
     }
-    if (detail::isStuck(detail::diskKeyOfNode(node))) {
-        errno = ETIMEDOUT;
-        return false;
-    }
     const std::shared_ptr<detail::HelperCall> call = surveyOf(node);
     if (!call)
         return false;
@@ -494,7 +509,7 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
     quint32 got = 0;
     int error = 0;
     while (got < length) {
-        if (detail::isStuck(detail::diskKeyOfNode(node))) {
+        if (detail::isNodeStuck(node)) {
             error = ETIMEDOUT;
             break;
         }
@@ -536,8 +551,6 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
         }
         return 0;
     }
-    if (detail::isStuck(detail::diskKeyOfNode(node)))
-        return fallback;
     if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
         std::lock_guard<std::mutex> lock(survey->mutex);
         if (survey->finished && survey->answer.error == 0) {
@@ -551,6 +564,8 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
             }
         }
     }
+    if (detail::isNodeStuck(node))
+        return fallback;
     ++detail::deviceCallState().misses;
     devcall::Request request;
     request.op = query == DeviceQuery::SeekEnd       ? devcall::Op::SeekEnd
@@ -565,7 +580,7 @@ namespace detail {
 bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLayout *out)
 {
     const DeviceCallTimeLimit scope(limit);
-    if (detail::isStuck(detail::diskKeyOfNode(node))) {
+    if (detail::isNodeStuck(node)) {
         errno = ETIMEDOUT;
         return false;
     }
@@ -586,7 +601,7 @@ bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLay
 
 bool IsDeviceAnswering(const QString &node)
 {
-    return !detail::isStuck(detail::diskKeyOfNode(node));
+    return !detail::isNodeStuck(node);
 }
 
 int AddDeviceAnswerListener(std::function<void(const QString &node)> listener)

@@ -45,6 +45,8 @@ void deviceListingChanged();
 QString diskKeyOfNode(const QString &node);
 QString diskKeyOfDevice(dev_t dev);
 bool isStuck(const QString &diskKey);
+// Whether the disk that holds a node does not answer.
+bool isNodeStuck(const QString &node);
 // A probe or a call on the disk did not return in time.
 void markStuck(const QString &diskKey);
 // It returned after all: once nothing else of that disk hangs, the disk
@@ -70,7 +72,7 @@ struct HelperCall {
     devcall::Request request;
     int sendFd = -1; // the caller's, sent beside the request (a read's); it stays the caller's
     QString node;
-    QString disk;    // diskKeyOfNode
+    QString disk;    // diskKeyOfNode, once the call's disk is marked as not answering
     std::chrono::steady_clock::time_point sent;
     int generation = 0; // the helper it went to
     bool finished = false;

@@ -23,7 +23,8 @@ public:
     // descriptor that came with it (an open's; the callee owns it), `lost`
     // true when the helper went away without answering. An answer of several
     // frames (a survey's) calls it once per frame, the last with `more` false.
-    using Done = std::function<void(const devcall::Answer &answer, int fd, bool lost)>;
+    // The answer is the callee's to take (move from).
+    using Done = std::function<void(devcall::Answer &answer, int fd, bool lost)>;
 
     // A new helper process; null when its program is missing, not one only
     // root (or this user) could have put there, or could not be started.

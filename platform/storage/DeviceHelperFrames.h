@@ -24,9 +24,11 @@ constexpr uint32_t kMaxText = 1024;
 // A survey reads at most this many areas (a GPT disk's 128 partitions, each
 // at its start and its end, and the disk's own two).
 constexpr uint32_t kMaxRegions = 260;
-// What a survey reads at each edge of its node (the boot sectors, partition
-// tables and their backups the listing looks at).
-constexpr uint32_t kSurveyEdge = 64 * 1024;
+// What a survey reads at each edge of its node, in its sectors: at the
+// start the boot sector and the backups a probe looks for among the first
+// thirty, a GPT header and its entries; at the end the backups kept there.
+constexpr uint32_t kSurveyHeadSectors = 34;
+constexpr uint32_t kSurveyTailSectors = 8;
 // Room for the largest frame: an answer with kMaxRead bytes and its fixed
 // fields, or five texts; a request with a path and every region.
 constexpr uint32_t kMaxFrame = kMaxRead + 128;
@@ -57,7 +59,7 @@ inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 8; }
 enum SurveyFlag : uint8_t {
     kSurveyProbe = 1,  // blkid's findings, as Op::Probe
     kSurveyLayout = 2, // the partition table's layout, as Op::Layout
-    kSurveyEdges = 4,  // the node's first and last kSurveyEdge bytes
+    kSurveyEdges = 4,  // the node's first and last sectors (kSurveyHeadSectors, kSurveyTailSectors)
 };
 
 struct Region {

@@ -124,6 +124,12 @@ bool parseDevNumber(const QString &text, dev_t *out)
     return true;
 }
 
+// The key of a whole disk among those that do not answer (detail::diskKeyOfDevice).
+QString wholeDiskKey(dev_t disk)
+{
+    return QStringLiteral("d:%1:%2").arg(major(disk)).arg(minor(disk));
+}
+
 // The block device number of a /dev node; false when it is no block device.
 bool blockDevOfNode(const QString &node, dev_t *out)
 {
@@ -860,15 +866,19 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
     for (const Disk &disk : disks) {
         perDisk.append(QList<Pending>());
         diskKeys.append(QString());
-        const QString diskKey = detail::diskKeyOfDevice(disk.dev);
-        const bool stuck = disk.dev != 0 && detail::isStuck(diskKey);
+        // A whole disk is its own disk: its key needs no look into sysfs.
+        const bool stuck = disk.dev != 0 && detail::isStuck(wholeDiskKey(disk.dev));
         diskStuck.append(stuck);
         if (disk.sysDir.isEmpty())
             continue;
+        // A partition's folder bears its disk's name ("sdb1", "loop3p1",
+        // "nvme0n1p2"): the disk's other folders are not looked into.
+        const QString diskName = disk.sysDir.mid(disk.sysDir.lastIndexOf('/') + 1);
         QStringList parts = sysSubfolders(disk.sysDir);
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
-                                       return !sysPathExists(disk.sysDir + "/" + n + "/partition");
+                                       return !n.startsWith(diskName) ||
+                                              !sysPathExists(disk.sysDir + "/" + n + "/partition");
                                    }),
                     parts.end());
         std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
@@ -898,12 +908,14 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
             perDisk.last().append(p);
             // What the refresh reads of the partition through the disk: its
             // boot sectors and the backups at its end.
-            if (p.v.info.length > 0) {
-                const quint64 edge = std::min<quint64>(p.v.info.length, devcall::kSurveyEdge);
-                if (diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
-                    diskAsk.regions.push_back({p.v.info.start, quint32(edge)});
-                    diskAsk.regions.push_back({p.v.info.start + p.v.info.length - edge, quint32(edge)});
-                }
+            if (p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
+                const auto edge = [&](quint32 sectors) {
+                    return quint32(std::min<quint64>({p.v.info.length, quint64(sectors) * disk.info.sectorSize,
+                                                     devcall::kMaxRead}));
+                };
+                diskAsk.regions.push_back({p.v.info.start, edge(devcall::kSurveyHeadSectors)});
+                const quint32 tail = edge(devcall::kSurveyTailSectors);
+                diskAsk.regions.push_back({p.v.info.start + p.v.info.length - tail, tail});
             }
         }
         if (!stuck && (!diskAsk.probeKey.isEmpty() || (refresh && disk.info.hasMedia && disk.dev != 0)))
@@ -1108,7 +1120,7 @@ QString diskKeyOfDevice(dev_t dev)
     dev_t disk = dev;
     if (!sysDir.isEmpty() && sysPathExists(sysDir + "/partition"))
         parseDevNumber(readSysText(QFileInfo(sysDir).path() + "/dev"), &disk);
-    return QStringLiteral("d:%1:%2").arg(major(disk)).arg(minor(disk));
+    return wholeDiskKey(disk);
 }
 
 QString diskKeyOfNode(const QString &node)
