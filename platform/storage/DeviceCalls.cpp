@@ -273,6 +273,12 @@ HelperSession::Outcome HelperSession::Wait(const std::shared_ptr<HelperCall> &ca
     }
 }
 
+void HelperSession::Prestart()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    helperLocked();
+}
+
 void HelperSession::KeepSurvey(const QString &node, const std::shared_ptr<HelperCall> &call)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -116,6 +116,10 @@ public:
     // listing was cancelled).
     Outcome Wait(const std::shared_ptr<HelperCall> &call, std::chrono::steady_clock::time_point deadline);
 
+    // Starts the helper now (where the session may), so that it is up by
+    // the time the listing has read what the system tells of its devices.
+    void Prestart();
+
     // Surveys of this session by node: every open, read and measure of a
     // node the session surveyed is answered from its survey where it can.
     void KeepSurvey(const QString &node, const std::shared_ptr<HelperCall> &call);

@@ -1193,6 +1193,10 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     }
     auto listing = std::make_shared<StorageListing>();
     listing->fingerprint = fp;
+    // A refresh surveys its devices in its session's helper: the helper
+    // starts while sysfs is read.
+    if (detail::HelperSession *session = detail::HelperSession::OfThread())
+        session->Prestart();
     listing->disks = listDisks();
     const QList<Mount> mounts = readMounts();
     QList<bool> responsive;
