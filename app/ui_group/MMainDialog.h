@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "MFolderNotice.h"
 #include "MMsgServer.h"
@@ -101,6 +102,8 @@ public:
     // last (on the screen).
     int refreshWaitShownCount() const { return m_refreshWaitShown; }
     QRect lastRefreshWaitRect() const { return m_closedBoxRect; }
+    // A click kept while the list is being read (tests).
+    bool clickDeferred() const { return m_deferredClick.has_value(); }
     qint64 sinceRefreshWaitClosedMs() const { return m_sinceBoxClosed.isValid() ? m_sinceBoxClosed.elapsed() : -1; }
     QString descriptionText() const;
     bool descriptionVisible() const;
@@ -167,7 +170,27 @@ private:
     // A mouse button is down on this window (a click under way).
     bool pressUnderWay() const { return m_pressesHeld > 0; }
     bool checkUsbReminder(const QList<IMDevice *> &devices);
-    bool listUsable();
+    // A click on a tile while the list is being read: kept, the box says
+    // so, and it is acted on when the list comes (its records found again by
+    // their keys), or refused with a word when what it chose went away.
+    struct DeferredClick {
+        enum Kind { Disk, Partitions, RecycleBin, Path };
+        Kind kind = Disk;
+        QStringList keys;
+        MScanType type = ScanType_Delete;
+        TabButton origin = TabBtn_None;
+        QString path;
+        int dst = 0;
+    };
+    // True when the list can be used now; otherwise the click is kept.
+    bool listUsable(const DeferredClick &click);
+    static QString deferredClickText();
+    void actOnDeferredClick();
+    void refuseGoneClick();
+    void clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin);
+    void clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *pi, TabButton origin);
+    void clickPartitions(const QList<const SdkWrapper::PartitionInfo *> &pi, MScanType st, TabButton origin);
+    void clickPath(const QString &path, int dst, MScanType st, TabButton origin);
     // The "Loading disk..." box until the refresh's list comes or the user closes it.
     void showRefreshWait();
     void ensureScanDialog();
@@ -204,4 +227,5 @@ private:
     QRect m_closedBoxRect; // where the box was, on the screen
     qint64 m_boxShownMs = 0;
     int m_refreshWaitShown = 0;
+    std::optional<DeferredClick> m_deferredClick;
 };
