@@ -22,8 +22,10 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
+#include <linux/fs.h>
 #include <list>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -101,6 +103,11 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     answer->value = block::DeviceBytes(fd);
     answer->sectorSize = block::SectorSize(fd);
     answer->endOffset = block::SeekEnd(fd);
+    // The medium the areas are read from: a node may take another one (a
+    // loop device bound to another file) while the listing runs.
+    uint64_t seq = 0;
+    if (::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
+        answer->diskSeq = seq;
     const uint64_t bytes = answer->value ? answer->value : answer->endOffset;
     if (request.flags & devcall::kSurveyEdges) {
         const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;

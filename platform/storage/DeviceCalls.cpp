@@ -115,13 +115,17 @@ HelperSession::~HelperSession()
     // kernel keeps it, and only it, waiting).
     for (const auto &helper : started)
         helper->Finish();
-    for (const auto &call : std::as_const(surveys)) {
-        std::lock_guard<std::mutex> lock(call->mutex);
-        call->abandoned = true;
-        if (call->fd >= 0) {
-            ::close(call->fd);
-            call->fd = -1;
-        }
+    for (const auto &call : std::as_const(surveys))
+        letGo(*call);
+}
+
+void HelperSession::letGo(HelperCall &call)
+{
+    std::lock_guard<std::mutex> lock(call.mutex);
+    call.abandoned = true;
+    if (call.fd >= 0) {
+        ::close(call.fd);
+        call.fd = -1;
     }
 }
 
@@ -281,8 +285,15 @@ void HelperSession::Prestart()
 
 void HelperSession::KeepSurvey(const QString &node, const std::shared_ptr<HelperCall> &call)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_surveys.insert(node, call);
+    std::shared_ptr<HelperCall> replaced;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        replaced = m_surveys.value(node);
+        m_surveys.insert(node, call);
+    }
+    // The survey it replaces lets go of its descriptor (now or when it comes).
+    if (replaced && replaced != call)
+        letGo(*replaced);
 }
 
 std::shared_ptr<HelperCall> HelperSession::SurveyOf(const QString &node) const
@@ -388,10 +399,10 @@ namespace {
 // The survey of a node this session holds or makes now (a node the listing
 // did not survey, such as an image file opened during a refresh); null with
 // errno set when it did not answer in time or no helper could be reached.
-std::shared_ptr<detail::HelperCall> surveyOf(const QString &node)
+std::shared_ptr<detail::HelperCall> surveyOf(const QString &node, bool fresh = false)
 {
     detail::HelperSession *session = t_session;
-    std::shared_ptr<detail::HelperCall> call = session->SurveyOf(node);
+    std::shared_ptr<detail::HelperCall> call = fresh ? nullptr : session->SurveyOf(node);
     if (!call) {
         // A disk that did not answer a call is not asked again until it has.
         if (detail::isNodeStuck(node)) {
@@ -439,11 +450,21 @@ bool askHelper(const QString &node, devcall::Request request, int fd, devcall::A
     return true;
 }
 
-// Bytes a survey read: the read [offset, offset + length) served whole from
-// one area (up to the node's end); -1 when no area holds it.
-qint64 fromSurvey(detail::HelperCall &call, quint64 offset, void *buffer, quint32 length)
+// Whether what a survey read is of the medium an open descriptor of its
+// node reaches now: a node may have taken another medium since (a loop
+// device bound to another file), and then the survey is not its.
+bool surveyHolds(const detail::HelperCall &call, int fd)
+{
+    return call.answer.diskSeq == 0 || DiskSequence(fd) == call.answer.diskSeq;
+}
+
+// Bytes a survey read: the read [offset, offset + length) of `fd` served
+// whole from one area (up to the node's end); -1 when no area holds it.
+qint64 fromSurvey(detail::HelperCall &call, int fd, quint64 offset, void *buffer, quint32 length)
 {
     std::lock_guard<std::mutex> lock(call.mutex);
+    if (!surveyHolds(call, fd))
+        return -1;
     const quint64 bytes = call.answer.value ? call.answer.value : call.answer.endOffset;
     if (bytes != 0 && offset >= bytes)
         return 0;
@@ -470,20 +491,29 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
         *length = block::DeviceBytes(*fd);
         return true;
     }
-    const std::shared_ptr<detail::HelperCall> call = surveyOf(node);
-    if (!call)
-        return false;
-    std::lock_guard<std::mutex> lock(call->mutex);
-    if (call->fd < 0) {
-        errno = call->answer.error ? call->answer.error : EIO;
-        return false;
+    // A survey made before its node took another medium is made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::shared_ptr<detail::HelperCall> call = surveyOf(node, attempt > 0);
+        if (!call)
+            return false;
+        std::lock_guard<std::mutex> lock(call->mutex);
+        if (call->fd < 0) {
+            errno = call->answer.error ? call->answer.error : EIO;
+            return false;
+        }
+        // The survey keeps its descriptor for the other opens of the listing.
+        *fd = ::fcntl(call->fd, F_DUPFD_CLOEXEC, 0);
+        if (*fd < 0)
+            return false;
+        if (surveyHolds(*call, *fd)) {
+            *length = call->answer.value;
+            return true;
+        }
+        ::close(*fd);
+        *fd = -1;
     }
-    // The survey keeps its descriptor for the other opens of the listing.
-    *fd = ::fcntl(call->fd, F_DUPFD_CLOEXEC, 0);
-    if (*fd < 0)
-        return false;
-    *length = call->answer.value;
-    return true;
+    errno = ENXIO;
+    return false;
 }
 
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done)
@@ -502,7 +532,7 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
             answered = survey->finished;
         }
         if (answered) {
-            const qint64 got = fromSurvey(*survey, offset, buffer, length);
+            const qint64 got = fromSurvey(*survey, fd, offset, buffer, length);
             if (got >= 0) {
                 *done = got;
                 errno = 0;
@@ -559,7 +589,7 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
     }
     if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
         std::lock_guard<std::mutex> lock(survey->mutex);
-        if (survey->finished && survey->answer.error == 0) {
+        if (survey->finished && survey->answer.error == 0 && surveyHolds(*survey, fd)) {
             switch (query) {
             case DeviceQuery::SeekEnd:
                 return survey->answer.endOffset;

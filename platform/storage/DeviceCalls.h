@@ -126,6 +126,8 @@ public:
     std::shared_ptr<HelperCall> SurveyOf(const QString &node) const;
 
 private:
+    // Nobody takes the call's answer any more: its descriptor is closed.
+    static void letGo(HelperCall &call);
     std::shared_ptr<DeviceHelper> helperLocked();
     bool sendLocked(const std::shared_ptr<HelperCall> &call);
 

@@ -87,6 +87,7 @@ struct Answer {
     uint64_t offset = 0; // where `data` lies on the node (a survey's area)
     uint32_t sectorSize = 0;  // a survey's: the node's logical sector size
     uint64_t endOffset = 0;   // a survey's: the offset of the node's end (lseek)
+    uint64_t diskSeq = 0;     // a survey's: the kernel's sequence number of the medium read (0: none)
     int32_t tableStyle = -1;  // a survey's layout: as block::TableLayout
     uint32_t tableCount = 0;
     bool tableDynamic = false;
@@ -228,6 +229,7 @@ inline std::string encodeAnswer(const Answer &a)
     w.u64(a.offset);
     w.u32(a.sectorSize);
     w.u64(a.endOffset);
+    w.u64(a.diskSeq);
     w.u32(uint32_t(a.tableStyle));
     w.u32(a.tableCount);
     w.u8(a.tableDynamic ? 1 : 0);
@@ -248,7 +250,7 @@ inline bool decodeAnswer(const char *data, size_t size, Answer *out)
     uint8_t more = 0, dynamic = 0;
     uint32_t style = 0;
     if (!r.u8(&more) || more > 1 || !r.u64(&out->offset) || !r.u32(&out->sectorSize) || !r.u64(&out->endOffset) ||
-        !r.u32(&style) || !r.u32(&out->tableCount) || !r.u8(&dynamic) || dynamic > 1)
+        !r.u64(&out->diskSeq) || !r.u32(&style) || !r.u32(&out->tableCount) || !r.u8(&dynamic) || dynamic > 1)
         return false;
     out->more = more != 0;
     out->tableStyle = int32_t(style);

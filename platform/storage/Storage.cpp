@@ -551,6 +551,11 @@ void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
     }
     if (!refresh && ask.probeKey.isEmpty())
         return;
+    // A refresh that lists again (a lookup after the machine changed) reuses
+    // the surveys it has of nodes that need no new probe: a node that took
+    // another medium since is surveyed again when it is opened.
+    if (refresh && ask.probeKey.isEmpty() && ask.layoutKey.isEmpty() && session->SurveyOf(ask.node))
+        return;
     devcall::Request request;
     request.path = QFile::encodeName(ask.node).toStdString();
     if (refresh) {
