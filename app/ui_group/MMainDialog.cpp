@@ -1,6 +1,8 @@
 #include "FmResources.h"
 #include "MMainDialog.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -664,16 +666,22 @@ void MMainDialog::actOnDeferredClick()
     refuseGoneClick();
 }
 
+MMessageDlg *MMainDialog::makeGoneClickBox(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(tr("Disk removed"));
+    box->setIcon(QStringLiteral(":/images/note/medium_risk.png"));
+    box->setMessage(tr("The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it "
+                       "again and choose it once more."));
+    box->hideCancelButton();
+    return box;
+}
+
 void MMainDialog::refuseGoneClick()
 {
     qDebug() << "What the click chose is no longer attached; the click is refused";
-    MMessageDlg box(this);
-    box.setTitle(tr("Disk removed"));
-    box.setIcon(QStringLiteral(":/images/note/medium_risk.png"));
-    box.setMessage(tr("The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it "
-                      "again and choose it once more."));
-    box.hideCancelButton();
-    box.ask();
+    std::unique_ptr<MMessageDlg> box(makeGoneClickBox(this));
+    box->ask();
 }
 
 void MMainDialog::onDeviceUpdateFinished()

@@ -23,6 +23,7 @@
 #include "krinto/KrintoTypes.h"
 
 class IMDevice;
+class MMessageDlg;
 class MRefeshDevicesDlg;
 class MScanDialog;
 class QLabel;
@@ -119,6 +120,10 @@ public:
     // Bins can still be searched.
     static MFolderNotice::Facts unsearchableFolderFacts(const QString &folder, bool trash,
                                                        const QList<IMDevice *> &recycleBins);
+    // What the "Loading disk..." box says while a click waits for the list.
+    static QString deferredClickText();
+    // The box that refuses a click kept for the list whose disk went meanwhile.
+    static MMessageDlg *makeGoneClickBox(QWidget *parent);
     // The no-rights notice: why disks cannot be read and the advice that
     // fits how asking for the rights ended.
     static QString rightsNoticeText();
@@ -184,7 +189,6 @@ private:
     };
     // True when the list can be used now; otherwise the click is kept.
     bool listUsable(const DeferredClick &click);
-    static QString deferredClickText();
     void actOnDeferredClick();
     void refuseGoneClick();
     void clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin);

@@ -354,8 +354,7 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
         peek.stop();
         EXPECT_FALSE(w.clickDeferred());
         // The click was kept while the list was read, and the box said so.
-        EXPECT_EQ(said.toStdString(), MMainDialog::tr("The disk list is being read. What you chose opens as soon as it "
-                                                      "is read.").toStdString());
+        EXPECT_EQ(said.toStdString(), MMainDialog::deferredClickText().toStdString());
         if (gone) {
             EXPECT_EQ(m_boxes.count, refusalsBefore + 1) << "a box says the disk went";
             EXPECT_EQ(m_launches.size(), launchesBefore) << "nothing is started for a disk that went";
