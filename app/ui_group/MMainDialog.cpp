@@ -625,10 +625,12 @@ void MMainDialog::actOnDeferredClick()
         return;
     const DeferredClick click = *m_deferredClick;
     m_deferredClick.reset();
+    // The records of the new list are found by where they lie (a volume
+    // whose letter changed meanwhile is still the one chosen).
     const auto partitionOf = [](const QString &key) -> const SdkWrapper::PartitionInfo * {
         if (const SdkWrapper::PartitionList *list = SdkWrapper::instance()->partitionList())
             for (const SdkWrapper::PartitionInfo &p : *list)
-                if (p.key == key && p.unit)
+                if (p.unit && SdkWrapper::placeKey(p.unit) == key)
                     return &p;
         return nullptr;
     };
@@ -636,7 +638,7 @@ void MMainDialog::actOnDeferredClick()
     case DeferredClick::Disk: {
         if (const SdkWrapper::DiskList *list = SdkWrapper::instance()->diskList())
             for (const SdkWrapper::DiskInfo &d : *list)
-                if (d.key == click.keys.value(0) && d.unit) {
+                if (d.unit && SdkWrapper::placeKey(d.unit) == click.keys.value(0)) {
                     clickDisk(&d, click.type, click.origin);
                     return;
                 }
@@ -799,7 +801,7 @@ void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 
 void MMainDialog::clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin)
 {
-    if (!listUsable({DeferredClick::Disk, {di->key}, st, origin, QString(), 0}))
+    if (!listUsable({DeferredClick::Disk, {SdkWrapper::placeKey(di->unit)}, st, origin, QString(), 0}))
         return;
     if (!di->responsive && !MScanDialog::askScanOfSilentDisk(this))
         return;
@@ -819,7 +821,7 @@ void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *
 
 void MMainDialog::clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *pi, TabButton origin)
 {
-    if (!listUsable({DeferredClick::RecycleBin, {pi->key}, ScanType_Delete, origin, QString(), 0}))
+    if (!listUsable({DeferredClick::RecycleBin, {SdkWrapper::placeKey(pi->unit)}, ScanType_Delete, origin, QString(), 0}))
         return;
     const QList<IMDevice *> devices{pi->unit};
     if (!checkUsbReminder(devices))
@@ -838,8 +840,8 @@ void MMainDialog::clickPartitions(const QList<const SdkWrapper::PartitionInfo *>
 {
     QStringList keys;
     for (const SdkWrapper::PartitionInfo *p : pi)
-        if (p)
-            keys << p->key;
+        if (p && p->unit)
+            keys << SdkWrapper::placeKey(p->unit);
     if (keys.isEmpty() || !listUsable({DeferredClick::Partitions, keys, st, origin, QString(), 0}))
         return;
     QList<IMDevice *> devices;

@@ -177,7 +177,8 @@ private:
     bool checkUsbReminder(const QList<IMDevice *> &devices);
     // A click on a tile while the list is being read: kept, the box says
     // so, and it is acted on when the list comes (its records found again by
-    // their keys), or refused with a word when what it chose went away.
+    // where they lie: SdkWrapper::placeKey), or refused with a word when what
+    // it chose went away.
     struct DeferredClick {
         enum Kind { Disk, Partitions, RecycleBin, Path };
         Kind kind = Disk;

@@ -154,17 +154,21 @@ void GroupNormalDiskList::setTileKey(QWidget *item, const QString &key)
 
 int GroupNormalDiskList::emptyPlaces() const { return int(m_placeholders.size()); }
 
-bool GroupNormalDiskList::pointerOverWindow() const
+bool GroupNormalDiskList::pointerOverPage() const
 {
-    const QWidget *top = window();
-    return top && top->isVisible() && top->rect().contains(top->mapFromGlobal(QCursor::pos()));
+    // The page the group lies on (a tile moving anywhere on it moves under
+    // a pointer there), else the window.
+    const QWidget *page = this;
+    while (page->parentWidget() && !page->inherits("TabPageBase"))
+        page = page->parentWidget();
+    return page->isVisible() && page->rect().contains(page->mapFromGlobal(QCursor::pos()));
 }
 
 void GroupNormalDiskList::finishItems()
 {
     const QList<Place> shown = m_shown;
     m_shown.clear();
-    if (shown.isEmpty() || !pointerOverWindow()) {
+    if (shown.isEmpty() || !pointerOverPage()) {
         arrange(m_items, {});
         return;
     }
@@ -233,12 +237,12 @@ void GroupNormalDiskList::arrange(const QList<QWidget *> &order, const QList<QSi
             m_closeTimer->stop();
         return;
     }
-    // The places close once the pointer has left the window.
+    // The places close once the pointer has left the page.
     if (!m_closeTimer) {
         m_closeTimer = new QTimer(this);
         m_closeTimer->setInterval(300);
         connect(m_closeTimer, &QTimer::timeout, this, [this] {
-            if (!pointerOverWindow())
+            if (!pointerOverPage())
                 closeEmptyPlaces();
         });
     }
@@ -254,7 +258,7 @@ void GroupNormalDiskList::closeEmptyPlaces()
 void GroupNormalDiskList::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (!pointerOverWindow())
+    if (!pointerOverPage())
         closeEmptyPlaces();
 }
 

@@ -30,10 +30,10 @@ public:
     void addItem(QWidget *item);
     void removeItem(QWidget *item, bool deleteIt);
     // A page rebuilding its tiles (a new device list) clears them, adds the
-    // new ones and then finishes: while the pointer is over the window, a
+    // new ones and then finishes: while the pointer is over the page, a
     // tile that stays keeps its place, one that left leaves an empty place
     // of its size, and new ones come after, so nothing moves under the
-    // pointer; once the pointer leaves the window, the empty places close.
+    // pointer; once the pointer leaves the page, the empty places close.
     // Tiles are matched by their key (setTileKey: the record's key).
     void clearItems();
     void finishItems();
@@ -60,7 +60,7 @@ private:
     // Puts the tiles in the layout in this order (null: an empty place of that size).
     void arrange(const QList<QWidget *> &order, const QList<QSize> &sizes);
     void closeEmptyPlaces();
-    bool pointerOverWindow() const;
+    bool pointerOverPage() const;
 
     QList<QWidget *> m_items;
     QList<QWidget *> m_placeholders;

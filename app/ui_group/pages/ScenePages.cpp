@@ -42,7 +42,7 @@ DiskItem *partitionTile(QWidget *parent, const SdkWrapper::PartitionInfo *partit
     auto *item = new DiskItem(parent, style);
     item->setStorageUnit(partition);
     item->setScanType(scanType);
-    GroupNormalDiskList::setTileKey(item, partition->key);
+    GroupNormalDiskList::setTileKey(item, SdkWrapper::placeKey(partition->unit));
     return item;
 }
 } // namespace
@@ -366,7 +366,7 @@ void TabPageDeepRecoveryLite::refreshContent()
         entry->setScanType(ScanType_Raw);
         connect(entry, &DiskWithPartition::onSelected, this, &TabPageDeepRecoveryLite::onDiskChecked);
         m_buttons->addButton(entry->radioButton());
-        GroupNormalDiskList::setTileKey(entry, d->key);
+        GroupNormalDiskList::setTileKey(entry, SdkWrapper::placeKey(d->unit));
         m_group->addItem(entry);
         if (!m_selected)
             m_selected = entry;
@@ -445,7 +445,7 @@ void TabPageDiskHexViewer::refreshContent()
         row->setScanType(ScanType_Feature);
         row->setButtonText(tr("view data"));
         connect(row, &DiskItemHorizBar::onClick, this, &TabPageDiskHexViewer::SlotOnClickDisk);
-        GroupNormalDiskList::setTileKey(row, d->key);
+        GroupNormalDiskList::setTileKey(row, SdkWrapper::placeKey(d->unit));
         m_disks->addItem(row);
     }
     m_disks->finishItems();

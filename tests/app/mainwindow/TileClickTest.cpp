@@ -142,7 +142,7 @@ protected:
         AppGlobals::instance().testMode = true;
         StartupOption::instance().set(0);
         MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) {
-            m_launches << (l.devices.isEmpty() ? QString() : SdkWrapper::recordKey(l.devices.first()));
+            m_launches << (l.devices.isEmpty() ? QString() : SdkWrapper::placeKey(l.devices.first()));
         });
         MUSBRemind::setEmptyReaderQuery([]() { return QStringList(); });
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
@@ -172,7 +172,7 @@ protected:
     } m_boxes;
     QTemporaryDir m_dir{fmtest::RootOnlyTemplate("tileclicks")};
     QString m_program;
-    QStringList m_launches;
+    QStringList m_launches; // where the launched scans' first devices lie (SdkWrapper::placeKey)
 };
 
 } // namespace
@@ -246,7 +246,7 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
                 continue;
             }
             DiskItem *tile = tiles[int(random() % tiles.size())];
-            const QString key = tile->property("fmTileKey").toString();
+            const QString key = SdkWrapper::placeKey(tile->unit()->unit);
             // Now and then the list is being read again as the click comes
             // (another window asked for it, or the box was closed).
             if (random() % 3 == 0)
@@ -327,7 +327,7 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
         const QString node = gone ? leaving.node() : staying.node();
         QPointer<DiskItem> tile = tileOf(node);
         ASSERT_FALSE(tile.isNull());
-        const QString key = tile->property("fmTileKey").toString();
+        const QString key = SdkWrapper::placeKey(tile->unit()->unit);
         if (gone)
             view.Hide(node);
         const int launchesBefore = int(m_launches.size()), refusalsBefore = m_boxes.count;
