@@ -170,6 +170,26 @@ protected:
             return false;
         }
     } m_boxes;
+    // A disk image with a table and a FAT32 volume; empty when it could not be made.
+    QString plugImage()
+    {
+        const QString image = m_dir.path() + "/plug.img";
+        return fmtest::Shell(QString("truncate -s 24M '%1' && echo 'start=2048, type=c' | sfdisk -q '%1' && "
+                                     "mkfs.vfat -F 32 --offset=2048 -n PLUGGED '%1' 22528 >/dev/null")
+                                 .arg(image)) == 0
+            ? image
+            : QString();
+    }
+    // The machine the window sees: only the disks the case's own sysfs view shows.
+    struct ViewedMachine {
+        explicit ViewedMachine(const QString &root) : drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"), view(root)
+        {
+            qunsetenv("FM_PHYSICAL_DRIVES");
+            qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
+        }
+        fmtest::RestoredEnv drives, sysfs;
+        fmtest::SysfsView view;
+    };
     QTemporaryDir m_dir{fmtest::RootOnlyTemplate("tileclicks")};
     QString m_program;
     QStringList m_launches; // where the launched scans' first devices lie (SdkWrapper::placeKey)
@@ -183,16 +203,11 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
     for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
         FM_REQUIRE_TOOL(tool);
     ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = m_dir.path() + "/plug.img";
-    ASSERT_EQ(fmtest::Shell(QString("truncate -s 24M '%1' && echo 'start=2048, type=c' | sfdisk -q '%1' && "
-                                    "mkfs.vfat -F 32 --offset=2048 -n PLUGGED '%1' 22528 >/dev/null")
-                                .arg(image)),
-              0);
-    const fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT");
-    fmtest::SysfsView view(m_dir.path() + "/sys");
+    const QString image = plugImage();
+    ASSERT_FALSE(image.isEmpty());
+    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::SysfsView &view = machine.view;
     ASSERT_TRUE(view.ok());
-    qunsetenv("FM_PHYSICAL_DRIVES");
-    qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
     // The idle disks beside the ones that come and go.
     fmtest::LoopDeviceSet idle(m_dir.path() + "/idle", 24);
     ASSERT_TRUE(idle.ok());
@@ -291,17 +306,12 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
     for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
         FM_REQUIRE_TOOL(tool);
     ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = m_dir.path() + "/plug.img";
-    ASSERT_EQ(fmtest::Shell(QString("truncate -s 24M '%1' && echo 'start=2048, type=c' | sfdisk -q '%1' && "
-                                    "mkfs.vfat -F 32 --offset=2048 -n PLUGGED '%1' 22528 >/dev/null && "
-                                    "cp --sparse=always '%1' '%1.2'")
-                                .arg(image)),
-              0);
-    const fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT");
-    fmtest::SysfsView view(m_dir.path() + "/sys");
+    const QString image = plugImage();
+    ASSERT_FALSE(image.isEmpty());
+    ASSERT_TRUE(QFile::copy(image, image + ".2"));
+    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::SysfsView &view = machine.view;
     ASSERT_TRUE(view.ok());
-    qunsetenv("FM_PHYSICAL_DRIVES");
-    qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
     fmtest::LoopDevice staying(image, true), leaving(image + ".2", true);
     ASSERT_TRUE(staying.ok() && leaving.ok());
     view.Show(staying.node());
