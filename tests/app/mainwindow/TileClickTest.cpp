@@ -231,7 +231,7 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
         fmtest::LoopChurn churn(&view, image, m_dir.path() + "/churn", 12);
         QElapsedTimer churning;
         churning.start();
-        while (churning.elapsed() < 20000 && !churn.failed()) {
+        while ((churning.elapsed() < 20000 || clicks < 10) && churning.elapsed() < 60000 && !churn.failed()) {
             // Now and then the user closes the box while the list is read,
             // and clicks a tile then.
             if (QPointer<MRefeshDevicesDlg> box = w.refreshWaitDialog()) {
