@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "FmTestSupport.h"
+#include "storage/DeviceHelperFrames.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -145,6 +146,66 @@ bool makeDisks(const QString &dir, Disks *out, QString *why)
 }
 
 } // namespace
+
+// A survey's frames: its areas and flags round-trip, and what exceeds their
+// bounds, or is set where no survey is asked, is refused.
+TEST(DeviceSurveyFrames, AreasAndFlagsRoundTripAndTheirBoundsHold)
+{
+    namespace devcall = fmplat::devcall;
+    devcall::Request survey;
+    survey.id = 9;
+    survey.op = devcall::Op::Survey;
+    survey.path = "/dev/loop7";
+    survey.flags = devcall::kSurveyProbe | devcall::kSurveyEdges;
+    survey.regions = {{1048576, 17408}, {8384512, 4096}};
+    const std::string good = devcall::encodeRequest(survey);
+    devcall::Request back;
+    ASSERT_TRUE(devcall::decodeRequest(good.data(), good.size(), &back));
+    EXPECT_EQ(back.flags, survey.flags);
+    ASSERT_EQ(back.regions.size(), 2u);
+    EXPECT_EQ(back.regions[1].offset, 8384512u);
+    EXPECT_EQ(back.regions[1].length, 4096u);
+
+    const auto encoded = [&](auto change) {
+        devcall::Request r = survey;
+        change(r);
+        return devcall::encodeRequest(r);
+    };
+    const struct {
+        const char *name;
+        std::string frame;
+    } refused[] = {
+        {"too many areas", encoded([](devcall::Request &r) { r.regions.resize(devcall::kMaxRegions + 1); })},
+        {"an area longer than a frame carries",
+         encoded([](devcall::Request &r) { r.regions[0].length = devcall::kMaxRead + 1; })},
+        {"an unknown flag", encoded([](devcall::Request &r) { r.flags = 0x80; })},
+        {"flags on a probe", encoded([](devcall::Request &r) { r.op = devcall::Op::Probe; })},
+        {"areas on an open", encoded([](devcall::Request &r) {
+             r.op = devcall::Op::Open;
+             r.flags = 0;
+         })},
+    };
+    for (const auto &c : refused)
+        EXPECT_FALSE(devcall::decodeRequest(c.frame.data(), c.frame.size(), &back)) << c.name;
+
+    devcall::Answer area;
+    area.id = 9;
+    area.more = true;
+    area.offset = 1048576;
+    area.data = std::string(512, '\x55');
+    area.diskSeq = 42;
+    std::string frame = devcall::encodeAnswer(area);
+    devcall::Answer read;
+    ASSERT_TRUE(devcall::decodeAnswer(frame.data(), frame.size(), &read));
+    EXPECT_TRUE(read.more);
+    EXPECT_EQ(read.offset, area.offset);
+    EXPECT_EQ(read.data, area.data);
+    EXPECT_EQ(read.diskSeq, 42u);
+    // The flag of an answer that goes on is 0 or 1, nothing else.
+    const size_t moreAt = frame.size() - (1 + 8 + 4 + 8 + 8 + 4 + 4 + 1);
+    frame[moreAt] = 2;
+    EXPECT_FALSE(devcall::decodeAnswer(frame.data(), frame.size(), &read));
+}
 
 TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
 {
