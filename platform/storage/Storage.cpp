@@ -1532,8 +1532,12 @@ QString DeviceIdentity(int fd)
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
         return {};
-    // The listing's form (blockIdentity), from the same sysfs tree.
+    // The listing's form (blockIdentity). The disk's sequence number comes
+    // from the descriptor itself (a partition's is its disk's), which costs
+    // no look into sysfs.
     const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    if (const quint64 seq = DiskSequence(fd); seq != 0 && !TestSettingIsSet(TestSetting::SysfsRoot))
+        return id + QStringLiteral("|s") + QString::number(seq);
     const QString ownDir = sysDirOfDev(st.st_rdev);
     QString diskDir = ownDir;
     if (!diskDir.isEmpty() && sysPathExists(diskDir + "/partition"))
