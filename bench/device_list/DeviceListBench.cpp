@@ -8,7 +8,8 @@
 // given many devices stops at the first it finds nothing on); the cost of
 // each extra device over the list of none; and the requests sent to the
 // device-call helper, those of them a survey did not answer, and the helpers
-// started, per listing.
+// started, per listing. The engine opens the first 50 disks
+// (MDiskEnum::kMaxDrives); the storage layer lists and probes them all.
 // Goal: at most 0.1 of the blkid pass and at most 2 ms per extra device.
 //
 // With --stress, every figure is taken again while `stress-ng --cpu <cores>`
@@ -27,10 +28,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "LoopDeviceSet.h"
 #include "StuckDisk.h"
+#include "device/MDiskEnum.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
 
@@ -79,7 +82,9 @@ bool measure(IMKrinto *root, int n, Figures *out)
     out->misses = fmplat::DeviceHelperMisses() - misses;
     out->starts = fmplat::DeviceHelperStarts() - starts;
     out->listed = list ? int(list->size()) : 0;
-    if (out->listed < n)
+    // The engine lists the first MDiskEnum::kMaxDrives disks (the storage
+    // layer surveys them all).
+    if (out->listed < std::min(n, int(MDiskEnum::kMaxDrives)))
         std::fprintf(stderr, "only %d devices listed for %d disks\n", out->listed, n);
     // The devices go before their loop devices do.
     GetEnumObject()->ReleaseAll();
