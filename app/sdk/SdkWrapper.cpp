@@ -111,19 +111,23 @@ bool SdkWrapper::StorageUnitBase::assign(IMDevice *u)
     return true;
 }
 
-QString SdkWrapper::recordKey(IMDevice *unit)
+QString SdkWrapper::placeKey(IMDevice *unit)
 {
     if (!unit)
         return QString();
     // What the unit is bound to (node and medium) and its bytes there: an
     // engine object's address may be another unit's after a refresh.
     const DevicePlace place = deviceplace::Of(unit);
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+    return QStringLiteral("%1|%2|%3|%4|%5")
         .arg(unit->IsDisk() ? QLatin1Char('d') : QLatin1Char('p'))
         .arg(place.node, place.identity)
         .arg(place.start)
-        .arg(place.end)
-        .arg(unit->GetPath());
+        .arg(place.end);
+}
+
+QString SdkWrapper::recordKey(IMDevice *unit)
+{
+    return unit ? placeKey(unit) + QLatin1Char('|') + unit->GetPath() : QString();
 }
 
 bool SdkWrapper::DiskInfo::assign(IMDevice *u)

@@ -155,6 +155,10 @@ public:
     // its listing placed it. Records of the same key in two listings are the
     // same disk or partition; the engine unit behind them may differ.
     static QString recordKey(IMDevice *unit);
+    // Where a record lies, whatever it is named: the unit's node, medium and
+    // range without its path (a volume whose letter changed keeps it). The
+    // pages keep a tile's place by it.
+    static QString placeKey(IMDevice *unit);
 
 signals:
     void onDeviceListUpdated();

@@ -1,6 +1,8 @@
 #include "FmResources.h"
 #include "MMainDialog.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include "MDeviceView.h"
 #include "MFolderNotice.h"
 #include "MKrintoSDK.h"
+#include "MMessageDlg.h"
 #include "MPreviewLoader.h"
 #include "MRawInfo.h"
 #include "MScanDialog.h"
@@ -556,9 +559,19 @@ void MMainDialog::startRefreshAnimeImpl(int mSec)
 
 void MMainDialog::showRefreshWait()
 {
-    if (m_refreshWaitDialog || !m_refreshRunning)
+    // Also for a click kept while a list that no refresh of this window
+    // started is being read (an image opened, the first list).
+    const bool clickWaits = m_deferredClick && !SdkWrapper::instance()->isReady();
+    if (m_refreshWaitDialog) {
+        if (clickWaits)
+            m_refreshWaitDialog->setText(deferredClickText());
+        return;
+    }
+    if (!m_refreshRunning && !clickWaits)
         return;
     MRefeshDevicesDlg dialog(this);
+    if (clickWaits)
+        dialog.setText(deferredClickText());
     m_refreshWaitDialog = &dialog;
     ++m_refreshWaitShown;
     dialog.darkenOwner(this);
@@ -587,17 +600,90 @@ void MMainDialog::onDevicesReleased()
     });
 }
 
-bool MMainDialog::listUsable()
+QString MMainDialog::deferredClickText()
+{
+    return tr("The disk list is being read. What you chose opens as soon as it is read.");
+}
+
+bool MMainDialog::listUsable(const DeferredClick &click)
 {
     // Between a refresh's start and its new list the units of the pages'
-    // records may be gone; a click then is not acted on. The wait shows
-    // again (its box may have been closed while a disk held the list up).
+    // records may be gone: the click is kept (the last one, when there are
+    // more), the wait shows with a word of it (its box may have been closed
+    // while a disk held the list up), and the new list answers it.
     if (SdkWrapper::instance()->isReady())
         return true;
-    qDebug() << "The device list is being read again; the click is not acted on";
-    if (m_refreshRunning)
-        QTimer::singleShot(0, this, &MMainDialog::showRefreshWait);
+    qDebug() << "The device list is being read; the click is acted on when it comes";
+    m_deferredClick = click;
+    QTimer::singleShot(0, this, &MMainDialog::showRefreshWait);
     return false;
+}
+
+void MMainDialog::actOnDeferredClick()
+{
+    if (!m_deferredClick || !SdkWrapper::instance()->isReady())
+        return;
+    const DeferredClick click = *m_deferredClick;
+    m_deferredClick.reset();
+    // The records of the new list are found by where they lie (a volume
+    // whose letter changed meanwhile is still the one chosen).
+    const auto partitionOf = [](const QString &key) -> const SdkWrapper::PartitionInfo * {
+        if (const SdkWrapper::PartitionList *list = SdkWrapper::instance()->partitionList())
+            for (const SdkWrapper::PartitionInfo &p : *list)
+                if (p.unit && SdkWrapper::placeKey(p.unit) == key)
+                    return &p;
+        return nullptr;
+    };
+    switch (click.kind) {
+    case DeferredClick::Disk: {
+        if (const SdkWrapper::DiskList *list = SdkWrapper::instance()->diskList())
+            for (const SdkWrapper::DiskInfo &d : *list)
+                if (d.unit && SdkWrapper::placeKey(d.unit) == click.keys.value(0)) {
+                    clickDisk(&d, click.type, click.origin);
+                    return;
+                }
+        break;
+    }
+    case DeferredClick::RecycleBin:
+        if (const SdkWrapper::PartitionInfo *p = partitionOf(click.keys.value(0))) {
+            clickPartitionForRecycleBin(p, click.origin);
+            return;
+        }
+        break;
+    case DeferredClick::Partitions: {
+        QList<const SdkWrapper::PartitionInfo *> found;
+        for (const QString &key : click.keys)
+            if (const SdkWrapper::PartitionInfo *p = partitionOf(key))
+                found << p;
+        if (!found.isEmpty() && found.size() == click.keys.size()) {
+            clickPartitions(found, click.type, click.origin);
+            return;
+        }
+        break;
+    }
+    case DeferredClick::Path:
+        clickPath(click.path, click.dst, click.type, click.origin);
+        return;
+    }
+    refuseGoneClick();
+}
+
+MMessageDlg *MMainDialog::makeGoneClickBox(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(tr("Disk removed"));
+    box->setIcon(QStringLiteral(":/images/note/medium_risk.png"));
+    box->setMessage(tr("The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it "
+                       "again and choose it once more."));
+    box->hideCancelButton();
+    return box;
+}
+
+void MMainDialog::refuseGoneClick()
+{
+    qDebug() << "What the click chose is no longer attached; the click is refused";
+    std::unique_ptr<MMessageDlg> box(makeGoneClickBox(this));
+    box->ask();
 }
 
 void MMainDialog::onDeviceUpdateFinished()
@@ -611,6 +697,9 @@ void MMainDialog::onDeviceUpdateFinished()
         m_refreshWaitDialog->accept();
     if (isVisible() && m_currentPage && m_currentPage->usesDiskList())
         m_currentPage->refreshContent();
+    // A click kept while the list was read is answered now (out of the box's loop).
+    if (m_deferredClick)
+        QTimer::singleShot(0, this, &MMainDialog::actOnDeferredClick);
     // A change the list may have missed makes a burst of its own.
     if (m_refreshAgain) {
         m_refreshAgain = false;
@@ -706,7 +795,13 @@ void MMainDialog::launch(const ScanLaunch &request)
 
 void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 {
-    if (!di || !listUsable())
+    if (di)
+        clickDisk(di, st, senderTab());
+}
+
+void MMainDialog::clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin)
+{
+    if (!listUsable({DeferredClick::Disk, {SdkWrapper::placeKey(di->unit)}, st, origin, QString(), 0}))
         return;
     if (!di->responsive && !MScanDialog::askScanOfSilentDisk(this))
         return;
@@ -714,25 +809,40 @@ void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
     if (!checkUsbReminder(devices))
         return;
     const SdkWrapper::DeviceHold hold;
-    launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
+    launch({ScanLaunch::Devices, devices, st, origin, QString()});
     MTallix::instance()->reportFunction(4, QString());
 }
 
 void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *pi)
 {
-    if (!pi || !listUsable())
+    if (pi)
+        clickPartitionForRecycleBin(pi, senderTab());
+}
+
+void MMainDialog::clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *pi, TabButton origin)
+{
+    if (!listUsable({DeferredClick::RecycleBin, {SdkWrapper::placeKey(pi->unit)}, ScanType_Delete, origin, QString(), 0}))
         return;
     const QList<IMDevice *> devices{pi->unit};
     if (!checkUsbReminder(devices))
         return;
     const SdkWrapper::DeviceHold hold;
-    launch({ScanLaunch::RecycleBin, devices, 0, senderTab(), QString()});
+    launch({ScanLaunch::RecycleBin, devices, 0, origin, QString()});
     MTallix::instance()->reportFunction(2, QString());
 }
 
 void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi, MScanType st)
 {
-    if (!listUsable())
+    clickPartitions(pi, st, senderTab());
+}
+
+void MMainDialog::clickPartitions(const QList<const SdkWrapper::PartitionInfo *> &pi, MScanType st, TabButton origin)
+{
+    QStringList keys;
+    for (const SdkWrapper::PartitionInfo *p : pi)
+        if (p && p->unit)
+            keys << SdkWrapper::placeKey(p->unit);
+    if (keys.isEmpty() || !listUsable({DeferredClick::Partitions, keys, st, origin, QString(), 0}))
         return;
     QList<IMDevice *> devices;
     for (const SdkWrapper::PartitionInfo *p : pi)
@@ -741,14 +851,18 @@ void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi,
     if (devices.isEmpty() || !checkUsbReminder(devices))
         return;
     const SdkWrapper::DeviceHold hold;
-    launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
+    launch({ScanLaunch::Devices, devices, st, origin, QString()});
     MTallix::instance()->reportFunction(6, devices.first()->GetName());
 }
 
 void MMainDialog::onClickPath(QString path, int dst, MScanType st)
 {
-    Q_UNUSED(st);
-    if (!listUsable())
+    clickPath(path, dst, st, senderTab());
+}
+
+void MMainDialog::clickPath(const QString &path, int dst, MScanType st, TabButton origin)
+{
+    if (!listUsable({DeferredClick::Path, {}, st, origin, path, dst}))
         return;
     const bool recycleBin = path == QLatin1String("__recycle_bin__");
     QList<IMDevice *> *all = nullptr;
@@ -772,7 +886,6 @@ void MMainDialog::onClickPath(QString path, int dst, MScanType st)
         return;
     // The folder notice waits for the user with units in hand.
     const SdkWrapper::DeviceHold hold;
-    const TabButton origin = senderTab();
     if (recycleBin) {
         // The desktop's own trash lies on the Linux home, whose file system
         // the engine may not read: the user learns that before anything runs.

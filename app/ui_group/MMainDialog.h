@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "MFolderNotice.h"
 #include "MMsgServer.h"
@@ -22,6 +23,7 @@
 #include "krinto/KrintoTypes.h"
 
 class IMDevice;
+class MMessageDlg;
 class MRefeshDevicesDlg;
 class MScanDialog;
 class QLabel;
@@ -101,6 +103,8 @@ public:
     // last (on the screen).
     int refreshWaitShownCount() const { return m_refreshWaitShown; }
     QRect lastRefreshWaitRect() const { return m_closedBoxRect; }
+    // A click kept while the list is being read (tests).
+    bool clickDeferred() const { return m_deferredClick.has_value(); }
     qint64 sinceRefreshWaitClosedMs() const { return m_sinceBoxClosed.isValid() ? m_sinceBoxClosed.elapsed() : -1; }
     QString descriptionText() const;
     bool descriptionVisible() const;
@@ -116,6 +120,10 @@ public:
     // Bins can still be searched.
     static MFolderNotice::Facts unsearchableFolderFacts(const QString &folder, bool trash,
                                                        const QList<IMDevice *> &recycleBins);
+    // What the "Loading disk..." box says while a click waits for the list.
+    static QString deferredClickText();
+    // The box that refuses a click kept for the list whose disk went meanwhile.
+    static MMessageDlg *makeGoneClickBox(QWidget *parent);
     // The no-rights notice: why disks cannot be read and the advice that
     // fits how asking for the rights ended.
     static QString rightsNoticeText();
@@ -167,7 +175,27 @@ private:
     // A mouse button is down on this window (a click under way).
     bool pressUnderWay() const { return m_pressesHeld > 0; }
     bool checkUsbReminder(const QList<IMDevice *> &devices);
-    bool listUsable();
+    // A click on a tile while the list is being read: kept, the box says
+    // so, and it is acted on when the list comes (its records found again by
+    // where they lie: SdkWrapper::placeKey), or refused with a word when what
+    // it chose went away.
+    struct DeferredClick {
+        enum Kind { Disk, Partitions, RecycleBin, Path };
+        Kind kind = Disk;
+        QStringList keys;
+        MScanType type = ScanType_Delete;
+        TabButton origin = TabBtn_None;
+        QString path;
+        int dst = 0;
+    };
+    // True when the list can be used now; otherwise the click is kept.
+    bool listUsable(const DeferredClick &click);
+    void actOnDeferredClick();
+    void refuseGoneClick();
+    void clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin);
+    void clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *pi, TabButton origin);
+    void clickPartitions(const QList<const SdkWrapper::PartitionInfo *> &pi, MScanType st, TabButton origin);
+    void clickPath(const QString &path, int dst, MScanType st, TabButton origin);
     // The "Loading disk..." box until the refresh's list comes or the user closes it.
     void showRefreshWait();
     void ensureScanDialog();
@@ -204,4 +232,5 @@ private:
     QRect m_closedBoxRect; // where the box was, on the screen
     qint64 m_boxShownMs = 0;
     int m_refreshWaitShown = 0;
+    std::optional<DeferredClick> m_deferredClick;
 };

@@ -70,6 +70,10 @@ MRefeshDevicesDlg::MRefeshDevicesDlg(QWidget *parent) : MWin(parent)
     m_form.setupUi(this, QStringLiteral(":/images/refresh_devices.png"), tr("refresh disk, waitting"), true);
 }
 
+void MRefeshDevicesDlg::setText(const QString &text) { m_form.text->setText(text); }
+
+QString MRefeshDevicesDlg::text() const { return m_form.text->text(); }
+
 MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
                                        QWidget *parent, int leaveAfterMs)
     : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback), m_leaveAfterMs(leaveAfterMs)

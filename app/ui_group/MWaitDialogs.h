@@ -31,6 +31,9 @@ class MRefeshDevicesDlg : public MWin {
     Q_OBJECT
 public:
     explicit MRefeshDevicesDlg(QWidget *parent);
+    // Replaces the text (a word of a click that waits for the list).
+    void setText(const QString &text);
+    QString text() const;
 
 private:
     MWaitForm m_form;

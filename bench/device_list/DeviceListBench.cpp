@@ -1,25 +1,170 @@
-// Device-list benchmark: attaches N = 0, 8, 32 and 64 small loop devices (a
-// partition table with a FAT volume and a RAW partition, an empty disk, a
-// FAT volume without a table, a table with one RAW partition, in turn) and
-// prints the time of one device list through the engine's root object
-// (GetKrintoObj()->GetDeviceList with a refresh, nothing known of the
-// devices before) beside the time of probing each of the same block
-// devices (disks and partitions) once with `blkid -p`, one run per device
-// (blkid -p given many devices stops at the first it finds nothing on). The
-// list should grow linearly with N and stay within 3x the blkid pass.
+// Device-list benchmark: attaches N = 0, 32, 64 and 128 small idle loop
+// devices (a partition table with a FAT volume and a RAW partition, an
+// empty disk, a FAT volume without a table, a table with one RAW partition,
+// in turn) and prints the time of one device list through the engine's root
+// object (GetKrintoObj()->GetDeviceList with a refresh, nothing known of the
+// devices before) beside the time of probing each of the same block devices
+// (disks and partitions) once with `blkid -p`, one run per device (blkid -p
+// given many devices stops at the first it finds nothing on); the cost of
+// each extra device over the list of none; and the requests sent to the
+// device-call helper, those of them a survey did not answer, and the helpers
+// started, per listing. The engine opens the first 50 disks
+// (MDiskEnum::kMaxDrives); the storage layer lists and probes them all.
+// Goal: at most 0.1 of the blkid pass and at most 2 ms per extra device.
 //
-//   device_list_bench [N ...]        (needs root, losetup, sfdisk, mkfs.vfat)
+// With --stress, every figure is taken again while `stress-ng --cpu <cores>`
+// runs beside both. With --stuck, it also times an engine client that lists
+// the machine and quick-scans a small image file, once with a disk whose
+// reads never answer as the machine's one disk and once with no disk.
+//
+//   device_list_bench [--stress] [--stuck] [N ...]
+//       (needs root, losetup, sfdisk, mkfs.vfat; stress-ng for --stress,
+//        /dev/fuse for --stuck)
 //
 // Every loop device is detached before the next N and at the end.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "LoopDeviceSet.h"
+#include "StuckDisk.h"
+#include "device/MDiskEnum.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
+
+namespace {
+
+struct Figures {
+    double engineMs = 0;
+    double blkidMs = 0;
+    quint64 requests = 0;
+    quint64 misses = 0;
+    quint64 starts = 0;
+    int devices = 0;
+    int listed = 0;
+};
+
+bool measure(IMKrinto *root, int n, Figures *out)
+{
+    fmtest::LoopDeviceSet set(QStringLiteral("/var/tmp/fm_bench_device_list"), n);
+    if (!set.ok()) {
+        std::fprintf(stderr, "could not attach %d loop devices\n", n);
+        return false;
+    }
+    out->devices = int(set.nodes().size());
+    // With no device the list holds nothing of the machine either: the
+    // fixed cost of a listing.
+    qputenv("FM_PHYSICAL_DRIVES", n > 0 ? set.disks().join(':').toUtf8() : QByteArray("/nonexistent-fm-bench"));
+
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &node : set.nodes()) {
+        QProcess blkid;
+        blkid.start(QStringLiteral("blkid"), {QStringLiteral("-p"), node});
+        blkid.waitForFinished(60000);
+    }
+    out->blkidMs = double(timer.nsecsElapsed()) / 1e6;
+
+    fmplat::ForgetDevice(QString());
+    const quint64 requests = fmplat::DeviceHelperRequests();
+    const quint64 misses = fmplat::DeviceHelperMisses();
+    const quint64 starts = fmplat::DeviceHelperStarts();
+    QList<IMDevice *> *list = nullptr;
+    timer.restart();
+    root->GetDeviceList(nullptr, &list, true);
+    out->engineMs = double(timer.nsecsElapsed()) / 1e6;
+    out->requests = fmplat::DeviceHelperRequests() - requests;
+    out->misses = fmplat::DeviceHelperMisses() - misses;
+    out->starts = fmplat::DeviceHelperStarts() - starts;
+    out->listed = list ? int(list->size()) : 0;
+    // The engine lists the first MDiskEnum::kMaxDrives disks (the storage
+    // layer surveys them all).
+    if (out->listed < std::min(n, int(MDiskEnum::kMaxDrives)))
+        std::fprintf(stderr, "only %d devices listed for %d disks\n", out->listed, n);
+    // The devices go before their loop devices do.
+    GetEnumObject()->ReleaseAll();
+    return true;
+}
+
+// Lists and measures each N; false when a figure misses its goal at the last N.
+bool table(IMKrinto *root, const QList<int> &sizes, const char *title, bool *failed)
+{
+    std::printf("%s\n", title);
+    std::printf("%6s %8s %11s %11s %7s %12s %9s %7s %7s\n", "N", "devices", "list ms", "blkid -p ms", "ratio",
+                "ms/extra dev", "requests", "misses", "starts");
+    double baseMs = -1;
+    bool met = true;
+    for (int n : sizes) {
+        Figures f;
+        if (!measure(root, n, &f)) {
+            *failed = true;
+            return false;
+        }
+        if (n == 0)
+            baseMs = f.engineMs;
+        const bool comparable = f.devices > 0 && f.blkidMs > 0;
+        const double ratio = comparable ? f.engineMs / f.blkidMs : 0;
+        const double perDevice = n > 0 && baseMs >= 0 ? (f.engineMs - baseMs) / n : 0;
+        char ratioText[32] = "-", perText[32] = "-";
+        if (comparable)
+            std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
+        if (n > 0 && baseMs >= 0)
+            std::snprintf(perText, sizeof perText, "%.2f", perDevice);
+        std::printf("%6d %8d %11.1f %11.1f %7s %12s %9llu %7llu %7llu\n", n, f.devices, f.engineMs, f.blkidMs,
+                    ratioText, perText, static_cast<unsigned long long>(f.requests),
+                    static_cast<unsigned long long>(f.misses), static_cast<unsigned long long>(f.starts));
+        std::fflush(stdout);
+        if (n > 0 && (ratio > 0.1 || (baseMs >= 0 && perDevice > 2.0)))
+            met = false;
+    }
+    return met;
+}
+
+// Seconds of one run of the image-scan client with `drives` as the machine's disks.
+double clientSeconds(const QString &image, const QString &drives)
+{
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FM_PHYSICAL_DRIVES"), drives);
+    client.setProcessEnvironment(env);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image});
+    if (!client.waitForFinished(300000) || client.exitCode() != 0) {
+        client.kill();
+        client.waitForFinished();
+        return -1;
+    }
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+bool stuckFigures()
+{
+    QTemporaryDir dir(QStringLiteral("/var/tmp/fm_bench_stuck_XXXXXX"));
+    const QString image = dir.filePath(QStringLiteral("small.img"));
+    if (fmtest::Shell(QStringLiteral("truncate -s 6M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null").arg(image)) != 0) {
+        std::fprintf(stderr, "could not make the image\n");
+        return false;
+    }
+    const double without = clientSeconds(image, QStringLiteral("/nonexistent-fm-bench"));
+    fmtest::StuckDisk stuck(dir.filePath(QStringLiteral("stuck")), 24 << 20);
+    if (!stuck.ok()) {
+        std::fprintf(stderr, "no stuck disk: %s\n", qPrintable(stuck.error()));
+        return false;
+    }
+    const double with = clientSeconds(image, stuck.node());
+    std::printf("image-scan client: %.2f s without a disk, %.2f s with one that never answers (%+.2f s)\n", without,
+                with, with - without);
+    return without >= 0 && with >= 0 && with - without <= 1.5;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,68 +174,48 @@ int main(int argc, char **argv)
         return 2;
     }
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    bool stress = false, stuck = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--stress"))
+            stress = true;
+        else if (arg == QLatin1String("--stuck"))
+            stuck = true;
+        else
+            sizes << arg.toInt();
+    }
     if (sizes.isEmpty())
-        sizes = {0, 8, 32, 64};
+        sizes = {0, 32, 64, 128};
+    if (!sizes.contains(0))
+        sizes.prepend(0); // the base each extra device is measured against
     IMKrinto *root = GetKrintoObj();
     if (!root)
         return 1;
-    std::printf("%6s %8s %14s %14s %8s %14s\n", "N", "devices", "engine list ms", "blkid -p ms", "ratio",
-                "probes/device");
-    int worst = 0;
-    for (int n : sizes) {
-        double engineMs = 0, blkidMs = 0;
-        quint64 probes = 0;
-        int devices = 0;
-        {
-            fmtest::LoopDeviceSet set(QStringLiteral("/var/tmp/fm_bench_device_list"), n);
-            if (!set.ok()) {
-                std::fprintf(stderr, "could not attach %d loop devices\n", n);
-                return 1;
-            }
-            devices = int(set.nodes().size());
-            // With no device the list holds nothing of the machine either:
-            // the fixed cost of a listing.
-            qputenv("FM_PHYSICAL_DRIVES", n > 0 ? set.disks().join(':').toUtf8() : QByteArray("/nonexistent-fm-bench"));
-
-            // blkid -p stops at the first device it finds nothing on (an
-            // empty disk), so each device gets a run of its own.
-            QElapsedTimer timer;
-            timer.start();
-            for (const QString &node : set.nodes()) {
-                QProcess blkid;
-                blkid.start(QStringLiteral("blkid"), {QStringLiteral("-p"), node});
-                blkid.waitForFinished(60000);
-            }
-            blkidMs = double(timer.nsecsElapsed()) / 1e6;
-
-            fmplat::ForgetDevice(QString());
-            const quint64 before = fmplat::DeviceProbeCount();
-            QList<IMDevice *> *list = nullptr;
-            timer.restart();
-            root->GetDeviceList(nullptr, &list, true);
-            engineMs = double(timer.nsecsElapsed()) / 1e6;
-            probes = fmplat::DeviceProbeCount() - before;
-            if (!list || list->size() < n)
-                std::fprintf(stderr, "only %lld devices listed for %d disks\n", list ? qint64(list->size()) : 0LL, n);
-            // The devices go before their loop devices do.
-            GetEnumObject()->ReleaseAll();
+    bool failed = false;
+    bool met = table(root, sizes, "quiet machine", &failed);
+    if (stress && !failed) {
+        const int cores = QThread::idealThreadCount();
+        QProcess load;
+        load.start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(cores), QStringLiteral("--quiet")});
+        if (!load.waitForStarted()) {
+            std::fprintf(stderr, "stress-ng did not start\n");
+            return 1;
         }
-        // Without devices there is nothing to compare with: the ratios are "-".
-        const bool comparable = devices > 0 && blkidMs > 0;
-        const double ratio = comparable ? engineMs / blkidMs : 0;
-        if (comparable)
-            std::printf("%6d %8d %14.1f %14.1f %8.2f %14.2f\n", n, devices, engineMs, blkidMs, ratio,
-                        double(probes) / devices);
-        else
-            std::printf("%6d %8d %14.1f %14.1f %8s %14s\n", n, devices, engineMs, blkidMs, "-", "-");
-        if (n == sizes.last() && ratio > 3.0)
-            worst = 1;
-        std::fflush(stdout);
+        QThread::msleep(1000);
+        const QString title = QStringLiteral("beside stress-ng --cpu %1").arg(cores);
+        met = table(root, sizes, title.toUtf8().constData(), &failed) && met;
+        load.terminate();
+        if (!load.waitForFinished(10000)) {
+            load.kill();
+            load.waitForFinished();
+        }
     }
+    if (stuck && !failed)
+        met = stuckFigures() && met;
     qunsetenv("FM_PHYSICAL_DRIVES");
-    if (worst)
-        std::printf("the engine's list took more than 3x the blkid pass at N = %d\n", sizes.last());
-    return worst;
+    if (failed)
+        return 1;
+    if (!met)
+        std::printf("a figure missed its goal (0.1 of the blkid pass, 2 ms per extra device, 1.5 s for a stuck disk)\n");
+    return met ? 0 : 1;
 }

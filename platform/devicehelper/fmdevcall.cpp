@@ -6,15 +6,26 @@
 // process in the kernel, and with it this process, instead of the program
 // that asked: that one leaves this process behind and ends when it likes.
 //
-// Every request runs on a thread of its own, so one disk that does not answer
-// holds up no other. The process ends when its peer closes the socket.
+// Requests are served side by side by a few threads (a listing surveys all
+// its devices at once): as many as kParallel at a time. A thread whose call
+// has not returned for kStale counts as stuck in the kernel, and another
+// takes its place, up to kMaxThreads; so one disk that does not answer holds
+// up no other, and a listing of many devices starts no thread per request.
+// The process ends when its peer closes the socket.
 #include "storage/BlockCalls.h"
 #include "storage/DeviceHelperFrames.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <deque>
+#include <linux/fs.h>
+#include <list>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -24,8 +35,13 @@ namespace {
 
 namespace devcall = fmplat::devcall;
 namespace block = fmplat::block;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kSocket = 0;
+// As many calls at a time as the machine has cores (at least a few).
+const int kParallel = std::max(4, int(std::thread::hardware_concurrency()));
+constexpr int kMaxThreads = 64;
+constexpr auto kStale = std::chrono::milliseconds(300);
 std::mutex g_sending;
 
 void sendAnswer(const devcall::Answer &answer, int fd = -1)
@@ -33,6 +49,75 @@ void sendAnswer(const devcall::Answer &answer, int fd = -1)
     const std::string frame = devcall::encodeAnswer(answer);
     std::lock_guard<std::mutex> lock(g_sending);
     devcall::sendFrame(kSocket, frame, fd, 0);
+}
+
+// Reads one area of an open node into frames of the survey's answer (each
+// at most kMaxRead bytes); nothing is sent past the node's end.
+void sendArea(uint32_t id, int fd, uint64_t offset, uint64_t length, uint64_t bytes)
+{
+    if (bytes != 0)
+        length = offset >= bytes ? 0 : std::min<uint64_t>(length, bytes - offset);
+    while (length > 0) {
+        devcall::Answer area;
+        area.id = id;
+        area.more = true;
+        area.offset = offset;
+        area.data.resize(size_t(std::min<uint64_t>(length, devcall::kMaxRead)));
+        int error = 0;
+        const int64_t got = block::ReadAt(fd, offset, area.data.data(), uint32_t(area.data.size()), &error);
+        area.error = error;
+        area.data.resize(got < 0 ? 0 : size_t(got));
+        area.value = area.data.size();
+        sendAnswer(area);
+        if (area.data.empty())
+            return;
+        offset += area.data.size();
+        length -= area.data.size();
+    }
+}
+
+// Everything a listing needs of one node, in one exchange (devcall::Op::Survey).
+void survey(const devcall::Request &request, devcall::Answer *answer, int *handed)
+{
+    const char *path = request.path.c_str();
+    if (request.flags & devcall::kSurveyProbe) {
+        const block::ProbeResult p = block::Probe(path);
+        answer->texts[0] = p.type;
+        answer->texts[1] = p.label;
+        answer->texts[2] = p.partUuid;
+        answer->texts[3] = p.partType;
+        answer->texts[4] = p.ptUuid;
+    }
+    if (request.flags & devcall::kSurveyLayout) {
+        const block::TableLayout t = block::Layout(path);
+        answer->tableStyle = t.style;
+        answer->tableCount = uint32_t(t.count < 0 ? 0 : t.count);
+        answer->tableDynamic = t.dynamic;
+    }
+    *handed = block::OpenReadOnly(path);
+    if (*handed < 0) {
+        answer->error = errno;
+        return;
+    }
+    const int fd = *handed;
+    answer->value = block::DeviceBytes(fd);
+    answer->sectorSize = block::SectorSize(fd);
+    answer->endOffset = block::SeekEnd(fd);
+    // The medium the areas are read from: a node may take another one (a
+    // loop device bound to another file) while the listing runs.
+    uint64_t seq = 0;
+    if (::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
+        answer->diskSeq = seq;
+    const uint64_t bytes = answer->value ? answer->value : answer->endOffset;
+    if (request.flags & devcall::kSurveyEdges) {
+        const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;
+        const uint64_t tail = uint64_t(devcall::kSurveyTailSectors) * answer->sectorSize;
+        sendArea(request.id, fd, 0, head, bytes);
+        if (bytes > head)
+            sendArea(request.id, fd, std::max(bytes - tail, head), tail, bytes);
+    }
+    for (const devcall::Region &region : request.regions)
+        sendArea(request.id, fd, region.offset, region.length, bytes);
 }
 
 void serve(devcall::Request request, int fd)
@@ -82,6 +167,9 @@ void serve(devcall::Request request, int fd)
         answer.data = {char(t.style + 1), char(t.dynamic ? 1 : 0)};
         break;
     }
+    case devcall::Op::Survey:
+        survey(request, &answer, &handed);
+        break;
     }
     sendAnswer(answer, handed);
     if (handed >= 0)
@@ -89,6 +177,74 @@ void serve(devcall::Request request, int fd)
     if (fd >= 0)
         ::close(fd);
 }
+
+struct Job {
+    devcall::Request request;
+    int fd = -1;
+};
+
+// The threads that serve requests, and the requests waiting for one.
+class Pool {
+public:
+    void add(Job job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back(std::move(job));
+        growLocked();
+        m_work.notify_one();
+    }
+
+    // Watches for threads that went stale while requests wait: their places
+    // are taken by new ones.
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_tick.wait_for(lock, kStale / 2);
+            growLocked();
+        }
+    }
+
+private:
+    void growLocked()
+    {
+        if (m_queue.empty() || m_idle >= int(m_queue.size()) || m_threads >= kMaxThreads)
+            return;
+        const auto now = Clock::now();
+        const int live = int(std::count_if(m_busy.begin(), m_busy.end(),
+                                           [now](Clock::time_point since) { return now - since < kStale; }));
+        if (live + m_idle >= kParallel)
+            return;
+        ++m_threads;
+        ++m_idle;
+        std::thread([this] { work(); }).detach();
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [this] { return !m_queue.empty(); });
+            Job job = std::move(m_queue.front());
+            m_queue.pop_front();
+            --m_idle;
+            const auto slot = m_busy.insert(m_busy.end(), Clock::now());
+            lock.unlock();
+            serve(std::move(job.request), job.fd);
+            lock.lock();
+            m_busy.erase(slot);
+            ++m_idle;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work; // the serving threads wait here
+    std::condition_variable m_tick; // the watch waits here
+    std::deque<Job> m_queue;
+    std::list<Clock::time_point> m_busy; // when each busy thread took its request
+    int m_threads = 0;
+    int m_idle = 0;
+};
 
 } // namespace
 
@@ -104,6 +260,8 @@ int main()
     if (::getsockopt(kSocket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid())
         return 2;
     std::signal(SIGPIPE, SIG_IGN);
+    static Pool pool; // threads still in the kernel at the end use it
+    std::thread([] { pool.watch(); }).detach();
     std::vector<char> buffer(devcall::kMaxFrame + 1);
     for (;;) {
         devcall::ReceivedFrame got = devcall::receiveFrame(kSocket, buffer);
@@ -122,7 +280,7 @@ int main()
                 ::close(fd);
             break;
         }
-        std::thread(serve, std::move(request), fd).detach();
+        pool.add(Job{std::move(request), fd});
     }
     // Threads still in the kernel end with the process; nothing waits for them.
     ::_exit(0);

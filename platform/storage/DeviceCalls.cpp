@@ -1,7 +1,10 @@
 // Calls that touch a device while the machine's devices are listed, with a
 // time limit: a failing disk or a card reader can keep a read, an open or
 // even a length query in the kernel for minutes, and nothing that lists the
-// machine may wait for that.
+// machine may wait for that. Under a limit every such call goes to the
+// listing's device-call helper, and the helper's survey of a node (one
+// request: open, measure, probe, and the areas the listing reads) answers
+// most of them without another exchange.
 #include "storage/BlockCalls.h"
 #include "storage/DeviceCalls.h"
 #include "storage/DeviceHelper.h"
@@ -13,15 +16,15 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <thread>
 #include <vector>
-#include <algorithm>
-#include <atomic>
-#include <cstring>
-#include <fcntl.h>
 
 namespace fmplat {
 
@@ -29,10 +32,11 @@ namespace {
 
 // The limit of the calls this thread makes through RunDeviceCall; 0: none.
 thread_local std::chrono::milliseconds t_callLimit{0};
-// The helper process that makes them while the outermost limit lives: one
-// per refresh, started by its first call.
-thread_local std::shared_ptr<detail::DeviceHelper> t_callHelper;
-thread_local bool t_callHelperTried = false;
+// The helper session of the outermost limit: one per refresh.
+thread_local detail::HelperSession *t_session = nullptr;
+
+// A helper that fails is started again at most once per listing.
+constexpr int kMaxHelperStarts = 2;
 
 struct CallJob {
     std::mutex mutex;
@@ -53,6 +57,18 @@ bool isStuck(const QString &diskKey)
     DeviceCallState &state = deviceCallState();
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.stuck.value(diskKey) > 0;
+}
+
+bool isNodeStuck(const QString &node)
+{
+    DeviceCallState &state = deviceCallState();
+    {
+        // Mostly no disk hangs: then the node's disk (sysfs) is not looked up.
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.stuck.isEmpty())
+            return false;
+    }
+    return isStuck(diskKeyOfNode(node));
 }
 
 void markStuck(const QString &diskKey)
@@ -82,17 +98,226 @@ void markAnswered(const QString &diskKey, const QString &node)
         listener(node);
 }
 
+// ---------------------------------------------------------------- session
+
+HelperSession *HelperSession::OfThread() { return t_session; }
+
+HelperSession::~HelperSession()
+{
+    std::vector<std::shared_ptr<DeviceHelper>> started;
+    QHash<QString, std::shared_ptr<HelperCall>> surveys;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        started.swap(m_started);
+        surveys.swap(m_surveys);
+    }
+    // Each helper ends once it answered everything (a call stuck in the
+    // kernel keeps it, and only it, waiting).
+    for (const auto &helper : started)
+        helper->Finish();
+    for (const auto &call : std::as_const(surveys))
+        letGo(*call);
+}
+
+void HelperSession::letGo(HelperCall &call)
+{
+    std::lock_guard<std::mutex> lock(call.mutex);
+    call.abandoned = true;
+    if (call.fd >= 0) {
+        ::close(call.fd);
+        call.fd = -1;
+    }
+}
+
+std::shared_ptr<DeviceHelper> HelperSession::helperLocked()
+{
+    if (m_helper && !m_helper->Gone())
+        return m_helper;
+    m_helper.reset();
+    if (int(m_started.size()) >= kMaxHelperStarts)
+        return nullptr;
+    m_helper = DeviceHelper::Start();
+    if (!m_helper)
+        return nullptr;
+    m_started.push_back(m_helper);
+    ++m_generation;
+    return m_helper;
+}
+
+namespace {
+
+// A frame of a call's answer, on the helper's reader thread.
+void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, devcall::Answer &answer, int fd, bool lost)
+{
+    std::unique_lock<std::mutex> lock(call->mutex);
+    if (call->generation != generation || call->finished) {
+        // An answer of a helper the call no longer waits for (it was sent again).
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    if (lost) {
+        call->lost = true;
+        const bool late = call->abandoned && call->marked;
+        lock.unlock();
+        call->changed.notify_all();
+        // Nothing of its disk hangs in a helper that went away.
+        if (late)
+            markAnswered(call->disk, call->node);
+        return;
+    }
+    if (answer.more) {
+        if (fd >= 0)
+            ::close(fd);
+        if (!call->abandoned)
+            call->areas.push_back(std::move(answer));
+        return;
+    }
+    call->finished = true;
+    call->answer = std::move(answer);
+    if (call->abandoned) {
+        if (fd >= 0)
+            ::close(fd);
+    } else {
+        call->fd = fd;
+    }
+    const bool late = call->abandoned && call->marked;
+    lock.unlock();
+    if (call->onAnswer)
+        call->onAnswer(*call);
+    call->changed.notify_all();
+    if (late)
+        markAnswered(call->disk, call->node);
+}
+
+} // namespace
+
+bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
+{
+    // A helper that cannot be sent to is gone: the next one is asked, where
+    // the session may start one.
+    for (int attempt = 0; attempt < kMaxHelperStarts; ++attempt) {
+        const std::shared_ptr<DeviceHelper> helper = helperLocked();
+        if (!helper)
+            return false;
+        int generation = 0;
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            call->generation = generation = m_generation;
+            call->lost = false;
+            call->finished = false;
+            call->areas.clear();
+        }
+        ++deviceCallState().requests;
+        if (helper->Send(call->request, call->sendFd,
+                         [call, generation](devcall::Answer &answer, int fd, bool lost) {
+                             takeFrame(call, generation, answer, fd, lost);
+                         }))
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<HelperCall> HelperSession::Send(const QString &node, devcall::Request request, int fd,
+                                                std::function<void(HelperCall &)> onAnswer)
+{
+    auto call = std::make_shared<HelperCall>();
+    call->request = std::move(request);
+    call->sendFd = fd;
+    call->node = node;
+    call->onAnswer = std::move(onAnswer);
+    call->sent = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!sendLocked(call)) {
+        std::lock_guard<std::mutex> callLock(call->mutex);
+        call->lost = true;
+    }
+    return call;
+}
+
+HelperSession::Outcome HelperSession::Wait(const std::shared_ptr<HelperCall> &call,
+                                           std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock<std::mutex> lock(call->mutex);
+    for (;;) {
+        if (call->finished)
+            return Outcome::Answered;
+        if (call->lost) {
+            // Its helper went away: the next one is asked, where there may be one.
+            lock.unlock();
+            bool sent = false;
+            {
+                std::lock_guard<std::mutex> sessionLock(m_mutex);
+                sent = sendLocked(call);
+            }
+            lock.lock();
+            if (!sent) {
+                call->lost = true;
+                return Outcome::Unreachable;
+            }
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const bool cancelled = DeviceListingCancelled();
+        if (now >= deadline || cancelled) {
+            call->abandoned = true;
+            // Given up on for a shutdown, the disk is not held against.
+            if (!cancelled && !call->marked) {
+                // Named when first needed: finding a node's disk reads sysfs.
+                if (call->disk.isEmpty())
+                    call->disk = diskKeyOfNode(call->node);
+                call->marked = true;
+                const QString disk = call->disk;
+                lock.unlock();
+                markStuck(disk);
+            }
+            return Outcome::NotInTime;
+        }
+        call->changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
+}
+
+void HelperSession::Prestart()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    helperLocked();
+}
+
+void HelperSession::KeepSurvey(const QString &node, const std::shared_ptr<HelperCall> &call)
+{
+    std::shared_ptr<HelperCall> replaced;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        replaced = m_surveys.value(node);
+        m_surveys.insert(node, call);
+    }
+    // The survey it replaces lets go of its descriptor (now or when it comes).
+    if (replaced && replaced != call)
+        letGo(*replaced);
+}
+
+std::shared_ptr<HelperCall> HelperSession::SurveyOf(const QString &node) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_surveys.value(node);
+}
+
 } // namespace detail
+
+quint64 DeviceHelperRequests() { return detail::deviceCallState().requests.load(); }
+quint64 DeviceHelperMisses() { return detail::deviceCallState().misses.load(); }
 
 std::chrono::milliseconds DeviceProbeTimeLimit()
 {
     bool ok = false;
     const int ms = TestSettingInt(TestSetting::ProbeTimeLimitMs, &ok);
-    return std::chrono::milliseconds(ok && ms > 0 ? ms : 4000);
+    return std::chrono::milliseconds(ok && ms > 0 ? ms : 1000);
 }
 
 DeviceCallTimeLimit::DeviceCallTimeLimit(std::chrono::milliseconds limit) : m_previous(t_callLimit)
 {
+    if (t_callLimit.count() <= 0 && limit.count() > 0 && !t_session)
+        t_session = new detail::HelperSession;
     t_callLimit = limit;
 }
 
@@ -101,12 +326,9 @@ DeviceCallTimeLimit::~DeviceCallTimeLimit()
     t_callLimit = m_previous;
     if (t_callLimit.count() > 0)
         return;
-    // The outermost limit ends: its helper ends once it answered everything
-    // (a call stuck in the kernel keeps it, and only it, waiting).
-    if (t_callHelper)
-        t_callHelper->Finish();
-    t_callHelper.reset();
-    t_callHelperTried = false;
+    // The outermost limit ends, and with it its helper session.
+    delete t_session;
+    t_session = nullptr;
 }
 
 std::chrono::milliseconds DeviceCallLimit() { return t_callLimit; }
@@ -174,43 +396,86 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 
 namespace {
 
-enum class HelperCall { Answered, NotInTime, NoHelper };
-
-// One request to this thread's helper under the thread's limit.
-HelperCall callHelper(const QString &node, const devcall::Request &request, int fd, devcall::Answer *answer,
-                      int *answerFd)
+// The survey of a node this session holds or makes now (a node the listing
+// did not survey, such as an image file opened during a refresh); null with
+// errno set when it did not answer in time or no helper could be reached.
+std::shared_ptr<detail::HelperCall> surveyOf(const QString &node, bool fresh = false)
 {
-    if (!t_callHelperTried) {
-        t_callHelperTried = true;
-        t_callHelper = detail::DeviceHelper::Start();
+    detail::HelperSession *session = t_session;
+    std::shared_ptr<detail::HelperCall> call = fresh ? nullptr : session->SurveyOf(node);
+    if (!call) {
+        // A disk that did not answer a call is not asked again until it has.
+        if (detail::isNodeStuck(node)) {
+            errno = ETIMEDOUT;
+            return nullptr;
+        }
+        devcall::Request request;
+        request.op = devcall::Op::Survey;
+        request.path = QFile::encodeName(node).toStdString();
+        request.flags = devcall::kSurveyEdges;
+        call = session->Send(node, std::move(request));
+        session->KeepSurvey(node, call);
     }
-    if (!t_callHelper)
-        return HelperCall::NoHelper;
-    const QString disk = detail::diskKeyOfNode(node);
-    // Marked only when the limit passed: a call given up on for a shutdown
-    // does not count against its disk. The flag is read by the late answer.
-    auto marked = std::make_shared<std::atomic<bool>>(false);
-    bool cancelled = false;
-    const auto deadline = std::chrono::steady_clock::now() + t_callLimit;
-    if (detail::CallDeviceHelper(t_callHelper, request, fd, deadline, answer, answerFd,
-                                 [marked, disk, node] {
-                                     if (marked->load())
-                                         detail::markAnswered(disk, node);
-                                 },
-                                 &cancelled))
-        return HelperCall::Answered;
-    if (errno != ETIMEDOUT) {
-        // The helper is gone: the next call starts another.
-        t_callHelper.reset();
-        t_callHelperTried = false;
-        return HelperCall::NoHelper;
+    switch (session->Wait(call, call->sent + t_callLimit)) {
+    case detail::HelperSession::Outcome::Answered:
+        return call;
+    case detail::HelperSession::Outcome::NotInTime:
+        errno = ETIMEDOUT;
+        return nullptr;
+    case detail::HelperSession::Outcome::Unreachable:
+        break;
     }
-    if (!cancelled) {
-        marked->store(true);
-        detail::markStuck(disk);
-    }
+    // The listing says the device could not be read, as for one that does
+    // not answer; its calls are not made here instead.
     errno = ETIMEDOUT;
-    return HelperCall::NotInTime;
+    return nullptr;
+}
+
+// One request to this thread's helper under the thread's limit: the answer,
+// or false with errno ETIMEDOUT (not in time, or no helper to ask).
+bool askHelper(const QString &node, devcall::Request request, int fd, devcall::Answer *answer)
+{
+    detail::HelperSession *session = t_session;
+    const std::shared_ptr<detail::HelperCall> call = session->Send(node, std::move(request), fd);
+    if (session->Wait(call, call->sent + t_callLimit) != detail::HelperSession::Outcome::Answered) {
+        errno = ETIMEDOUT;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(call->mutex);
+    *answer = call->answer;
+    if (call->fd >= 0) {
+        ::close(call->fd);
+        call->fd = -1;
+    }
+    return true;
+}
+
+// Whether what a survey read is of the medium an open descriptor of its
+// node reaches now: a node may have taken another medium since (a loop
+// device bound to another file), and then the survey is not its.
+bool surveyHolds(const detail::HelperCall &call, int fd)
+{
+    return call.answer.diskSeq == 0 || DiskSequence(fd) == call.answer.diskSeq;
+}
+
+// Bytes a survey read: the read [offset, offset + length) of `fd` served
+// whole from one area (up to the node's end); -1 when no area holds it.
+qint64 fromSurvey(detail::HelperCall &call, int fd, quint64 offset, void *buffer, quint32 length)
+{
+    std::lock_guard<std::mutex> lock(call.mutex);
+    if (!surveyHolds(call, fd))
+        return -1;
+    const quint64 bytes = call.answer.value ? call.answer.value : call.answer.endOffset;
+    if (bytes != 0 && offset >= bytes)
+        return 0;
+    const quint64 wanted = bytes != 0 ? std::min<quint64>(length, bytes - offset) : length;
+    for (const devcall::Answer &area : call.areas) {
+        if (area.offset > offset || offset - area.offset + wanted > area.data.size())
+            continue;
+        std::memcpy(buffer, area.data.data() + (offset - area.offset), size_t(wanted));
+        return qint64(wanted);
+    }
+    return -1;
 }
 
 } // namespace
@@ -219,60 +484,36 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
 {
     *fd = -1;
     *length = 0;
-    const QByteArray path = QFile::encodeName(node);
-    if (t_callLimit.count() > 0) {
-        if (detail::isStuck(detail::diskKeyOfNode(node))) {
-            errno = ETIMEDOUT;
+    if (t_callLimit.count() <= 0) {
+        *fd = block::OpenReadOnly(QFile::encodeName(node).constData());
+        if (*fd < 0)
             return false;
-        }
-        devcall::Request request;
-        request.op = devcall::Op::Open;
-        request.path = path.toStdString();
-        devcall::Answer answer;
-        int got = -1;
-        switch (callHelper(node, request, -1, &answer, &got)) {
-        case HelperCall::Answered:
-            if (got < 0) {
-                errno = answer.error ? answer.error : EIO;
-                return false;
-            }
-            *fd = got;
-            *length = answer.value;
-            return true;
-        case HelperCall::NotInTime:
-            return false;
-        case HelperCall::NoHelper: {
-            struct Opened {
-                int fd = -1;
-                int error = 0;
-                quint64 length = 0;
-            };
-            auto opened = std::make_shared<Opened>();
-            if (!RunDeviceCall(
-                    node,
-                    [opened, path] {
-                        opened->fd = block::OpenReadOnly(path.constData());
-                        opened->error = errno;
-                        if (opened->fd >= 0)
-                            opened->length = block::DeviceBytes(opened->fd);
-                    },
-                    [opened] {
-                        if (opened->fd >= 0)
-                            ::close(opened->fd);
-                    }))
-                return false;
-            *fd = opened->fd;
-            *length = opened->length;
-            errno = opened->error;
-            return *fd >= 0;
-        }
-        }
+        *length = block::DeviceBytes(*fd);
+        return true;
     }
-    *fd = block::OpenReadOnly(path.constData());
-    if (*fd < 0)
-        return false;
-    *length = block::DeviceBytes(*fd);
-    return true;
+    // A survey made before its node took another medium is made again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::shared_ptr<detail::HelperCall> call = surveyOf(node, attempt > 0);
+        if (!call)
+            return false;
+        std::lock_guard<std::mutex> lock(call->mutex);
+        if (call->fd < 0) {
+            errno = call->answer.error ? call->answer.error : EIO;
+            return false;
+        }
+        // The survey keeps its descriptor for the other opens of the listing.
+        *fd = ::fcntl(call->fd, F_DUPFD_CLOEXEC, 0);
+        if (*fd < 0)
+            return false;
+        if (surveyHolds(*call, *fd)) {
+            *length = call->answer.value;
+            return true;
+        }
+        ::close(*fd);
+        *fd = -1;
+    }
+    errno = ENXIO;
+    return false;
 }
 
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done)
@@ -284,11 +525,27 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
         errno = error;
         return *done >= 0;
     }
+    if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
+        bool answered = false;
+        {
+            std::lock_guard<std::mutex> lock(survey->mutex);
+            answered = survey->finished;
+        }
+        if (answered) {
+            const qint64 got = fromSurvey(*survey, fd, offset, buffer, length);
+            if (got >= 0) {
+                *done = got;
+                errno = 0;
+                return true;
+            }
+        }
+    }
     // In pieces the helper's frames can carry; every piece under the limit.
+    ++detail::deviceCallState().misses;
     quint32 got = 0;
     int error = 0;
     while (got < length) {
-        if (detail::isStuck(detail::diskKeyOfNode(node))) {
+        if (detail::isNodeStuck(node)) {
             error = ETIMEDOUT;
             break;
         }
@@ -298,26 +555,9 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
         request.offset = offset + got;
         request.length = piece;
         devcall::Answer answer;
-        const HelperCall call = callHelper(node, request, fd, &answer, nullptr);
-        if (call == HelperCall::NotInTime) {
+        if (!askHelper(node, request, fd, &answer)) {
             error = ETIMEDOUT;
             break;
-        }
-        if (call == HelperCall::NoHelper) {
-            // Read on a thread of this process, into a buffer of the call's
-            // own: one that does not answer in time may still write later.
-            auto own = std::make_shared<std::vector<char>>(piece);
-            auto result = std::make_shared<std::pair<qint64, int>>(-1, 0);
-            const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            if (copy < 0 || !RunDeviceCall(node, [own, result, copy, at = offset + got, piece] {
-                    result->first = block::ReadAt(copy, at, own->data(), piece, &result->second);
-                    ::close(copy);
-                })) {
-                error = copy < 0 ? errno : ETIMEDOUT;
-                break;
-            }
-            answer.error = result->second;
-            answer.data.assign(own->data(), size_t(std::max<qint64>(result->first, 0)));
         }
         const quint32 n = quint32(std::min<size_t>(answer.data.size(), piece));
         std::memcpy(static_cast<char *>(buffer) + got, answer.data.data(), n);
@@ -336,44 +576,39 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
 
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback)
 {
-    const auto direct = [query](int descriptor) -> quint64 {
+    if (t_callLimit.count() <= 0) {
         switch (query) {
         case DeviceQuery::SeekEnd:
-            return block::SeekEnd(descriptor);
+            return block::SeekEnd(fd);
         case DeviceQuery::DeviceBytes:
-            return block::DeviceBytes(descriptor);
+            return block::DeviceBytes(fd);
         case DeviceQuery::SectorSize:
-            return block::SectorSize(descriptor);
+            return block::SectorSize(fd);
         }
         return 0;
-    };
-    if (t_callLimit.count() <= 0)
-        return direct(fd);
-    if (detail::isStuck(detail::diskKeyOfNode(node)))
+    }
+    if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
+        std::lock_guard<std::mutex> lock(survey->mutex);
+        if (survey->finished && survey->answer.error == 0 && surveyHolds(*survey, fd)) {
+            switch (query) {
+            case DeviceQuery::SeekEnd:
+                return survey->answer.endOffset;
+            case DeviceQuery::DeviceBytes:
+                return survey->answer.value;
+            case DeviceQuery::SectorSize:
+                return survey->answer.sectorSize ? survey->answer.sectorSize : 512;
+            }
+        }
+    }
+    if (detail::isNodeStuck(node))
         return fallback;
+    ++detail::deviceCallState().misses;
     devcall::Request request;
     request.op = query == DeviceQuery::SeekEnd       ? devcall::Op::SeekEnd
                  : query == DeviceQuery::DeviceBytes ? devcall::Op::DeviceBytes
                                                      : devcall::Op::SectorSize;
     devcall::Answer answer;
-    switch (callHelper(node, request, fd, &answer, nullptr)) {
-    case HelperCall::Answered:
-        return answer.value;
-    case HelperCall::NotInTime:
-        return fallback;
-    case HelperCall::NoHelper:
-        break;
-    }
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return fallback;
-    auto result = std::make_shared<quint64>(fallback);
-    if (!RunDeviceCall(node, [result, direct, copy] {
-            *result = direct(copy);
-            ::close(copy);
-        }))
-        return fallback;
-    return *result;
+    return askHelper(node, request, fd, &answer) ? answer.value : fallback;
 }
 
 namespace detail {
@@ -381,34 +616,20 @@ namespace detail {
 bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLayout *out)
 {
     const DeviceCallTimeLimit scope(limit);
-    if (detail::isStuck(detail::diskKeyOfNode(node))) {
+    if (detail::isNodeStuck(node)) {
         errno = ETIMEDOUT;
         return false;
     }
-    const QByteArray path = QFile::encodeName(node);
     devcall::Request request;
     request.op = devcall::Op::Layout;
-    request.path = path.toStdString();
+    request.path = QFile::encodeName(node).toStdString();
     devcall::Answer answer;
-    switch (callHelper(node, request, -1, &answer, nullptr)) {
-    case HelperCall::Answered:
-        out->opened = answer.error == 0;
-        out->count = int(std::min<quint64>(answer.value, 1u << 16));
-        out->style = answer.data.size() == 2 ? int(uint8_t(answer.data[0])) - 1 : -1;
-        out->dynamic = answer.data.size() == 2 && answer.data[1] != 0;
-        return true;
-    case HelperCall::NotInTime:
+    if (!askHelper(node, request, -1, &answer))
         return false;
-    case HelperCall::NoHelper:
-        break;
-    }
-    auto layout = std::make_shared<block::TableLayout>();
-    if (!RunDeviceCall(node, [layout, path] { *layout = block::Layout(path.constData()); }))
-        return false;
-    out->opened = layout->opened;
-    out->style = layout->style;
-    out->count = layout->count;
-    out->dynamic = layout->dynamic;
+    out->opened = answer.error == 0;
+    out->count = int(std::min<quint64>(answer.value, 1u << 16));
+    out->style = answer.data.size() == 2 ? int(uint8_t(answer.data[0])) - 1 : -1;
+    out->dynamic = answer.data.size() == 2 && answer.data[1] != 0;
     return true;
 }
 
@@ -416,7 +637,7 @@ bool LimitedLayout(const QString &node, std::chrono::milliseconds limit, DiskLay
 
 bool IsDeviceAnswering(const QString &node)
 {
-    return !detail::isStuck(detail::diskKeyOfNode(node));
+    return !detail::isNodeStuck(node);
 }
 
 int AddDeviceAnswerListener(std::function<void(const QString &node)> listener)

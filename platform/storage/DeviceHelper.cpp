@@ -70,7 +70,8 @@ std::shared_ptr<DeviceHelper> DeviceHelper::Start()
     if (program.isEmpty()) {
         std::call_once(warned, [] {
             qWarning().noquote() << "The device-call helper" << kProgramName
-                                 << "is not in the program folder: device calls run in this process.";
+                                 << "is not in the program folder: devices are listed with what the system"
+                                    " tells of them, and not read while the machine is listed.";
         });
         return nullptr;
     }
@@ -131,10 +132,20 @@ bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
     // Requests are small and the helper reads them at once; a full socket
     // means it is gone or broken, and it is not waited for.
     const ssize_t sent = devcall::sendFrame(m_socket, frame, fd, MSG_DONTWAIT);
-    if (sent < 0)
+    if (sent < 0) {
+        // Gone or broken: the reader hears the end and lets everyone waiting know.
+        m_gone = true;
+        ::shutdown(m_socket, SHUT_RDWR);
         return false;
+    }
     m_pending.emplace(request.id, std::move(done));
     return true;
+}
+
+bool DeviceHelper::Gone()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_gone;
 }
 
 void DeviceHelper::Finish()
@@ -168,8 +179,14 @@ void DeviceHelper::readAnswers()
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto it = m_pending.find(answer.id);
             if (it != m_pending.end()) {
-                done = std::move(it->second);
-                m_pending.erase(it);
+                // A frame of an answer that goes on (a survey's area) leaves
+                // the request waiting for the rest.
+                if (answer.more) {
+                    done = it->second;
+                } else {
+                    done = std::move(it->second);
+                    m_pending.erase(it);
+                }
             }
         }
         if (!done) {
@@ -198,73 +215,6 @@ void DeviceHelper::readAnswers()
         none.error = EIO;
         entry.second(none, -1, true);
     }
-}
-
-namespace {
-
-struct CallSlot {
-    std::mutex mutex;
-    std::condition_variable answered;
-    bool done = false;
-    bool abandoned = false;
-    devcall::Answer answer;
-    int fd = -1;
-    std::function<void()> late;
-};
-
-} // namespace
-
-bool CallDeviceHelper(const std::shared_ptr<DeviceHelper> &helper, devcall::Request request, int fd,
-                      std::chrono::steady_clock::time_point deadline, devcall::Answer *answer, int *answerFd,
-                      std::function<void()> late, bool *cancelled)
-{
-    if (cancelled)
-        *cancelled = false;
-    auto slot = std::make_shared<CallSlot>();
-    slot->late = std::move(late);
-    const bool sent = helper->Send(std::move(request), fd, [slot](const devcall::Answer &a, int got, bool lost) {
-        std::function<void()> late;
-        {
-            std::lock_guard<std::mutex> lock(slot->mutex);
-            if (!slot->abandoned) {
-                slot->done = true;
-                slot->answer = a;
-                if (lost)
-                    slot->answer.error = EIO;
-                slot->fd = got;
-                slot->answered.notify_all();
-                return;
-            }
-            late = std::move(slot->late);
-        }
-        if (got >= 0)
-            ::close(got);
-        if (late)
-            late();
-    });
-    if (!sent) {
-        errno = EIO;
-        return false;
-    }
-    std::unique_lock<std::mutex> lock(slot->mutex);
-    while (!slot->done) {
-        const auto now = std::chrono::steady_clock::now();
-        const bool stop = DeviceListingCancelled();
-        if (now >= deadline || stop) {
-            slot->abandoned = true;
-            if (cancelled)
-                *cancelled = stop;
-            errno = ETIMEDOUT;
-            return false;
-        }
-        slot->answered.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
-    }
-    *answer = std::move(slot->answer);
-    if (answerFd)
-        *answerFd = slot->fd;
-    else if (slot->fd >= 0)
-        ::close(slot->fd);
-    return true;
 }
 
 } // namespace fmplat::detail

@@ -1,7 +1,7 @@
 // Inside the storage services: the device-call helper process (fmdevcall)
-// as the layer sees it. A listing, or a refresh of the engine, starts one,
-// sends it every call that may block on a device and waits for each answer
-// only up to its time limit. A call that did not answer in time is left to
+// as the layer sees it. A listing, or a refresh of the engine, starts one
+// (HelperSession, DeviceCalls.h), sends it every call that may block on a
+// device and waits for each answer only up to its time limit. A call that did not answer in time is left to
 // the helper: the caller goes on, and the helper, stuck in the kernel in
 // its stead, is left behind (double-forked, so nothing here has to reap it).
 #pragma once
@@ -21,8 +21,10 @@ class DeviceHelper : public std::enable_shared_from_this<DeviceHelper> {
 public:
     // The answer to one request, on the helper's reader thread: `fd` is the
     // descriptor that came with it (an open's; the callee owns it), `lost`
-    // true when the helper went away without answering.
-    using Done = std::function<void(const devcall::Answer &answer, int fd, bool lost)>;
+    // true when the helper went away without answering. An answer of several
+    // frames (a survey's) calls it once per frame, the last with `more` false.
+    // The answer is the callee's to take (move from).
+    using Done = std::function<void(devcall::Answer &answer, int fd, bool lost)>;
 
     // A new helper process; null when its program is missing, not one only
     // root (or this user) could have put there, or could not be started.
@@ -37,6 +39,9 @@ public:
     // No more requests: the helper ends as soon as every request sent is
     // answered; one stuck in the kernel keeps it, on its own.
     void Finish();
+
+    // True once the helper went away, answered nonsense or could not be sent to.
+    bool Gone();
 
     // Helpers started so far in this process (tests and benchmarks count them).
     static quint64 StartCount();
@@ -53,13 +58,5 @@ private:
     bool m_finished = false;
     bool m_gone = false;
 };
-
-// One request waited for up to `deadline` (in short steps, given up at once
-// when a listing is cancelled). True with *answer (and *fd for an open) when
-// it came in time; otherwise false, and `late` runs on the reader thread
-// when (and if) the answer still comes, with any descriptor already closed.
-bool CallDeviceHelper(const std::shared_ptr<DeviceHelper> &helper, devcall::Request request, int fd,
-                      std::chrono::steady_clock::time_point deadline, devcall::Answer *answer, int *answerFd,
-                      std::function<void()> late, bool *cancelled = nullptr);
 
 } // namespace fmplat::detail

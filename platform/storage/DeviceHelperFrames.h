@@ -2,7 +2,9 @@
 // (devicehelper/fmdevcall): one request or one answer per SOCK_SEQPACKET
 // message, every field read with its bounds checked, every length capped.
 // A descriptor travels beside a frame (SCM_RIGHTS): the one a read works on,
-// the one an open hands back. Plain C++, for the helper as much as the layer.
+// the one an open or a survey hands back. Plain C++, for the helper as much
+// as the layer. The magic numbers name the layout: a helper of another build
+// refuses these frames (and ends) rather than misreading them.
 #pragma once
 
 #include <cerrno>
@@ -14,13 +16,24 @@
 
 namespace fmplat::devcall {
 
-constexpr uint32_t kRequestMagic = 0x31514446; // "FDQ1"
-constexpr uint32_t kAnswerMagic = 0x31414446;  // "FDA1"
+constexpr uint32_t kRequestMagic = 0x32514446; // "FDQ2"
+constexpr uint32_t kAnswerMagic = 0x32414446;  // "FDA2"
 constexpr uint32_t kMaxPath = 4096;
 constexpr uint32_t kMaxRead = 64 * 1024;
 constexpr uint32_t kMaxText = 1024;
-// Room for the largest frame: an answer with kMaxRead bytes, or five texts.
-constexpr uint32_t kMaxFrame = kMaxRead + 64;
+// A survey reads at most this many areas (a GPT disk's 128 partitions, each
+// at its start and its end, and the disk's own two).
+constexpr uint32_t kMaxRegions = 260;
+// What a survey reads at each edge of its node, in its sectors: at the
+// start the boot sector and the backups a probe looks for among the first
+// thirty, a GPT header and its entries; at the end the backups kept there.
+constexpr uint32_t kSurveyHeadSectors = 34;
+constexpr uint32_t kSurveyTailSectors = 8;
+// Room for the largest frame: an answer with kMaxRead bytes and its fixed
+// fields, or five texts; a request with a path and every region.
+constexpr uint32_t kMaxFrame = kMaxRead + 128;
+static_assert(kMaxPath + kMaxRegions * 12 + 64 < kMaxFrame, "a survey request fits a frame");
+static_assert(5 * (kMaxText + 4) + 128 < kMaxFrame, "an answer with five texts fits a frame");
 
 enum class Op : uint8_t {
     Probe = 1,       // path: blkid's findings
@@ -30,11 +43,29 @@ enum class Op : uint8_t {
     DeviceBytes = 5, // descriptor: its byte length
     SectorSize = 6,  // descriptor: its logical sector size
     Layout = 7,      // path: the partition table's style, entries and LDM mark
+    // path: everything a listing needs of one node in one exchange. The
+    // answer is one frame per area read (`more` set, `offset` and `data`),
+    // then a last frame with the open descriptor beside it, the node's
+    // length (`value`), sector size and end, and as the flags ask, blkid's
+    // findings (`texts`) and the partition table's layout.
+    Survey = 8,
 };
 
-inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open || op == Op::Layout; }
+inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open || op == Op::Layout || op == Op::Survey; }
 inline bool opNeedsDescriptor(Op op) { return !opNeedsPath(op); }
-inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 7; }
+inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 8; }
+
+// What a survey does besides opening and measuring its node.
+enum SurveyFlag : uint8_t {
+    kSurveyProbe = 1,  // blkid's findings, as Op::Probe
+    kSurveyLayout = 2, // the partition table's layout, as Op::Layout
+    kSurveyEdges = 4,  // the node's first and last sectors (kSurveyHeadSectors, kSurveyTailSectors)
+};
+
+struct Region {
+    uint64_t offset = 0;
+    uint32_t length = 0;
+};
 
 struct Request {
     uint32_t id = 0;
@@ -42,6 +73,8 @@ struct Request {
     uint64_t offset = 0;
     uint32_t length = 0;
     std::string path;
+    uint8_t flags = 0;           // a survey's SurveyFlag
+    std::vector<Region> regions; // a survey's areas to read besides its edges (each at most kMaxRead)
 };
 
 struct Answer {
@@ -50,6 +83,14 @@ struct Answer {
     uint64_t value = 0;  // bytes read, a length, a sector size
     std::string data;    // the bytes read
     std::string texts[5]; // a probe's type, label, partition UUID, partition type, table UUID
+    bool more = false;   // another frame of the same answer follows (a survey's areas)
+    uint64_t offset = 0; // where `data` lies on the node (a survey's area)
+    uint32_t sectorSize = 0;  // a survey's: the node's logical sector size
+    uint64_t endOffset = 0;   // a survey's: the offset of the node's end (lseek)
+    uint64_t diskSeq = 0;     // a survey's: the kernel's sequence number of the medium read (0: none)
+    int32_t tableStyle = -1;  // a survey's layout: as block::TableLayout
+    uint32_t tableCount = 0;
+    bool tableDynamic = false;
 };
 
 class FrameWriter {
@@ -132,22 +173,44 @@ inline std::string encodeRequest(const Request &r)
     w.u64(r.offset);
     w.u32(r.length);
     w.text(r.path);
+    w.u8(r.flags);
+    w.u32(uint32_t(r.regions.size()));
+    for (const Region &region : r.regions) {
+        w.u64(region.offset);
+        w.u32(region.length);
+    }
     return w.bytes();
 }
 
 // False for anything but a well-formed request: a known operation, a path
-// that is absolute, holds no NUL and fits, a read no longer than kMaxRead.
+// that is absolute, holds no NUL and fits, a read no longer than kMaxRead, a
+// survey's areas no more than kMaxRegions of at most kMaxRead each, known
+// flags.
 inline bool decodeRequest(const char *data, size_t size, Request *out)
 {
     FrameReader r(data, size);
-    uint32_t magic = 0;
+    uint32_t magic = 0, regions = 0;
     uint8_t op = 0;
     if (!r.u32(&magic) || magic != kRequestMagic || !r.u32(&out->id) || !r.u8(&op) || !isKnownOp(op) ||
-        !r.u64(&out->offset) || !r.u32(&out->length) || !r.text(&out->path, kMaxPath) || !r.atEnd())
+        !r.u64(&out->offset) || !r.u32(&out->length) || !r.text(&out->path, kMaxPath) || !r.u8(&out->flags) ||
+        !r.u32(&regions) || regions > kMaxRegions)
+        return false;
+    out->regions.clear();
+    for (uint32_t i = 0; i < regions; ++i) {
+        Region region;
+        if (!r.u64(&region.offset) || !r.u32(&region.length) || region.length > kMaxRead)
+            return false;
+        out->regions.push_back(region);
+    }
+    if (!r.atEnd())
         return false;
     out->op = Op(op);
     if (opNeedsPath(out->op) &&
         (out->path.empty() || out->path[0] != '/' || out->path.find('\0') != std::string::npos))
+        return false;
+    if (out->op != Op::Survey && (out->flags != 0 || !out->regions.empty()))
+        return false;
+    if ((out->flags & ~uint8_t(kSurveyProbe | kSurveyLayout | kSurveyEdges)) != 0)
         return false;
     return out->op != Op::Read || out->length <= kMaxRead;
 }
@@ -162,6 +225,14 @@ inline std::string encodeAnswer(const Answer &a)
     w.text(a.data);
     for (const std::string &t : a.texts)
         w.text(t.size() > kMaxText ? t.substr(0, kMaxText) : t);
+    w.u8(a.more ? 1 : 0);
+    w.u64(a.offset);
+    w.u32(a.sectorSize);
+    w.u64(a.endOffset);
+    w.u64(a.diskSeq);
+    w.u32(uint32_t(a.tableStyle));
+    w.u32(a.tableCount);
+    w.u8(a.tableDynamic ? 1 : 0);
     return w.bytes();
 }
 
@@ -176,6 +247,14 @@ inline bool decodeAnswer(const char *data, size_t size, Answer *out)
     for (std::string &t : out->texts)
         if (!r.text(&t, kMaxText))
             return false;
+    uint8_t more = 0, dynamic = 0;
+    uint32_t style = 0;
+    if (!r.u8(&more) || more > 1 || !r.u64(&out->offset) || !r.u32(&out->sectorSize) || !r.u64(&out->endOffset) ||
+        !r.u64(&out->diskSeq) || !r.u32(&style) || !r.u32(&out->tableCount) || !r.u8(&dynamic) || dynamic > 1)
+        return false;
+    out->more = more != 0;
+    out->tableStyle = int32_t(style);
+    out->tableDynamic = dynamic != 0;
     return r.atEnd();
 }
 

@@ -124,6 +124,12 @@ bool parseDevNumber(const QString &text, dev_t *out)
     return true;
 }
 
+// The key of a whole disk among those that do not answer (detail::diskKeyOfDevice).
+QString wholeDiskKey(dev_t disk)
+{
+    return QStringLiteral("d:%1:%2").arg(major(disk)).arg(minor(disk));
+}
+
 // The block device number of a /dev node; false when it is no block device.
 bool blockDevOfNode(const QString &node, dev_t *out)
 {
@@ -203,6 +209,7 @@ struct Disk {
     DiskInfo info;
     QString sysDir;
     dev_t dev = 0;
+    QString probeKey; // its identity key when the listing probed it (storageIdentityKey)
 };
 
 // What names the medium behind a block device for as long as it stays
@@ -467,26 +474,18 @@ Probe probeNode(const QString &node, bool superblocks, bool partitions)
 // loop node or a card reader takes another medium; its size and the node's
 // change time where the kernel has none) and, for an unmounted device, the
 // sectors written to its disk so far (a format made while nobody watches
-// for device events still shows). Each probe runs on a thread of its own and
-// is waited for with a time limit: a device that does not answer in time is
-// listed with what sysfs knows of it and asked again by a later listing,
-// while its probe (blocked in the kernel) finishes on its own.
-struct StorageProbeJob {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool abandoned = false; // a listing gave up on it: its disk does not answer until it returns
-    Probe result;
-    QString node;
-    QString disk; // detail::diskKeyOfDevice
-    std::chrono::steady_clock::time_point started;
-};
-
+// for device events still shows). Every probe is made by the listing's
+// device-call helper (side by side, one request per device) and waited for
+// with a time limit: a device that does not answer in time is listed with
+// what sysfs knows of it and asked again by a later listing, while its
+// probe (blocked in the kernel) finishes on its own; its answer is a late
+// answer, which the next listing takes from the running probes.
 struct StorageProbeCache {
     QMutex mutex;
     QHash<QString, Probe> known;
     QHash<QString, QString> knownNode; // key -> node, for the monitor's invalidation
-    QHash<QString, std::shared_ptr<StorageProbeJob>> running;
+    QHash<QString, block::TableLayout> layouts; // a disk's key -> its partition table, as a survey read it
+    QHash<QString, std::shared_ptr<detail::HelperCall>> running;
     QSet<QString> used;                // keys a listing asked for
 };
 
@@ -514,95 +513,91 @@ QString storageIdentityKey(const QString &node, dev_t dev, const QString &diskSy
     return key;
 }
 
-// The device-call helper of one listing: started with the first probe the
-// listing needs (most listings need none), finished when the listing ends.
-class ListingHelper {
-public:
-    ListingHelper() = default;
-    ~ListingHelper()
-    {
-        if (m_helper)
-            m_helper->Finish();
-    }
-    ListingHelper(const ListingHelper &) = delete;
-    ListingHelper &operator=(const ListingHelper &) = delete;
-    std::shared_ptr<detail::DeviceHelper> get()
-    {
-        if (!m_tried) {
-            m_tried = true;
-            m_helper = detail::DeviceHelper::Start();
-        }
-        return m_helper;
-    }
+Probe probeOfAnswer(const devcall::Answer &a)
+{
+    block::ProbeResult r;
+    r.type = a.texts[0];
+    r.label = a.texts[1];
+    r.partUuid = a.texts[2];
+    r.partType = a.texts[3];
+    r.ptUuid = a.texts[4];
+    return fromBlockProbe(r);
+}
 
-private:
-    bool m_tried = false;
-    std::shared_ptr<detail::DeviceHelper> m_helper;
+// What one listing asks the device-call helper about a node.
+struct NodeAsk {
+    QString node;
+    QString probeKey;  // the key to probe for; empty when known or running
+    QString layoutKey; // a disk's key whose table to read; empty when known
+    std::vector<devcall::Region> regions; // the areas of its partitions (a disk's)
 };
 
-// A probe's result is in: whoever waits takes it; one a listing gave up on
-// is a late answer, which the next listing takes (from the running jobs).
-void storageProbeDone(const std::shared_ptr<StorageProbeJob> &job, Probe p)
+// Asks about a node: in a refresh (a session of the thread's limit), a
+// survey that opens the node, probes it as asked and reads the areas the
+// refresh reads (the engine's opens and reads take them from it); in a
+// plain listing, only the probe it needs.
+void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
 {
-    bool late = false;
+    StorageProbeCache &cache = storageProbeCache();
     {
-        std::lock_guard<std::mutex> jobLock(job->mutex);
-        job->result = std::move(p);
-        job->finished = true;
-        late = job->abandoned;
+        QMutexLocker lock(&cache.mutex);
+        if (!ask.probeKey.isEmpty()) {
+            cache.used.insert(ask.probeKey);
+            if (cache.known.contains(ask.probeKey) || cache.running.contains(ask.probeKey))
+                ask.probeKey.clear();
+        }
+        if (!ask.layoutKey.isEmpty() && cache.layouts.contains(ask.layoutKey))
+            ask.layoutKey.clear();
     }
-    job->done.notify_all();
-    if (late)
-        detail::markAnswered(job->disk, job->node);
-}
-
-// Starts the probe of a key unless it is known or running: in the listing's
-// helper process, or, where there is none, on a thread of this one.
-void storageStartProbe(const QString &key, const QString &node, const QString &disk, ListingHelper *helper)
-{
-    StorageProbeCache &cache = storageProbeCache();
-    QMutexLocker lock(&cache.mutex);
-    cache.used.insert(key);
-    if (cache.known.contains(key) || cache.running.contains(key))
+    if (!refresh && ask.probeKey.isEmpty())
         return;
-    auto job = std::make_shared<StorageProbeJob>();
-    job->node = node;
-    job->disk = disk;
-    job->started = std::chrono::steady_clock::now();
-    cache.running.insert(key, job);
-    if (const std::shared_ptr<detail::DeviceHelper> process = helper ? helper->get() : nullptr) {
-        devcall::Request request;
+    // A refresh that lists again (a lookup after the machine changed) reuses
+    // the surveys it has of nodes that need no new probe: a node that took
+    // another medium since is surveyed again when it is opened.
+    if (refresh && ask.probeKey.isEmpty() && ask.layoutKey.isEmpty() && session->SurveyOf(ask.node))
+        return;
+    devcall::Request request;
+    request.path = QFile::encodeName(ask.node).toStdString();
+    if (refresh) {
+        request.op = devcall::Op::Survey;
+        request.flags = devcall::kSurveyEdges | (ask.probeKey.isEmpty() ? 0 : devcall::kSurveyProbe) |
+                        (ask.layoutKey.isEmpty() ? 0 : devcall::kSurveyLayout);
+        request.regions = std::move(ask.regions);
+    } else {
         request.op = devcall::Op::Probe;
-        request.path = QFile::encodeName(node).toStdString();
-        countProbe();
-        const bool sent = process->Send(request, -1, [job](const devcall::Answer &a, int fd, bool lost) {
-            if (fd >= 0)
-                ::close(fd);
-            if (lost) {
-                // The helper went away (killed): the probe is made here after all.
-                std::thread([job] { storageProbeDone(job, probeNode(job->node, true, true)); }).detach();
-                return;
-            }
-            block::ProbeResult r;
-            r.type = a.texts[0];
-            r.label = a.texts[1];
-            r.partUuid = a.texts[2];
-            r.partType = a.texts[3];
-            r.ptUuid = a.texts[4];
-            storageProbeDone(job, fromBlockProbe(r));
-        });
-        if (sent)
-            return;
     }
-    std::thread([job] { storageProbeDone(job, probeNode(job->node, true, true)); }).detach();
+    if (!ask.probeKey.isEmpty())
+        countProbe();
+    const QString layoutKey = ask.layoutKey;
+    const bool layout = (request.flags & devcall::kSurveyLayout) != 0;
+    const std::shared_ptr<detail::HelperCall> call =
+        session->Send(ask.node, std::move(request), -1, [layoutKey, layout](detail::HelperCall &answered) {
+            if (!layout)
+                return;
+            block::TableLayout t;
+            t.opened = true;
+            t.style = answered.answer.tableStyle;
+            t.count = int(std::min<quint32>(answered.answer.tableCount, 1u << 16));
+            t.dynamic = answered.answer.tableDynamic;
+            StorageProbeCache &cache = storageProbeCache();
+            QMutexLocker lock(&cache.mutex);
+            cache.layouts.insert(layoutKey, t);
+        });
+    if (refresh)
+        session->KeepSurvey(ask.node, call);
+    if (!ask.probeKey.isEmpty()) {
+        QMutexLocker lock(&cache.mutex);
+        cache.running.insert(ask.probeKey, call);
+    }
 }
 
-// The result of a started probe; false when it did not end within its limit.
-bool storageFinishProbe(const QString &key, const QString &node, const QString &disk, Probe *out,
-                        ListingHelper *helper)
+// The result of a started probe; false when it did not end within its limit
+// or could not be made (no helper could be reached: the device could not
+// be read this time, and the next listing asks again).
+bool storageFinishProbe(detail::HelperSession *session, const QString &key, const QString &node, Probe *out)
 {
     StorageProbeCache &cache = storageProbeCache();
-    std::shared_ptr<StorageProbeJob> job;
+    std::shared_ptr<detail::HelperCall> call;
     {
         QMutexLocker lock(&cache.mutex);
         const auto known = cache.known.constFind(key);
@@ -610,34 +605,24 @@ bool storageFinishProbe(const QString &key, const QString &node, const QString &
             *out = *known;
             return true;
         }
-        job = cache.running.value(key);
+        call = cache.running.value(key);
     }
-    if (!job) {
-        storageStartProbe(key, node, disk, helper);
-        return storageFinishProbe(key, node, disk, out, helper);
-    }
-    std::unique_lock<std::mutex> jobLock(job->mutex);
-    // Waited for in short steps, so that a cancelled listing stops waiting.
-    const auto deadline = job->started + DeviceProbeTimeLimit();
-    while (!job->finished) {
-        const auto now = std::chrono::steady_clock::now();
-        if (DeviceListingCancelled())
-            return false;
-        if (now >= deadline) {
-            if (!job->abandoned) {
-                job->abandoned = true;
-                detail::markStuck(job->disk);
-            }
-            return false;
-        }
-        job->done.wait_until(jobLock, std::min(deadline, now + std::chrono::milliseconds(50)));
-    }
-    *out = job->result;
-    jobLock.unlock();
+    if (!call)
+        return false;
+    const detail::HelperSession::Outcome outcome = session->Wait(call, call->sent + DeviceProbeTimeLimit());
+    if (outcome == detail::HelperSession::Outcome::NotInTime)
+        return false;
     QMutexLocker lock(&cache.mutex);
+    if (cache.running.value(key) == call)
+        cache.running.remove(key);
+    if (outcome == detail::HelperSession::Outcome::Unreachable)
+        return false;
+    {
+        std::lock_guard<std::mutex> callLock(call->mutex);
+        *out = probeOfAnswer(call->answer);
+    }
     cache.known.insert(key, *out);
     cache.knownNode.insert(key, node);
-    cache.running.remove(key);
     return true;
 }
 
@@ -646,6 +631,8 @@ void storagePruneProbes()
 {
     StorageProbeCache &cache = storageProbeCache();
     QMutexLocker lock(&cache.mutex);
+    for (auto it = cache.layouts.begin(); it != cache.layouts.end();)
+        it = cache.used.contains(it.key()) ? std::next(it) : cache.layouts.erase(it);
     for (auto it = cache.known.begin(); it != cache.known.end();) {
         if (cache.used.contains(it.key())) {
             ++it;
@@ -841,9 +828,17 @@ bool hasLetter(const QString &identity)
     return names.letters.contains(identity);
 }
 
-QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, QList<bool> *diskResponsive)
+QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QList<bool> *diskResponsive)
 {
-    ListingHelper helper;
+    const QList<Disk> &disks = *disksOut;
+    // A refresh (a limit on the thread) surveys every device it lists in its
+    // session's helper; a plain listing probes in a session of its own.
+    detail::HelperSession *const threadSession = detail::HelperSession::OfThread();
+    std::unique_ptr<detail::HelperSession> ownSession;
+    if (!threadSession)
+        ownSession = std::make_unique<detail::HelperSession>();
+    detail::HelperSession *const session = threadSession ? threadSession : ownSession.get();
+    const bool refresh = threadSession != nullptr;
     dev_t rootDev = 0;
     bool haveRoot = false;
     for (const Mount &m : mounts) // the last mount on "/" is the visible one
@@ -876,15 +871,19 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
     for (const Disk &disk : disks) {
         perDisk.append(QList<Pending>());
         diskKeys.append(QString());
-        const QString diskKey = detail::diskKeyOfDevice(disk.dev);
-        const bool stuck = disk.dev != 0 && detail::isStuck(diskKey);
+        // A whole disk is its own disk: its key needs no look into sysfs.
+        const bool stuck = disk.dev != 0 && detail::isStuck(wholeDiskKey(disk.dev));
         diskStuck.append(stuck);
         if (disk.sysDir.isEmpty())
             continue;
+        // A partition's folder bears its disk's name ("sdb1", "loop3p1",
+        // "nvme0n1p2"): the disk's other folders are not looked into.
+        const QString diskName = disk.sysDir.mid(disk.sysDir.lastIndexOf('/') + 1);
         QStringList parts = sysSubfolders(disk.sysDir);
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
-                                       return !sysPathExists(disk.sysDir + "/" + n + "/partition");
+                                       return !n.startsWith(diskName) ||
+                                              !sysPathExists(disk.sysDir + "/" + n + "/partition");
                                    }),
                     parts.end());
         std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
@@ -894,11 +893,12 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         QString point;
         const int diskMount = findMount(disk.dev, &point);
         const bool diskMounted = diskMount >= 0;
+        NodeAsk diskAsk;
+        diskAsk.node = disk.info.node;
         if (disk.info.hasMedia && disk.dev != 0 &&
             !(diskMounted && isPackageImageFileSystem(mounts[diskMount].fsType))) {
             diskKeys.last() = storageIdentityKey(disk.info.node, disk.dev, disk.sysDir, disk.sysDir, diskMounted);
-            if (!stuck)
-                storageStartProbe(diskKeys.last(), disk.info.node, diskKey, &helper);
+            diskAsk.probeKey = diskAsk.layoutKey = diskKeys.last();
         }
         for (const QString &part : parts) {
             const QString partDir = disk.sysDir + "/" + part;
@@ -911,7 +911,20 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             p.v.info.identity = blockIdentity(p.v.dev, disk.sysDir, partDir, p.v.info.node);
             p.ownSysDir = partDir;
             perDisk.last().append(p);
+            // What the refresh reads of the partition through the disk: its
+            // boot sectors and the backups at its end.
+            if (p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
+                const auto edge = [&](quint32 sectors) {
+                    return quint32(std::min<quint64>({p.v.info.length, quint64(sectors) * disk.info.sectorSize,
+                                                     devcall::kMaxRead}));
+                };
+                diskAsk.regions.push_back({p.v.info.start, edge(devcall::kSurveyHeadSectors)});
+                const quint32 tail = edge(devcall::kSurveyTailSectors);
+                diskAsk.regions.push_back({p.v.info.start + p.v.info.length - tail, tail});
+            }
         }
+        if (!stuck && (!diskAsk.probeKey.isEmpty() || (refresh && disk.info.hasMedia && disk.dev != 0)))
+            storageAsk(session, refresh, diskAsk);
         for (Pending &p : perDisk.last()) {
             p.v.firstMount = findMount(p.v.dev, &p.v.info.mountPoint);
             const bool packageImage =
@@ -919,11 +932,13 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             if (disk.info.hasMedia && !packageImage) {
                 p.key = storageIdentityKey(p.v.info.node, p.v.dev, disk.sysDir, p.ownSysDir, p.v.firstMount >= 0);
                 if (!stuck)
-                    storageStartProbe(p.key, p.v.info.node, diskKey, &helper);
+                    storageAsk(session, refresh, NodeAsk{p.v.info.node, p.key, QString(), {}});
             }
         }
     }
 
+    for (int d = 0; d < disks.size(); ++d)
+        (*disksOut)[d].probeKey = diskKeys[d];
     QList<Volume> volumes;
     for (int d = 0; d < disks.size(); ++d) {
         const Disk &disk = disks[d];
@@ -932,11 +947,10 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             diskResponsive->append(responsive);
             continue;
         }
-        const QString diskKey = detail::diskKeyOfDevice(disk.dev);
         Probe diskProbe;
         bool diskProbed = false;
         if (!diskKeys[d].isEmpty()) {
-            diskProbed = !diskStuck[d] && storageFinishProbe(diskKeys[d], disk.info.node, diskKey, &diskProbe, &helper);
+            diskProbed = !diskStuck[d] && storageFinishProbe(session, diskKeys[d], disk.info.node, &diskProbe);
             responsive = diskProbed;
         }
         if (diskStuck[d])
@@ -974,7 +988,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             if (!p.key.isEmpty()) {
                 probed = p.key == diskKeys[d]
                     ? diskProbed
-                    : !diskStuck[d] && storageFinishProbe(p.key, v.info.node, diskKey, &pr, &helper);
+                    : !diskStuck[d] && storageFinishProbe(session, p.key, v.info.node, &pr);
                 if (p.key == diskKeys[d])
                     pr = diskProbe;
                 if (!probed) {
@@ -1111,7 +1125,7 @@ QString diskKeyOfDevice(dev_t dev)
     dev_t disk = dev;
     if (!sysDir.isEmpty() && sysPathExists(sysDir + "/partition"))
         parseDevNumber(readSysText(QFileInfo(sysDir).path() + "/dev"), &disk);
-    return QStringLiteral("d:%1:%2").arg(major(disk)).arg(minor(disk));
+    return wholeDiskKey(disk);
 }
 
 QString diskKeyOfNode(const QString &node)
@@ -1184,10 +1198,14 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     }
     auto listing = std::make_shared<StorageListing>();
     listing->fingerprint = fp;
+    // A refresh surveys its devices in its session's helper: the helper
+    // starts while sysfs is read.
+    if (detail::HelperSession *session = detail::HelperSession::OfThread())
+        session->Prestart();
     listing->disks = listDisks();
     const QList<Mount> mounts = readMounts();
     QList<bool> responsive;
-    listing->volumes = listVolumes(listing->disks, mounts, &responsive);
+    listing->volumes = listVolumes(&listing->disks, mounts, &responsive);
     for (int i = 0; i < listing->disks.size() && i < responsive.size(); ++i)
         listing->disks[i].info.responsive = responsive[i];
     storagePruneProbes();
@@ -1314,6 +1332,7 @@ void ForgetDevice(const QString &node)
         for (auto it = cache.knownNode.begin(); it != cache.knownNode.end();) {
             if (node.isEmpty() || it.value().startsWith(node)) {
                 cache.known.remove(it.key());
+                cache.layouts.remove(it.key());
                 it = cache.knownNode.erase(it);
             } else {
                 ++it;
@@ -1513,8 +1532,12 @@ QString DeviceIdentity(int fd)
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
         return {};
-    // The listing's form (blockIdentity), from the same sysfs tree.
+    // The listing's form (blockIdentity). The disk's sequence number comes
+    // from the descriptor itself (a partition's is its disk's), which costs
+    // no look into sysfs.
     const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    if (const quint64 seq = DiskSequence(fd); seq != 0 && !TestSettingIsSet(TestSetting::SysfsRoot))
+        return id + QStringLiteral("|s") + QString::number(seq);
     const QString ownDir = sysDirOfDev(st.st_rdev);
     QString diskDir = ownDir;
     if (!diskDir.isEmpty() && sysPathExists(diskDir + "/partition"))
@@ -1728,11 +1751,28 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
     Disk disk;
     if (!out || !findDisk(DiskNumberOfDevice(name), &disk))
         return false;
-    // The disk is read within the probe's time limit (by the device-call
+    // The table as the listing's survey read it, while the disk is as it was
+    // then; else read within the probe's time limit (by the device-call
     // helper: nothing of this process waits on a disk that stops answering),
     // and not at all while it does not answer.
     detail::DiskLayout layout;
-    if (!detail::LimitedLayout(disk.info.node, DeviceProbeTimeLimit(), &layout) || !layout.opened)
+    bool known = false;
+    if (!disk.probeKey.isEmpty() && disk.dev != 0) {
+        // The listing's key counts the disk's writes unless it was mounted.
+        const bool mounted = !disk.probeKey.contains(QLatin1String("|w"));
+        const QString key = storageIdentityKey(disk.info.node, disk.dev, disk.sysDir, disk.sysDir, mounted);
+        StorageProbeCache &cache = storageProbeCache();
+        QMutexLocker lock(&cache.mutex);
+        const auto it = cache.layouts.constFind(key);
+        if (it != cache.layouts.constEnd() && IsDeviceAnswering(disk.info.node)) {
+            layout.opened = true;
+            layout.style = it->style;
+            layout.count = it->count;
+            layout.dynamic = it->dynamic;
+            known = true;
+        }
+    }
+    if (!known && (!detail::LimitedLayout(disk.info.node, DeviceProbeTimeLimit(), &layout) || !layout.opened))
         return false;
     DiskProperties p;
     const QString &sys = disk.sysDir;

@@ -7,7 +7,7 @@
 // see only their own loop devices;
 // FM_SYSFS_ROOT reads the machine's disks from another sysfs tree;
 // FM_PROBE_TIME_LIMIT_MS sets how long one device's probe is waited for
-// during a listing (4000 ms by default).
+// during a listing (1000 ms by default).
 //
 // The disks and volumes are listed once and kept: lookups by name use that
 // listing while the machine's devices and mounts stay as they were, and a
@@ -115,10 +115,11 @@ QString ResolveDevicePath(const QString &name);
 
 // Disks that do not answer. A failing disk or a card reader can keep an
 // open, a length query or a read in the kernel for minutes; nothing that
-// lists the machine waits for that. A listing waits for each device's probe
-// up to DeviceProbeTimeLimit() (FM_PROBE_TIME_LIMIT_MS, 4000 ms by default)
-// and lists a disk whose probe did not answer as not answering
-// (`responsive` false). While a DeviceCallTimeLimit lives on a thread, every
+// lists the machine waits for that. A listing probes its devices side by
+// side, waits for each device's probe up to DeviceProbeTimeLimit()
+// (FM_PROBE_TIME_LIMIT_MS, 1000 ms by default) and lists a disk whose probe
+// did not answer as not answering (`responsive` false), as it lists one it
+// could not read because no device-call helper could be reached. While a DeviceCallTimeLimit lives on a thread, every
 // call made on that thread through RunDeviceCall (the engine's device
 // handles: open, length, sector size, read) runs on a thread of its own and
 // is waited for up to the limit; one that does not return in time fails with
@@ -151,11 +152,15 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
                          const std::function<void()> &discard = {});
 // The calls of the engine's device handles. Under this thread's limit each
 // is made by a helper process (fmdevcall, one per outermost limit, found in
-// the program folder) and waited for up to the limit: one that does not
-// answer in time fails with ETIMEDOUT, marks its disk as not answering, and
-// stays stuck in the helper, never in this process. Where the helper cannot
-// be started, a thread of this process makes the call (RunDeviceCall).
-// Without a limit they are made at once, on this thread.
+// the program folder; started again at most once when it fails) and waited
+// for up to the limit: one that does not answer in time fails with
+// ETIMEDOUT, marks its disk as not answering, and stays stuck in the helper,
+// never in this process. A refresh surveys each device it lists in one
+// request (open, measures and the areas a listing reads), and the calls on
+// that device are answered from the survey where it holds them. Where no
+// helper can be reached, the calls fail with ETIMEDOUT: none is made in
+// this process instead. Without a limit they are made at once, on this
+// thread.
 // Opens a node or file read-only (OpenLocalReadOnly) and measures it
 // (DeviceLength); false with errno set.
 bool LimitedOpen(const QString &node, int *fd, quint64 *length);
@@ -166,8 +171,12 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
 enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 // A measure of an open descriptor of `node`; `fallback` when it did not answer.
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback);
-// Device-call helpers this process started (tests count them).
+// Device-call helpers this process started, the requests sent to them, and
+// those of the requests that fetched what a survey did not hold (tests and
+// benchmarks count them).
 quint64 DeviceHelperStarts();
+quint64 DeviceHelperRequests();
+quint64 DeviceHelperMisses();
 // A read of a device in flight, from construction to destruction (the
 // engine's reads without a time limit: a scan's). A scan watches its reads
 // with StalledDeviceRead, since a thread stuck in the kernel cannot report.

@@ -1234,6 +1234,18 @@ Verze %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Do té doby můžete dál otevírat obrazy disků.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Načítá se seznam disků. Vaše volba se otevře, jakmile bude načten.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disk byl odpojen</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Vybraný disk nebo oddíl už není připojen, proto jej nelze prohledat. Připojte jej znovu a vyberte jej ještě jednou.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Indtil da kan du stadig åbne diskaftryk.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Disklisten indlæses. Det, du valgte, åbnes, så snart den er indlæst.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disken er fjernet</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Den disk eller partition, du valgte, er ikke længere tilsluttet og kan derfor ikke scannes. Tilslut den igen, og vælg den en gang til.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Bis dahin können Sie weiterhin Datenträgerabbilder öffnen.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Die Liste der Datenträger wird gelesen. Ihre Auswahl wird geöffnet, sobald sie gelesen ist.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Datenträger entfernt</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Der gewählte Datenträger oder die gewählte Partition ist nicht mehr angeschlossen und kann daher nicht gescannt werden. Schließen Sie ihn wieder an und wählen Sie ihn erneut aus.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

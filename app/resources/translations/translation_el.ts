@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Διαβάζεται η λίστα των δίσκων. Ό,τι επιλέξατε θα ανοίξει μόλις ολοκληρωθεί η ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Ο δίσκος αφαιρέθηκε</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Ο δίσκος ή το διαμέρισμα που επιλέξατε δεν είναι πλέον συνδεδεμένο, οπότε δεν μπορεί να σαρωθεί. Συνδέστε το ξανά και επιλέξτε το ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

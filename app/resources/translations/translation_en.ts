@@ -1234,6 +1234,18 @@ Version %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Until then you can still open disk images.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>The disk list is being read. What you chose opens as soon as it is read.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disk removed</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

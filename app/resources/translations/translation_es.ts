@@ -1234,6 +1234,18 @@ Versión %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Mientras tanto, puede abrir imágenes de disco.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Se está leyendo la lista de discos. Lo que ha elegido se abrirá en cuanto termine.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disco retirado</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>El disco o la partición que ha elegido ya no está conectado, por lo que no se puede analizar. Vuelva a conectarlo y elíjalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

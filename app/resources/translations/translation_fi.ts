@@ -1234,6 +1234,18 @@ Versio %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Sitä ennen voit yhä avata levykuvia.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Levyluetteloa luetaan. Valintasi avautuu heti, kun luettelo on luettu.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Levy irrotettu</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Valitsemasi levy tai osio ei ole enää liitettynä, joten sitä ei voi tarkistaa. Liitä se uudelleen ja valitse se vielä kerran.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>En attendant, vous pouvez toujours ouvrir des images disque.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>La liste des disques est en cours de lecture. Votre choix s’ouvrira dès qu’elle sera lue.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disque retiré</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Le disque ou la partition choisi n’est plus connecté et ne peut donc pas être analysé. Reconnectez-le, puis choisissez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

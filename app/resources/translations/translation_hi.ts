@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>तब तक आप डिस्क इमेज खोल सकते हैं।</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>डिस्क सूची पढ़ी जा रही है। सूची पढ़ते ही आपका चुना हुआ आइटम खुल जाएगा।</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>डिस्क हटा दी गई</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>आपकी चुनी हुई डिस्क या पार्टिशन अब जुड़ा नहीं है, इसलिए उसे स्कैन नहीं किया जा सकता। उसे फिर से जोड़ें और दोबारा चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

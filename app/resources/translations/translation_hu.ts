@@ -1234,6 +1234,18 @@ Verzió: %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Addig is megnyithat lemezképeket.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>A lemezek listájának beolvasása folyamatban. A választása megnyílik, amint a lista elkészül.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Lemez eltávolítva</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>A kiválasztott lemez vagy partíció már nincs csatlakoztatva, ezért nem vizsgálható. Csatlakoztassa újra, és válassza ki még egyszer.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

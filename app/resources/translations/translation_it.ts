@@ -1234,6 +1234,18 @@ Versione %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Nel frattempo puoi comunque aprire immagini disco.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>È in corso la lettura dell’elenco dei dischi. Ciò che ha scelto si aprirà non appena la lettura sarà terminata.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disco rimosso</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Il disco o la partizione scelti non sono più collegati, quindi non possono essere analizzati. Ricollegarli e sceglierli di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>それまでの間も、ディスクイメージを開くことはできます。</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>ディスクの一覧を読み込んでいます。読み込みが終わりしだい、選択した項目を開きます。</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>ディスクが取り外されました</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>選択したディスクまたはパーティションは接続されていないため、スキャンできません。もう一度接続してから、選択し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>그 전에도 디스크 이미지는 열 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>디스크 목록을 읽는 중입니다. 읽기가 끝나는 대로 선택한 항목이 열립니다.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>디스크가 분리됨</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>선택한 디스크나 파티션이 더 이상 연결되어 있지 않아 스캔할 수 없습니다. 다시 연결한 후 한 번 더 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

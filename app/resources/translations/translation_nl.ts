@@ -1234,6 +1234,18 @@ Versie %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Tot die tijd kunt u nog steeds schijfkopieën openen.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>De lijst met schijven wordt gelezen. Uw keuze wordt geopend zodra die is gelezen.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Schijf verwijderd</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>De gekozen schijf of partitie is niet meer aangesloten en kan daarom niet worden gescand. Sluit deze opnieuw aan en kies deze nogmaals.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

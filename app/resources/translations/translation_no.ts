@@ -1234,6 +1234,18 @@ Versjon %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Inntil da kan du fortsatt åpne diskbilder.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Disklisten leses. Det du valgte, åpnes så snart den er lest.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disken er fjernet</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Disken eller partisjonen du valgte, er ikke lenger tilkoblet og kan derfor ikke skannes. Koble den til igjen, og velg den på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Wersja %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Do tego czasu nadal możesz otwierać obrazy dysków.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Trwa odczytywanie listy dysków. Wybrany element otworzy się, gdy tylko lista zostanie odczytana.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Dysk odłączony</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Wybrany dysk lub partycja nie jest już podłączona, więc nie można jej przeskanować. Podłącz ją ponownie i wybierz jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Versão %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Enquanto isso, você ainda pode abrir imagens de disco.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>A lista de discos está a ser lida. O que escolheu abrirá assim que a leitura terminar.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disco removido</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>O disco ou a partição que escolheu já não está ligado, pelo que não pode ser analisado. Volte a ligá-lo e escolha-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

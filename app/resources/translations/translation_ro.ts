@@ -1234,6 +1234,18 @@ Versiunea %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Până atunci puteți deschide imagini de disc.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Lista discurilor se citește. Ce ați ales se va deschide imediat ce lista este citită.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disc îndepărtat</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Discul sau partiția aleasă nu mai este conectată, așa că nu poate fi scanată. Conectați-o din nou și alegeți-o încă o dată.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>А пока вы можете открывать образы дисков.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Читается список дисков. Выбранное откроется, как только список будет прочитан.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Диск отключён</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Выбранный диск или раздел больше не подключён, поэтому его нельзя просканировать. Подключите его снова и выберите ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

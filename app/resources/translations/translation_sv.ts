@@ -1234,6 +1234,18 @@ Version %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Till dess kan du fortfarande öppna diskavbilder.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Disklistan läses in. Det du valde öppnas så snart den har lästs in.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disken har tagits bort</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Disken eller partitionen du valde är inte längre ansluten och kan därför inte genomsökas. Anslut den igen och välj den en gång till.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

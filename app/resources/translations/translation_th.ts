@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>ระหว่างนี้คุณยังเปิดอิมเมจดิสก์ได้</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>กำลังอ่านรายการดิสก์ สิ่งที่คุณเลือกจะเปิดขึ้นทันทีที่อ่านเสร็จ</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>ดิสก์ถูกถอดออก</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>ดิสก์หรือพาร์ติชันที่คุณเลือกไม่ได้เชื่อมต่ออยู่แล้ว จึงสแกนไม่ได้ โปรดเชื่อมต่ออีกครั้งแล้วเลือกใหม่</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Sürüm %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>O zamana kadar disk imajlarını açabilirsiniz.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Disk listesi okunuyor. Seçtiğiniz öğe liste okunur okunmaz açılacak.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Disk çıkarıldı</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Seçtiğiniz disk veya bölüm artık bağlı değil, bu nedenle taranamıyor. Yeniden bağlayın ve bir kez daha seçin.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

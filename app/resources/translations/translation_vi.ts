@@ -1234,6 +1234,18 @@ Phiên bản %1</translation>
         <source>Until then you can still open disk images.</source>
         <translation>Trong lúc đó, bạn vẫn có thể mở ảnh đĩa.</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>Đang đọc danh sách ổ đĩa. Mục bạn chọn sẽ mở ngay khi đọc xong.</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>Đã rút ổ đĩa</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>Ổ đĩa hoặc phân vùng bạn chọn không còn được kết nối nên không thể quét. Hãy kết nối lại và chọn lại lần nữa.</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

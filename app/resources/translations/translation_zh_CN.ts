@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>在此之前，您仍可以打开磁盘镜像。</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>正在读取磁盘列表。读取完成后将立即打开您选择的项目。</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>磁盘已移除</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>您选择的磁盘或分区已不再连接，因此无法扫描。请重新连接后再选择一次。</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

@@ -1234,6 +1234,18 @@ Version %1</source>
         <source>Until then you can still open disk images.</source>
         <translation>在此之前，您仍可以開啟磁碟映像檔。</translation>
     </message>
+    <message>
+        <source>The disk list is being read. What you chose opens as soon as it is read.</source>
+        <translation>正在讀取磁碟清單。讀取完成後將立即開啟您選擇的項目。</translation>
+    </message>
+    <message>
+        <source>Disk removed</source>
+        <translation>磁碟已移除</translation>
+    </message>
+    <message>
+        <source>The disk or partition you chose is no longer attached, so it cannot be scanned. Attach it again and choose it once more.</source>
+        <translation>您選擇的磁碟或分割區已不再連接，因此無法掃描。請重新連接後再選擇一次。</translation>
+    </message>
 </context>
 <context>
     <name>MMessageDlg</name>

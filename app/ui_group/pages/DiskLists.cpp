@@ -1,11 +1,15 @@
 #include "DiskLists.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "FmIconViewLayout.h"
@@ -120,12 +124,142 @@ void GroupNormalDiskList::removeItem(QWidget *item, bool deleteIt)
 
 void GroupNormalDiskList::clearItems()
 {
+    // What is shown now, for the rebuild's finish to keep places by.
+    m_shown.clear();
+    for (int i = 0; i < m_list->layout()->count(); ++i) {
+        QWidget *widget = m_list->layout()->itemAt(i)->widget();
+        if (!widget || (!m_items.contains(widget) && !m_placeholders.contains(widget)))
+            continue;
+        m_shown.append({widget->property("fmTileKey").toString(), widget->size()});
+    }
     for (QWidget *item : qAsConst(m_items)) {
         m_list->layout()->removeWidget(item);
         item->hide();
         item->deleteLater();
     }
     m_items.clear();
+    for (QWidget *place : qAsConst(m_placeholders)) {
+        m_list->layout()->removeWidget(place);
+        place->hide();
+        place->deleteLater();
+    }
+    m_placeholders.clear();
+}
+
+void GroupNormalDiskList::setTileKey(QWidget *item, const QString &key)
+{
+    if (item)
+        item->setProperty("fmTileKey", key);
+}
+
+int GroupNormalDiskList::emptyPlaces() const { return int(m_placeholders.size()); }
+
+bool GroupNormalDiskList::pointerOverPage() const
+{
+    // The page the group lies on (a tile moving anywhere on it moves under
+    // a pointer there), else the window.
+    const QWidget *page = this;
+    while (page->parentWidget() && !page->inherits("TabPageBase"))
+        page = page->parentWidget();
+    return page->isVisible() && page->rect().contains(page->mapFromGlobal(QCursor::pos()));
+}
+
+void GroupNormalDiskList::finishItems()
+{
+    const QList<Place> shown = m_shown;
+    m_shown.clear();
+    if (shown.isEmpty() || !pointerOverPage()) {
+        arrange(m_items, {});
+        return;
+    }
+    QHash<QString, QWidget *> byKey;
+    for (QWidget *item : qAsConst(m_items)) {
+        const QString key = item->property("fmTileKey").toString();
+        if (!key.isEmpty() && !byKey.contains(key))
+            byKey.insert(key, item);
+    }
+    QList<QWidget *> order;
+    QList<QSize> sizes;
+    QSet<QWidget *> placed;
+    for (const Place &place : shown) {
+        QWidget *item = place.key.isEmpty() ? nullptr : byKey.value(place.key);
+        if (item && placed.contains(item))
+            item = nullptr;
+        if (item)
+            placed.insert(item);
+        order.append(item);
+        sizes.append(place.size);
+    }
+    for (QWidget *item : qAsConst(m_items)) {
+        if (placed.contains(item))
+            continue;
+        order.append(item);
+        sizes.append(QSize());
+    }
+    // An empty place with nothing after it moves nothing: it closes at once.
+    while (!order.isEmpty() && !order.last()) {
+        order.removeLast();
+        sizes.removeLast();
+    }
+    arrange(order, sizes);
+}
+
+void GroupNormalDiskList::arrange(const QList<QWidget *> &order, const QList<QSize> &sizes)
+{
+    QLayout *layout = m_list->layout();
+    for (QWidget *item : qAsConst(m_items))
+        layout->removeWidget(item);
+    for (QWidget *place : qAsConst(m_placeholders)) {
+        layout->removeWidget(place);
+        place->hide();
+        place->deleteLater();
+    }
+    m_placeholders.clear();
+    QList<QWidget *> items;
+    for (int i = 0; i < order.size(); ++i) {
+        QWidget *widget = order[i];
+        if (!widget) {
+            widget = new QWidget(m_list);
+            widget->setObjectName(QStringLiteral("emptyTilePlace"));
+            widget->setFixedSize(sizes.value(i));
+            m_placeholders.append(widget);
+            if (m_list->isVisible())
+                widget->show();
+        } else {
+            items.append(widget);
+        }
+        layout->addWidget(widget);
+    }
+    m_items = items;
+    m_list->updateGeometry();
+    if (m_placeholders.isEmpty()) {
+        if (m_closeTimer)
+            m_closeTimer->stop();
+        return;
+    }
+    // The places close once the pointer has left the page.
+    if (!m_closeTimer) {
+        m_closeTimer = new QTimer(this);
+        m_closeTimer->setInterval(300);
+        connect(m_closeTimer, &QTimer::timeout, this, [this] {
+            if (!pointerOverPage())
+                closeEmptyPlaces();
+        });
+    }
+    m_closeTimer->start();
+}
+
+void GroupNormalDiskList::closeEmptyPlaces()
+{
+    if (!m_placeholders.isEmpty())
+        arrange(m_items, {});
+}
+
+void GroupNormalDiskList::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (!pointerOverPage())
+        closeEmptyPlaces();
 }
 
 // ---------------------------------------------------------------- GroupUsbDisk

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLayout;
+class QTimer;
 class QPushButton;
 class QFrame;
 
@@ -28,8 +29,19 @@ public:
     QString title() const;
     void addItem(QWidget *item);
     void removeItem(QWidget *item, bool deleteIt);
+    // A page rebuilding its tiles (a new device list) clears them, adds the
+    // new ones and then finishes: while the pointer is over the page, a
+    // tile that stays keeps its place, one that left leaves an empty place
+    // of its size, and new ones come after, so nothing moves under the
+    // pointer; once the pointer leaves the page, the empty places close.
+    // Tiles are matched by their key (setTileKey: the record's key).
     void clearItems();
+    void finishItems();
+    static void setTileKey(QWidget *item, const QString &key);
+    // The tiles in the order shown (empty places aside).
     const QList<QWidget *> &items() const { return m_items; }
+    // Empty places left by tiles that went.
+    int emptyPlaces() const;
     QPushButton *refreshButton() const { return m_refresh; }
     void retranslateUi();
 
@@ -37,8 +49,23 @@ signals:
     void clickedRefresh();
     void clickedSelectFile();
 
+protected:
+    void leaveEvent(QEvent *event) override;
+
 private:
+    struct Place {
+        QString key; // empty for an empty place
+        QSize size;
+    };
+    // Puts the tiles in the layout in this order (null: an empty place of that size).
+    void arrange(const QList<QWidget *> &order, const QList<QSize> &sizes);
+    void closeEmptyPlaces();
+    bool pointerOverPage() const;
+
     QList<QWidget *> m_items;
+    QList<QWidget *> m_placeholders;
+    QList<Place> m_shown; // what the last finished rebuild showed, in order
+    QTimer *m_closeTimer = nullptr;
     QLabel *m_title;
     QPushButton *m_refresh;
     QWidget *m_splitter;

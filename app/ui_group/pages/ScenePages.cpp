@@ -42,6 +42,7 @@ DiskItem *partitionTile(QWidget *parent, const SdkWrapper::PartitionInfo *partit
     auto *item = new DiskItem(parent, style);
     item->setStorageUnit(partition);
     item->setScanType(scanType);
+    GroupNormalDiskList::setTileKey(item, SdkWrapper::placeKey(partition->unit));
     return item;
 }
 } // namespace
@@ -85,6 +86,7 @@ void TabPageQuickScan::refreshContent()
         m_partitionGroup->addItem(item);
         connect(item, &DiskItemBase::onClickPartitions, this, &TabPageBase::onClickPartitions);
     }
+    m_partitionGroup->finishItems();
     if (m_partitionGroup->items().isEmpty()) {
         m_partitionGroup->hide();
         return;
@@ -143,6 +145,7 @@ void TabPageRecycleBin::refreshContent()
         connect(item, &DiskItemBase::onClickPartitions, this, &TabPageRecycleBin::onClickPartitionsSlots);
         ++count;
     }
+    m_partitionGroup->finishItems();
     if (count == 0) {
         m_partitionGroup->hide();
         return;
@@ -241,6 +244,7 @@ void TabPageFormat::fill(GroupNormalDiskList *group, const QList<const SdkWrappe
         connect(item, &DiskItemBase::onClickPartitions, this, &TabPageFormat::onClickPartitionsSlot);
         group->addItem(item);
     }
+    group->finishItems();
 }
 
 void TabPageFormat::refreshContent()
@@ -362,10 +366,12 @@ void TabPageDeepRecoveryLite::refreshContent()
         entry->setScanType(ScanType_Raw);
         connect(entry, &DiskWithPartition::onSelected, this, &TabPageDeepRecoveryLite::onDiskChecked);
         m_buttons->addButton(entry->radioButton());
+        GroupNormalDiskList::setTileKey(entry, SdkWrapper::placeKey(d->unit));
         m_group->addItem(entry);
         if (!m_selected)
             m_selected = entry;
     }
+    m_group->finishItems();
     m_selected->setChecked(true);
 }
 
@@ -429,6 +435,7 @@ void TabPageDiskHexViewer::refreshContent()
         connect(item, &DiskItemBase::onClickPartitions, this, &TabPageDiskHexViewer::SlotOnClickPartitions);
         m_partitions->addItem(item);
     }
+    m_partitions->finishItems();
     m_disks->clearItems();
     const auto disks = diskRecords();
     m_disks->setHeader(counted(tr("disk list"), disks.size()), true, false);
@@ -438,8 +445,10 @@ void TabPageDiskHexViewer::refreshContent()
         row->setScanType(ScanType_Feature);
         row->setButtonText(tr("view data"));
         connect(row, &DiskItemHorizBar::onClick, this, &TabPageDiskHexViewer::SlotOnClickDisk);
+        GroupNormalDiskList::setTileKey(row, SdkWrapper::placeKey(d->unit));
         m_disks->addItem(row);
     }
+    m_disks->finishItems();
 }
 
 void TabPageDiskHexViewer::SlotOnClickPartitions(QList<const SdkWrapper::PartitionInfo *> partitions, MScanType)

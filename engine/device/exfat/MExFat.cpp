@@ -165,18 +165,13 @@ bool ReadBackupBootSector(IMDevice *device, quint32 *clusterSize, quint64 *start
 {
     if (!device || !device->IsPartition())
         return false;
-    const quint64 size = qMax<quint32>(device->GetSectorSize(), 512);
-    for (quint64 index = 0; index < 30; ++index) {
-        QByteArray sector;
-        if (!ReadSector0(device, index * size, &sector))
-            continue;
-        if (CheckBootSector(device, reinterpret_cast<const quint8 *>(sector.constData())) &&
-            Outputs(device, sector, clusterSize, startOffset, volumeBytes)) {
-            device->SetBootSectorOverride(sector.constData(), sector.size(), 1);
-            return true;
-        }
-    }
-    return false;
+    return MFAT::TakeLeadingSector(device, 30, [&](const QByteArray &sector) {
+        if (!CheckBootSector(device, reinterpret_cast<const quint8 *>(sector.constData())) ||
+            !Outputs(device, sector, clusterSize, startOffset, volumeBytes))
+            return false;
+        device->SetBootSectorOverride(sector.constData(), sector.size(), 1);
+        return true;
+    });
 }
 
 bool IsEntryTypeValid(const MByteView &entries, bool strict)

@@ -69,6 +69,11 @@ QString DecodeShortNameBytes(const QByteArray &bytes);
 bool CheckBootSector32(IMDevice *device, const quint8 *sector);
 bool ReadBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
 bool ReadBackupBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
+// Hands the device's first `count` sectors to `take` in order until it
+// takes one (returns true); true then. They are read as one piece (while the
+// machine is listed, one read of its survey instead of one a sector), and
+// one by one when that fails (a damaged sector among them).
+bool TakeLeadingSector(IMDevice *device, quint32 count, const std::function<bool(const QByteArray &sector)> &take);
 bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
 bool VerifyFat16BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
                            MDeviceGeometry *out);

@@ -244,13 +244,24 @@ bool ReadBackupBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *sta
 {
     if (!device || !device->IsPartition())
         return false;
+    return TakeLeadingSector(device, 30, [&](const QByteArray &sector) {
+        return CheckBootSector32(device, reinterpret_cast<const quint8 *>(sector.constData())) &&
+               InstallFat32(device, sector, 1, clusterSize, startOffset, volumeBytes);
+    });
+}
+
+bool TakeLeadingSector(IMDevice *device, quint32 count, const std::function<bool(const QByteArray &sector)> &take)
+{
     const quint32 sectorSize = qMax<quint32>(device->GetSectorSize(), 512);
-    for (quint64 index = 0; index < 30; ++index) {
+    QByteArray run(int(count * sectorSize), '\0');
+    const bool whole = device->Read(0, run.data(), quint32(run.size()), 0, true);
+    for (quint32 index = 0; index < count; ++index) {
         QByteArray sector;
-        if (!ReadSector(device, index * sectorSize, &sector))
+        if (whole)
+            sector = run.mid(int(index * sectorSize), int(sectorSize));
+        else if (!ReadSector(device, quint64(index) * sectorSize, &sector))
             continue;
-        if (CheckBootSector32(device, reinterpret_cast<const quint8 *>(sector.constData())) &&
-            InstallFat32(device, sector, 1, clusterSize, startOffset, volumeBytes))
+        if (take(sector))
             return true;
     }
     return false;

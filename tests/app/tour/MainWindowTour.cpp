@@ -94,6 +94,20 @@ FM_TOUR_WINDOW(refresh_wait_dialog)
     return new MRefeshDevicesDlg(nullptr);
 }
 
+// A click on a tile while the list is read waits for it, and the box says so.
+FM_TOUR_WINDOW(refresh_wait_dialog_kept_click)
+{
+    auto *box = new MRefeshDevicesDlg(nullptr);
+    box->setText(MMainDialog::deferredClickText());
+    return box;
+}
+
+// The disk of a click that waited for the list went meanwhile.
+FM_TOUR_WINDOW(gone_click_box)
+{
+    return MMainDialog::makeGoneClickBox(nullptr);
+}
+
 FM_TOUR_WINDOW(main_menu)
 {
     return new MainMenu(nullptr);
