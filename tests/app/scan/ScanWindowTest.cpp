@@ -35,6 +35,7 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
+#include "MWaitDialogs.h"
 #include "MScanDialog.h"
 #include "FmRecyclerMultiColumnListView.h"
 #include "FmRecyclerTreeView.h"
@@ -931,6 +932,82 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     EXPECT_EQ(w.foundFileCount(), found);
     EXPECT_EQ(fileNodeCount(w.allFilesManager()), found) << "results kept after stop";
     EXPECT_TRUE(w.findChild<QLabel *>("ScanFinishImage")->isVisibleTo(&w));
+}
+
+// Stop and Home on a scan that takes longer to come back than the wait box
+// used to wait: the engine is held in a report for 8 seconds (as a large
+// volume's last pass or a slow disk that still answers holds it), no read is
+// in flight. Nothing is left behind: Stop keeps the window and what was found;
+// Home goes home once the scan has ended. Meanwhile the box says the scan is
+// finishing and offers no way to leave it.
+TEST(ScanWindow, StopAndHomeWaitForAScanThatIsSlowToEnd)
+{
+    REQUIRE_DISK();
+    constexpr int kHeldMs = 8000;
+    for (const char *button : {"StopButton", "HomeButton"}) {
+        SCOPED_TRACE(button);
+        const bool stop = QByteArray(button) == "StopButton";
+        ScanReportGate gate;
+        MScanDialog w;
+        const auto letGo = qScopeGuard([&] { gate.release(); });
+        w.show();
+        bool ended = false, home = false, threadEndedAtHome = false;
+        QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+        QObject::connect(&w, &MScanDialog::returnedHome, [&] {
+            home = true;
+            threadEndedAtHome = w.GetmScanThread() && w.GetmScanThread()->isFinished();
+        });
+        gate.attach(w.callback(), [records = 0](qint32 code, const void *) mutable {
+            return code == MEvent_RecordAdded && ++records == 2;
+        });
+        ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
+        ASSERT_TRUE(waitFor([&] { return (gate.held() && w.foundFileCount() > 0) || ended; }, 60000));
+        ASSERT_FALSE(ended) << "the scan ended before it could be held";
+        clearLog();
+
+        // What the wait box shows while it waits.
+        bool leaveOffered = false;
+        QString note;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible()) {
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible())
+                        leaveOffered = true;
+                    if (auto *n = box->findChild<QLabel *>("Note"); n && n->isVisible())
+                        note = n->text();
+                }
+        });
+        watch.start(100);
+        QTimer::singleShot(kHeldMs, [&] { gate.release(); });
+        QElapsedTimer clock;
+        clock.start();
+        // "Confirm stop" and "Return to home page" are the boxes' Cancel buttons.
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+        QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton);
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+        const qint64 waited = clock.elapsed();
+        watch.stop();
+
+        EXPECT_GE(waited, kHeldMs - 500) << "the box did not wait for the scan";
+        EXPECT_FALSE(logged("left behind")) << "a scan whose disk answers was left behind";
+        EXPECT_FALSE(leaveOffered) << "the box offered to leave a scan whose disk answers";
+        EXPECT_TRUE(note.contains("finishing")) << note.toStdString();
+        EXPECT_FALSE(w.isScanRunning());
+        if (stop) {
+            EXPECT_FALSE(home) << "Stop went home";
+            EXPECT_TRUE(w.isVisible());
+            ASSERT_TRUE(waitFor([&] { return w.scanFinished(); }, 10000));
+            const int found = w.foundFileCount();
+            EXPECT_GT(found, 0);
+            EXPECT_EQ(fileNodeCount(w.allFilesManager()), found) << "results kept after stop";
+            EXPECT_TRUE(w.findChild<QLabel *>("ScanFinishImage")->isVisibleTo(&w));
+        } else {
+            EXPECT_TRUE(home);
+            EXPECT_TRUE(threadEndedAtHome) << "the window went home before its scan ended";
+            EXPECT_FALSE(w.isVisible());
+        }
+    }
 }
 
 TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
