@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -922,9 +923,19 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
     ASSERT_TRUE(w.isScanRunning()) << "the scan ended before it could be stopped";
+    // The prompt warns with the high-risk picture: what is not found yet stays lost.
+    QImage icon;
+    QTimer::singleShot(100, [&] {
+        if (auto *box = qobject_cast<MMessageDlg *>(QApplication::activeModalWidget()))
+            if (auto *image = box->findChild<QLabel *>("Image"))
+                icon = image->pixmap(Qt::ReturnByValue).toImage();
+    });
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
     QTest::mouseClick(w.findChild<QPushButton *>("StopButton"), Qt::LeftButton);
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+    const QImage highRisk = QPixmap(":/images/note/high_risk.png").toImage();
+    ASSERT_FALSE(highRisk.isNull());
+    EXPECT_EQ(icon, highRisk) << "the Stop prompt shows another picture (or none)";
     EXPECT_FALSE(w.isScanRunning()) << "Stop returned before the scan thread ended";
     const int found = w.foundFileCount();
     EXPECT_GT(found, 0);
@@ -2794,7 +2805,7 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
             scantest::SetEntryDates(entry, scantest::FatDate(2095, 7, 4));
     });
     QString why;
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT16});
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32});
     ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
     w.show();
@@ -2815,6 +2826,75 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
     for (const char *name : {"DCIM", "Docs"})
         EXPECT_TRUE(changeDateCell(&w, name).startsWith("2095-07-04 "))
             << name << ": " << changeDateCell(&w, name).toStdString();
+}
+
+// A FAT32 card whose root entry "NODATE.TXT" stores month 0 and day 0
+// ("2100-00-00", which the calendar would roll back to 30 November 2099)
+// beside one that stores no date at all: the list, the preview pane, the
+// Modified Date filter and the sort by change date treat both alike, as
+// files without a date.
+TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const UtcForTheCase utc;
+    QTemporaryDir dir;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"notes.txt", now}, {"older.txt", now - 400 * 86400}, {"nodate.txt", now}, {"missing.txt", now}});
+    scantest::PatchRootEntries(image, [](uchar *entry) {
+        if (std::memcmp(entry, "NODATE  TXT", 11) == 0)
+            scantest::SetEntryDates(entry, scantest::FatDate(2100, 0, 0));
+        else if (std::memcmp(entry, "MISSING TXT", 11) == 0)
+            scantest::SetEntryDates(entry, 0);
+    });
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32});
+    ASSERT_TRUE(unit) << why.toStdString();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, unit));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileSystemMgr *m = w.allFilesManager();
+    FileNodeFT *notes = findByName(m, "notes.txt", false);
+    ASSERT_TRUE(notes && notes->parent);
+    showFolderRows(&w, notes->parent, "notes.txt");
+
+    // The list: no date in the change date column, and, newest first, after
+    // every dated file with the other one that has none.
+    for (const char *name : {"nodate.txt", "missing.txt"})
+        EXPECT_EQ(changeDateCell(&w, name).toStdString(), "") << name;
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    rows->sortByColumn(3, 2);
+    w.resultPane()->updateNow();
+    QStringList order;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        order << m->nodeName(rows->nodeAt(row)).toLower();
+    ASSERT_EQ(order.size(), 4) << order.join(", ").toStdString();
+    EXPECT_EQ(order.mid(0, 2).join(", ").toStdString(), "notes.txt, older.txt") << order.join(", ").toStdString();
+
+    // The preview pane: no change date row.
+    ASSERT_TRUE(clickRow(&w, findByName(m, "nodate.txt", false)));
+    auto *changed = w.findChild<QLabel *>("PreviewChangeTimeText");
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->isVisibleTo(&w)) << changed->text().toStdString();
+
+    // The Modified Date filter over every date FAT can hold: the dated files.
+    bool applied = false;
+    QObject guard;
+    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    MFilter *filter = w.resultFilter();
+    filter->dateFrom = QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    filter->dateTo = QDateTime(QDate(2107, 12, 31), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+    emit filter->dataChange();
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    QStringList names;
+    for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
+        names << w.searchManager()->nodeName(n).toLower();
+    names.sort();
+    EXPECT_EQ(names.join(", ").toStdString(), "notes.txt, older.txt");
 }
 
 int main(int argc, char **argv)
