@@ -1338,6 +1338,19 @@ void MScanDialog::Exit()
     m_fileServer->stop();
 }
 
+MMessageDlg *MScanDialog::makeStopPrompt(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->hideCloseButton();
+    box->setTitle(tr("Stop prompt"));
+    // What is not found yet stays lost: the high-risk warning.
+    box->setIcon(":/images/note/high_risk.png");
+    box->setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
+                       "you sure to stop?"),
+                    tr("Confirm stop"), tr("Continue scanning"));
+    return box;
+}
+
 MMessageDlg *MScanDialog::makeClosePrompt(QWidget *parent)
 {
     auto *box = new MMessageDlg(parent);
@@ -2402,13 +2415,8 @@ void MScanDialog::on_StopButton_clicked()
     const auto stoppable = [this] { return m_rescanPending || (isScanRunning() && !m_scanFinished); };
     if (!stoppable())
         return;
-    MMessageDlg box(this);
-    box.hideCloseButton();
-    box.setTitle(tr("Stop prompt"));
-    box.setIcon(":/images/note/high_risk.png");
-    box.setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
-                      "you sure to stop?"),
-                   tr("Confirm stop"), tr("Continue scanning"));
+    std::unique_ptr<MMessageDlg> owned(makeStopPrompt(this));
+    MMessageDlg &box = *owned;
     bool confirmed = false;
     if (auto *stop = box.findChild<QPushButton *>("Cancel"))
         connect(stop, &QPushButton::clicked, &box, [&confirmed] { confirmed = true; });

@@ -93,8 +93,10 @@ public:
     // highlighted list row of the shown content (list mode only).
     QSet<MFileID> recoverCandidates() const;
 
-    // The box asked before a running scan is closed, and the menu of one
-    // found item (owned by the window; the caller shows and deletes them).
+    // The boxes asked before a running scan is stopped or closed, and the
+    // menu of one found item (owned by the window; the caller shows and
+    // deletes them).
+    static MMessageDlg *makeStopPrompt(QWidget *parent);
     static MMessageDlg *makeClosePrompt(QWidget *parent);
     // Asked before a disk listed as not responding is scanned: true to scan it anyway.
     static bool askScanOfSilentDisk(QWidget *parent);

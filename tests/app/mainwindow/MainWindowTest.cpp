@@ -1710,67 +1710,93 @@ bool scanReadWaits(const QString &node)
 } // namespace
 
 // A deep scan of a disk listed as not responding: the user is asked first
-// (going back starts nothing). The scan's reads never come back; Stop, then
-// "Confirm stop", still brings the home page back within seconds, with a
-// close button on the wait box meanwhile, and the scan's thread (stuck in the
-// kernel) is left behind. When the disk answers at last the thread ends.
+// (going back starts nothing). The scan's reads never come back. After Stop,
+// then "Confirm stop", the wait box offers "Leave the scan and go home" once
+// the read has been away for five seconds: the user takes it, or, with a read
+// limit of eight seconds, the box leaves the scan by itself at that limit.
+// Either way the home page is back and the scan's thread (stuck in the
+// kernel) is left behind. The window then goes with the main window: its
+// thread, let go when the disk answers at last, ends on what it was left
+// (under AddressSanitizer, nothing of the window is read after it went), and
+// that is let go too.
 TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIsBack)
 {
     FM_REQUIRE_ROOT();
     ASSERT_TRUE(scantest::Engine::ok);
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
-    fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
-    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
-    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
-        readLimit("FM_SCAN_READ_LIMIT_MS");
-    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
-    qputenv("FM_SCAN_READ_LIMIT_MS", "3600000"); // only Stop ends this scan
-    MMainDialog::setScanLauncher(nullptr);
+    const struct {
+        const char *name;
+        const char *readLimitMs;
+        bool userLeaves;
+    } cases[] = {{"the user leaves it", "3600000", true}, {"the read limit leaves it", "8000", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+        ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
+            readLimit("FM_SCAN_READ_LIMIT_MS");
+        qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+        qputenv("FM_SCAN_READ_LIMIT_MS", c.readLimitMs);
+        MMainDialog::setScanLauncher(nullptr);
 
-    MMainDialog w;
-    showWindow(w);
-    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
-    const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
-    ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
+        QPointer<QThread> scanThread;
+        {
+            MMainDialog w;
+            showWindow(w);
+            QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+            const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
+            ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
 
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
-    w.onClickDisk(disk, ScanType_Deep);
-    EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
+            w.onClickDisk(disk, ScanType_Deep);
+            EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
 
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
-    w.onClickDisk(disk, ScanType_Deep);
-    MScanDialog *scan = w.scanDialog();
-    ASSERT_NE(scan, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
+            w.onClickDisk(disk, ScanType_Deep);
+            MScanDialog *scan = w.scanDialog();
+            ASSERT_NE(scan, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
+            scanThread = scan->GetmScanThread();
 
-    // Stop: "Confirm stop" is the box's Cancel button.
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-    bool closeOffered = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<MReturnHomepageDlg *>(top))
-                if (auto *close = box->findChild<QPushButton *>("CloseButton"); close && close->isVisible())
-                    closeOffered = true;
-    });
-    watch.start(100);
-    QElapsedTimer timer;
-    timer.start();
-    scan->findChild<QPushButton *>("StopButton")->click();
-    const qint64 stopMs = timer.elapsed();
-    watch.stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
-        << "the home page did not come back";
-    EXPECT_TRUE(closeOffered) << "the wait box had no close button";
-    EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
-    EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
-    std::cout << "[ stuck ] Stop to the home page: " << stopMs << " ms" << std::endl;
-
-    // The disk answers: the left thread ends, and the engine lets go of it.
-    ASSERT_TRUE(stuck.Answer());
-    EXPECT_TRUE(MScanDialog::endScansForShutdown(60000)) << "the scan did not end once the disk answered";
-    relist(w, {"/nonexistent-fm-main-window-drive"});
+            // Stop: "Confirm stop" is the box's Cancel button.
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+            QString offered;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                        if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                            offered = leave->text();
+                            if (c.userLeaves)
+                                leave->click();
+                        }
+            });
+            watch.start(100);
+            QElapsedTimer timer;
+            timer.start();
+            scan->findChild<QPushButton *>("StopButton")->click();
+            const qint64 stopMs = timer.elapsed();
+            watch.stop();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+                << "the home page did not come back";
+            EXPECT_EQ(offered, "Leave the scan and go home") << "the wait box offered no way out";
+            EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
+            EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
+            std::cout << "[ stuck ] " << c.name << ": Stop to the home page in " << stopMs << " ms" << std::endl;
+            ASSERT_TRUE(scanThread && scanThread->isRunning());
+        }
+        // The windows are gone; the disk answers: the left thread ends, and
+        // what it ran on is let go.
+        ASSERT_TRUE(stuck.Answer());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scanThread.isNull(); }, 60000))
+            << "the left scan did not end or was not let go once the disk answered";
+        // The engine lets go of the disk before it is taken down.
+        MMainDialog after;
+        showWindow(after);
+        relist(after, {"/nonexistent-fm-main-window-drive"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+    }
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
