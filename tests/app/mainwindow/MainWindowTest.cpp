@@ -1334,12 +1334,19 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
 {
     FM_REQUIRE_ROOT();
     FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
     ASSERT_TRUE(scantest::Engine::ok);
     const QString image = m_dir.path() + "/gap.img";
-    ASSERT_EQ(fmtest::Run("truncate", {"-s", "48M", image}), 0);
-    ASSERT_EQ(fmtest::Run("sh", {"-c", "echo 'start=2048, size=20480, type=c' | sfdisk -q \"$0\"", image}), 0);
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "128M", image}), 0);
+    // A volume, and after it a gap of 9 MiB: a small block beside the volume's on the deep page.
+    ASSERT_EQ(fmtest::Run("sh", {"-c", "echo 'start=2048, size=241664, type=c' | sfdisk -q \"$0\"", image}), 0);
+    ASSERT_EQ(fmtest::Run("mkfs.vfat", {"-F", "32", "--offset=2048", "-n", "DATA", image, "120832"}), 0);
     Detach detach{plugLoopDisk(image)};
     ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
+    // Some kernels make no partition node on "losetup -P"; the volume needs one.
+    const QString name = QFileInfo(detach.node).fileName();
+    if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+        fmtest::Run("partx", {"-a", detach.node});
     MMainDialog w;
     showWindow(w);
     SdkWrapper *sdk = SdkWrapper::instance();
@@ -1390,6 +1397,46 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
         EXPECT_TRUE(names.contains(translated)) << names.join(" | ").toStdString();
         EXPECT_FALSE(names.contains("free space")) << names.join(" | ").toStdString();
     }
+
+    // In the languages whose words for it are long, the free-space name of
+    // the quick page's tile and of the deep page's block shows whole, or cut
+    // with "…" and whole as its tooltip, never cut off at its edge.
+    for (const char *tag : {"el", "ru", "vi"}) {
+        SCOPED_TRACE(tag);
+        int language = -1;
+        for (int id = 0; id < 25 && language < 0; ++id) {
+            QtHelper::SetLanguageID(id, false);
+            if (MLanguage::instance()->locale().name().startsWith(tag))
+                language = id;
+        }
+        ASSERT_GE(language, 0);
+        emit MLanguage::instance()->languageChange();
+        const QString name = QCoreApplication::translate("SdkWrapper", "free space");
+        for (TabButton tab : {TabBtn_QuickScan, TabBtn_DeepRecovery}) {
+            w.SwitchTabPage(tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            int seen = 0;
+            for (QLabel *label : w.currentPage()->findChildren<QLabel *>()) {
+                if (label->text() != name || !label->isVisible())
+                    continue;
+                ++seen;
+                auto *elided = qobject_cast<MElidedLabel *>(label);
+                const int room = label->contentsRect().width();
+                const int need = label->fontMetrics().horizontalAdvance(name);
+                if (need <= room)
+                    continue;
+                ASSERT_TRUE(elided) << label->objectName().toStdString() << " cuts \"" << name.toStdString()
+                                    << "\" at its edge: " << need << " px in " << room;
+                EXPECT_TRUE(elided->shownText().endsWith(QStringLiteral("…"))) << elided->shownText().toStdString();
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(elided->shownText()), room);
+                EXPECT_EQ(label->toolTip(), name);
+            }
+            EXPECT_GT(seen, 0) << "no free-space name shown on page " << int(tab);
+        }
+    }
+    QtHelper::SetLanguageID(1, false);
+    emit MLanguage::instance()->languageChange();
     EXPECT_LE(lists, 1 + deviceEvents) << "the language change listed the devices again";
 }
 
