@@ -2858,7 +2858,7 @@ Version %1</translation>
     </message>
     <message>
         <source>error title</source>
-        <translation>error title</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The device has no medium. Please connect it and try again.</source>
@@ -2866,7 +2866,7 @@ Version %1</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please select the storage path of the disk image file!</source>
@@ -3103,11 +3103,11 @@ Version %1</translation>
     </message>
     <message>
         <source>error title</source>
-        <translation>error title</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -3115,11 +3115,11 @@ Version %1</translation>
     </message>
     <message>
         <source>image had loaded already</source>
-        <translation>image had loaded already</translation>
+        <translation>This image is already loaded.</translation>
     </message>
     <message>
         <source>image format error</source>
-        <translation>image format error</translation>
+        <translation>This is not a readable disk image.</translation>
     </message>
 </context>
 <context>

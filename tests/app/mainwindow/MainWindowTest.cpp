@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QStyle>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QDir>
@@ -36,6 +37,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <iostream>
 #include <memory>
@@ -89,6 +92,7 @@
 #include "ScenePages.h"
 #include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
+#include "TabPageRecovFromMirror.h"
 #include "WindowWatcher.h"
 #include "MessageDialog.h"
 #include "StartupOption.h"
@@ -783,6 +787,56 @@ TEST_F(MainWindowTest, CrashTestOkEndsTheProcessWithANewDump)
     QFile dump(m_program + "/" + dumps[0]);
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_TRUE(dump.readAll().startsWith("FMDUMP 1\nsignal 8\n")) << "a division by zero (SIGFPE)";
+}
+
+// "Open image file" given a path that holds no image (a pipe): the refusal
+// comes in an error box titled and answered in the user's language, as the
+// other error boxes are, not under the keys of its texts.
+TEST_F(MainWindowTest, TheImageRefusalBoxSpeaksTheUsersLanguage)
+{
+    const QString pipe = m_dir.path() + "/not-an-image";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    TabPageRecovFromMirror page;
+    TabPageRecovFromMirror::askImageFile = [&](TabPageRecovFromMirror *) { return pipe; };
+    const auto restore = qScopeGuard([] {
+        TabPageRecovFromMirror::askImageFile = nullptr;
+        QtHelper::SetLanguageID(1, false);
+        emit MLanguage::instance()->languageChange();
+    });
+    const struct {
+        const char *tag, *title, *button, *says;
+    } languages[] = {{"en", "Error", "OK", "is a pipe, not a disk image"},
+                     {"de", "Fehler", "OK", "ist eine Pipe"},
+                     {"fr", "Erreur", "OK", "est un tube"}};
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.tag);
+        int language = -1;
+        for (int id = 0; id < 25 && language < 0; ++id) {
+            QtHelper::SetLanguageID(id, false);
+            if (MLanguage::instance()->locale().name().startsWith(l.tag))
+                language = id;
+        }
+        ASSERT_GE(language, 0);
+        emit MLanguage::instance()->languageChange();
+        QString title, button, text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            title = box->findChild<QLabel *>("titleLabel")->text();
+            text = box->findChild<QLabel *>("content0")->text();
+            auto *main = box->findChild<QPushButton *>("mainBtn");
+            button = main->text();
+            main->click();
+        });
+        poll.start(50);
+        page.onClickedOpenOtherMirrors();
+        EXPECT_EQ(title.toStdString(), l.title);
+        EXPECT_EQ(button.toStdString(), l.button);
+        EXPECT_TRUE(text.contains(pipe) && text.contains(QString::fromUtf8(l.says))) << text.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, LanguageRowAndChoosingALanguage)
