@@ -55,11 +55,13 @@ QStringList pathLines(const QString &text, const QFontMetrics &metrics, int widt
             fit = start + 1; // a character wider than the room still takes a line
         int end = fit;
         if (fit < text.size()) {
-            // After a '/' where that leaves the line at least half full; a
-            // folder name longer than that is broken where the line ends.
-            const int slash = text.lastIndexOf(QLatin1Char('/'), fit - 1);
-            if (slash > start && metrics.horizontalAdvance(text.mid(start, slash + 1 - start)) >= width / 2)
-                end = slash + 1;
+            // After a '/' or a blank where that leaves the line at least half
+            // full; a name longer than that is broken where the line ends.
+            int gap = fit - 1;
+            while (gap > start && text.at(gap) != QLatin1Char('/') && text.at(gap) != QLatin1Char(' '))
+                --gap;
+            if (gap > start && metrics.horizontalAdvance(text.mid(start, gap + 1 - start)) >= width / 2)
+                end = gap + 1;
         }
         lines << text.mid(start, end - start);
         start = end;

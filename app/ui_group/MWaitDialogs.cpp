@@ -81,6 +81,7 @@ MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCall
     // the disk stopped answering, the way out.
     auto *extra = new QVBoxLayout;
     extra->setSpacing(10);
+    extra->setContentsMargins(20, 0, 20, 0);
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("Note"));
     m_note->setAlignment(Qt::AlignCenter);

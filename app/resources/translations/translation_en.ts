@@ -1416,6 +1416,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Nothing to recover</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1476,6 +1480,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Returning to the homepage, please wait...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>The scan is finishing the step it is on. On a large or slow disk this can take a while.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>The disk has stopped answering, so the scan cannot finish until it answers again.</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1930,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Scan anyway</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Leave the scan and exit</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Leave the scan and go home</translation>
     </message>
 </context>
 <context>

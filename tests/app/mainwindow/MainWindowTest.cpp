@@ -2165,6 +2165,19 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
             QApplication::processEvents();
             note("scan window", CutTexts(&scan));
         }
+        // The wait after Stop, Home or Exit offering to leave a scan whose
+        // disk stopped answering.
+        for (const char *leave : {"Leave the scan and go home", "Leave the scan and exit"}) {
+            MReturnHomepageDlg wait(nullptr, 0, nullptr, false, nullptr);
+            wait.findChild<QTimer *>()->stop();
+            wait.setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
+                          ":/images/stop_scan.png");
+            wait.watchReads(QCoreApplication::translate("MScanDialog", leave), 5000, 30000);
+            wait.showStage(MReturnHomepageDlg::Stage::ReadAway);
+            wait.show();
+            QApplication::processEvents();
+            note(QString("wait box (%1)").arg(leave), CutTexts(&wait));
+        }
         {
             // The preview's failure panel over a tile as small as the scan
             // window's pane and as the preview window's, in each of its lines.

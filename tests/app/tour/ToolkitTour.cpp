@@ -11,7 +11,9 @@
 #include "MScanNotices.h"
 #include "MMessageDlg.h"
 #include "MWaitDialogs.h"
+#include "MLanguage.h"
 #include "MWin.h"
+#include "QtHelper.h"
 #include "MessageDialog.h"
 #include "ShadowDialogBase.h"
 #include "Tour.h"
@@ -195,6 +197,24 @@ FM_TOUR_WINDOW(wait_stop_scan_disk_silent)
     d->setTexts(QStringLiteral("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
     d->watchReads(QStringLiteral("Leave the scan and go home"), 5000, 30000);
     d->showStage(MReturnHomepageDlg::Stage::ReadAway);
+    return d;
+}
+
+// The same in Greek, whose words for it are among the longest.
+FM_TOUR_WINDOW(wait_stop_scan_disk_silent_el)
+{
+    for (int id = 0; id < 25; ++id) {
+        QtHelper::SetLanguageID(id, false);
+        if (MLanguage::instance()->locale().name().startsWith(QLatin1String("el")))
+            break;
+    }
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    d->findChild<QTimer *>()->stop();
+    d->setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
+                QStringLiteral(":/images/stop_scan.png"));
+    d->watchReads(QCoreApplication::translate("MScanDialog", "Leave the scan and go home"), 5000, 30000);
+    d->showStage(MReturnHomepageDlg::Stage::ReadAway);
+    QtHelper::SetLanguageID(1, false);
     return d;
 }
 
