@@ -257,7 +257,8 @@ public:
     explicit LeftScan(std::unique_ptr<ScanLink> link) : m_link(std::move(link))
     {
         connect(m_link->thread(), &QThread::finished, this, &QObject::deleteLater);
-        if (m_link->thread()->isFinished())
+        // Its end may have come before the connection (deleting waits for it).
+        if (!m_link->thread()->isRunning())
             deleteLater();
     }
 
@@ -1238,7 +1239,7 @@ bool MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const 
     wait.exec();
     m_waitBox = nullptr;
     m_modalChild = nullptr;
-    return !wait.leftBehind();
+    return !(wait.leftBehind() && m_scanThread && m_scanThread->isRunning());
 }
 
 void MScanDialog::leaveScanBehind()
@@ -2336,8 +2337,8 @@ void MScanDialog::on_HomeButton_clicked()
         return;
     }
     m_returningHome = true;
-    if (!cancelAndWait(true, tr("Returning to the homepage, please wait..."), QStringLiteral(":/images/return_home.png"),
-                       tr("Leave the scan and go home")))
+    if (!cancelAndWait(true, tr("Returning to the homepage, please wait..."),
+                       QStringLiteral(":/images/return_home.png"), tr("Leave the scan and go home")))
         leaveScanBehind();
     undarkenOwner();
     returnHomeNow();
