@@ -1813,6 +1813,44 @@ struct UtcForTheCase {
     std::unique_ptr<fmtest::RestoredEnv> keep = std::make_unique<fmtest::RestoredEnv>("TZ");
 };
 
+// The names (lower case, sorted) the Modified Date filter from `from` to the
+// end of `to` lets through; "(not applied)" when the filter did not answer.
+QString modifiedDateHits(MScanDialog *w, QDate from, QDate to)
+{
+    bool applied = false;
+    QObject guard;
+    QObject::connect(w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    MFilter *filter = w->resultFilter();
+    filter->dateFrom = QDateTime(from, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    filter->dateTo = QDateTime(to, QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+    emit filter->dataChange();
+    if (!waitFor([&] { return applied; }, 10000))
+        return QStringLiteral("(not applied)");
+    QStringList names;
+    for (FileNodeFT *n : *w->searchManager()->topLevelNodes())
+        names << w->searchManager()->nodeName(n).toLower();
+    names.sort();
+    return names.join(", ");
+}
+
+// Scans a card image in the shown window and turns the list on; false (the
+// failure noted) when the image cannot be opened or its scan does not end.
+bool scanCardInList(MScanDialog *w, const QString &image, int fsType)
+{
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {fsType});
+    EXPECT_TRUE(unit) << why.toStdString();
+    if (!unit)
+        return false;
+    w->show();
+    if (!scanAndWait(w, unit)) {
+        ADD_FAILURE() << "the scan of " << image.toStdString() << " did not end";
+        return false;
+    }
+    QTest::mouseClick(w->findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    return true;
+}
+
 // Closes every "choose files first" prompt that shows, counting them.
 struct PromptCloser {
     int shown = 0;
@@ -2745,12 +2783,8 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
             GTEST_SKIP() << why.toStdString();
         FAIL() << why.toStdString();
     }
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_ExFAT});
-    ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, unit));
-    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_ExFAT));
     FileNodeFT *folder = findByName(w.allFilesManager(), "100CANON", true);
     ASSERT_TRUE(folder) << "the folder dated 2095 is listed";
     // The list: the change date column, and the sort by it (newest first).
@@ -2771,18 +2805,7 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
 
     // The Modified Date filter over July 2095: the two files written then,
     // the one deleted in its live folder included.
-    bool applied = false;
-    QObject guard;
-    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
-    MFilter *filter = w.resultFilter();
-    filter->dateFrom = QDateTime(QDate(2095, 7, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    filter->dateTo = QDateTime(QDate(2095, 7, 31), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
-    emit filter->dataChange();
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    QSet<QString> names;
-    for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
-        names.insert(w.searchManager()->nodeName(n).toLower());
-    EXPECT_EQ(names, QSet<QString>({"img_0002.jpg", "gone.txt"}));
+    EXPECT_EQ(modifiedDateHits(&w, QDate(2095, 7, 1), QDate(2095, 7, 31)).toStdString(), "gone.txt, img_0002.jpg");
 }
 
 // A FAT16 card whose folders a device with a fast clock dated in 2095: the
@@ -2804,13 +2827,8 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
         if (entry[11] & 0x10)
             scantest::SetEntryDates(entry, scantest::FatDate(2095, 7, 4));
     });
-    QString why;
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32});
-    ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, unit));
-    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_FAT16));
     FileSystemMgr *m = w.allFilesManager();
     FileNodeFT *notes = findByName(m, "notes.txt", false);
     ASSERT_TRUE(notes && notes->parent);
@@ -2850,13 +2868,8 @@ TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
         else if (std::memcmp(entry, "MISSING TXT", 11) == 0)
             scantest::SetEntryDates(entry, 0);
     });
-    QString why;
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32});
-    ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, unit));
-    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_FAT32));
     FileSystemMgr *m = w.allFilesManager();
     FileNodeFT *notes = findByName(m, "notes.txt", false);
     ASSERT_TRUE(notes && notes->parent);
@@ -2882,19 +2895,7 @@ TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
     EXPECT_FALSE(changed->isVisibleTo(&w)) << changed->text().toStdString();
 
     // The Modified Date filter over every date FAT can hold: the dated files.
-    bool applied = false;
-    QObject guard;
-    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
-    MFilter *filter = w.resultFilter();
-    filter->dateFrom = QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    filter->dateTo = QDateTime(QDate(2107, 12, 31), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
-    emit filter->dataChange();
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    QStringList names;
-    for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
-        names << w.searchManager()->nodeName(n).toLower();
-    names.sort();
-    EXPECT_EQ(names.join(", ").toStdString(), "notes.txt, older.txt");
+    EXPECT_EQ(modifiedDateHits(&w, QDate(1980, 1, 1), QDate(2107, 12, 31)).toStdString(), "notes.txt, older.txt");
 }
 
 int main(int argc, char **argv)
