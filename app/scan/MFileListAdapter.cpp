@@ -156,8 +156,11 @@ void MFileListAdapter::bindCell(QWidget *cell, int row, int column)
         if (!keysOf(n, &keys)) {
             label->setText(dash);
         } else {
+            // 0 is a time the record does not have (none stored, or none a
+            // calendar holds): no date, rather than 1970's first second.
             const qint64 t = column == 2 ? keys.createTime : keys.changeTime;
-            label->setText(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            label->setText(t == 0 ? QString()
+                                  : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         }
         break;
     case 4: {

@@ -1,5 +1,6 @@
 #include "MRecoveryFinishDlg.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("contentContainer"));
-    content->setFixedHeight(100);
+    content->setMinimumHeight(100); // more for a long save path
     auto *contentRow = new QHBoxLayout(content);
     contentRow->setSpacing(16);
     contentRow->setContentsMargins(40, 20, 40, 14);
@@ -56,8 +57,13 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     text->addWidget(firstLine);
     m_path = label(content, "Path");
     m_path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_path->setWordWrap(true);
+    m_path->setTextFormat(Qt::PlainText);
+    m_path->installEventFilter(this); // laid out anew for the room it gets
     text->addWidget(m_path);
+    m_leftovers = label(content, "RemovedLeftovers");
+    m_leftovers->setWordWrap(true);
+    m_leftovers->hide();
+    text->addWidget(m_leftovers);
     text->addStretch();
     contentRow->addLayout(text, 1);
     column->addWidget(content);
@@ -111,7 +117,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                   QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
-                                 "QLabel#Path, QLabel#NotRecoveredNames { color: #888888; }"
+                                 "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers { color: #888888; }"
                                  "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"
                                  "QLabel#ViewNote, QLabel#NameOnly { color: #111111; }"));
     QMetaObject::connectSlotsByName(this);
@@ -125,7 +131,45 @@ void MRecoveryFinishDlg::setResult(qint64 count, qint64 bytes, const QString &sa
     if (auto *files = findChild<QLabel *>(QStringLiteral("TotalSizeText")))
         files->setText(count == 1 ? tr("file, Total size (") : tr("files, Total size ("));
     m_totalSize->setText(QtHelper::FormatSize(bytes, true));
-    update();
+    m_pathRoom = -1;
+    layoutPath();
+}
+
+void MRecoveryFinishDlg::layoutPath()
+{
+    const int room = m_path->contentsRect().width();
+    if (room <= 0 || room == m_pathRoom)
+        return;
+    m_pathRoom = room;
+    bool cut = false; // the tooltip holds it whole either way
+    const QStringList lines =
+        recoveryui::wrapPath(tr("Save path: ") + m_savePath, m_path->font(), room, kPathLines, &cut);
+    m_path->setText(lines.join(QLatin1Char('\n')));
+    m_path->setToolTip(m_savePath);
+    // Grown by a line or two, the dialog takes the room it needs (once the
+    // layout that gave the label its width is done).
+    if (sizeHint().height() > height()) {
+        setMaximumHeight(qMax(maximumHeight(), sizeHint().height()));
+        QMetaObject::invokeMethod(this, [this] { adjustSize(); }, Qt::QueuedConnection);
+    }
+}
+
+bool MRecoveryFinishDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_path && event->type() == QEvent::Resize)
+        layoutPath();
+    return MDialogFrame::eventFilter(watched, event);
+}
+
+void MRecoveryFinishDlg::setRemovedLeftovers(int count)
+{
+    if (count <= 0)
+        return;
+    m_leftovers->setText(
+        tr("Unfinished files of an earlier, interrupted recovery removed from the save folder: %1").arg(count));
+    m_leftovers->show();
+    setMaximumHeight(qMax(maximumHeight(), sizeHint().height()));
+    adjustSize();
 }
 
 void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
@@ -210,11 +254,6 @@ void MRecoveryFinishDlg::on_ViewButton_clicked()
 
 void MRecoveryFinishDlg::paintEvent(QPaintEvent *)
 {
-    const QString full = tr("Save path: ") + m_savePath;
-    const QString shown = recoveryui::elideMiddle(full, m_path->font(), m_path->width() - 10);
-    if (m_path->text() != shown)
-        m_path->setText(shown);
-    m_path->setToolTip(m_savePath);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

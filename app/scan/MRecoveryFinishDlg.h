@@ -30,6 +30,9 @@ public:
     // them), so none was written: the dialog says so and why.
     void setNameOnly(qint64 count);
     static QString nameOnlyText(qint64 count);
+    // The run removed `count` unfinished files that earlier, interrupted
+    // runs had left in the save folder: the dialog says so.
+    void setRemovedLeftovers(int count);
     CloseReason closeReason() const { return m_closeReason; }
     // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
     static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
@@ -40,8 +43,13 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The save path in up to kPathLines lines of the room the label has, cut
+    // in its middle only when it needs more (whole in its tooltip).
+    static constexpr int kPathLines = 3;
+    void layoutPath();
     // "Recovery incomplete": title, window title and the warning picture.
     void markIncomplete();
     QLabel *m_count;
@@ -52,6 +60,8 @@ private:
     QLabel *m_leftOutNames;
     QLabel *m_viewNote;
     QLabel *m_nameOnly;
+    QLabel *m_leftovers;
     QString m_savePath;
+    int m_pathRoom = -1; // the width the path was laid out for
     CloseReason m_closeReason = Other;
 };

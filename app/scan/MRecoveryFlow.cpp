@@ -205,6 +205,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
         outcome.chosenFiles = list.size();
         outcome.failedFiles = progress.failedFiles;
         outcome.notRecovered = progress.failedFiles.size() + progress.notStartedCount;
+        outcome.removedLeftovers = progress.removedLeftovers;
         if (outcome.errorCode <= 0) {
             MRecoveryFinishDlg finish(parent);
             track.finishDialog = &finish;
@@ -213,6 +214,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
             if (outcome.notRecovered > 0)
                 finish.setNotRecovered(outcome.notRecovered, outcome.failedFiles);
             finish.setNameOnly(outcome.nameOnlyFiles);
+            finish.setRemovedLeftovers(outcome.removedLeftovers);
             finish.adjustSize();
             if (parent)
                 finish.move(parent->mapToGlobal(parent->rect().center()) - finish.rect().center());

@@ -47,6 +47,8 @@ struct RecoverOutcome {
     // Chosen files the engine lists by name only (no data found for them):
     // never on the recovery list, never counted in what it promises.
     qint64 nameOnlyFiles = 0;
+    // Unfinished files of earlier, interrupted runs the run removed.
+    int removedLeftovers = 0;
 };
 
 // While a recovery dialog runs, the scan window can tell (its update prompt

@@ -239,6 +239,7 @@ void MRecoveryProcessDlg::slotRecoverFinish()
     finishedCount = int(m_job->completedFiles);
     failedFiles = m_job->failedFiles;
     notStartedCount = m_job->notStarted;
+    removedLeftovers = m_job->removedLeftovers;
     m_finished = true;
     close();
 }

@@ -46,6 +46,8 @@ public:
     // the source), and never tried (the run stopped or ended early).
     QStringList failedFiles;
     qint64 notStartedCount = 0;
+    // Unfinished files of earlier, interrupted runs the run removed.
+    int removedLeftovers = 0;
     QString savePath() const { return m_savePath; }
 
     // The close prompt, set up but not shown (caller owns it).

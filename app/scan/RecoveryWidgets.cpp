@@ -42,6 +42,48 @@ QString elideMiddle(const QString &text, const QFont &font, int width)
     return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, qMax(width, 20));
 }
 
+namespace {
+QStringList pathLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    int start = 0;
+    while (start < text.size()) {
+        int fit = start;
+        while (fit < text.size() && metrics.horizontalAdvance(text.mid(start, fit + 1 - start)) <= width)
+            ++fit;
+        if (fit == start)
+            fit = start + 1; // a character wider than the room still takes a line
+        int end = fit;
+        if (fit < text.size()) {
+            // After a '/' or a blank where that leaves the line at least half
+            // full; a name longer than that is broken where the line ends.
+            int gap = fit - 1;
+            while (gap > start && text.at(gap) != QLatin1Char('/') && text.at(gap) != QLatin1Char(' '))
+                --gap;
+            if (gap > start && metrics.horizontalAdvance(text.mid(start, gap + 1 - start)) >= width / 2)
+                end = gap + 1;
+        }
+        lines << text.mid(start, end - start);
+        start = end;
+    }
+    return lines;
+}
+} // namespace
+
+QStringList wrapPath(const QString &text, const QFont &font, int width, int maxLines, bool *cut)
+{
+    const QFontMetrics metrics(font);
+    width = qMax(width, 20);
+    QStringList lines = pathLines(text, metrics, width);
+    *cut = lines.size() > qMax(maxLines, 1);
+    // Cut from the middle until the rest fits: the start and the run's own
+    // folder at the end stay readable.
+    for (int budget = width * maxLines; *cut && lines.size() > maxLines && budget > 0;
+         budget -= metrics.averageCharWidth())
+        lines = pathLines(elideMiddle(text, font, budget), metrics, width);
+    return lines;
+}
+
 QString actionButtonStyle(const QString &selector, bool withDisabled)
 {
     QString s = QStringLiteral("%1 { padding-left: 15px; padding-right: 15px; border: none; border-radius: 4px;"

@@ -19,6 +19,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = QString()
 QFrame *titleBar(QWidget *parent, const char *name, const QString &title, const QMargins &margins);
 // The text as it is when it fits `width`, else cut in the middle with "...".
 QString elideMiddle(const QString &text, const QFont &font, int width);
+// A path in lines of at most `width` pixels, each broken after a '/' or a
+// blank (or, where that would leave the line less than half full, where it
+// ends), at most maxLines of them; a path that needs more loses its middle
+// to "…" and *cut is set.
+QStringList wrapPath(const QString &text, const QFont &font, int width, int maxLines, bool *cut);
 // A short stylesheet for the green action buttons.
 QString actionButtonStyle(const QString &selector, bool withDisabled);
 

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 
@@ -140,6 +141,132 @@ QList<MScanDialog *> &scanWindows()
 }
 } // namespace
 
+// The scan thread's side of the window: the callback the engine holds, the
+// devices and the type of the scan, and the way to the window, through which
+// every report and signal of the scan passes. A window that goes while its
+// scan is left behind in a read (a disk that stopped answering) cuts that
+// way; the thread then finishes on the link alone once the read comes back.
+class MScanDialog::ScanLink : public MScanEventSink {
+public:
+    explicit ScanLink(MScanDialog *window) : m_window(window), m_callback(this), m_thread(this, &ScanLink::run) {}
+    // The thread has ended, or never began (the window waits for it, or the
+    // link was kept until it ended).
+    ~ScanLink() override = default;
+    ScanLink(const ScanLink &) = delete;
+    ScanLink &operator=(const ScanLink &) = delete;
+
+    MCallBack *callback() { return &m_callback; }
+    MThread<ScanLink> *thread() { return &m_thread; }
+    // Set on the GUI thread before each start, read by the thread.
+    QList<IMDevice *> devices;
+    qint32 scanType = 8;
+
+    void AddFileToTempList(MFileID id) override
+    {
+        toWindow([id](MScanDialog *w) { w->AddFileToTempList(id); });
+    }
+    void OnScanProgress(MCallbackProgress *progress) override
+    {
+        if (!toWindow([progress](MScanDialog *w) { w->OnScanProgress(progress); }))
+            delete progress;
+    }
+    void SetScanType(qint32 type) override
+    {
+        toWindow([type](MScanDialog *w) { w->SetScanType(type); });
+    }
+    void OnIoError(IMDevice *device, quint32 error) override
+    {
+        toWindow([device, error](MScanDialog *w) { w->OnIoError(device, error); });
+    }
+
+    // GUI thread: nothing reaches the window any more once this returns. A
+    // call into it under way may wait for the GUI thread (a blocking signal),
+    // so events are handled until it has returned.
+    void cut()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_window = nullptr;
+        while (m_calls > 0) {
+            m_idle.wait_for(lock, std::chrono::milliseconds(10));
+            lock.unlock();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            lock.lock();
+        }
+    }
+
+private:
+    // The scan (scan thread).
+    void run()
+    {
+        toWindow([](MScanDialog *w) { emit w->scanBegin(); });
+        if (IMKrinto *root = MKrintoSDK::root())
+            root->Reset();
+        MKrintoSDK *sdk = MKrintoSDK::instance();
+        for (IMDevice *device : std::as_const(devices)) {
+            if (m_callback.IsCancelled())
+                break;
+            m_callback.SetScanFinished(false);
+            if (sdk) {
+                sdk->setScanTarget(device, scanType);
+                sdk->scan(&m_callback);
+            }
+            if (m_callback.IsCancelled())
+                continue;
+            // Every found record reaches the GUI before the end is reported.
+            toWindow([](MScanDialog *w) { w->waitUntilIntakeDrained(); });
+        }
+        toWindow([](MScanDialog *w) { emit w->extensionScan(); });
+        if (IMKrinto *root = MKrintoSDK::root())
+            root->StopOffice();
+        toWindow([](MScanDialog *w) { emit w->scanFinish(); });
+    }
+
+    // Runs `call` with the window unless the way was cut; false then.
+    template <class Call>
+    bool toWindow(Call call)
+    {
+        MScanDialog *window = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_window)
+                return false;
+            window = m_window;
+            ++m_calls;
+        }
+        call(window);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_calls;
+        }
+        m_idle.notify_all();
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    MScanDialog *m_window; // null once cut
+    int m_calls = 0;       // calls into the window under way
+    MCallBack m_callback;
+    MThread<ScanLink> m_thread;
+};
+
+// A link whose scan a gone window left behind, kept with the devices its read
+// runs on until the thread has ended (then the devices may be listed anew).
+class MScanDialog::LeftScan : public QObject {
+public:
+    explicit LeftScan(std::unique_ptr<ScanLink> link) : m_link(std::move(link))
+    {
+        connect(m_link->thread(), &QThread::finished, this, &QObject::deleteLater);
+        // Its end may have come before the connection (deleting waits for it).
+        if (!m_link->thread()->isRunning())
+            deleteLater();
+    }
+
+private:
+    SdkWrapper::DeviceHold m_hold; // let go last
+    std::unique_ptr<ScanLink> m_link;
+};
+
 MScanDialog::MScanDialog(QWidget *parent)
     : MWin(parent), ui(new Form), m_allFiles(new FileSystemMgr(this)), m_deleted(new FileSystemMgr(this)),
       m_search(new FileSystemMgr(this)), m_types(new FileTypeMgr(this)), m_panelTimer(new QTimer(this))
@@ -166,7 +293,8 @@ MScanDialog::MScanDialog(QWidget *parent)
     clearPreviewPane(); // opened before any click, it says what it is for
     ui->PlayButton->hide();
 
-    m_callback = new MCallBack(this);
+    m_link = std::make_unique<ScanLink>(this);
+    m_callback = m_link->callback();
     ui->WaitImage->setCallBack(m_callback);
     connect(ui->PathFrame, &MPathFrame::pathChange, this, [this](FileNodeFT *node) {
         // A crumb of the path bar: that folder in the tree and the list.
@@ -218,17 +346,18 @@ MScanDialog::~MScanDialog()
     m_callback->Cancel();
     stopFetchScanResult();
     waitForThreads();
-    SdkWrapper::instance()->releaseDevices(this);
     if (m_scanLeftBehind && m_scanThread && m_scanThread->isRunning()) {
-        // Stuck in the kernel: what it runs on stays, so a read that comes
-        // back at last finds it (the shutdown ends the process before this).
-        m_scanThread = nullptr;
-        m_callback = nullptr;
+        // Stuck in the kernel: the thread finishes on its link, which stays
+        // with the devices it reads until then, once the read comes back.
+        m_link->cut();
+        new LeftScan(std::move(m_link));
     }
-    delete m_scanThread;
+    SdkWrapper::instance()->releaseDevices(this);
+    m_link.reset();
+    m_scanThread = nullptr;
+    m_callback = nullptr;
     delete m_filterThread;
-    m_scanThread = m_filterThread = nullptr;
-    delete m_callback;
+    m_filterThread = nullptr;
     delete ui;
 }
 
@@ -929,7 +1058,7 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
     m_scanType = type;
     m_threadScanType = type;
     if (!m_scanThread)
-        m_scanThread = new MThread<MScanDialog>(this, &MScanDialog::scanThreadRun, this);
+        m_scanThread = m_link->thread();
     ++m_pumpGeneration;
     scheduleFetch(100);
     // A scan left behind that came back at last is over.
@@ -939,37 +1068,14 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
+    m_link->devices = m_devices;
+    m_link->scanType = type;
     m_scanThread->start();
     m_reportInfo.collect();
     return true;
 }
 
 // ---- Scan thread -----------------------------------------------------------
-
-void MScanDialog::scanThreadRun()
-{
-    emit scanBegin();
-    if (IMKrinto *root = MKrintoSDK::root())
-        root->Reset();
-    MKrintoSDK *sdk = MKrintoSDK::instance();
-    for (IMDevice *device : std::as_const(m_devices)) {
-        if (m_callback->IsCancelled())
-            break;
-        m_callback->SetScanFinished(false);
-        if (sdk) {
-            sdk->setScanTarget(device, m_threadScanType);
-            sdk->scan(m_callback);
-        }
-        if (m_callback->IsCancelled())
-            continue;
-        // Every found record reaches the GUI before the end is reported.
-        waitUntilIntakeDrained();
-    }
-    emit extensionScan();
-    if (IMKrinto *root = MKrintoSDK::root())
-        root->StopOffice();
-    emit scanFinish();
-}
 
 void MScanDialog::waitUntilIntakeDrained()
 {
@@ -1112,18 +1218,28 @@ void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
     scanDevices(again, 9, tab);
 }
 
-bool MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const QString &image, int leaveAfterMs)
+bool MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const QString &image,
+                                const QString &leaveText)
 {
     m_callback->Cancel();
     stopFetchScanResult();
-    QThread *threads[2] = {m_scanThread, m_filterThread};
-    MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this, leaveAfterMs);
+    // A scan already left behind is not waited for again.
+    QThread *threads[2] = {m_scanLeftBehind ? nullptr : m_scanThread, m_filterThread};
+    MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this);
     wait.setTexts(text, image);
+    // A scan whose reads come back is waited for however long its last step
+    // takes; only one stuck in a read of a disk that stopped answering can
+    // be left behind.
+    const int limit = stalledReadLimitMs();
+    if (!m_scanLeftBehind)
+        wait.watchReads(leaveText, qMin(kLeaveOfferAfterMs, limit), limit);
     wait.centreOn(this, 10);
     m_modalChild = &wait;
+    m_waitBox = &wait;
     wait.exec();
+    m_waitBox = nullptr;
     m_modalChild = nullptr;
-    return !(m_scanThread && m_scanThread->isRunning());
+    return !(wait.leftBehind() && m_scanThread && m_scanThread->isRunning());
 }
 
 void MScanDialog::leaveScanBehind()
@@ -1148,7 +1264,8 @@ int MScanDialog::stalledReadLimitMs()
 
 void MScanDialog::checkStalledRead()
 {
-    if (m_scanLeftBehind || m_scanFinished || !isScanRunning())
+    // The wait after Stop, Home or Exit watches the reads itself.
+    if (m_scanLeftBehind || m_scanFinished || m_waitBox || !isScanRunning())
         return;
     const QString node = fmplat::StalledDeviceRead(std::chrono::milliseconds(stalledReadLimitMs()));
     if (node.isEmpty())
@@ -1213,13 +1330,26 @@ void MScanDialog::Exit()
     if (isScanRunning() || (m_filterThread && m_filterThread->isRunning())) {
         darkenOwner(this);
         if (!cancelAndWait(true, tr("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"),
-                           kStopLeaveAfterMs))
+                           tr("Leave the scan and exit")))
             leaveScanBehind();
         undarkenOwner();
         waitForThreads();
     }
     // Nothing is served to the preview worker once the program goes.
     m_fileServer->stop();
+}
+
+MMessageDlg *MScanDialog::makeStopPrompt(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->hideCloseButton();
+    box->setTitle(tr("Stop prompt"));
+    // What is not found yet stays lost: the high-risk warning.
+    box->setIcon(":/images/note/high_risk.png");
+    box->setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
+                       "you sure to stop?"),
+                    tr("Confirm stop"), tr("Continue scanning"));
+    return box;
 }
 
 MMessageDlg *MScanDialog::makeClosePrompt(QWidget *parent)
@@ -2207,19 +2337,8 @@ void MScanDialog::on_HomeButton_clicked()
         return;
     }
     m_returningHome = true;
-    m_callback->Cancel();
-    QThread *threads[2] = {m_scanThread, m_filterThread};
-    bool ended = true;
-    {
-        MReturnHomepageDlg wait(threads, 2, m_callback, true, this, kStopLeaveAfterMs);
-        wait.setTexts(tr("Returning to the homepage, please wait..."), ":/images/return_home.png");
-        wait.centreOn(this, 10);
-        m_modalChild = &wait;
-        wait.exec();
-        m_modalChild = nullptr;
-        ended = wait.threadsEnded();
-    }
-    if (!ended)
+    if (!cancelAndWait(true, tr("Returning to the homepage, please wait..."),
+                       QStringLiteral(":/images/return_home.png"), tr("Leave the scan and go home")))
         leaveScanBehind();
     undarkenOwner();
     returnHomeNow();
@@ -2297,13 +2416,8 @@ void MScanDialog::on_StopButton_clicked()
     const auto stoppable = [this] { return m_rescanPending || (isScanRunning() && !m_scanFinished); };
     if (!stoppable())
         return;
-    MMessageDlg box(this);
-    box.hideCloseButton();
-    box.setTitle(tr("Stop prompt"));
-    box.setIcon(":/images/note/medium_risk.png");
-    box.setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
-                      "you sure to stop?"),
-                   tr("Confirm stop"), tr("Continue scanning"));
+    std::unique_ptr<MMessageDlg> owned(makeStopPrompt(this));
+    MMessageDlg &box = *owned;
     bool confirmed = false;
     if (auto *stop = box.findChild<QPushButton *>("Cancel"))
         connect(stop, &QPushButton::clicked, &box, [&confirmed] { confirmed = true; });
@@ -2321,7 +2435,7 @@ void MScanDialog::on_StopButton_clicked()
         // A scan stuck in a read of a disk that stopped answering cannot end:
         // it is left behind, and the window goes home.
         leftBehind = !cancelAndWait(false, tr("Scan is stopping, please wait..."),
-                                    QStringLiteral(":/images/stop_scan.png"), kStopLeaveAfterMs);
+                                    QStringLiteral(":/images/stop_scan.png"), tr("Leave the scan and go home"));
         if (leftBehind)
             leaveScanBehind();
     }

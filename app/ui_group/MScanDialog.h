@@ -6,7 +6,7 @@
 // scan. Searches run on a worker over a copy of the candidates.
 //
 // Threads: the GUI thread owns every widget, node and counter; the scan
-// thread runs the engine's scan (scanThreadRun) and only reads the callback's
+// thread runs the engine's scan (ScanLink::run) and only reads the callback's
 // flags and the two queue sizes; the engine's tree builder thread appends
 // found ids to the intake queue under its mutex; the re-filter worker reads
 // only the copy it was handed.
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "DiskInfoForReport.h"
@@ -92,8 +93,10 @@ public:
     // highlighted list row of the shown content (list mode only).
     QSet<MFileID> recoverCandidates() const;
 
-    // The box asked before a running scan is closed, and the menu of one
-    // found item (owned by the window; the caller shows and deletes them).
+    // The boxes asked before a running scan is stopped or closed, and the
+    // menu of one found item (owned by the window; the caller shows and
+    // deletes them).
+    static MMessageDlg *makeStopPrompt(QWidget *parent);
     static MMessageDlg *makeClosePrompt(QWidget *parent);
     // Asked before a disk listed as not responding is scanned: true to scan it anyway.
     static bool askScanOfSilentDisk(QWidget *parent);
@@ -103,9 +106,11 @@ public:
     // releasing the engine under it).
     static bool endScansForShutdown(int waitMs);
     // How long a scan's read may stay away before the disk counts as having
-    // stopped answering, and how long Stop waits before leaving a stuck scan.
+    // stopped answering: the scan then ends, and Stop, Home and Exit leave it
+    // behind. After kLeaveOfferAfterMs (or that limit, if shorter) their wait
+    // offers to leave it at once.
     static int stalledReadLimitMs();
-    static constexpr int kStopLeaveAfterMs = 5000;
+    static constexpr int kLeaveOfferAfterMs = 5000;
     QMenu *makeMenu(FileNodeFT *node);
 
     // How a found file opens: the preview window pages through the files of
@@ -282,7 +287,6 @@ private:
     // Logs and answers true while resultsInUse(): the scan entries refuse then.
     bool refuseScanWhileResultsInUse() const;
     bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
-    void scanThreadRun();
     // Scan thread: waits until the GUI has placed every record delivered so far.
     void waitUntilIntakeDrained();
     void filterWorkerRun();
@@ -312,9 +316,9 @@ private:
     bool isDesktopFolder(const QString &folder) const;
     void waitForThreads();
     // Cancels the scan and the re-filter and shows the wait until both threads
-    // end, or, with `leaveAfterMs`, until that long has passed or the user
-    // closed the box; false when the scan thread still runs then.
-    bool cancelAndWait(bool waitForPreview, const QString &text, const QString &image, int leaveAfterMs = 0);
+    // end; false when the scan was left behind instead, because a read of it
+    // did not come back (by the user's `leaveText` or the read limit).
+    bool cancelAndWait(bool waitForPreview, const QString &text, const QString &image, const QString &leaveText);
     // The scan thread is stuck in a read of a disk that stopped answering:
     // nothing waits for it any more, and the window behaves as after a scan.
     void leaveScanBehind();
@@ -333,10 +337,16 @@ private:
     QList<MFilterWidget *> m_filterBars;
     MPreviewTile *m_previewTile = nullptr;
 
+    // What the scan thread runs on; it outlives the window when the window
+    // goes while its scan is left behind (defined in the source).
+    class ScanLink;
+    class LeftScan;
+    std::unique_ptr<ScanLink> m_link;
+
     QList<IMDevice *> m_devices;
-    MThread<MScanDialog> *m_scanThread = nullptr;
+    MThread<ScanLink> *m_scanThread = nullptr; // the link's, once a scan started
     MThread<MScanDialog> *m_filterThread = nullptr;
-    MCallBack *m_callback = nullptr;
+    MCallBack *m_callback = nullptr; // the link's
 
     QList<MFileID> m_foundFiles;
     int m_foundFileCount = 0;
@@ -426,6 +436,8 @@ private:
     QPointer<PreviewDialog> m_previewDialog;
     // The stop prompt while it is up: a scan that ends meanwhile closes it.
     QPointer<MMessageDlg> m_stopPrompt;
+    // The wait after Stop, Home or Exit while it is up: it watches the reads itself.
+    QPointer<QWidget> m_waitBox;
     // Serves found files' bytes to the preview worker from each scan start
     // until the window goes home or the program exits.
     MIODeviceServer *m_fileServer = nullptr;

@@ -1,5 +1,6 @@
 #include "MWaitDialogs.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "MCallBack.h"
 #include "MPreviewLoader.h"
 #include "QtHelper.h"
+#include "storage/Storage.h"
 
 void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption, bool closable)
 {
@@ -75,11 +77,36 @@ void MRefeshDevicesDlg::setText(const QString &text) { m_form.text->setText(text
 QString MRefeshDevicesDlg::text() const { return m_form.text->text(); }
 
 MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
-                                       QWidget *parent, int leaveAfterMs)
-    : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback), m_leaveAfterMs(leaveAfterMs)
+                                       QWidget *parent)
+    : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback)
 {
-    m_form.setupUi(this, QStringLiteral(":/images/return_home.png"),
-                   tr("Returning to the homepage, please wait..."), leaveAfterMs > 0);
+    m_form.setupUi(this, QStringLiteral(":/images/return_home.png"), tr("Returning to the homepage, please wait..."));
+    // Under the text, shown only when the wait is long: why it is, and, when
+    // the disk stopped answering, the way out.
+    auto *extra = new QVBoxLayout;
+    extra->setSpacing(10);
+    extra->setContentsMargins(20, 0, 20, 0);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("Note"));
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(QStringLiteral("color: #666666; font-size: 12px;"));
+    m_note->hide();
+    extra->addWidget(m_note);
+    m_leave = new QPushButton(this);
+    m_leave->setObjectName(QStringLiteral("LeaveButton"));
+    m_leave->setCursor(Qt::PointingHandCursor);
+    m_leave->setMinimumHeight(32);
+    m_leave->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #DCDCDC; border-radius: 2px; padding: 0 15px; background: #FFFFFF;"
+        " color: #111111; font-size: 14px; }"
+        "QPushButton:hover { background: rgb(233, 251, 245); border-color: #23D6A0; }"
+        "QPushButton:pressed { background: rgb(210, 226, 220); border-color: #1FAF83; }"));
+    m_leave->hide();
+    connect(m_leave, &QPushButton::clicked, this, &MReturnHomepageDlg::leave);
+    extra->addWidget(m_leave, 0, Qt::AlignHCenter);
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertLayout(column->count() - 1, extra);
     // Previews stop at once: their queue is gone before the first check.
     // The loader's thread ends at its next job; a job reading a large file
     // from a slow disk is never waited for here (the checks only release
@@ -94,12 +121,53 @@ MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCall
     m_timer->start(kCheckMs);
 }
 
+void MReturnHomepageDlg::watchReads(const QString &leaveText, int offerMs, int leaveMs, ReadWatch watch)
+{
+    m_leave->setText(leaveText);
+    m_offerMs = offerMs;
+    m_leaveMs = leaveMs;
+    m_readWatch = watch ? std::move(watch) : [](std::chrono::milliseconds away) {
+        return !fmplat::StalledDeviceRead(away).isEmpty();
+    };
+}
+
 void MReturnHomepageDlg::setTexts(const QString &text, const QString &picturePath)
 {
     const QPixmap picture(picturePath);
     if (!picture.isNull())
         m_form.image->setPixmap(picture);
     m_form.text->setText(text);
+}
+
+void MReturnHomepageDlg::showStage(Stage stage)
+{
+    switch (stage) {
+    case Stage::Waiting:
+        m_note->hide();
+        break;
+    case Stage::Finishing:
+        m_note->setText(tr("The scan is finishing the step it is on. On a large or slow disk this can take a "
+                           "while."));
+        m_note->show();
+        break;
+    case Stage::ReadAway:
+        m_note->setText(tr("The disk has stopped answering, so the scan cannot finish until it answers again."));
+        m_note->show();
+        break;
+    }
+    m_leave->setVisible(stage == Stage::ReadAway && !m_leave->text().isEmpty());
+    // A long text or the button may need more room than the box has.
+    const int need = layout()->sizeHint().height();
+    if (need > height())
+        resize(width(), need);
+}
+
+void MReturnHomepageDlg::leave()
+{
+    m_leftBehind = true;
+    if (m_timer)
+        m_timer->stop();
+    close();
 }
 
 void MReturnHomepageDlg::slotCheckThread()
@@ -124,11 +192,25 @@ void MReturnHomepageDlg::slotCheckThread()
     if (m_callback)
         m_callback->Cancel();
     m_waitedMs += kCheckMs;
-    if (m_leaveAfterMs > 0 && m_waitedMs >= m_leaveAfterMs) {
+    using std::chrono::milliseconds;
+    if (m_readWatch && m_leaveMs > 0 && m_readWatch(milliseconds(m_leaveMs))) {
         // Stuck on a disk that does not answer: left behind, not waited for.
-        m_timer->stop();
-        reject();
+        leave();
+        return;
     }
+    if (m_readWatch && m_offerMs > 0 && m_readWatch(milliseconds(m_offerMs)))
+        showStage(Stage::ReadAway);
+    else if (m_waitedMs >= kFinishingAfterMs)
+        showStage(Stage::Finishing);
+}
+
+void MReturnHomepageDlg::closeEvent(QCloseEvent *event)
+{
+    if (!m_leftBehind && !threadsEnded()) {
+        event->ignore();
+        return;
+    }
+    MWin::closeEvent(event);
 }
 
 bool MReturnHomepageDlg::threadsEnded() const

@@ -6,6 +6,9 @@
 
 #include <QList>
 
+#include <chrono>
+#include <functional>
+
 #include "MWin.h"
 
 class MCallBack;
@@ -43,27 +46,51 @@ class MReturnHomepageDlg : public MWin {
     Q_OBJECT
 public:
     static constexpr int kCheckMs = 500;
+    // After this long the box says that the scan is finishing the step it is on.
+    static constexpr int kFinishingAfterMs = 3000;
     // Watches `count` threads (null entries count as ended); while any still
-    // runs, every check asks `callback` (may be null) to cancel again.
-    // A thread may be stuck in the kernel on a disk that stopped answering,
-    // and nothing ends such a wait: with `leaveAfterMs` > 0 the box closes by
-    // itself once that long has passed, and its close button (as the refresh
-    // box has) ends the wait at once. threadsEnded() tells which it was.
+    // runs, every check asks `callback` (may be null) to cancel again. The
+    // box closes once all have ended, however long that takes.
     MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
-                       QWidget *parent, int leaveAfterMs = 0);
+                       QWidget *parent);
+    // Whether a read of the scan has been away for at least the given time
+    // (a disk that stopped answering); by default the device read watch.
+    using ReadWatch = std::function<bool(std::chrono::milliseconds away)>;
+    // A thread stuck in the kernel on a disk that stopped answering ends only
+    // when the disk answers, if ever. While a read has been away for
+    // `offerMs`, the button `leaveText` is offered, which leaves the threads
+    // behind; once one has been away for `leaveMs` the box leaves them by
+    // itself. A scan whose reads come back is always waited for.
+    void watchReads(const QString &leaveText, int offerMs, int leaveMs, ReadWatch watch = {});
     bool threadsEnded() const;
+    // The threads were left behind (a read that did not come back).
+    bool leftBehind() const { return m_leftBehind; }
     // Replaces the text and, when the file loads, the picture.
     void setTexts(const QString &text, const QString &picturePath);
+    // What the box shows besides its text; the checks set it (the tour shows each).
+    enum class Stage { Waiting, Finishing, ReadAway };
+    void showStage(Stage stage);
 
 public slots:
     void slotCheckThread();
 
+protected:
+    // Only the checks close the box: the threads have ended or were left behind.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void leave();
+
     MWaitForm m_form;
+    QLabel *m_note = nullptr;
+    QPushButton *m_leave = nullptr;
     QList<QThread *> m_threads;
     QTimer *m_timer = nullptr;
     bool m_waitForPreview;
     MCallBack *m_callback;
-    int m_leaveAfterMs;
+    ReadWatch m_readWatch;
+    int m_offerMs = 0;
+    int m_leaveMs = 0;
+    bool m_leftBehind = false;
     qint64 m_waitedMs = 0;
 };

@@ -1428,6 +1428,10 @@ Verze %1</translation>
         <source>Nothing to recover</source>
         <translation>Není co obnovit</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Nedokončené soubory z dřívější, přerušené obnovy odstraněné z cílové složky: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Verze %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Návrat na úvodní stránku, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Skenování dokončuje právě prováděný krok. Na velkém nebo pomalém disku to může chvíli trvat.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Disk přestal odpovídat, takže skenování nemůže skončit, dokud znovu neodpoví.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Verze %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Přesto skenovat</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Opustit skenování a ukončit program</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Opustit skenování a přejít domů</translation>
     </message>
 </context>
 <context>

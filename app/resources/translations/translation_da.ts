@@ -1428,6 +1428,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Intet at gendanne</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Ufærdige filer fra en tidligere, afbrudt gendannelse fjernet fra gemmemappen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Vender tilbage til startsiden, vent venligst...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Scanningen gør det igangværende trin færdigt. På en stor eller langsom disk kan det tage et stykke tid.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Disken er holdt op med at svare, så scanningen kan ikke afsluttes, før den svarer igen.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Scan alligevel</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Forlad scanningen og afslut</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Forlad scanningen og gå til startsiden</translation>
     </message>
 </context>
 <context>

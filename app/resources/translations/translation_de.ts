@@ -1428,6 +1428,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Nichts wiederherzustellen</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Unfertige Dateien einer früheren, abgebrochenen Wiederherstellung aus dem Speicherordner entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Zurück zur Startseite, bitte warten...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Der Scan schließt den begonnenen Schritt ab. Auf einem großen oder langsamen Datenträger kann das eine Weile dauern.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Der Datenträger antwortet nicht mehr, daher kann der Scan erst enden, wenn er wieder antwortet.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Trotzdem scannen</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Scan zurücklassen und beenden</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Scan zurücklassen und zur Startseite</translation>
     </message>
 </context>
 <context>

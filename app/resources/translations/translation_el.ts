@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>Τίποτα προς ανάκτηση</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Ημιτελή αρχεία προηγούμενης, διακομμένης ανάκτησης αφαιρέθηκαν από τον φάκελο αποθήκευσης: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Επιστροφή στην αρχική σελίδα, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Η σάρωση ολοκληρώνει το βήμα που εκτελεί. Σε μεγάλο ή αργό δίσκο αυτό μπορεί να διαρκέσει λίγο.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Ο δίσκος σταμάτησε να αποκρίνεται, οπότε η σάρωση δεν μπορεί να τελειώσει μέχρι να αποκριθεί ξανά.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>Σάρωση παρ&apos; όλα αυτά</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Εγκατάλειψη σάρωσης και έξοδος</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Εγκατάλειψη σάρωσης, αρχική σελίδα</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Nothing to recover</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Returning to the homepage, please wait...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>The scan is finishing the step it is on. On a large or slow disk this can take a while.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>The disk has stopped answering, so the scan cannot finish until it answers again.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Scan anyway</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Leave the scan and exit</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Leave the scan and go home</translation>
     </message>
 </context>
 <context>
@@ -2878,7 +2898,7 @@ Version %1</translation>
     </message>
     <message>
         <source>error title</source>
-        <translation>error title</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The device has no medium. Please connect it and try again.</source>
@@ -2886,7 +2906,7 @@ Version %1</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please select the storage path of the disk image file!</source>
@@ -3123,11 +3143,11 @@ Version %1</translation>
     </message>
     <message>
         <source>error title</source>
-        <translation>error title</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -3135,11 +3155,11 @@ Version %1</translation>
     </message>
     <message>
         <source>image had loaded already</source>
-        <translation>image had loaded already</translation>
+        <translation>This image is already loaded.</translation>
     </message>
     <message>
         <source>image format error</source>
-        <translation>image format error</translation>
+        <translation>This is not a readable disk image.</translation>
     </message>
 </context>
 <context>

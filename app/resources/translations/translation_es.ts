@@ -1428,6 +1428,10 @@ Versión %1</translation>
         <source>Nothing to recover</source>
         <translation>Nada que recuperar</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Archivos sin terminar de una recuperación anterior interrumpida eliminados de la carpeta de destino: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versión %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Volviendo a la página de inicio, espere...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>El análisis está terminando el paso en curso. En un disco grande o lento puede tardar un poco.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>El disco ha dejado de responder, así que el análisis no puede terminar hasta que vuelva a responder.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versión %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Analizar de todos modos</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Abandonar el análisis y salir</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Abandonar el análisis y volver al inicio</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Versio %1</translation>
         <source>Nothing to recover</source>
         <translation>Ei mitään palautettavaa</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Aiemman, keskeytyneen palautuksen keskeneräisiä tiedostoja poistettu tallennuskansiosta: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versio %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Palataan aloitussivulle, odota...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Tarkistus viimeistelee meneillään olevan vaiheen. Suurella tai hitaalla levyllä tämä voi kestää hetken.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Levy on lakannut vastaamasta, joten tarkistus ei voi päättyä ennen kuin levy vastaa taas.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versio %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Skannaa silti</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Jätä tarkistus ja lopeta</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Jätä tarkistus ja palaa aloitussivulle</translation>
     </message>
 </context>
 <context>

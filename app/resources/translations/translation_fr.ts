@@ -1428,6 +1428,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Rien à récupérer</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Fichiers inachevés d&apos;une récupération antérieure interrompue supprimés du dossier d&apos;enregistrement : %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Retour à l&apos;accueil, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>L&apos;analyse termine l&apos;étape en cours. Sur un disque volumineux ou lent, cela peut prendre un moment.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Le disque ne répond plus : l&apos;analyse ne peut pas se terminer avant qu&apos;il réponde de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Analyser quand même</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Abandonner l&apos;analyse et quitter</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Abandonner l&apos;analyse et revenir à l&apos;accueil</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>पुनर्प्राप्त करने के लिए कुछ नहीं</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>पिछली, बाधित पुनर्प्राप्ति की अधूरी फ़ाइलें सहेजने वाले फ़ोल्डर से हटाई गईं: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>होम पेज पर लौट रहे हैं, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>स्कैन चल रहे चरण को पूरा कर रहा है। बड़ी या धीमी डिस्क पर इसमें कुछ समय लग सकता है।</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>डिस्क ने जवाब देना बंद कर दिया है, इसलिए जब तक वह फिर से जवाब न दे, स्कैन पूरा नहीं हो सकता।</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>फिर भी स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>स्कैन छोड़ें और बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>स्कैन छोड़ें और मुख पृष्ठ पर लौटें</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Verzió: %1</translation>
         <source>Nothing to recover</source>
         <translation>Nincs mit helyreállítani</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Egy korábbi, megszakadt helyreállítás befejezetlen fájljai eltávolítva a mentési mappából: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Verzió: %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Visszatérés a kezdőlapra, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>A vizsgálat befejezi az éppen futó lépést. Nagy vagy lassú lemezen ez eltarthat egy ideig.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>A lemez nem válaszol, ezért a vizsgálat csak akkor fejeződhet be, ha újra válaszol.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Verzió: %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Átvizsgálás mégis</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Vizsgálat elhagyása és kilépés</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Vizsgálat elhagyása, vissza a kezdőlapra</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Versione %1</translation>
         <source>Nothing to recover</source>
         <translation>Niente da recuperare</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>File incompleti di un recupero precedente interrotto rimossi dalla cartella di salvataggio: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versione %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Ritorno alla pagina iniziale, attendere...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>La scansione sta completando il passaggio in corso. Su un disco grande o lento può richiedere un po&apos; di tempo.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Il disco ha smesso di rispondere, quindi la scansione non può terminare finché non risponde di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versione %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Scansiona comunque</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Abbandona la scansione ed esci</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Abbandona la scansione e torna all&apos;inizio</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>復元するものがありません</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>以前に中断された復元の未完了ファイルを保存先フォルダーから削除しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>ホーム画面に戻っています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>スキャンは実行中の処理を完了しています。大きいディスクや低速なディスクでは時間がかかることがあります。</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>ディスクが応答しなくなったため、再び応答するまでスキャンを終了できません。</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>このままスキャン</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>スキャンを残して終了する</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>スキャンを残してホームページに戻る</translation>
     </message>
 </context>
 <context>

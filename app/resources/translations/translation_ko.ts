@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>복구할 항목 없음</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>이전에 중단된 복구의 미완성 파일을 저장 폴더에서 삭제함: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>홈으로 돌아가는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>스캔이 진행 중인 단계를 마무리하고 있습니다. 크거나 느린 디스크에서는 시간이 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>디스크가 응답하지 않아 다시 응답할 때까지 스캔을 끝낼 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>그래도 스캔</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>스캔을 두고 종료</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>스캔을 두고 홈페이지로 돌아가기</translation>
     </message>
 </context>
 <context>

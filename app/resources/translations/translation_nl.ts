@@ -1428,6 +1428,10 @@ Versie %1</translation>
         <source>Nothing to recover</source>
         <translation>Niets te herstellen</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Onvoltooide bestanden van een eerder, onderbroken herstel verwijderd uit de opslagmap: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versie %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Terug naar de startpagina, even geduld...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>De scan rondt de huidige stap af. Op een grote of trage schijf kan dat even duren.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>De schijf reageert niet meer, dus de scan kan pas eindigen als hij weer reageert.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versie %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Toch scannen</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Scan achterlaten en afsluiten</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Scan achterlaten en naar beginpagina</translation>
     </message>
 </context>
 <context>

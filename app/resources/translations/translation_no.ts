@@ -1428,6 +1428,10 @@ Versjon %1</translation>
         <source>Nothing to recover</source>
         <translation>Ingenting å gjenopprette</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Uferdige filer fra en tidligere, avbrutt gjenoppretting fjernet fra lagringsmappen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versjon %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Går tilbake til startsiden, vent litt...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Skanningen gjør ferdig trinnet den er i gang med. På en stor eller treg disk kan det ta litt tid.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Disken har sluttet å svare, så skanningen kan ikke avsluttes før den svarer igjen.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versjon %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Skann likevel</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Forlat skanningen og avslutt</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Forlat skanningen og gå til startsiden</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Wersja %1</translation>
         <source>Nothing to recover</source>
         <translation>Nie ma nic do odzyskania</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Niedokończone pliki z wcześniejszego, przerwanego odzyskiwania usunięte z folderu zapisu: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Wersja %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Powrót do strony głównej, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Skanowanie kończy bieżący krok. Na dużym lub wolnym dysku może to chwilę potrwać.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Dysk przestał odpowiadać, więc skanowanie nie może się zakończyć, dopóki znów nie odpowie.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Wersja %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Skanuj mimo to</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Porzuć skanowanie i zakończ</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Porzuć skanowanie i wróć do strony głównej</translation>
     </message>
 </context>
 <context>

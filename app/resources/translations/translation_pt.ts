@@ -1428,6 +1428,10 @@ Versão %1</translation>
         <source>Nothing to recover</source>
         <translation>Nada para recuperar</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Arquivos incompletos de uma recuperação anterior interrompida removidos da pasta de destino: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versão %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Voltando à página inicial, aguarde...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>A verificação está concluindo a etapa em andamento. Em um disco grande ou lento, isso pode levar algum tempo.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>O disco parou de responder, então a verificação só pode terminar quando ele voltar a responder.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versão %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Verificar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Abandonar a verificação e sair</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Abandonar a verificação e voltar ao início</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Versiunea %1</translation>
         <source>Nothing to recover</source>
         <translation>Nimic de recuperat</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Fișiere neterminate ale unei recuperări anterioare întrerupte, eliminate din dosarul de salvare: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Versiunea %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Revenire la pagina principală, așteptați...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Scanarea finalizează pasul în curs. Pe un disc mare sau lent, acest lucru poate dura ceva timp.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Discul nu mai răspunde, așa că scanarea nu se poate încheia până când nu răspunde din nou.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Versiunea %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Scanează oricum</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Abandonează scanarea și ieși</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Abandonează scanarea, înapoi la început</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>Нечего восстанавливать</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Незавершённые файлы прерванного ранее восстановления, удалённые из папки сохранения: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Возврат на главную страницу, подождите...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Сканирование завершает текущий этап. На большом или медленном диске это может занять некоторое время.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Диск перестал отвечать, поэтому сканирование не может завершиться, пока он снова не ответит.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>Всё равно сканировать</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Оставить сканирование и выйти</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Оставить сканирование, на главную</translation>
     </message>
 </context>
 <context>

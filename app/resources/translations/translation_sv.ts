@@ -1428,6 +1428,10 @@ Version %1</translation>
         <source>Nothing to recover</source>
         <translation>Inget att återställa</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Ofärdiga filer från en tidigare, avbruten återställning borttagna ur lagringsmappen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Återgår till startsidan, vänta...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Skanningen slutför steget den håller på med. På en stor eller långsam disk kan det ta en stund.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Disken har slutat svara, så skanningen kan inte avslutas förrän den svarar igen.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Skanna ändå</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Lämna skanningen och avsluta</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Lämna skanningen och gå till startsidan</translation>
     </message>
 </context>
 <context>

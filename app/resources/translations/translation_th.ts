@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>ไม่มีอะไรให้กู้คืน</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>ลบไฟล์ที่ยังไม่เสร็จจากการกู้คืนครั้งก่อนที่ถูกขัดจังหวะออกจากโฟลเดอร์บันทึกแล้ว: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>กำลังกลับไปหน้าแรก โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>การสแกนกำลังทำขั้นตอนปัจจุบันให้เสร็จ หากดิสก์มีขนาดใหญ่หรือทำงานช้า อาจใช้เวลาสักครู่</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>ดิสก์หยุดตอบสนอง การสแกนจึงไม่สามารถเสร็จสิ้นได้จนกว่าดิสก์จะตอบสนองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>สแกนเลย</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>ปล่อยการสแกนไว้และออก</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>ปล่อยการสแกนไว้และกลับหน้าแรก</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Sürüm %1</translation>
         <source>Nothing to recover</source>
         <translation>Kurtarılacak bir şey yok</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Daha önce yarıda kalan bir kurtarmanın tamamlanmamış dosyaları kayıt klasöründen kaldırıldı: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Sürüm %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Ana sayfaya dönülüyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Tarama devam eden adımı tamamlıyor. Büyük veya yavaş bir diskte bu biraz zaman alabilir.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Disk yanıt vermeyi bıraktı; bu yüzden tarama, disk yeniden yanıt verene kadar bitemez.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Sürüm %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Yine de tara</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Taramayı bırak ve çık</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Taramayı bırak ve ana sayfaya dön</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Phiên bản %1</translation>
         <source>Nothing to recover</source>
         <translation>Không có gì để khôi phục</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>Đã xóa khỏi thư mục lưu các tệp chưa hoàn tất của một lần khôi phục trước bị gián đoạn: %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Phiên bản %1</translation>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>Đang quay về trang chủ, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>Quá trình quét đang hoàn tất bước hiện tại. Trên ổ đĩa lớn hoặc chậm, việc này có thể mất một lúc.</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>Ổ đĩa đã ngừng phản hồi nên quá trình quét không thể kết thúc cho đến khi ổ đĩa phản hồi lại.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Phiên bản %1</translation>
     <message>
         <source>Scan anyway</source>
         <translation>Vẫn quét</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>Bỏ dở quá trình quét và thoát</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>Bỏ dở quá trình quét, về trang chủ</translation>
     </message>
 </context>
 <context>

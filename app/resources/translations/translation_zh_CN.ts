@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>没有可恢复的内容</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>已从保存文件夹中删除先前中断的恢复留下的未完成文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>正在返回首页，请稍候...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>扫描正在完成当前步骤。磁盘较大或较慢时可能需要一些时间。</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>磁盘已停止响应，在其重新响应之前扫描无法结束。</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>仍然扫描</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>放弃扫描并退出</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>放弃扫描并返回首页</translation>
     </message>
 </context>
 <context>

@@ -1428,6 +1428,10 @@ Version %1</source>
         <source>Nothing to recover</source>
         <translation>沒有可復原的內容</translation>
     </message>
+    <message>
+        <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
+        <translation>已從儲存資料夾中刪除先前中斷的復原所留下的未完成檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1488,6 +1492,14 @@ Version %1</source>
     <message>
         <source>Returning to the homepage, please wait...</source>
         <translation>正在返回首頁，請稍候...</translation>
+    </message>
+    <message>
+        <source>The scan is finishing the step it is on. On a large or slow disk this can take a while.</source>
+        <translation>掃描正在完成目前的步驟。磁碟較大或較慢時可能需要一些時間。</translation>
+    </message>
+    <message>
+        <source>The disk has stopped answering, so the scan cannot finish until it answers again.</source>
+        <translation>磁碟已停止回應，在其重新回應之前掃描無法結束。</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1942,14 @@ Version %1</source>
     <message>
         <source>Scan anyway</source>
         <translation>仍要掃描</translation>
+    </message>
+    <message>
+        <source>Leave the scan and exit</source>
+        <translation>放棄掃描並結束</translation>
+    </message>
+    <message>
+        <source>Leave the scan and go home</source>
+        <translation>放棄掃描並返回首頁</translation>
     </message>
 </context>
 <context>

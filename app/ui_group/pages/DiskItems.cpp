@@ -166,7 +166,8 @@ DiskItem::DiskItem(QWidget *parent, int style) : DiskItemBase(parent)
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->setContentsMargins(0, 12, 0, 12);
-    m_name = namedLabel(container, "diskLabel");
+    m_name = new MElidedLabel(container);
+    m_name->setObjectName(QStringLiteral("diskLabel"));
     m_bar = new QProgressBar(container);
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setFixedHeight(6);
@@ -421,7 +422,12 @@ DiskWithPartitionItem::DiskWithPartitionItem(const SdkWrapper::PartitionInfo *pa
     m_bar->setValue(diskitems::usagePercent(qint64(partition->used), qint64(partition->size), diskitems::kBlockFloor));
     column->addWidget(m_bar);
     column->addSpacing(8);
-    column->addWidget(namedLabel(this, "partitionName", partition->displayName));
+    // A block may be narrower than its name (free space beside a large
+    // volume, in a language with a long word for it): cut with "…".
+    auto *name = new MElidedLabel(this);
+    name->setObjectName(QStringLiteral("partitionName"));
+    name->setText(partition->displayName);
+    column->addWidget(name);
     column->addWidget(namedLabel(this, "partitionSize", QtHelper::FormatSize(qint64(partition->size), true)));
     setStyleSheet(QStringLiteral("#partitionName { font-size: 12px; font-weight: 700; color: #000000; }"
                                  "#partitionSize { font-size: 12px; color: #888888; }"

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "MElidedLabel.h"
 #include "SdkWrapper.h"
 #include "krinto/KrintoTypes.h"
 
@@ -93,7 +94,7 @@ public:
 
 private:
     QLabel *m_icon;
-    QLabel *m_name;
+    MElidedLabel *m_name; // cut with "…" and a tooltip where a translation is too long
     QProgressBar *m_bar;
     QLabel *m_size;
     QLabel *m_caption;

@@ -1,6 +1,8 @@
 // FAT directory entries: validity tests, short and long names, and the entry
 // parser that turns one entry (with its long-name parts) into a file record.
 #include <cstring>
+#include <QDate>
+#include <QTime>
 #include <QVector>
 
 #include "device/fat/MByteView.h"
@@ -217,12 +219,22 @@ static DateTimeFields FatFields(quint16 date, quint16 time)
     return fields;
 }
 
+// Whether the fields name a moment a clock could show. A stamp that does not
+// (month 0, day 0, 31 April, 25 o'clock) is no date at all: the calendar would
+// roll it into a real neighbouring one the file never had.
+static bool IsCalendarStamp(const DateTimeFields &fields)
+{
+    return QDate::isValid(fields.year, fields.month, fields.day) &&
+           QTime::isValid(fields.hour, fields.minute, fields.second);
+}
+
 quint64 FatTimeToUnix(quint16 date, quint16 time)
 {
-    if (date == 0)
+    const DateTimeFields fields = FatFields(date, time);
+    if (date == 0 || !IsCalendarStamp(fields))
         return 0;
     quint64 out = 0;
-    FatFields(date, time).ToTime(&out);
+    fields.ToTime(&out);
     return out;
 }
 
@@ -233,11 +245,14 @@ quint64 ExfatTimeToUnix(quint16 date, quint16 time, quint8 utcOffset)
     // time, as on FAT.
     if (date == 0 || !(utcOffset & 0x80))
         return FatTimeToUnix(date, time);
+    const DateTimeFields fields = FatFields(date, time);
+    if (!IsCalendarStamp(fields))
+        return 0;
     int quarters = utcOffset & 0x7F;
     if (quarters & 0x40)
         quarters -= 0x80;
     quint64 out = 0;
-    FatFields(date, time).ToTimeWithOffset(quarters * 15 * 60, &out);
+    fields.ToTimeWithOffset(quarters * 15 * 60, &out);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QStyle>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QDir>
@@ -36,6 +37,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <iostream>
 #include <memory>
@@ -89,6 +92,7 @@
 #include "ScenePages.h"
 #include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
+#include "TabPageRecovFromMirror.h"
 #include "WindowWatcher.h"
 #include "MessageDialog.h"
 #include "StartupOption.h"
@@ -785,6 +789,56 @@ TEST_F(MainWindowTest, CrashTestOkEndsTheProcessWithANewDump)
     EXPECT_TRUE(dump.readAll().startsWith("FMDUMP 1\nsignal 8\n")) << "a division by zero (SIGFPE)";
 }
 
+// "Open image file" given a path that holds no image (a pipe): the refusal
+// comes in an error box titled and answered in the user's language, as the
+// other error boxes are, not under the keys of its texts.
+TEST_F(MainWindowTest, TheImageRefusalBoxSpeaksTheUsersLanguage)
+{
+    const QString pipe = m_dir.path() + "/not-an-image";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    TabPageRecovFromMirror page;
+    TabPageRecovFromMirror::askImageFile = [&](TabPageRecovFromMirror *) { return pipe; };
+    const auto restore = qScopeGuard([] {
+        TabPageRecovFromMirror::askImageFile = nullptr;
+        QtHelper::SetLanguageID(1, false);
+        emit MLanguage::instance()->languageChange();
+    });
+    const struct {
+        const char *tag, *title, *button, *says;
+    } languages[] = {{"en", "Error", "OK", "is a pipe, not a disk image"},
+                     {"de", "Fehler", "OK", "ist eine Pipe"},
+                     {"fr", "Erreur", "OK", "est un tube"}};
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.tag);
+        int language = -1;
+        for (int id = 0; id < 25 && language < 0; ++id) {
+            QtHelper::SetLanguageID(id, false);
+            if (MLanguage::instance()->locale().name().startsWith(l.tag))
+                language = id;
+        }
+        ASSERT_GE(language, 0);
+        emit MLanguage::instance()->languageChange();
+        QString title, button, text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            title = box->findChild<QLabel *>("titleLabel")->text();
+            text = box->findChild<QLabel *>("content0")->text();
+            auto *main = box->findChild<QPushButton *>("mainBtn");
+            button = main->text();
+            main->click();
+        });
+        poll.start(50);
+        page.onClickedOpenOtherMirrors();
+        EXPECT_EQ(title.toStdString(), l.title);
+        EXPECT_EQ(button.toStdString(), l.button);
+        EXPECT_TRUE(text.contains(pipe) && text.contains(QString::fromUtf8(l.says))) << text.toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, LanguageRowAndChoosingALanguage)
 {
     EXPECT_EQ(MainMenu::languageCaption(), "Language");
@@ -1334,12 +1388,19 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
 {
     FM_REQUIRE_ROOT();
     FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
     ASSERT_TRUE(scantest::Engine::ok);
     const QString image = m_dir.path() + "/gap.img";
-    ASSERT_EQ(fmtest::Run("truncate", {"-s", "48M", image}), 0);
-    ASSERT_EQ(fmtest::Run("sh", {"-c", "echo 'start=2048, size=20480, type=c' | sfdisk -q \"$0\"", image}), 0);
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "128M", image}), 0);
+    // A volume, and after it a gap of 9 MiB: a small block beside the volume's on the deep page.
+    ASSERT_EQ(fmtest::Run("sh", {"-c", "echo 'start=2048, size=241664, type=c' | sfdisk -q \"$0\"", image}), 0);
+    ASSERT_EQ(fmtest::Run("mkfs.vfat", {"-F", "32", "--offset=2048", "-n", "DATA", image, "120832"}), 0);
     Detach detach{plugLoopDisk(image)};
     ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
+    // Some kernels make no partition node on "losetup -P"; the volume needs one.
+    const QString name = QFileInfo(detach.node).fileName();
+    if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+        fmtest::Run("partx", {"-a", detach.node});
     MMainDialog w;
     showWindow(w);
     SdkWrapper *sdk = SdkWrapper::instance();
@@ -1390,6 +1451,46 @@ TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
         EXPECT_TRUE(names.contains(translated)) << names.join(" | ").toStdString();
         EXPECT_FALSE(names.contains("free space")) << names.join(" | ").toStdString();
     }
+
+    // In the languages whose words for it are long, the free-space name of
+    // the quick page's tile and of the deep page's block shows whole, or cut
+    // with "…" and whole as its tooltip, never cut off at its edge.
+    for (const char *tag : {"el", "ru", "vi"}) {
+        SCOPED_TRACE(tag);
+        int language = -1;
+        for (int id = 0; id < 25 && language < 0; ++id) {
+            QtHelper::SetLanguageID(id, false);
+            if (MLanguage::instance()->locale().name().startsWith(tag))
+                language = id;
+        }
+        ASSERT_GE(language, 0);
+        emit MLanguage::instance()->languageChange();
+        const QString name = QCoreApplication::translate("SdkWrapper", "free space");
+        for (TabButton tab : {TabBtn_QuickScan, TabBtn_DeepRecovery}) {
+            w.SwitchTabPage(tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            int seen = 0;
+            for (QLabel *label : w.currentPage()->findChildren<QLabel *>()) {
+                if (label->text() != name || !label->isVisible())
+                    continue;
+                ++seen;
+                auto *elided = qobject_cast<MElidedLabel *>(label);
+                const int room = label->contentsRect().width();
+                const int need = label->fontMetrics().horizontalAdvance(name);
+                if (need <= room)
+                    continue;
+                ASSERT_TRUE(elided) << label->objectName().toStdString() << " cuts \"" << name.toStdString()
+                                    << "\" at its edge: " << need << " px in " << room;
+                EXPECT_TRUE(elided->shownText().endsWith(QStringLiteral("…"))) << elided->shownText().toStdString();
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(elided->shownText()), room);
+                EXPECT_EQ(label->toolTip(), name);
+            }
+            EXPECT_GT(seen, 0) << "no free-space name shown on page " << int(tab);
+        }
+    }
+    QtHelper::SetLanguageID(1, false);
+    emit MLanguage::instance()->languageChange();
     EXPECT_LE(lists, 1 + deviceEvents) << "the language change listed the devices again";
 }
 
@@ -1710,67 +1811,93 @@ bool scanReadWaits(const QString &node)
 } // namespace
 
 // A deep scan of a disk listed as not responding: the user is asked first
-// (going back starts nothing). The scan's reads never come back; Stop, then
-// "Confirm stop", still brings the home page back within seconds, with a
-// close button on the wait box meanwhile, and the scan's thread (stuck in the
-// kernel) is left behind. When the disk answers at last the thread ends.
+// (going back starts nothing). The scan's reads never come back. After Stop,
+// then "Confirm stop", the wait box offers "Leave the scan and go home" once
+// the read has been away for five seconds: the user takes it, or, with a read
+// limit of eight seconds, the box leaves the scan by itself at that limit.
+// Either way the home page is back and the scan's thread (stuck in the
+// kernel) is left behind. The window then goes with the main window: its
+// thread, let go when the disk answers at last, ends on what it was left
+// (under AddressSanitizer, nothing of the window is read after it went), and
+// that is let go too.
 TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIsBack)
 {
     FM_REQUIRE_ROOT();
     ASSERT_TRUE(scantest::Engine::ok);
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
-    fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
-    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
-    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
-        readLimit("FM_SCAN_READ_LIMIT_MS");
-    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
-    qputenv("FM_SCAN_READ_LIMIT_MS", "3600000"); // only Stop ends this scan
-    MMainDialog::setScanLauncher(nullptr);
+    const struct {
+        const char *name;
+        const char *readLimitMs;
+        bool userLeaves;
+    } cases[] = {{"the user leaves it", "3600000", true}, {"the read limit leaves it", "8000", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+        ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
+            readLimit("FM_SCAN_READ_LIMIT_MS");
+        qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+        qputenv("FM_SCAN_READ_LIMIT_MS", c.readLimitMs);
+        MMainDialog::setScanLauncher(nullptr);
 
-    MMainDialog w;
-    showWindow(w);
-    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
-    const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
-    ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
+        QPointer<QThread> scanThread;
+        {
+            MMainDialog w;
+            showWindow(w);
+            QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+            const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
+            ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
 
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
-    w.onClickDisk(disk, ScanType_Deep);
-    EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
+            w.onClickDisk(disk, ScanType_Deep);
+            EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
 
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
-    w.onClickDisk(disk, ScanType_Deep);
-    MScanDialog *scan = w.scanDialog();
-    ASSERT_NE(scan, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
+            w.onClickDisk(disk, ScanType_Deep);
+            MScanDialog *scan = w.scanDialog();
+            ASSERT_NE(scan, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
+            scanThread = scan->GetmScanThread();
 
-    // Stop: "Confirm stop" is the box's Cancel button.
-    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-    bool closeOffered = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<MReturnHomepageDlg *>(top))
-                if (auto *close = box->findChild<QPushButton *>("CloseButton"); close && close->isVisible())
-                    closeOffered = true;
-    });
-    watch.start(100);
-    QElapsedTimer timer;
-    timer.start();
-    scan->findChild<QPushButton *>("StopButton")->click();
-    const qint64 stopMs = timer.elapsed();
-    watch.stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
-        << "the home page did not come back";
-    EXPECT_TRUE(closeOffered) << "the wait box had no close button";
-    EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
-    EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
-    std::cout << "[ stuck ] Stop to the home page: " << stopMs << " ms" << std::endl;
-
-    // The disk answers: the left thread ends, and the engine lets go of it.
-    ASSERT_TRUE(stuck.Answer());
-    EXPECT_TRUE(MScanDialog::endScansForShutdown(60000)) << "the scan did not end once the disk answered";
-    relist(w, {"/nonexistent-fm-main-window-drive"});
+            // Stop: "Confirm stop" is the box's Cancel button.
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+            QString offered;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                        if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                            offered = leave->text();
+                            if (c.userLeaves)
+                                leave->click();
+                        }
+            });
+            watch.start(100);
+            QElapsedTimer timer;
+            timer.start();
+            scan->findChild<QPushButton *>("StopButton")->click();
+            const qint64 stopMs = timer.elapsed();
+            watch.stop();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+                << "the home page did not come back";
+            EXPECT_EQ(offered, "Leave the scan and go home") << "the wait box offered no way out";
+            EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
+            EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
+            std::cout << "[ stuck ] " << c.name << ": Stop to the home page in " << stopMs << " ms" << std::endl;
+            ASSERT_TRUE(scanThread && scanThread->isRunning());
+        }
+        // The windows are gone; the disk answers: the left thread ends, and
+        // what it ran on is let go.
+        ASSERT_TRUE(stuck.Answer());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scanThread.isNull(); }, 60000))
+            << "the left scan did not end or was not let go once the disk answered";
+        // The engine lets go of the disk before it is taken down.
+        MMainDialog after;
+        showWindow(after);
+        relist(after, {"/nonexistent-fm-main-window-drive"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+    }
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
@@ -2037,6 +2164,19 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
             scan.show();
             QApplication::processEvents();
             note("scan window", CutTexts(&scan));
+        }
+        // The wait after Stop, Home or Exit offering to leave a scan whose
+        // disk stopped answering.
+        for (const char *leave : {"Leave the scan and go home", "Leave the scan and exit"}) {
+            MReturnHomepageDlg wait(nullptr, 0, nullptr, false, nullptr);
+            wait.findChild<QTimer *>()->stop();
+            wait.setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
+                          ":/images/stop_scan.png");
+            wait.watchReads(QCoreApplication::translate("MScanDialog", leave), 5000, 30000);
+            wait.showStage(MReturnHomepageDlg::Stage::ReadAway);
+            wait.show();
+            QApplication::processEvents();
+            note(QString("wait box (%1)").arg(leave), CutTexts(&wait));
         }
         {
             // The preview's failure panel over a tile as small as the scan

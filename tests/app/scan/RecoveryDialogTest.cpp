@@ -522,6 +522,83 @@ TEST(RecoveryFinished, ShowsTheResultAndViewFilesStartsTheOpenerAsTheDesktopUser
     EXPECT_EQ(opened.readAll().trimmed(), QByteArray("65534 /srv/FMDR/20260101_000000"));
 }
 
+// The save path shows whole wherever the dialog has room for it, broken
+// after a folder where a line ends; only a path longer than three lines is
+// cut, in its middle, so that its start and the run's own folder stay. The
+// whole path is its tooltip, and the dialog grows to hold every line.
+TEST(RecoveryFinished, TheSavePathShowsWholeWhereTheDialogHasRoom)
+{
+    QString deep = "/media/someone/Backup disk";
+    for (int i = 0; i < 12; ++i)
+        deep += QString("/a folder with a long name %1").arg(i);
+    const struct {
+        QString path;
+        bool whole;
+    } cases[] = {
+        {"/srv/FMDR/20261216_185540", true},
+        {"/home/someone/Pictures/FMDR/20261216_185540", true},
+        {deep + "/FMDR/20261216_185540", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        MRecoveryFinishDlg finish(nullptr);
+        finish.setResult(2, 4096, c.path);
+        finish.adjustSize();
+        finish.show();
+        QApplication::processEvents();
+        auto *path = finish.findChild<QLabel *>("Path");
+        ASSERT_TRUE(path);
+        const QString shown = path->text();
+        const QStringList lines = shown.split('\n');
+        EXPECT_LE(lines.size(), 3) << shown.toStdString();
+        for (const QString &line : lines)
+            EXPECT_LE(path->fontMetrics().horizontalAdvance(line), path->contentsRect().width()) << line.toStdString();
+        EXPECT_GE(path->height(), path->sizeHint().height()) << "lines are cut off below";
+        EXPECT_TRUE(finish.rect().contains(QRect(path->mapTo(&finish, QPoint(0, 0)), path->size())));
+        EXPECT_EQ(path->toolTip(), c.path);
+        if (c.whole) {
+            EXPECT_EQ(QString(shown).remove('\n'), "Save path: " + c.path);
+        } else {
+            EXPECT_TRUE(shown.contains(QStringLiteral("…")));
+            EXPECT_TRUE(shown.startsWith("Save path: /media/someone/")) << shown.toStdString();
+            EXPECT_TRUE(QString(shown).remove('\n').endsWith("/FMDR/20261216_185540")) << shown.toStdString();
+        }
+    }
+}
+
+// An earlier run that was interrupted left an unfinished file in its folder:
+// the next run removes it, and its finished dialog says how many it removed.
+TEST(RecoverFlow, TheFinishedDialogSaysHowManyUnfinishedFilesOfAnEarlierRunItRemoved)
+{
+    QTemporaryDir dir;
+    const QString earlier = dir.path() + "/FMDR/20200101_000000";
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QString leftover = earlier + "/.Unfinished_photo_1.fennmark-part";
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    FlowFixture fx;
+    fx.add("a.txt", 1234);
+    FlowDriver driver(dir.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+    ASSERT_TRUE(out.ran);
+    EXPECT_EQ(out.removedLeftovers, 1);
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(driver.finishTitle, "Recovery completed");
+    EXPECT_TRUE(driver.finishTexts.contains(
+        "Unfinished files of an earlier, interrupted recovery removed from the save folder: 1"))
+        << driver.finishTexts.join("|").toStdString();
+
+    // A run with none to remove says nothing of it.
+    FlowDriver again(dir.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    ASSERT_TRUE(recoverChosenFiles(nullptr, fx.request).ran);
+    EXPECT_TRUE(again.finishTexts.filter("Unfinished").isEmpty()) << again.finishTexts.join("|").toStdString();
+}
+
 // "View Files" that cannot open the folder (no desktop user to open it for,
 // or no opener) keeps the dialog and says why and where the files are.
 TEST(RecoveryFinished, ViewFilesThatOpensNothingSaysWhyAndStays)

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,7 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
+#include "MWaitDialogs.h"
 #include "MScanDialog.h"
 #include "FmRecyclerMultiColumnListView.h"
 #include "FmRecyclerTreeView.h"
@@ -921,9 +923,19 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
     ASSERT_TRUE(w.isScanRunning()) << "the scan ended before it could be stopped";
+    // The prompt warns with the high-risk picture: what is not found yet stays lost.
+    QImage icon;
+    QTimer::singleShot(100, [&] {
+        if (auto *box = qobject_cast<MMessageDlg *>(QApplication::activeModalWidget()))
+            if (auto *image = box->findChild<QLabel *>("Image"))
+                icon = image->pixmap(Qt::ReturnByValue).toImage();
+    });
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
     QTest::mouseClick(w.findChild<QPushButton *>("StopButton"), Qt::LeftButton);
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+    const QImage highRisk = QPixmap(":/images/note/high_risk.png").toImage();
+    ASSERT_FALSE(highRisk.isNull());
+    EXPECT_EQ(icon, highRisk) << "the Stop prompt shows another picture (or none)";
     EXPECT_FALSE(w.isScanRunning()) << "Stop returned before the scan thread ended";
     const int found = w.foundFileCount();
     EXPECT_GT(found, 0);
@@ -931,6 +943,82 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     EXPECT_EQ(w.foundFileCount(), found);
     EXPECT_EQ(fileNodeCount(w.allFilesManager()), found) << "results kept after stop";
     EXPECT_TRUE(w.findChild<QLabel *>("ScanFinishImage")->isVisibleTo(&w));
+}
+
+// Stop and Home on a scan that takes longer to come back than the wait box
+// used to wait: the engine is held in a report for 8 seconds (as a large
+// volume's last pass or a slow disk that still answers holds it), no read is
+// in flight. Nothing is left behind: Stop keeps the window and what was found;
+// Home goes home once the scan has ended. Meanwhile the box says the scan is
+// finishing and offers no way to leave it.
+TEST(ScanWindow, StopAndHomeWaitForAScanThatIsSlowToEnd)
+{
+    REQUIRE_DISK();
+    constexpr int kHeldMs = 8000;
+    for (const char *button : {"StopButton", "HomeButton"}) {
+        SCOPED_TRACE(button);
+        const bool stop = QByteArray(button) == "StopButton";
+        ScanReportGate gate;
+        MScanDialog w;
+        const auto letGo = qScopeGuard([&] { gate.release(); });
+        w.show();
+        bool ended = false, home = false, threadEndedAtHome = false;
+        QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+        QObject::connect(&w, &MScanDialog::returnedHome, [&] {
+            home = true;
+            threadEndedAtHome = w.GetmScanThread() && w.GetmScanThread()->isFinished();
+        });
+        gate.attach(w.callback(), [records = 0](qint32 code, const void *) mutable {
+            return code == MEvent_RecordAdded && ++records == 2;
+        });
+        ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
+        ASSERT_TRUE(waitFor([&] { return (gate.held() && w.foundFileCount() > 0) || ended; }, 60000));
+        ASSERT_FALSE(ended) << "the scan ended before it could be held";
+        clearLog();
+
+        // What the wait box shows while it waits.
+        bool leaveOffered = false;
+        QString note;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible()) {
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible())
+                        leaveOffered = true;
+                    if (auto *n = box->findChild<QLabel *>("Note"); n && n->isVisible())
+                        note = n->text();
+                }
+        });
+        watch.start(100);
+        QTimer::singleShot(kHeldMs, [&] { gate.release(); });
+        QElapsedTimer clock;
+        clock.start();
+        // "Confirm stop" and "Return to home page" are the boxes' Cancel buttons.
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+        QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton);
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+        const qint64 waited = clock.elapsed();
+        watch.stop();
+
+        EXPECT_GE(waited, kHeldMs - 500) << "the box did not wait for the scan";
+        EXPECT_FALSE(logged("left behind")) << "a scan whose disk answers was left behind";
+        EXPECT_FALSE(leaveOffered) << "the box offered to leave a scan whose disk answers";
+        EXPECT_TRUE(note.contains("finishing")) << note.toStdString();
+        EXPECT_FALSE(w.isScanRunning());
+        if (stop) {
+            EXPECT_FALSE(home) << "Stop went home";
+            EXPECT_TRUE(w.isVisible());
+            ASSERT_TRUE(waitFor([&] { return w.scanFinished(); }, 10000));
+            const int found = w.foundFileCount();
+            EXPECT_GT(found, 0);
+            EXPECT_EQ(fileNodeCount(w.allFilesManager()), found) << "results kept after stop";
+            EXPECT_TRUE(w.findChild<QLabel *>("ScanFinishImage")->isVisibleTo(&w));
+        } else {
+            EXPECT_TRUE(home);
+            EXPECT_TRUE(threadEndedAtHome) << "the window went home before its scan ended";
+            EXPECT_FALSE(w.isVisible());
+        }
+    }
 }
 
 TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
@@ -1724,6 +1812,44 @@ struct UtcForTheCase {
     }
     std::unique_ptr<fmtest::RestoredEnv> keep = std::make_unique<fmtest::RestoredEnv>("TZ");
 };
+
+// The names (lower case, sorted) the Modified Date filter from `from` to the
+// end of `to` lets through; "(not applied)" when the filter did not answer.
+QString modifiedDateHits(MScanDialog *w, QDate from, QDate to)
+{
+    bool applied = false;
+    QObject guard;
+    QObject::connect(w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    MFilter *filter = w->resultFilter();
+    filter->dateFrom = QDateTime(from, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    filter->dateTo = QDateTime(to, QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+    emit filter->dataChange();
+    if (!waitFor([&] { return applied; }, 10000))
+        return QStringLiteral("(not applied)");
+    QStringList names;
+    for (FileNodeFT *n : *w->searchManager()->topLevelNodes())
+        names << w->searchManager()->nodeName(n).toLower();
+    names.sort();
+    return names.join(", ");
+}
+
+// Scans a card image in the shown window and turns the list on; false (the
+// failure noted) when the image cannot be opened or its scan does not end.
+bool scanCardInList(MScanDialog *w, const QString &image, int fsType)
+{
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {fsType});
+    EXPECT_TRUE(unit) << why.toStdString();
+    if (!unit)
+        return false;
+    w->show();
+    if (!scanAndWait(w, unit)) {
+        ADD_FAILURE() << "the scan of " << image.toStdString() << " did not end";
+        return false;
+    }
+    QTest::mouseClick(w->findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    return true;
+}
 
 // Closes every "choose files first" prompt that shows, counting them.
 struct PromptCloser {
@@ -2657,12 +2783,8 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
             GTEST_SKIP() << why.toStdString();
         FAIL() << why.toStdString();
     }
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_ExFAT});
-    ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, unit));
-    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_ExFAT));
     FileNodeFT *folder = findByName(w.allFilesManager(), "100CANON", true);
     ASSERT_TRUE(folder) << "the folder dated 2095 is listed";
     // The list: the change date column, and the sort by it (newest first).
@@ -2683,18 +2805,7 @@ TEST(ScanWindow, DatesDecadesAheadOnAVolumesOwnFoldersShowAsWritten)
 
     // The Modified Date filter over July 2095: the two files written then,
     // the one deleted in its live folder included.
-    bool applied = false;
-    QObject guard;
-    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
-    MFilter *filter = w.resultFilter();
-    filter->dateFrom = QDateTime(QDate(2095, 7, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    filter->dateTo = QDateTime(QDate(2095, 7, 31), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
-    emit filter->dataChange();
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    QSet<QString> names;
-    for (FileNodeFT *n : *w.searchManager()->topLevelNodes())
-        names.insert(w.searchManager()->nodeName(n).toLower());
-    EXPECT_EQ(names, QSet<QString>({"img_0002.jpg", "gone.txt"}));
+    EXPECT_EQ(modifiedDateHits(&w, QDate(2095, 7, 1), QDate(2095, 7, 31)).toStdString(), "gone.txt, img_0002.jpg");
 }
 
 // A FAT16 card whose folders a device with a fast clock dated in 2095: the
@@ -2716,13 +2827,8 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
         if (entry[11] & 0x10)
             scantest::SetEntryDates(entry, scantest::FatDate(2095, 7, 4));
     });
-    QString why;
-    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT16});
-    ASSERT_TRUE(unit) << why.toStdString();
     MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, unit));
-    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_FAT16));
     FileSystemMgr *m = w.allFilesManager();
     FileNodeFT *notes = findByName(m, "notes.txt", false);
     ASSERT_TRUE(notes && notes->parent);
@@ -2738,6 +2844,58 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
     for (const char *name : {"DCIM", "Docs"})
         EXPECT_TRUE(changeDateCell(&w, name).startsWith("2095-07-04 "))
             << name << ": " << changeDateCell(&w, name).toStdString();
+}
+
+// A FAT32 card whose root entry "NODATE.TXT" stores month 0 and day 0
+// ("2100-00-00", which the calendar would roll back to 30 November 2099)
+// beside one that stores no date at all: the list, the preview pane, the
+// Modified Date filter and the sort by change date treat both alike, as
+// files without a date.
+TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const UtcForTheCase utc;
+    QTemporaryDir dir;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"notes.txt", now}, {"older.txt", now - 400 * 86400}, {"nodate.txt", now}, {"missing.txt", now}});
+    scantest::PatchRootEntries(image, [](uchar *entry) {
+        if (std::memcmp(entry, "NODATE  TXT", 11) == 0)
+            scantest::SetEntryDates(entry, scantest::FatDate(2100, 0, 0));
+        else if (std::memcmp(entry, "MISSING TXT", 11) == 0)
+            scantest::SetEntryDates(entry, 0);
+    });
+    MScanDialog w;
+    ASSERT_TRUE(scanCardInList(&w, image, MFS_FAT32));
+    FileSystemMgr *m = w.allFilesManager();
+    FileNodeFT *notes = findByName(m, "notes.txt", false);
+    ASSERT_TRUE(notes && notes->parent);
+    showFolderRows(&w, notes->parent, "notes.txt");
+
+    // The list: no date in the change date column, and, newest first, after
+    // every dated file with the other one that has none.
+    for (const char *name : {"nodate.txt", "missing.txt"})
+        EXPECT_EQ(changeDateCell(&w, name).toStdString(), "") << name;
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    rows->sortByColumn(3, 2);
+    w.resultPane()->updateNow();
+    QStringList order;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        order << m->nodeName(rows->nodeAt(row)).toLower();
+    ASSERT_EQ(order.size(), 4) << order.join(", ").toStdString();
+    EXPECT_EQ(order.mid(0, 2).join(", ").toStdString(), "notes.txt, older.txt") << order.join(", ").toStdString();
+
+    // The preview pane: no change date row.
+    ASSERT_TRUE(clickRow(&w, findByName(m, "nodate.txt", false)));
+    auto *changed = w.findChild<QLabel *>("PreviewChangeTimeText");
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->isVisibleTo(&w)) << changed->text().toStdString();
+
+    // The Modified Date filter over every date FAT can hold: the dated files.
+    EXPECT_EQ(modifiedDateHits(&w, QDate(1980, 1, 1), QDate(2107, 12, 31)).toStdString(), "notes.txt, older.txt");
 }
 
 int main(int argc, char **argv)

@@ -10,7 +10,9 @@
 #include "CreateMirrorDialog.h"
 #include "ImageGroup.h"
 #include "MBackupSizeDlg.h"
+#include "MessageDialog.h"
 #include "MirrorTrailer.h"
+#include "SdkWrapper.h"
 #include "QtHelper.h"
 #include "TabPageCreateDiskBackup.h"
 #include "TabPageRecovFromMirror.h"
@@ -97,6 +99,17 @@ FM_TOUR_WINDOW(image_progress_canceled)
     d->on_mainBtn_clicked();
     d->showState(CreateMirrorDialog::Failed);
     return d;
+}
+
+// "Open image file" given a pipe: the refusal, titled and answered in the
+// user's language like the other error boxes.
+FM_TOUR_WINDOW(image_refused_pipe)
+{
+    auto *box = new MessageDialog(nullptr);
+    box->configure(MessageDialog::Error, TabPageRecovFromMirror::tr("error title"),
+                   SdkWrapper::tr("%1 is a pipe, not a disk image").arg(QStringLiteral("/home/alex/Downloads/disk.img")),
+                   false, {TabPageRecovFromMirror::tr("ok")});
+    return box;
 }
 
 FM_TOUR_WINDOW(image_list_page)

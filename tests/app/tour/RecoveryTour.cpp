@@ -96,6 +96,19 @@ FM_TOUR_WINDOW(recovery_finished)
     return d;
 }
 
+// A save path of three lines shows whole; the run removed what an earlier,
+// interrupted run had left unfinished, and says so.
+FM_TOUR_WINDOW(recovery_finished_long_path_leftovers)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(128, 733991424,
+                 QStringLiteral("/home/alexandra.whitfield/Documents/Recovered from the camera card of the "
+                                "summer holiday/FMDR/20261214_170405"));
+    d->setRemovedLeftovers(2);
+    d->adjustSize();
+    return d;
+}
+
 // A run that could not write every chosen file says so and names them.
 FM_TOUR_WINDOW(recovery_finished_incomplete)
 {

@@ -460,6 +460,8 @@ FM_TOUR_WINDOW(scan_window_maximised)
 
 FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
 
+FM_TOUR_WINDOW(scan_window_stop_prompt) { return MScanDialog::makeStopPrompt(nullptr); }
+
 // The preview window over a film found by a scan (the media player's volume,
 // films made by ffmpeg): the player runs as the desktop user, reads the film
 // through the scan window's data channel and its window is embedded in the

@@ -12,7 +12,9 @@
 #include "InstanceWindowCommands.h"
 #include "MMessageDlg.h"
 #include "MWaitDialogs.h"
+#include "MLanguage.h"
 #include "MWin.h"
+#include "QtHelper.h"
 #include "MessageDialog.h"
 #include "ShadowDialogBase.h"
 #include "Tour.h"
@@ -181,13 +183,43 @@ FM_TOUR_WINDOW(wait_exit)
     return d;
 }
 
-// After Stop: the wait may end on a disk that stopped answering, so the box
-// offers its close button.
+// After Stop, a scan that takes a while to end: the box says it is finishing.
 FM_TOUR_WINDOW(wait_stop_scan)
 {
-    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr, 5000);
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
     d->findChild<QTimer *>()->stop();
     d->setTexts(QStringLiteral("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
+    d->showStage(MReturnHomepageDlg::Stage::Finishing);
+    return d;
+}
+
+// After Stop, a scan whose read of a disk that stopped answering does not
+// come back: the box says so and offers to leave the scan.
+FM_TOUR_WINDOW(wait_stop_scan_disk_silent)
+{
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    d->findChild<QTimer *>()->stop();
+    d->setTexts(QStringLiteral("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
+    d->watchReads(QStringLiteral("Leave the scan and go home"), 5000, 30000);
+    d->showStage(MReturnHomepageDlg::Stage::ReadAway);
+    return d;
+}
+
+// The same in Greek, whose words for it are among the longest.
+FM_TOUR_WINDOW(wait_stop_scan_disk_silent_el)
+{
+    for (int id = 0; id < 25; ++id) {
+        QtHelper::SetLanguageID(id, false);
+        if (MLanguage::instance()->locale().name().startsWith(QLatin1String("el")))
+            break;
+    }
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    d->findChild<QTimer *>()->stop();
+    d->setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
+                QStringLiteral(":/images/stop_scan.png"));
+    d->watchReads(QCoreApplication::translate("MScanDialog", "Leave the scan and go home"), 5000, 30000);
+    d->showStage(MReturnHomepageDlg::Stage::ReadAway);
+    QtHelper::SetLanguageID(1, false);
     return d;
 }
 

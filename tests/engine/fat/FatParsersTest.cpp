@@ -349,6 +349,47 @@ TEST(FatEntries, OnlyTheVolumesOwnTreeListsEntriesWithImpossibleDates)
     }
 }
 
+// A stored stamp that is no calendar date or no clock time converts to no
+// date (0), on FAT and on exFAT with or without its offset, instead of to a
+// neighbouring real one; every real one converts to itself.
+TEST(FatEntries, StampsThatAreNoCalendarDatesAreNoDates)
+{
+    const auto date = [](int year, int month, int day) { return quint16(((year - 1980) << 9) | (month << 5) | day); };
+    const auto time = [](int hour, int minute, int second) {
+        return quint16((hour << 11) | (minute << 5) | (second / 2));
+    };
+    const struct {
+        const char *what;
+        quint16 date, time;
+        bool real;
+    } cases[] = {
+        {"2100-00-00", date(2100, 0, 0), time(0, 0, 0), false},
+        {"month 0", date(2024, 0, 5), time(12, 0, 0), false},
+        {"day 0", date(2024, 5, 0), time(12, 0, 0), false},
+        {"month 13", date(2024, 13, 1), time(12, 0, 0), false},
+        {"31 April", date(2024, 4, 31), time(12, 0, 0), false},
+        {"29 February 2023", date(2023, 2, 29), time(12, 0, 0), false},
+        {"30 February 2024", date(2024, 2, 30), time(12, 0, 0), false},
+        {"24 o'clock", date(2024, 5, 5), time(24, 0, 0), false},
+        {"minute 60", date(2024, 5, 5), time(12, 60, 0), false},
+        {"second 60", date(2024, 5, 5), time(12, 0, 60), false},
+        {"29 February 2024", date(2024, 2, 29), time(23, 59, 58), true},
+        {"31 December 2107", date(2107, 12, 31), time(0, 0, 0), true},
+        {"1 January 1980", date(1980, 1, 1), time(0, 0, 0), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int y = 1980 + (c.date >> 9), mo = (c.date >> 5) & 0x0F, d = c.date & 0x1F;
+        const int h = c.time >> 11, mi = (c.time >> 5) & 0x3F, sec = 2 * (c.time & 0x1F);
+        quint64 local = 0, utc = 0;
+        DateTimeFields{sec, mi, h, d, mo, y}.ToTime(&local);
+        DateTimeFields{sec, mi, h, d, mo, y}.ToTimeWithOffset(0, &utc);
+        EXPECT_EQ(MFAT::FatTimeToUnix(c.date, c.time), c.real ? local : 0u);
+        EXPECT_EQ(MFAT::ExfatTimeToUnix(c.date, c.time, 0), c.real ? local : 0u);
+        EXPECT_EQ(MFAT::ExfatTimeToUnix(c.date, c.time, 0x80), c.real ? utc : 0u);
+    }
+}
+
 // ---------------------------------------------------------------- boot sector and root probe
 
 namespace {
