@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "FmTestSupport.h"
@@ -602,8 +603,9 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     QFile::setPermissions(cert, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QProcess service;
     service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
-    ASSERT_TRUE(service.waitForReadyRead(kWorkerPatienceMs));
-    const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
+    const QByteArray port = fmtest::ReadyLine(&service, kWorkerPatienceMs);
+    ASSERT_FALSE(port.isEmpty());
+    const QString base = "https://127.0.0.1:" + QString::fromLatin1(port);
     SetAppPaths(QFileInfo(Worker()).absolutePath());
     MFun::SetConfigValue("doc_repair_url", base);
     qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
@@ -799,27 +801,43 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
         requests += packet(iodata::kIoRead, iodata::kMaxReadCount);
     ASSERT_EQ(::send(fd, requests.constData(), size_t(requests.size()), 0), ssize_t(requests.size()));
 
-    // The window's thread goes on while the answers wait.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, worst = 0;
-    // (Serving a read zero-fills and reads 16 MiB on this thread, which takes
-    // a while on a busy machine; waiting for the peer took 5 s per answer, so
-    // the bound sits between a busy machine's serving and that wait.)
-    while (clock.elapsed() < 7000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        worst = qMax(worst, clock.elapsed() - last);
-        last = clock.elapsed();
-    }
-    EXPECT_LT(worst, 4000) << "the file server held the window's thread for " << worst << " ms";
+    // The window's thread goes on while the answers are made and wait: a
+    // chain of events of the test's own, each posted by the one before,
+    // takes turns with the server's work, and between two of them the server
+    // reads at most one piece of a file or hands at most one piece of a reply
+    // to the socket. (Making each 16 MiB answer at once held the thread for
+    // seconds on a busy machine.)
+    auto work = [&] { return server.bytesRead() + server.replyBytesQueued(); };
+    qint64 lastWork = work(), largestStep = 0;
+    int turns = 0;
+    bool ticking = true, tickQueued = false;
+    std::function<void()> tick = [&] {
+        largestStep = qMax(largestStep, work() - lastWork);
+        lastWork = work();
+        ++turns;
+        tickQueued = ticking;
+        if (ticking)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), tick, Qt::QueuedConnection);
+    };
+    tick();
+    // Two whole answers are handed over while the peer takes none.
+    const qint64 twoAnswers = 2 * (20 + 21 + qint64(iodata::kMaxReadCount));
+    const bool served = WaitFor([&] { return server.replyBytesQueued() >= twoAnswers; }, kWorkerPatienceMs);
+    ticking = false;
+    ASSERT_TRUE(WaitFor([&] { return !tickQueued; }, kWorkerPatienceMs));
+    ASSERT_TRUE(served) << "only " << server.replyBytesQueued() << " bytes of answers were handed over";
+    EXPECT_LE(largestStep, MIODeviceServer::kPieceBytes)
+        << "the file server did " << largestStep << " bytes of work in one turn of the window's thread";
+    EXPECT_GE(turns, twoAnswers / MIODeviceServer::kPieceBytes);
 
     // Once the peer reads, every answer comes, whole.
     const qint64 openReply = 20 + 21 + qint64(QByteArray("song.mp3").size());
     qint64 wanted = 22 + openReply + kReads * (20 + 21 + qint64(iodata::kMaxReadCount));
     qint64 got = 0;
     QByteArray chunk(1 << 20, '\0');
-    clock.restart();
-    while (got < wanted && clock.elapsed() < 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (got < wanted && clock.elapsed() < kWorkerPatienceMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const ssize_t n = ::recv(fd, chunk.data(), size_t(chunk.size()), MSG_DONTWAIT);
         if (n > 0)
