@@ -75,6 +75,34 @@ bool WaitFor(const std::function<bool()> &done, int ms)
     return true;
 }
 
+QByteArray ReadyLine(QProcess *helper, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!helper->canReadLine()) {
+        const int left = int(ms - t.elapsed());
+        const bool more = left > 0 && helper->waitForReadyRead(qMin(left, 1000));
+        // A helper that has ended says nothing more.
+        if (left <= 0 || (!more && helper->state() == QProcess::NotRunning))
+            return helper->canReadLine() ? helper->readLine().trimmed() : QByteArray();
+    }
+    return helper->readLine().trimmed();
+}
+
+QByteArray ReadyFile(const QString &path, QProcess *helper, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (true) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            return f.readAll().trimmed();
+        if (helper->state() == QProcess::NotRunning || t.elapsed() > ms)
+            return {};
+        helper->waitForFinished(50);
+    }
+}
+
 bool Unmount(const QString &point)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {

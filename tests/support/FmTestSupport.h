@@ -6,12 +6,20 @@
 #include <QStringList>
 #include <functional>
 
+class QProcess;
+
 namespace fmtest {
 
 bool IsRoot();
 bool HaveTool(const QString &name);
+// How long a test waits for what it started to happen (a helper to say it
+// is ready, a listing, a window): an upper bound far above need, since on a
+// busy machine starting python3 through an interpreter shim alone has taken
+// 12 s. Every wait ends as soon as the thing happened, so only a fault ever
+// waits this long.
+constexpr int kPatienceMs = 300000;
 // Runs a program; returns its exit code (-1 when it did not start). Output goes to *output when given.
-int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 300000);
+int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = kPatienceMs);
 
 // Unmounts a folder, trying again while the kernel still calls it busy (udev and
 // blkid probe fresh mounts for a moment) and detaching it lazily at last, so a
@@ -19,9 +27,16 @@ int Run(const QString &program, const QStringList &args, QByteArray *output = nu
 // folder is no longer a mount point.
 bool Unmount(const QString &point);
 // Runs the event loop until `done` holds or `ms` pass; false on time-out.
-bool WaitFor(const std::function<bool()> &done, int ms = 60000);
+bool WaitFor(const std::function<bool()> &done, int ms = kPatienceMs);
+// The first line a started helper (a local server, a stand-in program)
+// writes on its output when it is ready (its port, "ready"), trimmed; empty
+// when it ended first or said nothing for ms.
+QByteArray ReadyLine(QProcess *helper, int ms = kPatienceMs);
+// What a started helper writes into a file in one step once it is ready
+// (its port), trimmed; empty when it ended first or wrote nothing for ms.
+QByteArray ReadyFile(const QString &path, QProcess *helper, int ms = kPatienceMs);
 // Runs "sh -c script"; returns the exit code.
-int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
+int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = kPatienceMs);
 // Runs a systemd unit's `ExecCondition=/bin/sh -c '<script>' <name> "<arg>"`
 // line as systemd would ("$$" is "$", "%%" is "%"); its exit code, -1 when
 // the unit has no such line.

@@ -803,9 +803,10 @@ protected:
         log = dir.filePath("requests-" + mode + ".log");
         mock.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, docx, log, mode});
         repair::Settings s;
-        if (!mock.waitForReadyRead(20000))
+        const QByteArray port = fmtest::ReadyLine(&mock);
+        if (port.isEmpty())
             return s;
-        s.baseUrl = QStringLiteral("https://127.0.0.1:%1").arg(QString::fromLatin1(mock.readLine()).trimmed());
+        s.baseUrl = QStringLiteral("https://127.0.0.1:%1").arg(QString::fromLatin1(port));
         s.appId = "81";
         s.extraCaFile = cert;
         s.pollSleepMs = 20; // the 15 s between queries, scaled down

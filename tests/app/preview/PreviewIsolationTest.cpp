@@ -111,8 +111,7 @@ public:
         env.insert("FM_FAKE_LOGIND_BUS", g_busAddress);
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(FM_FAKE_LOGIND), sessions);
-        m_ok = m_process.waitForStarted(5000) && m_process.waitForReadyRead(10000) &&
-               m_process.readAllStandardOutput().contains("ready");
+        m_ok = fmtest::ReadyLine(&m_process) == "ready";
         fmplat::ForgetGraphicalSession();
     }
     ~FakeLogind()
@@ -484,8 +483,7 @@ int main(int argc, char **argv)
     QProcess bus;
     bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
                               "--address=unix:path=" + busFolder.filePath("bus")});
-    if (bus.waitForStarted(5000) && bus.waitForReadyRead(10000))
-        g_busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+    g_busAddress = QString::fromUtf8(fmtest::ReadyLine(&bus));
     if (!g_busAddress.isEmpty())
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", g_busAddress.toUtf8());
     const int result = scantest::RunScanTests(argc, argv);
