@@ -288,15 +288,26 @@ QByteArray Sha256OfFile(const QString &path)
     return h.result().toHex();
 }
 
-LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly)
+QString FreeLoopNode()
+{
+    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    const int number = control >= 0 ? ::ioctl(control, LOOP_CTL_GET_FREE) : -1;
+    if (control >= 0)
+        ::close(control);
+    return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
+}
+
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node)
 {
     RemoveLeftoversOfEndedRuns();
     QByteArray out;
-    QStringList args{"--find", "--show"};
+    QStringList args = node.isEmpty() ? QStringList{"--find", "--show"} : QStringList{"--show"};
     if (partitions)
         args << "-P";
     if (readOnly)
         args << "-r";
+    if (!node.isEmpty())
+        args << node;
     args << imagePath;
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();

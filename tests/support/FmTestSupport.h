@@ -112,8 +112,11 @@ bool ListNoMachineDisks();
 class LoopDevice {
 public:
     // readOnly: a read-only device, whose backing file can be changed while
-    // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader.
-    explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false);
+    // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader. node:
+    // the device to attach (FreeLoopNode), a free one when empty; not ok()
+    // when another program took it first.
+    explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false,
+                        const QString &node = QString());
     ~LoopDevice();
     LoopDevice(const LoopDevice &) = delete;
     LoopDevice &operator=(const LoopDevice &) = delete;
@@ -124,6 +127,11 @@ private:
     QString m_node;
     int m_fd = -1;
 };
+
+// A loop device node that is free now ("/dev/loopN"), for a test that must
+// name a device before it attaches it; empty when there is none. Another
+// program may take it meanwhile: attaching it then fails.
+QString FreeLoopNode();
 
 // What tests make on the machine carries the prefix "fmtest-" and the id of
 // the test program that made it, so that a killed program's leftovers can be
