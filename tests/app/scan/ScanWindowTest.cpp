@@ -279,7 +279,9 @@ bool attachDisk(Disk *d)
     QObject guard;
     QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
     w->refresh();
-    waitFor([&] { return listed > 0; }, 60000);
+    // Until the listing's worker has ended, a refresh a case asks for would
+    // be that one: the cases start from a wrapper at rest.
+    waitFor([&] { return listed > 0 && !w->workerRunning(); });
     if (!w->diskList() || w->diskList()->isEmpty())
         return d->why = "no disk listed", false;
     int found = 0;
@@ -1032,8 +1034,9 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
     ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     // A refresh asked while the scan uses the disk waits: it could release a
-    // unit the scan reads.
+    // unit the scan reads. (It is a new one: no job of the wrapper runs.)
     EXPECT_TRUE(sdk->devicesHeld());
+    ASSERT_TRUE(waitFor([&] { return !sdk->workerRunning(); }));
     sdk->refresh();
     EXPECT_TRUE(sdk->refreshWaiting());
     EXPECT_TRUE(sdk->isReady()) << "no worker started";
@@ -1375,12 +1378,13 @@ TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
     w.show();
     IMDevice *ntfs = unitOf(MFS_NTFS);
     ASSERT_TRUE(w.scanDevices({ntfs}, 8, TabBtn_QuickScan));
-    EXPECT_EQ(w.scanTitle(), "Delete Scan");
+    // The titles in the language the window shows, whichever an earlier case left.
+    EXPECT_EQ(w.scanTitle(), QCoreApplication::translate("MScanDialog", "Delete Scan"));
     // The loop disk is file-backed: the deep pass is replaced by a scan of the whole disk.
     ASSERT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 120000));
     ASSERT_TRUE(waitFor([&] { return w.scanType() == 9 || w.scanType() == 10; }, 60000));
     EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{diskUnit()});
-    EXPECT_EQ(w.scanTitle(), "Deep Scan");
+    EXPECT_EQ(w.scanTitle(), QCoreApplication::translate("MScanDialog", "Deep Scan"));
     w.Exit();
     EXPECT_FALSE(w.isScanRunning());
 }
