@@ -192,6 +192,14 @@ QString RootOnlyTemplate(const QString &what)
     return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QStringLiteral("/var/lib"), RunTag(what)).arg(::getpid());
 }
 
+QString InstancePlaceTemplate(const QString &what)
+{
+    if (IsRoot())
+        return RootOnlyTemplate(what);
+    RemoveLeftoversOfEndedRuns();
+    return QStringLiteral("/tmp/fmtest-%1-%2-XXXXXX").arg(RunTag(what)).arg(::getpid());
+}
+
 QString RootRunnable(const QString &program, const QStringList &besides)
 {
     if (!IsRoot())

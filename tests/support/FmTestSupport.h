@@ -18,8 +18,14 @@ bool HaveTool(const QString &name);
 // 12 s. Every wait ends as soon as the thing happened, so only a fault ever
 // waits this long.
 constexpr int kPatienceMs = 300000;
-// Runs a program; returns its exit code (-1 when it did not start). Output goes to *output when given.
-int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = kPatienceMs);
+// How long a fixture may take to make (a script that builds and fills
+// volumes, a set of sample files): they are made once and cached, and on a
+// busy machine their tools may take many minutes.
+constexpr int kFixtureMs = 1800000;
+// Runs a program (a tool that makes or checks a fixture, mostly); returns its
+// exit code (-1 when it did not start or did not end in time). Output goes to
+// *output when given.
+int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = kFixtureMs);
 
 // Unmounts a folder, trying again while the kernel still calls it busy (udev and
 // blkid probe fresh mounts for a moment) and detaching it lazily at last, so a
@@ -36,7 +42,7 @@ QByteArray ReadyLine(QProcess *helper, int ms = kPatienceMs);
 // (its port), trimmed; empty when it ended first or wrote nothing for ms.
 QByteArray ReadyFile(const QString &path, QProcess *helper, int ms = kPatienceMs);
 // Runs "sh -c script"; returns the exit code.
-int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = kPatienceMs);
+int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = kFixtureMs);
 // Runs a systemd unit's `ExecCondition=/bin/sh -c '<script>' <name> "<arg>"`
 // line as systemd would ("$$" is "$", "%%" is "%"); its exit code, -1 when
 // the unit has no such line.
@@ -52,6 +58,11 @@ QString FixtureDir();
 // opens it itself. Without root it lies in the build tree (nothing runs as
 // root then). what: a few lower-case letters.
 QString RootOnlyTemplate(const QString &what);
+// A QTemporaryDir template for the folder of a test's own Veskar instance
+// places (FM_INSTANCE_DIR): a channel is a socket, whose whole path must fit
+// in 107 bytes, so this path is short whatever TMPDIR or the checkout's place
+// is. In a root run it is RootOnlyTemplate's, else "/tmp/fmtest-<what>-<pid>-XXXXXX".
+QString InstancePlaceTemplate(const QString &what);
 // A program of the build (a test build, a shipped program) as root may run
 // it: in a root run, a copy in a root-only folder of this test program's own
 // (made once, removed at its end), since the programs that run as root refuse

@@ -82,8 +82,8 @@ protected:
         // (the desktop user) is told of as well.
         ::chmod(QFile::encodeName(instances.path()).constData(), 0755);
         qputenv("FM_INSTANCE_DIR", QFile::encodeName(instances.path()));
-        if (!MMsgServer::instance().Init())
-            GTEST_SKIP() << "another Veskar holds the instance channel: skipped";
+        // The place is the case's own: nobody else holds its channel.
+        ASSERT_TRUE(MMsgServer::instance().Init()) << "no instance channel in " << qPrintable(instances.path());
         MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR"});
         MFun::LoadPreviewExtensions();
         clock.start();
@@ -125,7 +125,7 @@ protected:
     }
 
     fmtest::RestoredEnv instanceDir{"FM_INSTANCE_DIR"};
-    QTemporaryDir instances;
+    QTemporaryDir instances{fmtest::InstancePlaceTemplate("player")};
     MIODeviceServer server;
     std::unique_ptr<previewtest::DesktopUserScope> user;
     std::unique_ptr<MProcess> process;
