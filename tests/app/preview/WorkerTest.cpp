@@ -903,6 +903,9 @@ TEST_F(WorkerTest, APreviewPastItsLimitCostsTheWorkerARepairDoesNot)
     for (int waited = 0; waited < kWorkerPatienceMs && previewtest::ProcessAlive(worker); waited += 100)
         QThread::msleep(100);
     EXPECT_FALSE(previewtest::ProcessAlive(worker)) << "the worker gave itself up";
+    // The worker it is resent to has time far above need: a busy machine may
+    // take more than a second for the preview itself.
+    qputenv("FM_TESSIVO_TASK_LIMIT_MS", QByteArray::number(kWorkerPatienceMs));
     ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[1].code, 0) << "resent once to a new worker";
     EXPECT_NE(manager->workerPid(), worker);
