@@ -29,15 +29,15 @@ mkdir -p "$work/registry" "$work/units"
 export FM_LEFTOVERS_PLACES="$work/registry $work/units $work/missing/instances"
 
 # The machine's own program: writes into the real registry place all along.
-(i=0; while :; do echo "$i" >"$work/registry/machine-$((i % 3)).json"; i=$((i + 1)); sleep 0.05; done) &
+(i=0; while :; do echo "$i" >"$work/registry/by-the-machine-$((i % 3)).json"; i=$((i + 1)); sleep 0.05; done) &
 writer=$!
 
 # A run that keeps to its own places: passes; the places it sees start
 # empty, whatever the machine holds.
 out=$("$script" "$build" run sh -c 'sleep 0.5; ls -A "$0" "$1"' "$work/registry" "$work/units" 2>&1) ||
   fail "a run that wrote nothing failed: $out"
-case "$out" in *machine-*) fail "the run saw the machine's own files: $out" ;; esac
-[ -e "$work/registry/machine-0.json" ] || fail "the machine's program's file is gone"
+case "$out" in *by-the-machine*) fail "the run saw the machine's own files: $out" ;; esac
+[ -e "$work/registry/by-the-machine-0.json" ] || fail "the machine's program's file is gone"
 [ ! -e "$work/missing" ] || fail "the place made for the run was left behind"
 
 # A run that writes to a machine-wide place: fails and says what it wrote.
