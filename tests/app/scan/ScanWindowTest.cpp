@@ -275,13 +275,8 @@ bool attachDisk(Disk *d)
     if (!scantest::OpenImageUnit(d->fatImage, &d->why))
         return false;
     SdkWrapper *w = SdkWrapper::instance();
-    int listed = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
-    w->refresh();
-    // Until the listing's worker has ended, a refresh a case asks for would
-    // be that one: the cases start from a wrapper at rest.
-    waitFor([&] { return listed > 0 && !w->workerRunning(); });
+    // The cases start from a wrapper at rest (a refresh one asks for is a new one).
+    scantest::Relist();
     if (!w->diskList() || w->diskList()->isEmpty())
         return d->why = "no disk listed", false;
     int found = 0;
@@ -2348,10 +2343,12 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
 TEST(ScanWindow, TheProgramsExitStopsTheDataServer)
 {
     REQUIRE_DISK();
+    // A port of the case's own: another program's server on the usual one is not this window's.
+    const fmtest::RestoredEnv port("FM_PREVIEW_PORT");
+    ASSERT_NE(fmtest::UseOwnPreviewPort(), 0);
     KeepShown k;
     ASSERT_TRUE(k.ok);
-    if (!k.w.fileServer()->isListening())
-        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    ASSERT_TRUE(k.w.fileServer()->isListening());
     k.w.Exit();
     EXPECT_FALSE(k.w.fileServer()->isListening());
 }
@@ -2361,13 +2358,14 @@ TEST(ScanWindow, TheProgramsExitStopsTheDataServer)
 TEST(ScanWindow, HomeStopsTheDataServerAndResetsTheTile)
 {
     REQUIRE_DISK();
+    const fmtest::RestoredEnv port("FM_PREVIEW_PORT");
+    ASSERT_NE(fmtest::UseOwnPreviewPort(), 0);
     KeepShown k;
     ASSERT_TRUE(k.ok);
     ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
     auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
     ASSERT_TRUE(tile && tile->node());
-    if (!k.w.fileServer()->isListening())
-        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    ASSERT_TRUE(k.w.fileServer()->isListening());
     bool home = false;
     QObject::connect(&k.w, &MScanDialog::returnedHome, [&] { home = true; });
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
