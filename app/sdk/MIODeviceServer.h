@@ -1,8 +1,9 @@
-// Veskar's file server for the preview worker: on 127.0.0.1 (port 3765) it
-// opens found files by id, answers byte ranges read through the engine and
-// stores the worker's verdict in the record's flag word. Only a process this
-// Veskar started and still watches (the preview worker or player) is served;
-// any other peer is closed before the hello.
+// Veskar's file server for the preview worker: on 127.0.0.1 (port 3765,
+// iodata::FileServerPort) it opens found files by id, answers byte ranges
+// read through the engine and stores the worker's verdict in the record's
+// flag word. Only a process this Veskar started and still watches (the
+// preview worker or player) is served; any other peer is closed before the
+// hello.
 //
 // It runs on the scan window's thread and never waits there for a worker:
 // replies leave through the event loop, and a connection whose peer does not
@@ -33,7 +34,7 @@ public:
     explicit MIODeviceServer(QObject *parent = nullptr);
     ~MIODeviceServer() override;
 
-    bool start(quint16 port = iodata::kDefaultPort);
+    bool start(quint16 port = iodata::FileServerPort());
     void stop();
     bool isListening() const;
     quint16 port() const { return m_port; }

@@ -15,10 +15,13 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <linux/loop.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,6 +365,23 @@ RestoredEnv::~RestoredEnv()
         qputenv(m_name, m_value);
     else
         qunsetenv(m_name);
+}
+
+quint16 UseOwnPreviewPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    const quint16 port = bound ? ntohs(address.sin_port) : 0;
+    if (port != 0)
+        qputenv("FM_PREVIEW_PORT", QByteArray::number(port));
+    return port;
 }
 
 bool ListNoMachineDisks()

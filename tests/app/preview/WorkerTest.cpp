@@ -1,8 +1,9 @@
 // The real worker Tessivo over the real engine: a FAT32 image made with
 // mkfs.vfat and mtools is scanned, Veskar's file server serves its files on
-// 127.0.0.1:3765, and PreviewManager has Tessivo (as the desktop user)
-// preview them. Also the data channel's cases, the worker's command line,
-// its supervision with kill -9, its own time limits and its end with Veskar.
+// 127.0.0.1 (on a port of the case's own), and PreviewManager has Tessivo
+// (as the desktop user) preview them. Also the data channel's cases, the
+// worker's command line, its supervision with kill -9, its own time limits
+// and its end with Veskar.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -189,10 +190,11 @@ protected:
         user = std::make_unique<previewtest::DesktopUserScope>();
         if (!user->ok())
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
-        if (!server.start(iodata::kDefaultPort))
-            GTEST_SKIP() << "port 3765 is taken: skipped";
+        // A port of the case's own: the file server of a Veskar on the machine,
+        // or of another test program, is never the one its workers reach.
+        ASSERT_TRUE(server.start(fmtest::UseOwnPreviewPort()));
         MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
-                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
+                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN", "FM_PREVIEW_PORT"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(Worker());
         // Supervision's clock stands still: its in-flight and start limits
@@ -260,6 +262,7 @@ protected:
         return nullptr;
     }
 
+    fmtest::RestoredEnv previewPort{"FM_PREVIEW_PORT"};
     MIODeviceServer server;
     std::unique_ptr<previewtest::DesktopUserScope> user;
     std::unique_ptr<PreviewManager> manager;
@@ -328,6 +331,11 @@ TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
     // account can reach, with its document helper beside it.
     const QString shipped = previewtest::WorkerForDesktopUser(QStringLiteral(FM_SHIPPED_TESSIVO));
     ASSERT_FALSE(shipped.isEmpty());
+    // The shipped worker reads no test setting: it asks the usual port.
+    server.stop();
+    MIODeviceServer usual;
+    if (!usual.start(iodata::kDefaultPort))
+        GTEST_SKIP() << "port 3765, the only one the shipped worker asks, is held by another program";
     manager->setWorkerProgram(shipped);
     const QStringList names{"wide.png", "pages.pdf"};
     for (const QString &name : names) {
@@ -612,7 +620,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     qputenv("FM_TESSIVO_REPAIR_POLL_MS", "1500"); // ten queries: the repair runs for 15 s and more
     MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
                                  "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN", "FM_TESSIVO_REPAIR_CA",
-                                 "FM_TESSIVO_REPAIR_POLL_MS"});
+                                 "FM_TESSIVO_REPAIR_POLL_MS", "FM_PREVIEW_PORT"});
     auto requests = [&] {
         QList<QJsonObject> out;
         QFile f(log);
@@ -703,7 +711,7 @@ TEST_F(WorkerTest, DataChannelCases)
     const MFileID id = g_files.value("song.mp3");
     const qint64 size = 3000;
     QTcpSocket socket;
-    socket.connectToHost("127.0.0.1", iodata::kDefaultPort);
+    socket.connectToHost("127.0.0.1", server.port());
     ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, kWorkerPatienceMs));
     QByteArray in;
     auto receive = [&](int bytes, int ms) {
@@ -784,7 +792,7 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     sockaddr_in to {};
     to.sin_family = AF_INET;
-    to.sin_port = htons(iodata::kDefaultPort);
+    to.sin_port = htons(server.port());
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
     auto packet = [&](char command, qint32 count) {
@@ -857,10 +865,11 @@ TEST_F(WorkerTest, AnyOtherPeerIsClosedWithoutAHello)
     if (!fmtest::HaveTool("python3"))
         GTEST_SKIP() << "needs python3";
     QProcess client;
-    client.start("python3", {"-c", "import socket\n"
-                                   "s = socket.create_connection(('127.0.0.1', 3765), 5)\n"
+    client.start("python3", {"-c", "import socket, sys\n"
+                                   "s = socket.create_connection(('127.0.0.1', int(sys.argv[1])), 120)\n"
                                    "s.settimeout(120)\n"
-                                   "print(len(s.recv(100)))\n"});
+                                   "print(len(s.recv(100)))\n",
+                             QString::number(server.port())});
     ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, kWorkerPatienceMs));
     EXPECT_EQ(client.readAllStandardOutput().trimmed(), QByteArray("0")) << client.readAllStandardError().constData();
 }
@@ -917,7 +926,11 @@ TEST_F(WorkerTest, AnIdleWorkerSaysQuitAndEnds)
     manager->AddTask(obj("wide.png"), false, false);
     ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs));
     const qint64 worker = manager->workerPid();
-    ASSERT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, kWorkerPatienceMs));
+    // The window's thread looks again only once the worker has ended, as on a
+    // busy machine: its notice and the report of its end wait side by side.
+    for (int waited = 0; waited < kWorkerPatienceMs && previewtest::ProcessAlive(worker); waited += 50)
+        QThread::msleep(50);
+    ASSERT_FALSE(previewtest::ProcessAlive(worker));
     previewtest::Pump(300);
     EXPECT_EQ(manager->restartCount(), 0) << "an announced end is no crash";
     // The next task starts a new worker.
