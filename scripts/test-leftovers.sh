@@ -170,7 +170,7 @@ folders() {
 # namespace only). Mounts that hold the build, the checkout or the temporary
 # folders stay.
 let_go_of_other_mounts() {
-  local target source fstype keep
+  local target source fstype keep held
   while read -r target source fstype; do
     case "$fstype" in fuse | fuse.* | fuseblk) ;; *) case "$source" in /dev/loop*) ;; *) continue ;; esac ;; esac
     keep=0
@@ -207,8 +207,8 @@ ended | clean)
   ;;
 run)
   shift 2
-  if [ "$(id -u)" != 0 ] || ! command -v unshare >/dev/null; then
-    echo "test-leftovers: not root (or no unshare): the run cannot be kept from the machine-wide places" >&2
+  if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation slave true 2>/dev/null; then
+    echo "test-leftovers: no mount namespace of its own (not root?): the run is not kept from the machine-wide places" >&2
     exec "$@"
   fi
   # A missing place (and its missing parents) is made, empty, to be mounted
