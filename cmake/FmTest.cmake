@@ -1,6 +1,7 @@
-# fm_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LOCK resource])
+# fm_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LOCK resource] [FIXTURE step])
 # One GoogleTest program; its cases are listed when ctest runs, so a test that
-# needs root or a fixture tool can skip itself with a visible message.
+# needs root or a fixture tool can skip itself with a visible message. FIXTURE
+# names a step (fm_add_fixture) that makes what its cases share before they start.
 # A test program's files are few and small beside the GoogleTest and Qt
 # headers they share, so up to a dozen of them compile as one unit.
 function(fm_unity target)
@@ -18,7 +19,7 @@ function(fm_test_paths target)
 endfunction()
 
 function(fm_add_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK;FIXTURE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads fmtestmachine)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -43,7 +44,19 @@ function(fm_add_test name)
                # (SUDO_UID), a plain root run names none: the cases choose
                # their desktop user themselves, so they never inherit one.
                ENVIRONMENT_MODIFICATION "SUDO_UID=unset:"
-               RESOURCE_LOCK "${lock_name}")
+               RESOURCE_LOCK "${lock_name}"
+               FIXTURES_REQUIRED "${T_FIXTURE}")
+endfunction()
+
+# fm_add_fixture(step COMMAND program args...): makes a heavy fixture that the
+# cases of several programs share (cached in the build folder), once per run
+# and before any of those cases starts, under a time limit of its own far
+# above need: a busy machine may take many minutes for it, and no case's own
+# limit then pays for it. A case run alone brings its step along.
+function(fm_add_fixture step)
+  cmake_parse_arguments(F "" "" "COMMAND" ${ARGN})
+  add_test(NAME fixture_${step} COMMAND ${F_COMMAND})
+  set_tests_properties(fixture_${step} PROPERTIES FIXTURES_SETUP ${step} TIMEOUT 3600)
 endfunction()
 
 # fm_test_builds(<dir>): every program defined below <dir> (tests, test hosts,

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::atomic<quint16> g_port{iodata::kDefaultPort};
+std::atomic<quint16> g_port{0}; // 0: Veskar's (iodata::FileServerPort)
 constexpr int kStepMs = 5000;
 
 bool writeAll(QTcpSocket *socket, const QByteArray &packet)
@@ -67,7 +67,7 @@ QByteArray receivePacket(QTcpSocket *socket, quint32 maxPayload)
 QTcpSocket *connectToServer()
 {
     auto *socket = new QTcpSocket;
-    socket->connectToHost(QHostAddress::LocalHost, g_port.load(), QIODevice::ReadWrite);
+    socket->connectToHost(QHostAddress::LocalHost, MIODeviceClient::port(), QIODevice::ReadWrite);
     if (!socket->waitForConnected(kStepMs)) {
         delete socket;
         return nullptr;
@@ -92,7 +92,11 @@ void dropSocket(QTcpSocket *socket)
 } // namespace
 
 void MIODeviceClient::setPort(quint16 port) { g_port.store(port); }
-quint16 MIODeviceClient::port() { return g_port.load(); }
+quint16 MIODeviceClient::port()
+{
+    const quint16 set = g_port.load();
+    return set != 0 ? set : iodata::FileServerPort();
+}
 
 MIODeviceClient *MIODeviceClient::instance()
 {

@@ -43,6 +43,7 @@ public:
     // The record of an open file (null when it is not open); copied under the lock.
     bool remoteInfo(MIOFile *file, qint64 *size, QString *path);
 
+    // The server's port: Veskar's (iodata::FileServerPort) unless one is set.
     static void setPort(quint16 port);
     static quint16 port();
 

@@ -18,6 +18,7 @@ namespace {
 std::atomic<int> g_stepMs{100};
 constexpr int kBaseSteps = 100;
 constexpr int kMaxExtraSteps = 100;
+constexpr int kThreadStartLimitMs = 30000;
 constexpr qint64 kConversionLimitMs = 10LL * 60 * 1000; // the watchdog ends it long before
 
 // One conversion; shared with the Office thread so that a late result has somewhere to go.
@@ -72,10 +73,13 @@ QString RunOfficeTask(MOfficePreviewThread *thread, const QString &path, int kin
         outcome = 6;
         return {};
     }
-    if (!thread->isRunning()) {
+    if (!thread->isRunning())
         thread->start(QThread::InheritPriority);
-        QThread::msleep(300);
-    }
+    // The thread is ready as soon as it runs its loop; a busy machine may take
+    // a while to let it. Only a thread that ended or never got going in far
+    // more time than that refuses.
+    for (int waited = 0; !thread->ready() && thread->isRunning() && waited < kThreadStartLimitMs; waited += 10)
+        QThread::msleep(10);
     // No Office window is ever shown by the headless converter: a window of the
     // user's own cannot be disturbed, so only readiness can refuse.
     QObject *context = thread->context();

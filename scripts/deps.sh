@@ -45,6 +45,7 @@ TEST_PKGS=(
   g++-multilib qemu-user
   desktop-file-utils iproute2
   7zip
+  stress-ng
   forensics-samples-vfat forensics-samples-exfat forensics-samples-ntfs
   stress-ng
 )

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# What test programs leave on the machine: accounts, mounts, loop devices and
-# the product's machine-wide places (registry hives, polkit actions, boot
-# units).
+# What test programs leave on the machine: accounts, mounts, loop devices,
+# and what they write to the product's machine-wide places (registry hives,
+# instance places, polkit actions, boot units).
 #
 #   test-leftovers.sh BUILD ended   removes what ended test programs left
 #                                   (a test program runs it at its start)
 #   test-leftovers.sh BUILD clean   that, and every mount and loop device of
 #                                   the build's fixtures (before a run)
-#   test-leftovers.sh BUILD mark    notes the machine-wide places as they are
+#   test-leftovers.sh BUILD run COMMAND...
+#                                   runs COMMAND (a test run) where the
+#                                   machine-wide places are the run's own, and
+#                                   fails when it wrote to any of them
 #   test-leftovers.sh BUILD check   lists what this build's run left behind,
 #                                   removes it and exits 1 when there was any
+#
+# The tests point the product at places of their own (FM_REGISTRY_ROOT,
+# FM_INSTANCE_DIR, ...), so a run must never reach the machine's. Meanwhile
+# the machine's own programs (a Veskar that runs there, its updater) may
+# write to those places as they please: "run" tells the two apart by giving
+# the run, as root, a mount namespace of its own in which every such place
+# is a fresh, empty tmpfs. What lies there when the run ends, the run wrote;
+# what the machine's programs write goes to the real places, which the run
+# neither sees nor is judged by.
 #
 # Test programs name what they make with the prefix "fmtest-" and their
 # process id: accounts "fmtest-<what>-<pid>" (their comment names the build
@@ -22,12 +34,16 @@
 set -uo pipefail
 
 build="$(cd "${1:?build folder}" && pwd -P)"
-mode="${2:?ended, clean, mark or check}"
+mode="${2:?ended, clean, run or check}"
 temp="${TMPDIR:-/tmp}"
 temp="${temp%/}"
 # The folders that hold the test programs' run folders (fmtest-*).
 run_parents=("$temp" /var/lib)
-marks="$build/test-leftovers.marks"
+# The product's machine-wide places, each the run's own in "run"
+# (FM_LEFTOVERS_PLACES names others, for the test of this script).
+machine_places=(/var/lib/fennmark /run/fennmark "${HOME:-/root}/.config/fennmark" /usr/share/polkit-1/actions
+  /etc/systemd/system)
+if [ -n "${FM_LEFTOVERS_PLACES:-}" ]; then read -r -a machine_places <<<"$FM_LEFTOVERS_PLACES"; fi
 
 found=0
 say() {
@@ -148,13 +164,36 @@ folders() {
   done
 }
 
-# The product's places outside the build folder that tests must never change.
-machine_places() {
-  {
-    find /var/lib/fennmark "${HOME:-/root}/.config/fennmark" -printf '%p %s %T@\n'
-    find /usr/share/polkit-1/actions -maxdepth 1 -name 'org.fennmark*' -printf '%p %s %T@\n'
-    find /etc/systemd/system \( -iname '*fennmark*' -o -iname '*fmdr*' \) -printf '%p %s %T@\n'
-  } 2>/dev/null | sort
+# Inside "run"'s namespace: the mounts of other programs' disks and FUSE
+# file systems came along into it; held here they would keep those programs'
+# loop devices and FUSE servers from going away, so they are let go (in this
+# namespace only). Mounts that hold the build, the checkout or the temporary
+# folders stay.
+let_go_of_other_mounts() {
+  local target source fstype keep held
+  while read -r target source fstype; do
+    case "$fstype" in fuse | fuse.* | fuseblk) ;; *) case "$source" in /dev/loop*) ;; *) continue ;; esac ;; esac
+    keep=0
+    for held in "$build" "$temp" /var/lib /tmp; do
+      case "$held/" in "$target"/*) keep=1 ;; esac
+    done
+    [ "$keep" = 1 ] || umount -l "$target" 2>/dev/null
+  done < <(findmnt -rn -o TARGET,SOURCE,FSTYPE | tac)
+}
+
+# What the run wrote to the machine-wide places (each a fresh tmpfs of its
+# own). The product keeps the folder of a preview account in /run/fennmark
+# whoever runs it: those of the tests' own accounts ("preview-fmtest-*") are
+# theirs (an account left behind is named by check). Anything else there is
+# a test that reached a machine-wide place.
+places_written() {
+  local place entry
+  for place in "${machine_places[@]}"; do
+    while read -r entry; do
+      case "$entry" in /run/fennmark/preview-fmtest-*) continue ;; esac
+      say "the run wrote to the machine-wide place $place: $entry"
+    done < <(find "$place" -mindepth 1 -maxdepth 1 2>/dev/null | sort)
+  done
 }
 
 case "$mode" in
@@ -166,27 +205,62 @@ ended | clean)
   folders
   exit 0
   ;;
-mark)
-  machine_places >"$marks"
+run)
+  shift 2
+  if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation slave true 2>/dev/null; then
+    echo "test-leftovers: no mount namespace of its own (not root?): the run is not kept from the machine-wide places" >&2
+    exec "$@"
+  fi
+  # A missing place (and its missing parents) is made, empty, to be mounted
+  # over, and removed again afterwards when still empty (rmdir removes
+  # nothing else), deepest first.
+  made=()
+  for place in "${machine_places[@]}"; do
+    dir="$place"
+    missing=()
+    while [ ! -d "$dir" ]; do
+      missing=("$dir" "${missing[@]}")
+      dir="$(dirname "$dir")"
+    done
+    [ ${#missing[@]} = 0 ] || { mkdir -p "$place" && made+=("${missing[@]}"); }
+  done
+  rc=0
+  unshare --mount --propagation slave -- "$0" "$build" inside "$@" || rc=$?
+  for ((i = ${#made[@]} - 1; i >= 0; i--)); do rmdir "${made[$i]}" 2>/dev/null; done
+  exit "$rc"
+  ;;
+inside)
+  shift 2
+  let_go_of_other_mounts
+  for place in "${machine_places[@]}"; do
+    if ! mount -t tmpfs -o mode=0755,size=64m fmtest-places "$place"; then
+      echo "test-leftovers: cannot give the run its own $place" >&2
+      exit 2
+    fi
+  done
+  rc=0
+  "$@" || rc=$?
+  places_written
+  if [ "$found" = 1 ]; then
+    echo "test-leftovers: the run wrote to the machine-wide places above" >&2
+    [ "$rc" != 0 ] || rc=1
+  else
+    echo "test-leftovers: the run wrote to no machine-wide place"
+  fi
+  exit "$rc"
   ;;
 check)
   accounts
   mounts_and_loops
   folders
-  if [ -f "$marks" ]; then
-    if ! diff <(cat "$marks") <(machine_places) >/dev/null; then
-      say "the product's machine-wide places changed during the run:"
-      diff <(cat "$marks") <(machine_places) | sed -n 's/^[<>] /  /p' >&2
-    fi
-  fi
   if [ "$found" = 1 ]; then
     echo "test-leftovers: the run left the above behind (accounts, mounts and loop devices are removed now)" >&2
     exit 1
   fi
-  echo "test-leftovers: no account, mount, loop device or machine-wide entry left"
+  echo "test-leftovers: no account, mount or loop device left"
   ;;
 *)
-  echo "usage: $0 BUILD clean|mark|check" >&2
+  echo "usage: $0 BUILD ended|clean|check | $0 BUILD run COMMAND..." >&2
   exit 2
   ;;
 esac

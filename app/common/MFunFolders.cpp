@@ -6,8 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 
 
 #include "AppGlobals.h"
@@ -64,15 +62,7 @@ void MFun::GrantDesktopUserAccess(const QString &path)
 // The folders of the desktop user (of this process's own user when none can
 // be named), from that user's user-dirs.dirs: a root Veskar never answers
 // with root's home.
-QString MFun::GetDesktopPath()
-{
-    static QString remembered;
-    static QMutex lock;
-    QMutexLocker locker(&lock);
-    if (remembered.isEmpty())
-        remembered = fmplat::DesktopUserOrSelf().userDir("DESKTOP");
-    return remembered;
-}
+QString MFun::GetDesktopPath() { return fmplat::DesktopUserOrSelf().userDir("DESKTOP"); }
 
 QString MFun::GetDocumentsPath() { return fmplat::DesktopUserOrSelf().userDir("DOCUMENTS"); }
 QString MFun::GetDownloadPath() { return fmplat::DesktopUserOrSelf().userDir("DOWNLOAD"); }

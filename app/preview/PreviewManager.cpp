@@ -617,6 +617,12 @@ void PreviewManager::onWorkerStateChange(int state)
         return;
     }
     m_workerStart = -1;
+    // The worker's last words (its notice that it quits) may still wait in the
+    // socket when the watcher's report of its end comes first, as on a busy
+    // machine: they are read before the end is judged.
+    if (m_socket->state() == QLocalSocket::ConnectedState && !m_socket->waitForReadyRead(0) &&
+        m_socket->bytesAvailable() > 0)
+        onRecvData();
     if (!m_quitting) {
         ++m_restartCount;
         qCritical() << "worker exit unexpected, maybe crashed, times:" << m_restartCount;

@@ -4,10 +4,19 @@
 #include <atomic>
 #include <cstring>
 
+#include "system/TestSettings.h"
+
 namespace iodata {
 
 namespace {
 std::atomic<quint32> g_packetId{0};
+}
+
+quint16 FileServerPort()
+{
+    bool ok = false;
+    const int port = fmplat::TestSettingInt(fmplat::TestSetting::PreviewPort, &ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : kDefaultPort;
 }
 
 QByteArray NewIoDataPacket(quint32 payloadLength)

@@ -12,6 +12,10 @@ enum IoCommand : quint8 { kIoHello = 1, kIoOpen = 2, kIoRead = 3, kIoClose = 4, 
 
 constexpr int kHeaderSize = 20;
 constexpr quint16 kDefaultPort = 3765;
+// The port of Veskar's file server, where the worker finds it: kDefaultPort.
+// A test build may name another, so that test programs beside each other,
+// and a Veskar running on the machine, each serve on a port of their own.
+quint16 FileServerPort();
 // The largest read one packet answers; the client splits bigger reads.
 constexpr qint32 kMaxReadCount = 16 * 1024 * 1024;
 // No request is longer than this (the open and set-flags requests are 17 bytes).

@@ -76,6 +76,7 @@ void MIODeviceServer::stop()
     const auto sockets = m_buffers.keys();
     m_buffers.clear();
     m_opened.clear();
+    m_replies.clear();
     for (QTcpSocket *s : sockets) {
         disconnect(s, &QTcpSocket::disconnected, this, &MIODeviceServer::slotDisconnected);
         s->close();
@@ -121,8 +122,14 @@ void MIODeviceServer::slotReadClient()
 
 void MIODeviceServer::slotBytesWritten()
 {
-    // Replies left: requests that waited for them are served now.
-    if (auto *socket = qobject_cast<QTcpSocket *>(sender()))
+    // Replies left: the read reply that waited for room goes on, or the
+    // requests that waited for them are served now.
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket)
+        return;
+    if (m_replies.contains(socket))
+        scheduleReply(socket);
+    else
         serve(socket);
 }
 
@@ -131,6 +138,9 @@ void MIODeviceServer::serve(QTcpSocket *socket)
     while (true) {
         auto it = m_buffers.find(socket); // a handler's write may have let the socket go
         if (it == m_buffers.end())
+            return;
+        // The next request waits until the read reply before it has left.
+        if (m_replies.contains(socket))
             return;
         // A peer that does not take its replies gets nothing more for now.
         if (socket->bytesToWrite() > kMaxUnsentBytes)
@@ -145,6 +155,7 @@ void MIODeviceServer::serve(QTcpSocket *socket)
             iodata::PayloadLength(buffer) == 0) {
             m_buffers.erase(it);
             m_opened.remove(socket);
+            m_replies.remove(socket);
             socket->abort();
             return;
         }
@@ -165,6 +176,7 @@ void MIODeviceServer::slotDisconnected()
         return;
     m_buffers.remove(socket);
     m_opened.remove(socket);
+    m_replies.remove(socket);
     socket->deleteLater();
 }
 
@@ -226,16 +238,80 @@ void MIODeviceServer::handleRead(QTcpSocket *socket, const QByteArray &packet)
         send(socket, reply);
         return;
     }
-    if (offset >= 0)
-        device.seek(offset);
-    QByteArray reply = iodata::NewIoDataPacket(quint32(21 + count));
-    char *p = iodata::Payload(reply);
-    std::memcpy(p, request, 21);
-    const qint64 got = count > 0 ? device.read(p + 21, count) : -1;
-    qToLittleEndian<qint32>(got < 0 ? -1 : qint32(got), p + 17);
-    if (got < 0)
-        std::memset(p + 21, 0, size_t(count));
-    send(socket, reply);
+    // A negative offset reads from the start. The answer holds what lies
+    // before the file's end, and nothing (-1) when no byte does; its data
+    // has `count` bytes either way, zero after the bytes read.
+    PendingReply reply;
+    reply.serial = ++m_nextSerial;
+    reply.id = id;
+    reply.start = offset >= 0 ? offset : 0;
+    reply.wanted = qint32(qBound<qint64>(0, device.size() - reply.start, count));
+    reply.head = iodata::NewIoDataPacket(21);
+    qToLittleEndian<quint32>(quint32(21 + count), reply.head.data() + 16);
+    reply.length = iodata::kHeaderSize + 21 + qint64(count);
+    std::memcpy(iodata::Payload(reply.head), request, 21);
+    qToLittleEndian<qint32>(-1, iodata::Payload(reply.head) + 17);
+    m_replies.insert(socket, std::move(reply));
+    scheduleReply(socket);
+}
+
+void MIODeviceServer::scheduleReply(QTcpSocket *socket)
+{
+    auto it = m_replies.find(socket);
+    if (it == m_replies.end() || it->scheduled)
+        return;
+    it->scheduled = true;
+    // Queued: the window's thread handles what else waits before each step.
+    const quint64 serial = it->serial;
+    QMetaObject::invokeMethod(this, [this, socket, serial] { continueReply(socket, serial); }, Qt::QueuedConnection);
+}
+
+void MIODeviceServer::continueReply(QTcpSocket *socket, quint64 serial)
+{
+    auto it = m_replies.find(socket);
+    if (it == m_replies.end() || it->serial != serial)
+        return; // the connection or the server went meanwhile
+    PendingReply &reply = it.value();
+    reply.scheduled = false;
+    const int headSize = iodata::kHeaderSize + 21;
+    if (reply.done < reply.wanted) {
+        // The file is looked up again for each piece: its scan may have been
+        // closed meanwhile. A failed read answers -1, its data all zero.
+        const qint32 piece = qMin(kPieceBytes, reply.wanted - reply.done);
+        reply.head.resize(headSize + reply.done + piece);
+        MIODevice device{MFileID(reply.id)};
+        const bool read = isServedFile(MFileID(reply.id)) && device.open(QIODevice::ReadOnly) &&
+                          device.seek(reply.start + reply.done) &&
+                          device.read(reply.head.data() + headSize + reply.done, piece) == piece;
+        m_bytesRead += piece;
+        if (!read) {
+            reply.head.resize(headSize);
+            reply.wanted = 0;
+        } else if ((reply.done += piece) == reply.wanted) {
+            qToLittleEndian<qint32>(reply.wanted, iodata::Payload(reply.head) + 17);
+        }
+        scheduleReply(socket);
+        return;
+    }
+    // Handed over while the socket's unsent bytes stay within their bound;
+    // the socket's bytesWritten brings the next step when they do not.
+    if (socket->bytesToWrite() > kMaxUnsentBytes)
+        return;
+    const qint64 size = qMin<qint64>(kPieceBytes, reply.length - reply.sent);
+    QByteArray piece(int(size), '\0');
+    if (reply.sent < reply.head.size())
+        std::memcpy(piece.data(), reply.head.constData() + reply.sent,
+                    size_t(qMin<qint64>(size, reply.head.size() - reply.sent)));
+    reply.sent += size;
+    m_replyBytesQueued += size;
+    const bool whole = reply.sent == reply.length;
+    if (whole)
+        m_replies.erase(it);
+    send(socket, piece);
+    if (whole)
+        serve(socket);
+    else
+        scheduleReply(socket);
 }
 
 void MIODeviceServer::handleSetFlags(QTcpSocket *socket, const QByteArray &packet)

@@ -121,6 +121,9 @@ public:
     bool devicesHeld() const { return !m_holders.isEmpty(); }
     // True while a refresh waits for the holds to end.
     bool refreshWaiting() const { return m_refreshQueued; }
+    // True while a job (a refresh, an image opened or closed) has not ended:
+    // a refresh asked meanwhile is that one, when the job is one.
+    bool workerRunning() const { return m_worker != nullptr; }
 
     bool isReady() const { return m_ready; }
     PartitionList *partitionList() const { return m_ready ? m_partitions : nullptr; }

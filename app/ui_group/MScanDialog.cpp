@@ -946,7 +946,7 @@ bool MScanDialog::isDesktopFolder(const QString &folder) const
 void MScanDialog::resetForScan()
 {
     // The preview worker reads found files through this server (a taken port is logged).
-    m_fileServer->start(iodata::kDefaultPort);
+    m_fileServer->start();
     m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
     m_exiting = false;
     m_scanSource = 0;

@@ -1,12 +1,50 @@
 #include "storage/DeviceMonitor.h"
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <cstring>
 #include <libudev.h>
+#include <sys/stat.h>
 
 namespace fmplat {
+
+namespace {
+
+// Whether an event is about a disk of the machine this program lists. A
+// test build may be shown a machine of its own (the disk nodes it names, or
+// a sysfs tree of its own): then the other disks of the real machine, which
+// other programs attach and detach as they please, are none of its business.
+// Without such a setting every disk is.
+bool onListedMachine(udev_device *device)
+{
+    const QByteArray drives = TestSettingBytes(TestSetting::PhysicalDrives);
+    const bool ownSysfs = TestSettingIsSet(TestSetting::SysfsRoot);
+    if (drives.isEmpty() && !ownSysfs)
+        return true;
+    udev_device *disk = device;
+    const char *type = udev_device_get_devtype(device);
+    if (type && std::strcmp(type, "partition") == 0)
+        disk = udev_device_get_parent_with_subsystem_devtype(device, "block", "disk");
+    if (!disk)
+        return false;
+    if (!drives.isEmpty()) {
+        const dev_t number = udev_device_get_devnum(disk);
+        for (const QByteArray &node : drives.split(':')) {
+            struct stat st {};
+            if (!node.isEmpty() && ::stat(node.constData(), &st) == 0 && S_ISBLK(st.st_mode) && st.st_rdev == number)
+                return true;
+        }
+        return false;
+    }
+    const char *name = udev_device_get_sysname(disk);
+    return name && QFileInfo::exists(TestSettingPath(TestSetting::SysfsRoot) + "/class/block/" +
+                                     QFile::decodeName(name));
+}
+
+} // namespace
 
 DeviceMonitor::DeviceMonitor(QObject *parent) : QObject(parent)
 {
@@ -66,6 +104,10 @@ void DeviceMonitor::readEvents()
         udev_device *device = udev_monitor_receive_device(m_monitor);
         if (!device)
             return;
+        if (!onListedMachine(device)) {
+            udev_device_unref(device);
+            continue;
+        }
         const QString action = QString::fromLatin1(udev_device_get_action(device));
         const char *node = udev_device_get_devnode(device);
         const QString path = node ? QString::fromLocal8Bit(node)

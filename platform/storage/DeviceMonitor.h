@@ -4,7 +4,9 @@
 // without udevd (containers, rescue systems) the kernel's own events are,
 // which needs root. It also tells when a disk that did not answer a listing
 // answers after all (fmplat::AddDeviceAnswerListener), from the moment it is
-// made, also where no udev monitor can be opened.
+// made, also where no udev monitor can be opened. A test build shown a
+// machine of its own (the disks it names, a sysfs tree of its own) hears
+// only of the disks of that machine.
 #pragma once
 
 #include <QObject>

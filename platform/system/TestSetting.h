@@ -95,6 +95,9 @@ enum class TestSetting : int {
     // Storage: the device-call helper program (a test program does not lie
     // in the program folder the shipped programs find it in).
     DeviceHelper,
+    // Veskar's file server for the preview worker, and the worker's client:
+    // the port (a test program's own, apart from every other program's).
+    PreviewPort,
     // Not a setting: the number of entries.
     Count
 };

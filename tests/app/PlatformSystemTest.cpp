@@ -396,8 +396,7 @@ TEST(PlatformSystem, NothingOnAFuseFileSystemIsRootOnly)
     } server;
     server.point = point;
     server.process.start(QStringLiteral(FM_STUCK_FUSE), {point, "4096"});
-    ASSERT_TRUE(server.process.waitForStarted() && server.process.waitForReadyRead(20000))
-        << server.process.readAllStandardError().constData();
+    ASSERT_EQ(fmtest::ReadyLine(&server.process), "ready") << server.process.readAllStandardError().constData();
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(point + "/disk.img").constData(), &st), 0);
     ASSERT_EQ(st.st_uid, 0u) << "the server claims root's";

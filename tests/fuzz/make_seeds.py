@@ -346,3 +346,26 @@ write("scan_nodes", "device_without_records",
 write("scan_nodes", "records_without_device",
       record("one.txt", 10, 5, 0x10, run_extent(20, 1)) + record("two.txt", 11, 5, 0x50, run_extent(21, 1))
       + node(5, b""))
+
+
+# ---------------------------------------------------------------- device-call helper frames
+def helper_text(text):
+    return struct.pack("<I", len(text)) + text
+
+
+def helper_request(ident, op, offset=0, length=0, path=b""):
+    return struct.pack("<IIBQI", 0x31514446, ident, op, offset, length) + helper_text(path)
+
+
+def helper_answer(ident, error=0, value=0, data=b"", texts=(b"",) * 5):
+    return (struct.pack("<IIIQ", 0x31414446, ident, error, value) + helper_text(data)
+            + b"".join(helper_text(t) for t in texts))
+
+
+write("device_helper_frames", "probe_request", helper_request(1, 1, path=b"/dev/loop7p1"))
+write("device_helper_frames", "read_request", helper_request(2, 3, offset=1 << 20, length=4096))
+write("device_helper_frames", "layout_request", helper_request(3, 7, path=b"/dev/sdb"))
+write("device_helper_frames", "probe_answer",
+      helper_answer(1, texts=(b"ntfs", b"Work", b"2f8c1a3e-01", b"0x7", b"2f8c1a3e")))
+write("device_helper_frames", "read_answer", helper_answer(2, value=512, data=bytes(range(256)) * 2))
+write("device_helper_frames", "failed_open_answer", helper_answer(4, error=13))

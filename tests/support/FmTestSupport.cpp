@@ -15,10 +15,13 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <linux/loop.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +76,34 @@ bool WaitFor(const std::function<bool()> &done, int ms)
         QThread::msleep(5);
     }
     return true;
+}
+
+QByteArray ReadyLine(QProcess *helper, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!helper->canReadLine()) {
+        const int left = int(ms - t.elapsed());
+        const bool more = left > 0 && helper->waitForReadyRead(qMin(left, 1000));
+        // A helper that has ended says nothing more.
+        if (left <= 0 || (!more && helper->state() == QProcess::NotRunning))
+            return helper->canReadLine() ? helper->readLine().trimmed() : QByteArray();
+    }
+    return helper->readLine().trimmed();
+}
+
+QByteArray ReadyFile(const QString &path, QProcess *helper, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (true) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            return f.readAll().trimmed();
+        if (helper->state() == QProcess::NotRunning || t.elapsed() > ms)
+            return {};
+        helper->waitForFinished(50);
+    }
 }
 
 bool Unmount(const QString &point)
@@ -162,6 +193,14 @@ QString RootOnlyTemplate(const QString &what)
     }
     RemoveLeftoversOfEndedRuns();
     return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QStringLiteral("/var/lib"), RunTag(what)).arg(::getpid());
+}
+
+QString InstancePlaceTemplate(const QString &what)
+{
+    if (IsRoot())
+        return RootOnlyTemplate(what);
+    RemoveLeftoversOfEndedRuns();
+    return QStringLiteral("/tmp/fmtest-%1-%2-XXXXXX").arg(RunTag(what)).arg(::getpid());
 }
 
 QString RootRunnable(const QString &program, const QStringList &besides)
@@ -260,15 +299,26 @@ QByteArray Sha256OfFile(const QString &path)
     return h.result().toHex();
 }
 
-LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly)
+QString FreeLoopNode()
+{
+    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    const int number = control >= 0 ? ::ioctl(control, LOOP_CTL_GET_FREE) : -1;
+    if (control >= 0)
+        ::close(control);
+    return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
+}
+
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node)
 {
     RemoveLeftoversOfEndedRuns();
     QByteArray out;
-    QStringList args{"--find", "--show"};
+    QStringList args = node.isEmpty() ? QStringList{"--find", "--show"} : QStringList{"--show"};
     if (partitions)
         args << "-P";
     if (readOnly)
         args << "-r";
+    if (!node.isEmpty())
+        args << node;
     args << imagePath;
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();
@@ -315,6 +365,23 @@ RestoredEnv::~RestoredEnv()
         qputenv(m_name, m_value);
     else
         qunsetenv(m_name);
+}
+
+quint16 UseOwnPreviewPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    const quint16 port = bound ? ntohs(address.sin_port) : 0;
+    if (port != 0)
+        qputenv("FM_PREVIEW_PORT", QByteArray::number(port));
+    return port;
 }
 
 bool ListNoMachineDisks()

@@ -6,12 +6,26 @@
 #include <QStringList>
 #include <functional>
 
+class QProcess;
+
 namespace fmtest {
 
 bool IsRoot();
 bool HaveTool(const QString &name);
-// Runs a program; returns its exit code (-1 when it did not start). Output goes to *output when given.
-int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 300000);
+// How long a test waits for what it started to happen (a helper to say it
+// is ready, a listing, a window): an upper bound far above need, since on a
+// busy machine starting python3 through an interpreter shim alone has taken
+// 12 s. Every wait ends as soon as the thing happened, so only a fault ever
+// waits this long.
+constexpr int kPatienceMs = 300000;
+// How long a fixture may take to make (a script that builds and fills
+// volumes, a set of sample files): they are made once and cached, and on a
+// busy machine their tools may take many minutes.
+constexpr int kFixtureMs = 1800000;
+// Runs a program (a tool that makes or checks a fixture, mostly); returns its
+// exit code (-1 when it did not start or did not end in time). Output goes to
+// *output when given.
+int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = kFixtureMs);
 
 // Unmounts a folder, trying again while the kernel still calls it busy (udev and
 // blkid probe fresh mounts for a moment) and detaching it lazily at last, so a
@@ -19,9 +33,16 @@ int Run(const QString &program, const QStringList &args, QByteArray *output = nu
 // folder is no longer a mount point.
 bool Unmount(const QString &point);
 // Runs the event loop until `done` holds or `ms` pass; false on time-out.
-bool WaitFor(const std::function<bool()> &done, int ms = 60000);
+bool WaitFor(const std::function<bool()> &done, int ms = kPatienceMs);
+// The first line a started helper (a local server, a stand-in program)
+// writes on its output when it is ready (its port, "ready"), trimmed; empty
+// when it ended first or said nothing for ms.
+QByteArray ReadyLine(QProcess *helper, int ms = kPatienceMs);
+// What a started helper writes into a file in one step once it is ready
+// (its port), trimmed; empty when it ended first or wrote nothing for ms.
+QByteArray ReadyFile(const QString &path, QProcess *helper, int ms = kPatienceMs);
 // Runs "sh -c script"; returns the exit code.
-int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
+int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = kFixtureMs);
 // Runs a systemd unit's `ExecCondition=/bin/sh -c '<script>' <name> "<arg>"`
 // line as systemd would ("$$" is "$", "%%" is "%"); its exit code, -1 when
 // the unit has no such line.
@@ -37,6 +58,11 @@ QString FixtureDir();
 // opens it itself. Without root it lies in the build tree (nothing runs as
 // root then). what: a few lower-case letters.
 QString RootOnlyTemplate(const QString &what);
+// A QTemporaryDir template for the folder of a test's own Veskar instance
+// places (FM_INSTANCE_DIR): a channel is a socket, whose whole path must fit
+// in 107 bytes, so this path is short whatever TMPDIR or the checkout's place
+// is. In a root run it is RootOnlyTemplate's, else "/tmp/fmtest-<what>-<pid>-XXXXXX".
+QString InstancePlaceTemplate(const QString &what);
 // A program of the build (a test build, a shipped program) as root may run
 // it: in a root run, a copy in a root-only folder of this test program's own
 // (made once, removed at its end), since the programs that run as root refuse
@@ -85,6 +111,13 @@ private:
     bool m_wasSet;
 };
 
+// A port of 127.0.0.1 free now, made the port of Veskar's file server for
+// the preview worker (FM_PREVIEW_PORT) in this program and the test builds it
+// starts (a worker started through MProcess needs it among its extra
+// variables): another program's file server on the usual port, a Veskar of
+// the machine or another test program, is never this one's. 0 when none.
+quint16 UseOwnPreviewPort();
+
 // No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
 // that does not exist, so a test (and every program it starts) that scans
 // images never walks the machine's disks, however many are attached. True,
@@ -97,8 +130,11 @@ bool ListNoMachineDisks();
 class LoopDevice {
 public:
     // readOnly: a read-only device, whose backing file can be changed while
-    // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader.
-    explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false);
+    // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader. node:
+    // the device to attach (FreeLoopNode), a free one when empty; not ok()
+    // when another program took it first.
+    explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false,
+                        const QString &node = QString());
     ~LoopDevice();
     LoopDevice(const LoopDevice &) = delete;
     LoopDevice &operator=(const LoopDevice &) = delete;
@@ -109,6 +145,11 @@ private:
     QString m_node;
     int m_fd = -1;
 };
+
+// A loop device node that is free now ("/dev/loopN"), for a test that must
+// name a device before it attaches it; empty when there is none. Another
+// program may take it meanwhile: attaching it then fails.
+QString FreeLoopNode();
 
 // What tests make on the machine carries the prefix "fmtest-" and the id of
 // the test program that made it, so that a killed program's leftovers can be

@@ -1,9 +1,12 @@
 // Disks that come and go, as on a machine where other programs attach and
 // detach loop devices every moment: a thread attaches copies of a template
-// image (each with its partitions), shows each in a test's own sysfs view for
-// a moment and detaches it again, until it is stopped and has made at least
-// the cycles asked for. Loop devices attached later take the lowest free
-// numbers, so they sort before a disk attached earlier.
+// image (each with its partitions), shown in a test's own sysfs view for a
+// moment, and detaches them again, until it is stopped and has made at least
+// the cycles asked for. Each disk is shown before it is attached and hidden
+// before it is detached, so whatever watches the view sees it arrive, and a
+// number another program takes afterwards is not shown. Loop devices
+// attached later take the lowest free numbers, so they sort before a disk
+// attached earlier.
 #pragma once
 
 #include <QFile>
@@ -52,13 +55,23 @@ private:
                 m_failed = true;
                 return;
             }
-            auto loop = std::make_unique<LoopDevice>(image, true);
-            if (!loop->ok()) {
+            // The free number may go to another program meanwhile: another one then.
+            std::unique_ptr<LoopDevice> loop;
+            QString node;
+            for (int attempt = 0; attempt < 20 && !(loop && loop->ok()); ++attempt) {
+                if (!node.isEmpty())
+                    m_view->Hide(node);
+                node = FreeLoopNode();
+                if (node.isEmpty() || !m_view->Show(node))
+                    break;
+                loop = std::make_unique<LoopDevice>(image, true, false, node);
+            }
+            if (!loop || !loop->ok()) {
+                if (!node.isEmpty())
+                    m_view->Hide(node);
                 m_failed = true;
                 return;
             }
-            const QString node = loop->node();
-            m_view->Show(node);
             std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 150));
             m_view->Hide(node);
             loop.reset();

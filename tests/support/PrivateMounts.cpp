@@ -91,7 +91,9 @@ int RunWithPrivateMounts(const QStringList &hidden, const QString &program, cons
         "while [ \"$i\" -lt \"$n\" ]; do\n"
         "  d=$1; shift\n"
         "  mount -t tmpfs -o mode=0755,size=512m %1 \"$d\"\n"
-        "  [ \"$(findmnt -n -o FSTYPE,SOURCE -M \"$d\" | tr -s ' ')\" = \"tmpfs %1\" ] || "
+        // The last mount on a point is the one in effect (the run may have
+        // one of its own below it).
+        "  [ \"$(findmnt -n -o FSTYPE,SOURCE -M \"$d\" | tail -n 1 | tr -s ' ')\" = \"tmpfs %1\" ] || "
         "{ echo \"private mount missing: $d\" >&2; exit 97; }\n"
         "  i=$((i+1))\n"
         "done\n"

@@ -29,7 +29,7 @@ public:
             return;
         }
         m_server.start(QStringLiteral(FM_STUCK_FUSE), {folder, QString::number(bytes)});
-        if (!m_server.waitForStarted() || !m_server.waitForReadyRead(20000)) {
+        if (ReadyLine(&m_server) != "ready") {
             m_error = "fm_stuck_fuse: " + QString::fromUtf8(m_server.readAllStandardError());
             return;
         }

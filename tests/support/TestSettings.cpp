@@ -65,6 +65,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::SetupCaFile: return "FM_SETUP_CA_FILE";
     case TestSetting::SetupHttpStallSeconds: return "FM_SETUP_HTTP_STALL_SECONDS";
     case TestSetting::DeviceHelper: return "FM_DEVICE_HELPER";
+    case TestSetting::PreviewPort: return "FM_PREVIEW_PORT";
     case TestSetting::Count: break;
     }
     return nullptr;

@@ -188,16 +188,7 @@ struct ScanRequests {
     QList<MScanType> types;
 };
 
-bool Refresh()
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    int updated = 0;
-    auto c = QObject::connect(w, &SdkWrapper::onDeviceListUpdated, [&] { ++updated; });
-    w->refresh();
-    const bool ok = WaitFor([&] { return updated >= 1; });
-    QObject::disconnect(c);
-    return ok;
-}
+bool Refresh() { return scantest::Relist(); }
 
 const SdkWrapper::DiskInfo *DiskOf(const QString &node)
 {

@@ -46,9 +46,7 @@ TEST(ShowInFolder, AsksTheFileManagerOverTheSessionBus)
     FM_REQUIRE_TOOL("dbus-daemon");
     QProcess daemon;
     daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    ASSERT_TRUE(daemon.waitForStarted());
-    ASSERT_TRUE(daemon.waitForReadyRead(10000));
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    const QString address = QString::fromUtf8(fmtest::ReadyLine(&daemon));
     ASSERT_FALSE(address.isEmpty());
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
 

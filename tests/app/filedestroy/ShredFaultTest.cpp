@@ -231,7 +231,7 @@ TEST_F(ShredFault, AFileWhoseFileSystemNamesNoDataStaysWhole)
     QDir().mkpath(point);
     QProcess server;
     server.start(FM_NOEXTENT_FUSE, {point, content});
-    ASSERT_TRUE(server.waitForStarted() && server.waitForReadyRead(20000)) << server.readAllStandardError().constData();
+    ASSERT_EQ(fmtest::ReadyLine(&server), "ready") << server.readAllStandardError().constData();
     MountGuard guard{point};
     const QString file = point + "/data.bin";
     ASSERT_EQ(QFileInfo(file).size(), 20000);

@@ -48,15 +48,6 @@ bool fakeSysfsDisk(const QString &root, const QString &node, const QString &bus)
     return ok;
 }
 
-bool Relist()
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    bool updated = false;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { updated = true; });
-    w->refresh();
-    return fmtest::WaitFor([&] { return updated; });
-}
 
 bool Machine::build()
 {

@@ -29,9 +29,6 @@ private:
     bool m_ok = false;
 };
 
-// Has SdkWrapper enumerate again and waits for its new lists.
-bool Relist();
-
 struct Machine {
     QTemporaryDir dir;
     std::unique_ptr<fmtest::LoopDevice> internal, usbA, usbB;

@@ -32,6 +32,7 @@
 #include "MainSidebar.h"
 #include "PagesFixture.h"
 #include "PathItem.h"
+#include "ScanTestSupport.h"
 #include "ScenePages.h"
 #include "SdkWrapper.h"
 #include "cloudconfig/CloudConfig.h"
@@ -49,7 +50,7 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 GiB = 1024 * MiB;
 QTemporaryDir *g_home = nullptr;
 
-void relist() { ASSERT_TRUE(pagetest::Relist()); }
+void relist() { ASSERT_TRUE(scantest::Relist()); }
 
 pagetest::Machine *g_machine = nullptr;
 

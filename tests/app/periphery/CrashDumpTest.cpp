@@ -16,6 +16,7 @@
 #include <minizip/unzip.h>
 
 #include "AppGlobals.h"
+#include "FmTestSupport.h"
 #include "InstallId.h"
 #include "MFun.h"
 #include "MSendFile.h"
@@ -215,8 +216,7 @@ TEST_F(CrashDumpTest, StartIsNotHeldUpWithoutServer)
     QProcess p;
     p.setEnvironment(childEnv());
     p.start(FM_DUMP_CHILD, {"start", m_folder, TestHttpsServer::caFile()});
-    ASSERT_TRUE(p.waitForReadyRead(20000));
-    const QList<QByteArray> first = p.readLine().trimmed().split(' ');
+    const QList<QByteArray> first = fmtest::ReadyLine(&p).split(' ');
     bool ok = false;
     first.value(1).toInt(&ok);
     ASSERT_TRUE(first.size() == 3 && first[0] == "armed" && ok) << first.join(' ').toStdString();
@@ -224,7 +224,7 @@ TEST_F(CrashDumpTest, StartIsNotHeldUpWithoutServer)
     // arming waited for the upload, it would be over by the time arming returned.
     EXPECT_EQ(first[2].toStdString(), "uploading") << "arming waited for the upload";
     // The upload itself gives up within its time limit.
-    ASSERT_TRUE(p.waitForFinished(MSendFile::kAnnounceTimeoutMs + 15000));
+    ASSERT_TRUE(p.waitForFinished(MSendFile::kAnnounceTimeoutMs + fmtest::kPatienceMs));
     EXPECT_TRUE(p.readAll().contains("upload ended"));
     EXPECT_GE(silent.connections(), 1);
 
@@ -232,7 +232,7 @@ TEST_F(CrashDumpTest, StartIsNotHeldUpWithoutServer)
     crashChild(true);
     MFun::SetConfigValue("dump", QString("https://127.0.0.1:%1/upload/check_upload/v2").arg(ClosedLocalPort()));
     int status = 0, code = 0;
-    const QByteArray out = runChild({"start", m_folder, TestHttpsServer::caFile()}, &status, &code, 20000);
+    const QByteArray out = runChild({"start", m_folder, TestHttpsServer::caFile()}, &status, &code, fmtest::kPatienceMs);
     EXPECT_TRUE(out.contains("upload ended")) << out.toStdString();
 }
 

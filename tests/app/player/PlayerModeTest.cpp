@@ -1,7 +1,8 @@
 // Tessivo in player mode, as Veskar starts it: a FAT32 volume with media made
 // by ffmpeg is scanned by the real engine, Veskar's file server serves the
-// found files on 127.0.0.1:3765, the player (as the desktop user) plays them
-// on a private Xvfb display and reports over the real instance channel.
+// found files on 127.0.0.1 (a port of the case's own), the player (as the
+// desktop user) plays them on a private Xvfb display and reports over the
+// real instance channel.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -76,15 +77,15 @@ protected:
         user = std::make_unique<previewtest::DesktopUserScope>();
         if (!user->ok())
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
-        if (!server.start(iodata::kDefaultPort))
-            GTEST_SKIP() << "port 3765 is taken: skipped";
+        // A file-server port of the case's own, which the player is told of too.
+        ASSERT_TRUE(server.start(fmtest::UseOwnPreviewPort()));
         // The channel lies in the test's own instance place, which the player
         // (the desktop user) is told of as well.
         ::chmod(QFile::encodeName(instances.path()).constData(), 0755);
         qputenv("FM_INSTANCE_DIR", QFile::encodeName(instances.path()));
-        if (!MMsgServer::instance().Init())
-            GTEST_SKIP() << "another Veskar holds the instance channel: skipped";
-        MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR"});
+        // The place is the case's own: nobody else holds its channel.
+        ASSERT_TRUE(MMsgServer::instance().Init()) << "no instance channel in " << qPrintable(instances.path());
+        MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR", "FM_PREVIEW_PORT"});
         MFun::LoadPreviewExtensions();
         clock.start();
         connection = QObject::connect(&MMsgServer::instance(), &MMsgServer::msgType,
@@ -124,8 +125,8 @@ protected:
         return -1;
     }
 
-    fmtest::RestoredEnv instanceDir{"FM_INSTANCE_DIR"};
-    QTemporaryDir instances;
+    fmtest::RestoredEnv instanceDir{"FM_INSTANCE_DIR"}, previewPort{"FM_PREVIEW_PORT"};
+    QTemporaryDir instances{fmtest::InstancePlaceTemplate("player")};
     MIODeviceServer server;
     std::unique_ptr<previewtest::DesktopUserScope> user;
     std::unique_ptr<MProcess> process;

@@ -526,8 +526,9 @@ TEST_F(DocumentPreviewTest, TheFallbackConvertsAndItsWatchdogGivesUp)
     const QString copy = temp.filePath("fallback.docx");
     ASSERT_TRUE(QFile::copy(docx, copy));
 
-    // Up to 200 steps of 500 ms: LibreOffice may be slow on a busy test machine.
-    SetOfficeWatchdogStepMs(500);
+    // Up to 200 steps of 3 s: far above what LibreOffice needs even on a busy
+    // machine, and over as soon as it has converted.
+    SetOfficeWatchdogStepMs(3000);
     int outcome = 0;
     QImage picture;
     EXPECT_TRUE(MakeOfficePreview(copy, outcome, picture, 0));
@@ -536,23 +537,21 @@ TEST_F(DocumentPreviewTest, TheFallbackConvertsAndItsWatchdogGivesUp)
     EXPECT_TRUE(hasInk(picture));
     EXPECT_FALSE(QFile::exists(temp.filePath("fallback.pdf"))) << "the PDF is removed after loading";
 
-    // A converter that hangs, with a child of its own; an unrelated process of the same name.
+    // A converter that hangs for good, with a child of its own; an unrelated
+    // process of the same name. Only the watchdog can end the conversion.
     const QString log = temp.filePath("hang.log");
     const QString standIn = temp.filePath("soffice-hangs");
-    ASSERT_TRUE(writeFile(standIn, QString("#!/bin/sh\nsleep 300 &\necho $! >> '%1'\nwait\n").arg(log).toUtf8(), kExec));
+    ASSERT_TRUE(writeFile(standIn, QString("#!/bin/sh\nsleep infinity &\necho $! >> '%1'\nwait\n").arg(log).toUtf8(), kExec));
     QProcess unrelated;
-    unrelated.start("sleep", {"300"});
+    unrelated.start("sleep", {"infinity"});
     ASSERT_TRUE(unrelated.waitForStarted());
     qputenv("FM_DOVRANT_SOFFICE", QFile::encodeName(standIn));
     SetOfficeWatchdogStepMs(10); // 1 to 2 s instead of 10 to 20 s
-    QElapsedTimer clock;
-    clock.start();
     outcome = 0;
     picture = QImage();
     EXPECT_FALSE(MakeOfficePreview(copy, outcome, picture, 0));
     EXPECT_EQ(outcome, office::kTimedOut);
     EXPECT_TRUE(picture.isNull());
-    EXPECT_LT(clock.elapsed(), 250000) << "ended by the watchdog, not by the stand-in's own end";
     const qint64 child = readFile(log).trimmed().toLongLong();
     ASSERT_GT(child, 0);
     EXPECT_TRUE(previewtest::WaitFor([&] { return !previewtest::ProcessAlive(child); }, 120000));
@@ -803,9 +802,10 @@ protected:
         log = dir.filePath("requests-" + mode + ".log");
         mock.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, docx, log, mode});
         repair::Settings s;
-        if (!mock.waitForReadyRead(20000))
+        const QByteArray port = fmtest::ReadyLine(&mock);
+        if (port.isEmpty())
             return s;
-        s.baseUrl = QStringLiteral("https://127.0.0.1:%1").arg(QString::fromLatin1(mock.readLine()).trimmed());
+        s.baseUrl = QStringLiteral("https://127.0.0.1:%1").arg(QString::fromLatin1(port));
         s.appId = "81";
         s.extraCaFile = cert;
         s.pollSleepMs = 20; // the 15 s between queries, scaled down

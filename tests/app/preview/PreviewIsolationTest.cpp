@@ -1,5 +1,6 @@
 // Who parses found data, over a FAT32 volume scanned by the real engine and
-// Veskar's real file server on 127.0.0.1:3765, with the real worker Tessivo:
+// Veskar's real file server on 127.0.0.1 (a port of the case's own), with the
+// real worker Tessivo:
 // - pictures are decoded by the worker only: a test image-format plug-in
 //   (found through QT_PLUGIN_PATH) notes every process that guesses a
 //   format from found bytes and crashes on a marker, so a crash costs a
@@ -111,8 +112,7 @@ public:
         env.insert("FM_FAKE_LOGIND_BUS", g_busAddress);
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(FM_FAKE_LOGIND), sessions);
-        m_ok = m_process.waitForStarted(5000) && m_process.waitForReadyRead(10000) &&
-               m_process.readAllStandardOutput().contains("ready");
+        m_ok = fmtest::ReadyLine(&m_process) == "ready";
         fmplat::ForgetGraphicalSession();
     }
     ~FakeLogind()
@@ -150,15 +150,15 @@ protected:
             GTEST_SKIP() << qPrintable(g_skip);
         if (!fmtest::IsRoot())
             GTEST_SKIP() << "needs root: workers are started as other users";
-        if (!server.start(iodata::kDefaultPort))
-            GTEST_SKIP() << "port 3765 is taken: skipped";
+        // A file-server port of the case's own, which the worker is told of too.
+        ASSERT_TRUE(server.start(fmtest::UseOwnPreviewPort()));
         loader = MPreviewLoader::instance();
         loader->reset();
         loader->manager()->setWorkerProgram(previewtest::WorkerForDesktopUser(QStringLiteral(FM_TESSIVO)));
         // Supervision's clock stands still: its in-flight and start limits
         // (SupervisionTest checks them) never fire on a slow machine here.
         loader->manager()->setClock([] { return qint64(0); });
-        MProcess::setExtraVariables({"QT_PLUGIN_PATH", "FM_TEST_IMAGE_PROBE_LOG"});
+        MProcess::setExtraVariables({"QT_PLUGIN_PATH", "FM_TEST_IMAGE_PROBE_LOG", "FM_PREVIEW_PORT"});
         qunsetenv("FM_TEST_IMAGE_PROBE_LOG");
         qunsetenv("FM_PREVIEW_ACCOUNT");
         qunsetenv("DISPLAY");
@@ -208,6 +208,7 @@ protected:
         return tile->state() == PreviewItem::Shown || tile->state() == PreviewItem::Failed;
     }
 
+    fmtest::RestoredEnv previewPort{"FM_PREVIEW_PORT"};
     MIODeviceServer server;
     MPreviewLoader *loader = nullptr;
     FileSystemMgr mgr;
@@ -484,8 +485,7 @@ int main(int argc, char **argv)
     QProcess bus;
     bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
                               "--address=unix:path=" + busFolder.filePath("bus")});
-    if (bus.waitForStarted(5000) && bus.waitForReadyRead(10000))
-        g_busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+    g_busAddress = QString::fromUtf8(fmtest::ReadyLine(&bus));
     if (!g_busAddress.isEmpty())
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", g_busAddress.toUtf8());
     const int result = scantest::RunScanTests(argc, argv);

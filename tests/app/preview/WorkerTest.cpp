@@ -1,8 +1,9 @@
 // The real worker Tessivo over the real engine: a FAT32 image made with
 // mkfs.vfat and mtools is scanned, Veskar's file server serves its files on
-// 127.0.0.1:3765, and PreviewManager has Tessivo (as the desktop user)
-// preview them. Also the data channel's cases, the worker's command line,
-// its supervision with kill -9, its own time limits and its end with Veskar.
+// 127.0.0.1 (on a port of the case's own), and PreviewManager has Tessivo
+// (as the desktop user) preview them. Also the data channel's cases, the
+// worker's command line, its supervision with kill -9, its own time limits
+// and its end with Veskar.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "FmTestSupport.h"
@@ -188,10 +190,11 @@ protected:
         user = std::make_unique<previewtest::DesktopUserScope>();
         if (!user->ok())
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
-        if (!server.start(iodata::kDefaultPort))
-            GTEST_SKIP() << "port 3765 is taken: skipped";
+        // A port of the case's own: the file server of a Veskar on the machine,
+        // or of another test program, is never the one its workers reach.
+        ASSERT_TRUE(server.start(fmtest::UseOwnPreviewPort()));
         MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
-                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
+                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN", "FM_PREVIEW_PORT"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(Worker());
         // Supervision's clock stands still: its in-flight and start limits
@@ -259,6 +262,7 @@ protected:
         return nullptr;
     }
 
+    fmtest::RestoredEnv previewPort{"FM_PREVIEW_PORT"};
     MIODeviceServer server;
     std::unique_ptr<previewtest::DesktopUserScope> user;
     std::unique_ptr<PreviewManager> manager;
@@ -327,6 +331,11 @@ TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
     // account can reach, with its document helper beside it.
     const QString shipped = previewtest::WorkerForDesktopUser(QStringLiteral(FM_SHIPPED_TESSIVO));
     ASSERT_FALSE(shipped.isEmpty());
+    // The shipped worker reads no test setting: it asks the usual port.
+    server.stop();
+    MIODeviceServer usual;
+    if (!usual.start(iodata::kDefaultPort))
+        GTEST_SKIP() << "port 3765, the only one the shipped worker asks, is held by another program";
     manager->setWorkerProgram(shipped);
     const QStringList names{"wide.png", "pages.pdf"};
     for (const QString &name : names) {
@@ -602,15 +611,16 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     QFile::setPermissions(cert, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QProcess service;
     service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
-    ASSERT_TRUE(service.waitForReadyRead(kWorkerPatienceMs));
-    const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
+    const QByteArray port = fmtest::ReadyLine(&service, kWorkerPatienceMs);
+    ASSERT_FALSE(port.isEmpty());
+    const QString base = "https://127.0.0.1:" + QString::fromLatin1(port);
     SetAppPaths(QFileInfo(Worker()).absolutePath());
     MFun::SetConfigValue("doc_repair_url", base);
     qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
     qputenv("FM_TESSIVO_REPAIR_POLL_MS", "1500"); // ten queries: the repair runs for 15 s and more
     MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
                                  "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN", "FM_TESSIVO_REPAIR_CA",
-                                 "FM_TESSIVO_REPAIR_POLL_MS"});
+                                 "FM_TESSIVO_REPAIR_POLL_MS", "FM_PREVIEW_PORT"});
     auto requests = [&] {
         QList<QJsonObject> out;
         QFile f(log);
@@ -701,7 +711,7 @@ TEST_F(WorkerTest, DataChannelCases)
     const MFileID id = g_files.value("song.mp3");
     const qint64 size = 3000;
     QTcpSocket socket;
-    socket.connectToHost("127.0.0.1", iodata::kDefaultPort);
+    socket.connectToHost("127.0.0.1", server.port());
     ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, kWorkerPatienceMs));
     QByteArray in;
     auto receive = [&](int bytes, int ms) {
@@ -782,7 +792,7 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     sockaddr_in to {};
     to.sin_family = AF_INET;
-    to.sin_port = htons(iodata::kDefaultPort);
+    to.sin_port = htons(server.port());
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
     auto packet = [&](char command, qint32 count) {
@@ -799,27 +809,43 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
         requests += packet(iodata::kIoRead, iodata::kMaxReadCount);
     ASSERT_EQ(::send(fd, requests.constData(), size_t(requests.size()), 0), ssize_t(requests.size()));
 
-    // The window's thread goes on while the answers wait.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, worst = 0;
-    // (Serving a read zero-fills and reads 16 MiB on this thread, which takes
-    // a while on a busy machine; waiting for the peer took 5 s per answer, so
-    // the bound sits between a busy machine's serving and that wait.)
-    while (clock.elapsed() < 7000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        worst = qMax(worst, clock.elapsed() - last);
-        last = clock.elapsed();
-    }
-    EXPECT_LT(worst, 4000) << "the file server held the window's thread for " << worst << " ms";
+    // The window's thread goes on while the answers are made and wait: a
+    // chain of events of the test's own, each posted by the one before,
+    // takes turns with the server's work, and between two of them the server
+    // reads at most one piece of a file or hands at most one piece of a reply
+    // to the socket. (Making each 16 MiB answer at once held the thread for
+    // seconds on a busy machine.)
+    auto work = [&] { return server.bytesRead() + server.replyBytesQueued(); };
+    qint64 lastWork = work(), largestStep = 0;
+    int turns = 0;
+    bool ticking = true, tickQueued = false;
+    std::function<void()> tick = [&] {
+        largestStep = qMax(largestStep, work() - lastWork);
+        lastWork = work();
+        ++turns;
+        tickQueued = ticking;
+        if (ticking)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), tick, Qt::QueuedConnection);
+    };
+    tick();
+    // Two whole answers are handed over while the peer takes none.
+    const qint64 twoAnswers = 2 * (20 + 21 + qint64(iodata::kMaxReadCount));
+    const bool served = WaitFor([&] { return server.replyBytesQueued() >= twoAnswers; }, kWorkerPatienceMs);
+    ticking = false;
+    ASSERT_TRUE(WaitFor([&] { return !tickQueued; }, kWorkerPatienceMs));
+    ASSERT_TRUE(served) << "only " << server.replyBytesQueued() << " bytes of answers were handed over";
+    EXPECT_LE(largestStep, MIODeviceServer::kPieceBytes)
+        << "the file server did " << largestStep << " bytes of work in one turn of the window's thread";
+    EXPECT_GE(turns, twoAnswers / MIODeviceServer::kPieceBytes);
 
     // Once the peer reads, every answer comes, whole.
     const qint64 openReply = 20 + 21 + qint64(QByteArray("song.mp3").size());
     qint64 wanted = 22 + openReply + kReads * (20 + 21 + qint64(iodata::kMaxReadCount));
     qint64 got = 0;
     QByteArray chunk(1 << 20, '\0');
-    clock.restart();
-    while (got < wanted && clock.elapsed() < 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (got < wanted && clock.elapsed() < kWorkerPatienceMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const ssize_t n = ::recv(fd, chunk.data(), size_t(chunk.size()), MSG_DONTWAIT);
         if (n > 0)
@@ -839,10 +865,11 @@ TEST_F(WorkerTest, AnyOtherPeerIsClosedWithoutAHello)
     if (!fmtest::HaveTool("python3"))
         GTEST_SKIP() << "needs python3";
     QProcess client;
-    client.start("python3", {"-c", "import socket\n"
-                                   "s = socket.create_connection(('127.0.0.1', 3765), 5)\n"
+    client.start("python3", {"-c", "import socket, sys\n"
+                                   "s = socket.create_connection(('127.0.0.1', int(sys.argv[1])), 120)\n"
                                    "s.settimeout(120)\n"
-                                   "print(len(s.recv(100)))\n"});
+                                   "print(len(s.recv(100)))\n",
+                             QString::number(server.port())});
     ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, kWorkerPatienceMs));
     EXPECT_EQ(client.readAllStandardOutput().trimmed(), QByteArray("0")) << client.readAllStandardError().constData();
 }
@@ -885,6 +912,9 @@ TEST_F(WorkerTest, APreviewPastItsLimitCostsTheWorkerARepairDoesNot)
     for (int waited = 0; waited < kWorkerPatienceMs && previewtest::ProcessAlive(worker); waited += 100)
         QThread::msleep(100);
     EXPECT_FALSE(previewtest::ProcessAlive(worker)) << "the worker gave itself up";
+    // The worker it is resent to has time far above need: a busy machine may
+    // take more than a second for the preview itself.
+    qputenv("FM_TESSIVO_TASK_LIMIT_MS", QByteArray::number(kWorkerPatienceMs));
     ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[1].code, 0) << "resent once to a new worker";
     EXPECT_NE(manager->workerPid(), worker);
@@ -896,7 +926,11 @@ TEST_F(WorkerTest, AnIdleWorkerSaysQuitAndEnds)
     manager->AddTask(obj("wide.png"), false, false);
     ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs));
     const qint64 worker = manager->workerPid();
-    ASSERT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, kWorkerPatienceMs));
+    // The window's thread looks again only once the worker has ended, as on a
+    // busy machine: its notice and the report of its end wait side by side.
+    for (int waited = 0; waited < kWorkerPatienceMs && previewtest::ProcessAlive(worker); waited += 50)
+        QThread::msleep(50);
+    ASSERT_FALSE(previewtest::ProcessAlive(worker));
     previewtest::Pump(300);
     EXPECT_EQ(manager->restartCount(), 0) << "an announced end is no crash";
     // The next task starts a new worker.

@@ -187,11 +187,7 @@ void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *, int)> &visit)
 bool listedTarget(IMDevice **disk, IMDevice **volume)
 {
     SdkWrapper *w = SdkWrapper::instance();
-    int listed = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
-    w->refresh();
-    if (!fmtest::WaitFor([&] { return listed > 0 && w->isReady(); }, 120000))
+    if (!scantest::Relist() || !w->isReady())
         return false;
     *disk = *volume = nullptr;
     for (SdkWrapper::DiskInfo &d : *w->diskList())

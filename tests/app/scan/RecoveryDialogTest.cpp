@@ -159,6 +159,10 @@ TEST(SaveFolderCheck, DevicesAreComparedAsRealBlockDevices)
 // files come from: any folder is refused, and the dialog says why.
 TEST(SaveFolderCheck, ASourceThatCannotBeToldRefusesEveryFolder)
 {
+    // The machine's own disks are not listed: whatever letters other
+    // programs' disks hold, no listing placed the name this case chose.
+    const fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    fmtest::ListNoMachineDisks();
     QTemporaryDir dir;
     auto unlisted = device("\\\\.\\Q:", 2);
     EXPECT_FALSE(CheckSaveFolder(dir.path(), {unlisted.get()}, 1).ok());

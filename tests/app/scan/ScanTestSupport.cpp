@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "FmTestSupport.h"
+#include "SdkWrapper.h"
 
 namespace scantest {
 
@@ -47,6 +48,18 @@ void RecordingSink::clear()
     m_ids.clear();
     m_progress.clear();
     idCount.store(0);
+}
+
+bool Relist(int ms)
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    if (!fmtest::WaitFor([&] { return !w->workerRunning(); }, ms))
+        return false;
+    int listed = 0;
+    QObject guard;
+    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
+    w->refresh();
+    return fmtest::WaitFor([&] { return listed > 0 && !w->workerRunning(); }, ms);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 
+#include "FmTestSupport.h"
 #include "MCallBack.h"
 #include "MKrintoSDK.h"
 #include "MPreviewLoader.h"
@@ -46,6 +47,12 @@ private:
     QList<MFileID> m_ids;
     QList<MCallbackProgress> m_progress;
 };
+
+// Lists the devices again through SdkWrapper and waits until the new lists
+// are handed over and the wrapper is at rest: a refresh asked while a job of
+// its runs (the last listing still ending, say) would be that job, and no
+// new list would come. False when none came within ms.
+bool Relist(int ms = fmtest::kPatienceMs);
 
 // A small NTFS image filled through ntfs-3g (root, FUSE), or a FAT32 image
 // filled with mtools; empty with *why set when neither can be made.

@@ -277,11 +277,8 @@ bool attachDisk(Disk *d)
     if (!scantest::OpenImageUnit(d->fatImage, &d->why))
         return false;
     SdkWrapper *w = SdkWrapper::instance();
-    int listed = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
-    w->refresh();
-    waitFor([&] { return listed > 0; }, 60000);
+    // The cases start from a wrapper at rest (a refresh one asks for is a new one).
+    scantest::Relist();
     if (!w->diskList() || w->diskList()->isEmpty())
         return d->why = "no disk listed", false;
     int found = 0;
@@ -1120,8 +1117,9 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
     ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     // A refresh asked while the scan uses the disk waits: it could release a
-    // unit the scan reads.
+    // unit the scan reads. (It is a new one: no job of the wrapper runs.)
     EXPECT_TRUE(sdk->devicesHeld());
+    ASSERT_TRUE(waitFor([&] { return !sdk->workerRunning(); }));
     sdk->refresh();
     EXPECT_TRUE(sdk->refreshWaiting());
     EXPECT_TRUE(sdk->isReady()) << "no worker started";
@@ -1463,12 +1461,13 @@ TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
     w.show();
     IMDevice *ntfs = unitOf(MFS_NTFS);
     ASSERT_TRUE(w.scanDevices({ntfs}, 8, TabBtn_QuickScan));
-    EXPECT_EQ(w.scanTitle(), "Delete Scan");
+    // The titles in the language the window shows, whichever an earlier case left.
+    EXPECT_EQ(w.scanTitle(), QCoreApplication::translate("MScanDialog", "Delete Scan"));
     // The loop disk is file-backed: the deep pass is replaced by a scan of the whole disk.
     ASSERT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 120000));
     ASSERT_TRUE(waitFor([&] { return w.scanType() == 9 || w.scanType() == 10; }, 60000));
     EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{diskUnit()});
-    EXPECT_EQ(w.scanTitle(), "Deep Scan");
+    EXPECT_EQ(w.scanTitle(), QCoreApplication::translate("MScanDialog", "Deep Scan"));
     w.Exit();
     EXPECT_FALSE(w.isScanRunning());
 }
@@ -2470,10 +2469,12 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
 TEST(ScanWindow, TheProgramsExitStopsTheDataServer)
 {
     REQUIRE_DISK();
+    // A port of the case's own: another program's server on the usual one is not this window's.
+    const fmtest::RestoredEnv port("FM_PREVIEW_PORT");
+    ASSERT_NE(fmtest::UseOwnPreviewPort(), 0);
     KeepShown k;
     ASSERT_TRUE(k.ok);
-    if (!k.w.fileServer()->isListening())
-        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    ASSERT_TRUE(k.w.fileServer()->isListening());
     k.w.Exit();
     EXPECT_FALSE(k.w.fileServer()->isListening());
 }
@@ -2483,13 +2484,14 @@ TEST(ScanWindow, TheProgramsExitStopsTheDataServer)
 TEST(ScanWindow, HomeStopsTheDataServerAndResetsTheTile)
 {
     REQUIRE_DISK();
+    const fmtest::RestoredEnv port("FM_PREVIEW_PORT");
+    ASSERT_NE(fmtest::UseOwnPreviewPort(), 0);
     KeepShown k;
     ASSERT_TRUE(k.ok);
     ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
     auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
     ASSERT_TRUE(tile && tile->node());
-    if (!k.w.fileServer()->isListening())
-        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    ASSERT_TRUE(k.w.fileServer()->isListening());
     bool home = false;
     QObject::connect(&k.w, &MScanDialog::returnedHome, [&] { home = true; });
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"

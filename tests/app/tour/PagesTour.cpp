@@ -9,6 +9,7 @@
 #include "MRawInfo.h"
 #include "MainSidebar.h"
 #include "PagesFixture.h"
+#include "ScanTestSupport.h"
 #include "ScenePages.h"
 #include "SdkWrapper.h"
 #include "Tour.h"
@@ -26,7 +27,7 @@ bool engineReady()
     return sdk.init();
 }
 
-void relist() { pagetest::Relist(); }
+void relist() { scantest::Relist(); }
 
 pagetest::Machine *g_machine = nullptr;
 

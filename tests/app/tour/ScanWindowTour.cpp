@@ -491,7 +491,7 @@ FM_TOUR_WINDOW(preview_window_mp4_playing)
         playertest::UseNullAudio();
         // The channel lies in an instance place of the tour's own, which the
         // player (the desktop user) is told of as well.
-        static QTemporaryDir instances;
+        static QTemporaryDir instances(fmtest::InstancePlaceTemplate("tour"));
         ::chmod(QFile::encodeName(instances.path()).constData(), 0755);
         qputenv("FM_INSTANCE_DIR", QFile::encodeName(instances.path()));
         MProcess::setExtraVariables({"ALSA_CONFIG_PATH", "FM_INSTANCE_DIR"});

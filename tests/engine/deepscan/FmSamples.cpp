@@ -103,7 +103,7 @@ QList<FmSample> FmMakeSamples(bool large)
         QStringList args{script, dir};
         if (large)
             args << "--large";
-        fmtest::Run("python3", args, nullptr, 1800000);
+        fmtest::Run("python3", args);
         MakeQtSamples(dir);
         if (stampFile.open(QIODevice::WriteOnly))
             stampFile.write(stamp);

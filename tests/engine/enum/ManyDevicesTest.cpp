@@ -273,8 +273,8 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     EXPECT_EQ(fmplat::DeviceProbeCount(), probes);
     std::cout << "[ stuck ] listing with the stuck disk: " << firstMs << " ms, again: " << againMs
               << " ms (probe limit " << kLimitMs << " ms); without it: " << withoutMs << " ms" << std::endl;
-    EXPECT_LT(firstMs, 60000) << "the listing returns at all";
-    EXPECT_LT(againMs, 60000);
+    EXPECT_LT(firstMs, fmtest::kPatienceMs) << "the listing returns at all";
+    EXPECT_LT(againMs, fmtest::kPatienceMs);
 
     // With a limit far above any need, a cancelled listing still returns.
     qputenv("FM_PROBE_TIME_LIMIT_MS", "3600000");

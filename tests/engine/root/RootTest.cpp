@@ -409,8 +409,8 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
     std::cout << "[ stuck ] saved-scan load: " << loadMs << " ms, engine listing after it: " << listMs
               << " ms (probe limit " << fmplat::DeviceProbeTimeLimit().count() << " ms); with an answering disk"
               << " instead: " << answering.first << " ms, " << answering.second << " ms" << std::endl;
-    EXPECT_LT(loadMs, 60000) << "the load returns at all";
-    EXPECT_LT(listMs, 60000);
+    EXPECT_LT(loadMs, fmtest::kPatienceMs) << "the load returns at all";
+    EXPECT_LT(listMs, fmtest::kPatienceMs);
     ASSERT_TRUE(devices);
     bool listed = false;
     for (IMDevice *d : *devices) {

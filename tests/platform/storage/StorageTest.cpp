@@ -433,7 +433,7 @@ TEST(StorageCalls, CallThatDoesNotAnswerInTimeIsLeftAndItsLateAnswerIsTold)
         EXPECT_FALSE(fmplat::RunDeviceCall(node, hang, [&] { discarded = true; }));
         EXPECT_EQ(errno, ETIMEDOUT);
         EXPECT_GE(timer.elapsed(), 190);
-        EXPECT_LT(timer.elapsed(), 60000) << "returns at all";
+        EXPECT_LT(timer.elapsed(), fmtest::kPatienceMs) << "returns at all";
         EXPECT_FALSE(fmplat::IsDeviceAnswering(node));
 
         bool ran = false;

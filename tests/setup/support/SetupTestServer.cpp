@@ -149,11 +149,7 @@ HttpsServer::HttpsServer(const QString &root, const QString &reply)
     if (!reply.isNull())
         args << "--reply" << reply;
     m_process->start(QStringLiteral("python3"), args);
-    if (!m_process->waitForStarted(10000))
-        return;
-    for (int i = 0; i < 100 && !m_process->canReadLine(); ++i)
-        m_process->waitForReadyRead(100);
-    m_port = m_process->readLine().trimmed().toInt();
+    m_port = fmtest::ReadyLine(m_process.get()).toInt();
 }
 
 HttpsServer::~HttpsServer()

@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <memory>
-#include <thread>
+
+#include "FmTestSupport.h"
 
 namespace upwelltest {
 
@@ -27,15 +27,7 @@ public:
             args << "--map" << n;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start("python3", args);
-        if (!m_process.waitForStarted(10000))
-            return;
-        for (int i = 0; i < 600 && m_port == 0 && m_process.state() != QProcess::NotRunning; ++i) {
-            QFile f(m_dir.path() + "/port");
-            if (f.open(QIODevice::ReadOnly))
-                m_port = f.readAll().trimmed().toInt();
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        m_port = fmtest::ReadyFile(m_dir.path() + "/port", &m_process).toInt();
     }
     ~FakeDns()
     {

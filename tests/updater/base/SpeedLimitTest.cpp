@@ -73,9 +73,7 @@ public:
         b.close();
         m_requests = dir + QStringLiteral("/requests.txt");
         m_p.start(QStringLiteral("python3"), {s.fileName(), cert, key, b.fileName(), m_requests});
-        if (!m_p.waitForStarted() || !m_p.waitForReadyRead(20000))
-            return false;
-        port = m_p.readLine().trimmed().toInt();
+        port = fmtest::ReadyLine(&m_p).toInt();
         return port > 0;
     }
     ~HttpsServer()

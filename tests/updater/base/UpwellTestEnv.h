@@ -1,6 +1,8 @@
 // A private machine for one upwell test: registry, volatile registry, named
-// objects, window bus and program folder in a temporary folder, and a fixed
-// clock.
+// objects, window bus, program folder and Veskar's instance places in a
+// temporary folder, and a fixed clock. A Veskar that a case starts (and the
+// "Veskar /exit" upwell starts) meets only the case's own: never the channel
+// of a Veskar that runs on the machine, root's or a user's.
 #pragma once
 
 #include "FmTestSupport.h"
@@ -26,9 +28,15 @@ protected:
     {
         QDir().mkpath(QStringLiteral(FM_FIXTURE_DIR));
         ASSERT_TRUE(m_dir.isValid());
-        for (const char *sub : {"prog", "reg", "vol", "obj", "bus"})
+        for (const char *sub : {"prog", "reg", "vol", "obj", "bus", "instances", "runtime"})
             QDir(m_dir.path()).mkpath(QLatin1String(sub));
         ::chmod(QFile::encodeName(path("bus")).constData(), 01777);
+        // Root instances below FM_INSTANCE_DIR (root's, open for reaching),
+        // any other below the runtime folder (its user's alone).
+        ::chmod(QFile::encodeName(path("instances")).constData(), 0755);
+        ::chmod(QFile::encodeName(path("runtime")).constData(), 0700);
+        set("FM_INSTANCE_DIR", path("instances"));
+        set("XDG_RUNTIME_DIR", path("runtime"));
         set("FM_UPWELL_PROGRAM_DIR", path("prog"));
         set("FM_REGISTRY_ROOT", path("reg"));
         set("FM_REGISTRY_VOLATILE_ROOT", path("vol"));
@@ -55,6 +63,7 @@ protected:
 private:
     // The program folder holds what a root run of upwell starts: root's alone.
     static QString tempTemplate() { return fmtest::RootOnlyTemplate(QStringLiteral("upwell")); }
+    fmtest::RestoredEnv m_instanceDir{"FM_INSTANCE_DIR"}, m_runtimeDir{"XDG_RUNTIME_DIR"};
     QTemporaryDir m_dir{tempTemplate()};
 };
 

@@ -72,7 +72,7 @@ struct TestVersionService {
         QByteArray plain = req;
         for (int i = 8; i < plain.size(); ++i)
             plain[i] = char(plain[i] ^ kRequestKey[(i - 8) % 16]);
-        if (plain[8] != 1)
+        if (plain.at(8) != 1)
             return QStringLiteral("field at 8");
         installId = plain.mid(9, 16);
         tryNo = le16(plain, 25);

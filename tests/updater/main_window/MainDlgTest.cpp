@@ -320,7 +320,9 @@ TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
     QTemporaryDir channelDir(QStringLiteral("/tmp/fmvk-XXXXXX"));
     ASSERT_TRUE(channelDir.isValid());
     const QByteArray oldTmp = qgetenv("TMPDIR");
-    set("TMPDIR", channelDir.path()); // Veskar's instance channel, private to this test
+    // The temporary folder, where the restarted Veskar (the desktop user's)
+    // would keep its place, is the test's own too (UpwellEnv gives the rest).
+    set("TMPDIR", channelDir.path());
     auto restoreTmp = qScopeGuard([&] { oldTmp.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp); });
 
     // The waiting file: its new copy in the reboot folder, described in the record.
@@ -354,9 +356,7 @@ TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
     QProcess veskar;
     veskar.setProcessEnvironment(env);
     veskar.start(main, QStringList());
-    ASSERT_TRUE(veskar.waitForStarted(10000));
-    ASSERT_TRUE(fmtest::WaitFor([&] { return veskar.canReadLine() || (veskar.waitForReadyRead(100) && veskar.canReadLine()); }, 20000));
-    ASSERT_EQ(veskar.readLine().trimmed(), "ready");
+    ASSERT_EQ(fmtest::ReadyLine(&veskar), "ready");
     // "Veskar /exit" and the restart run with this environment.
     set("FM_TEST_DUMMY_ANSWER", QStringLiteral("accept"));
     set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));

@@ -7,10 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
-#include <thread>
 
 namespace nettest {
 
@@ -20,15 +18,7 @@ const char kScriptDir[] = FM_SOURCE_DIR "/tests/updater/net";
 
 int WaitForPort(const QString &portFile, QProcess *process)
 {
-    for (int i = 0; i < 600; ++i) { // up to 30 s on a busy machine
-        QFile f(portFile);
-        if (f.open(QIODevice::ReadOnly))
-            return f.readAll().trimmed().toInt();
-        if (process->state() == QProcess::NotRunning)
-            return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return 0;
+    return fmtest::ReadyFile(portFile, process).toInt();
 }
 
 } // namespace
@@ -162,7 +152,7 @@ bool World::StartServer(Server *server, const QString &cert, const QString &key,
     server->process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server->process->start("python3", {QString(kScriptDir) + "/update_server.py", "--cert", cert, "--key", key,
                                        "--root", m_root, "--log", server->log, "--port-file", portFile});
-    return server->process->waitForStarted(10000);
+    return server->process->waitForStarted(fmtest::kPatienceMs);
 }
 
 int World::StartProxy(const QString &kind, const QString &requireAuth, QString *logPath)
@@ -178,7 +168,7 @@ int World::StartProxy(const QString &kind, const QString &requireAuth, QString *
     if (!requireAuth.isEmpty())
         args << "--require-auth" << requireAuth;
     process->start("python3", args);
-    if (!process->waitForStarted(10000))
+    if (!process->waitForStarted(fmtest::kPatienceMs))
         return 0;
     int port = WaitForPort(portFile, process.get());
     m_proxies.push_back(std::move(process));

@@ -859,7 +859,7 @@ struct RunningVeskar {
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         process.setProcessEnvironment(e);
         process.start(main, QStringList());
-        return process.waitForReadyRead(20000) && process.readLine().trimmed() == "ready";
+        return fmtest::ReadyLine(&process) == "ready";
     }
     ~RunningVeskar()
     {
@@ -1159,7 +1159,7 @@ TEST_F(UpwellEndToEnd, AProgramOutsideTheFolderHoldingAWaitingFileIsNotEndedAndT
     holder.start("python3", {"-c", "import mmap,sys,time\nf=open(sys.argv[1],'rb')\nm=mmap.mmap(f.fileno(),0,access=mmap.ACCESS_READ)\n"
                                    "print('ready',flush=True)\ntime.sleep(120)\n",
                              busy});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(fmtest::ReadyLine(&holder), "ready");
     ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}), 0) << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:8,")) << log.toStdString();

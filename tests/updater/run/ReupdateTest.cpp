@@ -48,7 +48,8 @@ struct FastClock {
 using checktest::ReadFile;
 
 // The stand-in main program runs from the installation's "Veskar" and has
-// its instance channel in a private temporary folder.
+// its instance channel in the test's instance places (UpwellEnv), its
+// temporary folder a private one.
 class MainProgramTest : public upwelltest::UpwellEnv {
 protected:
     void SetUp() override
@@ -57,10 +58,6 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_oldTmp = qgetenv("TMPDIR");
         set("TMPDIR", m_tmp.path());
-        // The stand-in's instance place: below FM_INSTANCE_DIR for root,
-        // below the runtime folder for anyone else.
-        set("FM_INSTANCE_DIR", m_tmp.path());
-        set("XDG_RUNTIME_DIR", m_tmp.path());
         set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
         upwell::g_cancelUpdate = 0;
         upwell::Log().Open(prog() + "upwell.log");
@@ -90,9 +87,7 @@ protected:
         m_dummy.setProcessEnvironment(e);
         m_dummy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_dummy.start(main, QStringList());
-        ASSERT_TRUE(m_dummy.waitForStarted(10000));
-        ASSERT_TRUE(fmtest::WaitFor([this] { return m_dummy.canReadLine() || (m_dummy.waitForReadyRead(100) && m_dummy.canReadLine()); }, 20000));
-        ASSERT_EQ(m_dummy.readLine().trimmed(), "ready");
+        ASSERT_EQ(fmtest::ReadyLine(&m_dummy), "ready");
         ASSERT_TRUE(upwell::run::FileInUse(main)) << "a running program's file is in use";
     }
 
@@ -116,7 +111,6 @@ protected:
 
     QProcess m_dummy;
     QByteArray m_before;
-    fmtest::RestoredEnv m_instanceDir{"FM_INSTANCE_DIR"}, m_runtimeDir{"XDG_RUNTIME_DIR"};
     QTemporaryDir m_tmp{QStringLiteral("/tmp/fmvk-XXXXXX")};
     QByteArray m_oldTmp;
 };

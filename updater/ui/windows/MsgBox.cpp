@@ -43,9 +43,9 @@ void PaintTitleBand(HDC dc, int width)
 {
     namespace plus = fmgdi::plus;
     plus::Graphics g(dc);
-    const plus::LinearGradientBrush brush(plus::PointF(0, 15), plus::PointF(qreal(width), 15),
+    const plus::LinearGradientBrush brush(plus::PointF{0, 15}, plus::PointF{qreal(width), 15},
                                           plus::Color(0xFF2F91D7u), plus::Color(0xFF226AC0u));
-    g.FillRectangle(brush, plus::RectF(0, 0, qreal(width), 30));
+    g.FillRectangle(brush, plus::RectF{0, 0, qreal(width), 30});
 }
 
 // --- KMsgBoxDlg -------------------------------------------------------------------
