@@ -47,7 +47,6 @@ TEST_PKGS=(
   7zip
   stress-ng
   forensics-samples-vfat forensics-samples-exfat forensics-samples-ntfs
-  stress-ng
 )
 
 tests=0
