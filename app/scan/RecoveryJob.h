@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "krinto/KrintoTypes.h"
 
@@ -133,6 +134,23 @@ public:
 
 private:
     enum class Copy { Complete, Incomplete, EndRun };
+    // A file whose bytes are all written: it keeps its unfinished name (and
+    // its lock) until the sync of its group has put them on the target.
+    struct Finished {
+        int fd = -1;
+        int dir = -1;
+        QString tmpName;
+        QString name;
+        qint64 size = 0;
+        IMFileManager *fm = nullptr;
+        MFileID id = 0;
+    };
+    // Adds a file to the group, and syncs and names the group once it is
+    // full; false when that ended the run.
+    bool keepFinished(Finished file);
+    // Syncs the group and gives each of its files its final name; false when
+    // a sync failed (the run ends).
+    bool commitFinished();
     bool openSaveFolder();
     int openFolderChain(const QStringList &components);
     void recordFailure(IMFileManager *fm, MFileID id, const char *why);
@@ -156,6 +174,9 @@ private:
     qint64 m_sinceReport = 0;
     qint64 m_lastReportNs = 0;
     int m_lastWriteErrno = 0;
+    std::vector<Finished> m_finished;
+    qint64 m_finishedBytes = 0;
+    qint64 m_groupStartNs = 0;
 };
 
 } // namespace recovery
