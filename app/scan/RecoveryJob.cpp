@@ -14,7 +14,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "MKrintoSDK.h"
@@ -32,10 +34,13 @@ constexpr int kMaxNumber = 1000000;
 constexpr int kMaxFallbackFolders = 1000;
 constexpr qint64 kMinBuffer = 256 * 1024;
 // A group of finished files is synced in one pass when it holds this many
-// files or bytes, or began this long ago (what a power cut can cost).
-constexpr size_t kGroupFiles = 64;
-constexpr qint64 kGroupBytes = 64 * 1024 * 1024;
+// files (each holds two descriptors open: at most an eighth of what the
+// process may open) or bytes, or began this long ago (what a power cut can
+// cost).
+constexpr size_t kGroupFiles = 128;
+constexpr qint64 kGroupBytes = 128 * 1024 * 1024;
 constexpr qint64 kGroupNs = 2000000000;
+constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
 // How deep below a time-stamp folder leftovers of earlier runs are looked for
 // (one descriptor is open per level).
 constexpr int kMaxLeftoverDepth = 256;
@@ -217,6 +222,10 @@ bool RecoveryJob::openSaveFolder()
         endWith(errno == ENOSPC ? kTargetFull : kTargetOpen);
         return false;
     }
+    struct stat saved {};
+    struct statfs fs {};
+    m_saveFsSyncs = ::fstat(m_saveFd, &saved) == 0 && ::fstatfs(m_saveFd, &fs) == 0 && fs.f_type != kFuseMagic;
+    m_saveDev = saved.st_dev;
     return true;
 }
 
@@ -442,8 +451,12 @@ bool RecoveryJob::keepFinished(Finished file)
         m_groupStartNs = nowNs();
     m_finishedBytes += file.size;
     m_finished.push_back(std::move(file));
-    if (m_finished.size() < kGroupFiles && m_finishedBytes < kGroupBytes &&
-        nowNs() - m_groupStartNs < kGroupNs)
+    static const size_t groupFiles = [] {
+        rlimit limit {};
+        const bool known = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+        return known ? qBound<size_t>(1, size_t(limit.rlim_cur / 16), kGroupFiles) : kGroupFiles;
+    }();
+    if (m_finished.size() < groupFiles && m_finishedBytes < kGroupBytes && nowNs() - m_groupStartNs < kGroupNs)
         return true;
     return commitFinished();
 }
@@ -451,17 +464,41 @@ bool RecoveryJob::keepFinished(Finished file)
 bool RecoveryJob::commitFinished()
 {
     // Every byte on the target before a file takes its final name: after a
-    // power cut a final name never holds a short file. One sync of the
-    // target's file system writes the whole group at once (a sync per file
-    // waits for a journal commit and a disk flush each time); each file's
-    // own sync then finds its bytes there, and covers a target whose file
-    // system sync does not reach the medium (a FUSE one).
-    if (m_finished.size() > 1)
-        ::syncfs(m_saveFd);
+    // power cut a final name never holds a short file. A sync per file waits
+    // for a journal commit and a flush of the disk's write cache each time;
+    // one sync of the target's file system writes the whole group at once,
+    // and the sync of one file of it then flushes the disk's cache (a file
+    // system's sync need not). A file elsewhere, or on a FUSE file system
+    // (whose sync does not reach the medium its program writes to, where a
+    // file's sync asks that program to), is synced on its own.
+    std::vector<bool> covered(m_finished.size(), false);
+    int last = -1;
+    if (m_saveFsSyncs && m_finished.size() > 1 && ::syncfs(m_saveFd) == 0) {
+        for (size_t i = 0; i < m_finished.size(); ++i) {
+            struct stat st {};
+            covered[i] = ::fstat(m_finished[i].fd, &st) == 0 && st.st_dev == m_saveDev;
+            if (covered[i])
+                last = int(i);
+        }
+    }
+    bool flushed = true;
+    int flushError = 0;
+    if (last >= 0 && !syncData(m_finished[size_t(last)].fd)) {
+        flushed = false;
+        flushError = errno;
+    }
     bool ended = false;
-    for (Finished &f : m_finished) {
-        bool complete = syncData(f.fd);
-        int error = complete ? 0 : errno;
+    for (size_t i = 0; i < m_finished.size(); ++i) {
+        Finished &f = m_finished[i];
+        bool complete = true;
+        int error = 0;
+        if (covered[i]) {
+            complete = flushed;
+            error = flushError;
+        } else if (!syncData(f.fd)) {
+            complete = false;
+            error = errno;
+        }
         if (::close(f.fd) != 0 && complete) {
             complete = false;
             error = errno;

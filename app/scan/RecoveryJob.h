@@ -8,7 +8,9 @@
 // is created exclusively under a temporary name and renamed to its final name
 // without replacing anything. A file gets its final name only when all its
 // bytes were read, written and synced; a file cut short is removed and not
-// counted. The temporary name is hidden and says the file is unfinished, so
+// counted. Finished files are synced in groups (one sync of the target for
+// many files, as a copy that syncs once at its end), so a file keeps its
+// unfinished name until its group is synced. The temporary name is hidden and says the file is unfinished, so
 // what a kill or a power cut leaves is never taken for a recovered file; the
 // next run into the same folder removes such leftovers of earlier runs.
 // Every chosen file that was not written is named in the results: none is
@@ -29,6 +31,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <sys/types.h>
 #include <vector>
 
 #include "krinto/KrintoTypes.h"
@@ -175,6 +178,10 @@ private:
     qint64 m_lastReportNs = 0;
     int m_lastWriteErrno = 0;
     std::vector<Finished> m_finished;
+    // The save folder's file system, and whether one sync of it writes
+    // what its files hold to the medium (not a FUSE one).
+    dev_t m_saveDev = 0;
+    bool m_saveFsSyncs = false;
     qint64 m_finishedBytes = 0;
     qint64 m_groupStartNs = 0;
 };

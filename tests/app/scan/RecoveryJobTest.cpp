@@ -162,6 +162,30 @@ TEST(RecoveryJob, TakenNamesGetTheFirstFreeNumberBeforeTheSuffix)
     EXPECT_EQ(files.size(), ids.size()); // no temporary file left behind
 }
 
+// More files than one synced group holds: every one takes its name, in the
+// order the files came, across the groups' ends.
+TEST(RecoveryJob, FilesOfManyGroupsAllTakeTheirNamesInOrder)
+{
+    Target run;
+    FakeFileManager fm;
+    QList<MFileID> ids;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        ids << fm.add("x.txt", randomBytes(1 + i * 7));
+        expected << (i ? QStringLiteral("x_%1.txt").arg(i) : QStringLiteral("x.txt"));
+    }
+    auto job = run.job(&fm, ids);
+    job->keepTree = false;
+    job->run();
+    ASSERT_EQ(job->errorCode, 0);
+    EXPECT_EQ(job->completedFiles, ids.size());
+    EXPECT_EQ(job->finalPaths, expected);
+    const auto files = Target::files(run.savePath);
+    EXPECT_EQ(files.size(), ids.size()); // nothing left under an unfinished name
+    for (int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(files.value(expected[i]), fm.records[ids[i]].data) << expected[i].toStdString();
+}
+
 TEST(RecoveryJob, LinksPlantedInTheWayAreNotFollowed)
 {
     // FMDR itself a link to a folder elsewhere: nothing lands there.
