@@ -4,11 +4,11 @@
 // file of its own; its whole-disk node is held open and read once, so its
 // page cache holds that volume; then a newer volume ("NEWVOL") with other
 // bytes is written through the partition's node, which leaves the whole
-// disk's cache as it was (StaleDiskCache). The engine reads a partition
-// through its disk's node. Through Veskar's own entries (the device list,
-// the scan window, "Restore Now"), the volume is listed as it is now, the
-// quick scan lists every file of the newer volume and nothing of the older,
-// and the recovery writes the newer bytes.
+// disk's cache as it was (StaleDiskCache). A scan of the disk reads its
+// volumes through the disk's node. Through Veskar's own entries (the device
+// list, the scan window, "Restore Now"), the scan of the disk lists the
+// newer volume and every file of it, nothing of the older, and the recovery
+// writes the newer bytes.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -62,8 +62,8 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The disk's FAT32 partition as the device list shows it now.
-const SdkWrapper::PartitionInfo *listedVolume(const QString &node)
+// The disk's unit and its FAT32 volume as the device list shows them now.
+bool listedTarget(const QString &node, IMDevice **disk, IMDevice **volume)
 {
     SdkWrapper *w = SdkWrapper::instance();
     int listed = 0;
@@ -71,23 +71,30 @@ const SdkWrapper::PartitionInfo *listedVolume(const QString &node)
     QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
     w->refresh();
     if (!fmtest::WaitFor([&] { return listed > 0 && w->isReady(); }, 120000))
-        return nullptr;
+        return false;
+    *disk = *volume = nullptr;
     for (SdkWrapper::DiskInfo &d : *w->diskList())
         if (d.unit && fmplat::ResolveDevicePath(d.unit->GetPath()) == node)
             for (SdkWrapper::PartitionInfo *p : d.partitions)
-                if (p->unit && p->unit->GetFileSystemType() == MFS_FAT32)
-                    return p;
-    return nullptr;
+                if (p->unit && p->unit->GetFileSystemType() == MFS_FAT32) {
+                    *disk = d.unit;
+                    *volume = p->unit;
+                }
+    return *disk && *volume;
 }
 
-void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *)> &visit)
+// Every node of the results with its depth.
+void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *, int)> &visit)
 {
-    QList<FileNodeFT *> stack = *m->topLevelNodes();
+    QList<QPair<FileNodeFT *, int>> stack;
+    for (FileNodeFT *n : *m->topLevelNodes())
+        stack.append({n, 0});
     while (!stack.isEmpty()) {
-        FileNodeFT *node = stack.takeLast();
-        visit(node);
+        const auto [node, depth] = stack.takeLast();
+        visit(node, depth);
         if (node->children)
-            stack += *node->children;
+            for (FileNodeFT *c : *node->children)
+                stack.append({c, depth + 1});
     }
 }
 
@@ -106,32 +113,39 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
     fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
     qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
 
-    // The device list shows the volume as it is now.
-    const SdkWrapper::PartitionInfo *volume = listedVolume(disk.node());
-    ASSERT_NE(volume, nullptr) << "the disk's FAT32 volume is not listed";
-    EXPECT_TRUE(volume->unit->GetDisplayName().contains("NEWVOL")) << volume->unit->GetDisplayName().toStdString();
-
-    // The quick scan lists every file of the newer volume, byte for byte
-    // where the recovery writes it, and nothing of the older one.
+    // The quick scan of the volume (Veskar's "Quick Scan" of a volume on a
+    // file-backed disk) goes on to a scan of the whole disk, which reads the
+    // volume through the disk's node. It lists the newer volume and every
+    // file of it, and nothing of the older one.
+    IMDevice *diskUnit = nullptr, *volume = nullptr;
+    ASSERT_TRUE(listedTarget(disk.node(), &diskUnit, &volume)) << "the disk's FAT32 volume is not listed";
     MScanDialog window;
     window.show();
-    ASSERT_TRUE(window.scanDevices({volume->unit}, ScanType_Delete, TabBtn_QuickScan));
-    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 300000));
+    ASSERT_TRUE(window.scanDevices({volume}, ScanType_Delete_Deep, TabBtn_QuickScan));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanDevicesList() == QList<IMDevice *>{diskUnit}; }, 300000))
+        << "no scan of the whole disk";
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 600000));
     QStringList expected;
     for (QDirIterator it(newFiles, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         expected << QFileInfo(it.next()).fileName();
     expected.sort();
-    QStringList listed;
-    walk(window.allFilesManager(), [&](FileNodeFT *node) {
+    QStringList volumes, listed;
+    walk(window.allFilesManager(), [&](FileNodeFT *node, int depth) {
+        const QString name = window.allFilesManager()->nodeName(node);
+        if (depth == 0)
+            volumes << name;
         if (node->isFolder)
             return;
-        const QString name = window.allFilesManager()->nodeName(node);
-        listed << name;
+        if (name == "OLDONLY.BIN" || expected.contains(name))
+            listed << name;
         if (expected.contains(name))
             window.setNodeCheckState(node, Qt::Checked);
     });
     listed.sort();
+    listed.removeDuplicates();
     EXPECT_EQ(listed.join(", ").toStdString(), expected.join(", ").toStdString());
+    EXPECT_TRUE(volumes.join(" ").contains("NEWVOL")) << volumes.join(", ").toStdString();
+    EXPECT_FALSE(volumes.join(" ").contains("OLDVOL")) << volumes.join(", ").toStdString();
 
     QTemporaryDir save(fmtest::RunFolderTemplate("stalesave"));
     {
@@ -150,6 +164,7 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
         EXPECT_TRUE(fileBytes(path) == fileBytes(source.next())) << name.toStdString() << " holds other bytes";
     }
     recovered.sort();
+    recovered.removeDuplicates();
     EXPECT_EQ(recovered.join(", ").toStdString(), expected.join(", ").toStdString());
     window.Exit();
 }

@@ -42,7 +42,6 @@ const ReadCase kReads[] = {
     {"nothing aligned, several bounce pieces", MiB + 3, false, 3 * MiB + 5, 7, -1},
     {"an odd head, the rest straight into the buffer", MiB + 100, false, 2 * MiB, 100, -1},
     {"the disk's last bytes", 1000, true, 4096, 0, 1000},
-    {"at the disk's end", 0, true, 512, 0, 0},
 };
 
 class BlockReads : public testing::TestWithParam<ReadCase> {};
@@ -93,8 +92,11 @@ TEST(BlockRead, ADescriptorOpenedElsewhereReadsTheMediumAndAFileStaysBuffered)
     QByteArray bytes(3 * int(MiB), '\0');
     int error = 0;
     EXPECT_EQ(block::ReadAt(plain, quint64(MiB + 5), bytes.data(), quint32(bytes.size()), &error), bytes.size());
-    ::close(plain);
     EXPECT_TRUE(bytes == disk.medium(MiB + 5, bytes.size()));
+    // At the disk's end there is nothing more, and no error.
+    EXPECT_EQ(block::ReadAt(plain, quint64(disk.bytes()), bytes.data(), 512, &error), 0);
+    EXPECT_EQ(error, 0);
+    ::close(plain);
 
     const int file = block::OpenReadOnly(QFile::encodeName(disk.image()).constData());
     ASSERT_GE(file, 0);
