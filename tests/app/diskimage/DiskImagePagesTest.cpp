@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -463,6 +464,61 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
     QFile image(run.target);
     ASSERT_TRUE(image.open(QIODevice::ReadOnly));
     EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
+}
+
+// A disk that ends before the size it was listed with (a stick that claims
+// more than it holds): what it cannot give is written as zeros, never as
+// bytes an earlier chunk left in the buffer, and the dialog says how much.
+TEST_F(DiskImagePages, ADiskThatEndsEarlyIsImagedWithZerosAndTheDialogSaysHowMany)
+{
+    QTemporaryDir dir(fmtest::RunFolderTemplate("short"));
+    const QString backing = dir.filePath("short.img");
+    ASSERT_EQ(fmtest::Shell(QString("head -c 64M /dev/urandom > '%1'").arg(backing)), 0);
+    fmtest::LoopDevice loop(backing);
+    ASSERT_TRUE(loop.ok());
+    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", drives + ":" + loop.node().toUtf8());
+    struct Restore {
+        QByteArray drives;
+        ~Restore()
+        {
+            qputenv("FM_PHYSICAL_DRIVES", drives);
+            Refresh();
+        }
+    } restore{drives};
+    ASSERT_TRUE(Refresh());
+    page->refreshContent();
+    const SdkWrapper::DiskInfo *listed = DiskOf(loop.node());
+    ASSERT_NE(listed, nullptr);
+    ASSERT_EQ(listed->size, 64 * MiB);
+    QPushButton *button = RowButton(page->diskGroup(), listed->displayName);
+    ASSERT_NE(button, nullptr);
+    // The disk now ends at 40 MiB: the second 32 MiB chunk is read short.
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "40M", backing}), 0);
+    ASSERT_EQ(fmtest::Run("losetup", {"-c", loop.node()}), 0);
+
+    PageRun run;
+    run.target = out.filePath("short.img");
+    quint64 unread = 0;
+    QString result, zeros;
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        unread = guard->unreadBytes();
+        result = guard->findChild<QLabel *>("resultLabel")->text();
+        const QLabel *line = guard->findChild<QLabel *>("errorDesc");
+        if (line->isVisibleTo(guard))
+            zeros = line->text();
+    };
+    RunPage(page.get(), button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 24 * MiB);
+    EXPECT_EQ(result, QStringLiteral("The image was created, but parts of the disk could not be read."));
+    EXPECT_TRUE(zeros.contains(QLocale().toString(24 * MiB))) << zeros.toStdString();
+    QFile image(run.target), medium(backing);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly) && medium.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(qint64(40 * MiB)) == medium.readAll());
+    EXPECT_TRUE(image.read(qint64(24 * MiB)) == QByteArray(int(24 * MiB), '\0')) << "the missing part is not zeros";
 }
 
 struct LimitCase {
