@@ -513,7 +513,7 @@ TEST_F(DiskImagePages, ADiskThatEndsEarlyIsImagedWithZerosAndTheDialogSaysHowMan
     RunPage(page.get(), button, &run);
     EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
     EXPECT_EQ(unread, 24 * MiB);
-    EXPECT_EQ(result, QStringLiteral("The image was created, but parts of the disk could not be read."));
+    EXPECT_EQ(result.toStdString(), "The image was created, but parts of the disk could not be read.");
     EXPECT_TRUE(zeros.contains(QLocale().toString(24 * MiB))) << zeros.toStdString();
     QFile image(run.target), medium(backing);
     ASSERT_TRUE(image.open(QIODevice::ReadOnly) && medium.open(QIODevice::ReadOnly));
