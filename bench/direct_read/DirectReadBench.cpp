@@ -88,8 +88,12 @@ struct Disk {
     }
 };
 
+// The loop disk's own cache is dropped: every leg starts with a disk nobody read.
+void DropCache(const QString &node) { fmtest::Run("blockdev", {"--flushbufs", node}); }
+
 bool OpenDisk(const QString &node, bool buffered, Disk *disk)
 {
+    DropCache(node);
     disk->device = CreateDevice(MDeviceKind_Disk);
     if (buffered) {
         disk->fd = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_CLOEXEC);
@@ -108,13 +112,9 @@ bool OpenDisk(const QString &node, bool buffered, Disk *disk)
     return disk->device->Open(&path);
 }
 
-// The loop disk's own cache is dropped: every leg starts as a disk nobody read.
-void DropDiskCache(const QString &node) { fmtest::Run("blockdev", {"--flushbufs", node}); }
-
 // The deep scan's driver with the given analyzers (none: its reading alone).
 double ScanSeconds(const QString &node, bool buffered, const QList<int> &analyzers, int *files)
 {
-    DropDiskCache(node);
     Disk disk;
     if (!OpenDisk(node, buffered, &disk))
         return -1;
@@ -137,7 +137,6 @@ double ScanSeconds(const QString &node, bool buffered, const QList<int> &analyze
 
 double ImageSeconds(const QString &node, bool buffered, const QString &target)
 {
-    DropDiskCache(node);
     QFile::remove(target);
     Disk disk;
     if (!OpenDisk(node, buffered, &disk))
@@ -205,7 +204,7 @@ int main(int argc, char **argv)
     int filesDirect = 0, filesBuffered = 0;
     for (int round = 1; round <= rounds; ++round) {
         ddDirect.take(ShellSeconds(QString("dd if=%1 iflag=direct bs=1M of=/dev/null status=none").arg(node)));
-        DropDiskCache(node);
+        DropCache(node);
         ddBuffered.take(ShellSeconds(QString("dd if=%1 bs=1M of=/dev/null status=none").arg(node)));
         int none = 0;
         readDirect.take(ScanSeconds(node, false, {}, &none));
@@ -221,7 +220,6 @@ int main(int argc, char **argv)
         std::printf("round %d done\n", round);
         std::fflush(stdout);
     }
-    DropDiskCache(node);
 
     std::printf("\n%s, %.2f GiB, fastest of %d rounds:\n", qPrintable(node), bytes / (1024.0 * MiB), rounds);
     for (const Leg *leg : {&ddDirect, &ddBuffered, &readDirect, &readBuffered, &carveDirect, &carveBuffered,

@@ -294,6 +294,34 @@ QPushButton *RowButton(ImageGroup *group, const QString &name)
     return nullptr;
 }
 
+// A disk of a case's own, listed with the machine's while this lives.
+class ListedDisk {
+public:
+    explicit ListedDisk(const QString &node) : m_drives(qgetenv("FM_PHYSICAL_DRIVES")), m_node(node)
+    {
+        qputenv("FM_PHYSICAL_DRIVES", m_drives + ":" + node.toUtf8());
+        m_ok = Refresh() && DiskOf(node);
+    }
+    ~ListedDisk()
+    {
+        qputenv("FM_PHYSICAL_DRIVES", m_drives);
+        Refresh();
+    }
+    bool ok() const { return m_ok; }
+    // Its row's button on the page, once the page lists it.
+    QPushButton *rowButton(TabPageCreateDiskBackup *page) const
+    {
+        page->refreshContent();
+        const SdkWrapper::DiskInfo *d = DiskOf(m_node);
+        return d ? RowButton(page->diskGroup(), d->displayName) : nullptr;
+    }
+
+private:
+    QByteArray m_drives;
+    QString m_node;
+    bool m_ok = false;
+};
+
 class DiskImagePages : public testing::Test {
 protected:
     void SetUp() override
@@ -433,21 +461,9 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
                                 " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN");
     ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
     ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
-    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
-    qputenv("FM_PHYSICAL_DRIVES", drives + ":" + disk.node().toUtf8());
-    struct Restore {
-        QByteArray drives;
-        ~Restore()
-        {
-            qputenv("FM_PHYSICAL_DRIVES", drives);
-            Refresh();
-        }
-    } restore{drives};
-    ASSERT_TRUE(Refresh());
-    page->refreshContent();
-    const SdkWrapper::DiskInfo *listed = DiskOf(disk.node());
-    ASSERT_NE(listed, nullptr);
-    QPushButton *button = RowButton(page->diskGroup(), listed->displayName);
+    const ListedDisk listed(disk.node());
+    ASSERT_TRUE(listed.ok());
+    QPushButton *button = listed.rowButton(page.get());
     ASSERT_NE(button, nullptr);
 
     PageRun run;
@@ -476,22 +492,10 @@ TEST_F(DiskImagePages, ADiskThatEndsEarlyIsImagedWithZerosAndTheDialogSaysHowMan
     ASSERT_EQ(fmtest::Shell(QString("head -c 64M /dev/urandom > '%1'").arg(backing)), 0);
     fmtest::LoopDevice loop(backing);
     ASSERT_TRUE(loop.ok());
-    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
-    qputenv("FM_PHYSICAL_DRIVES", drives + ":" + loop.node().toUtf8());
-    struct Restore {
-        QByteArray drives;
-        ~Restore()
-        {
-            qputenv("FM_PHYSICAL_DRIVES", drives);
-            Refresh();
-        }
-    } restore{drives};
-    ASSERT_TRUE(Refresh());
-    page->refreshContent();
-    const SdkWrapper::DiskInfo *listed = DiskOf(loop.node());
-    ASSERT_NE(listed, nullptr);
-    ASSERT_EQ(listed->size, 64 * MiB);
-    QPushButton *button = RowButton(page->diskGroup(), listed->displayName);
+    const ListedDisk listed(loop.node());
+    ASSERT_TRUE(listed.ok());
+    ASSERT_EQ(DiskOf(loop.node())->size, 64 * MiB);
+    QPushButton *button = listed.rowButton(page.get());
     ASSERT_NE(button, nullptr);
     // The disk now ends at 40 MiB: the second 32 MiB chunk is read short.
     ASSERT_EQ(fmtest::Run("truncate", {"-s", "40M", backing}), 0);

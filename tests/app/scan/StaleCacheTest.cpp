@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "FmTestSupport.h"
 #include "MRecoveryDlg.h"
 #include "MScanDialog.h"
@@ -35,67 +33,28 @@
 
 namespace {
 
-// $1 the partition's node, $2 a folder: the files of each volume are kept
-// in $2/old and $2/new to compare with.
-const char *const kOldVolume = R"(
-mkfs.vfat -F 32 -n OLDVOL "$1" >/dev/null
-mkdir -p "$2/old/DOCS"
-head -c 70001 /dev/urandom > "$2/old/PHOTO.JPG"
-head -c 300000 /dev/urandom > "$2/old/DOCS/REPORT.PDF"
-head -c 4096 /dev/urandom > "$2/old/DOCS/NOTES.TXT"
-head -c 5000 /dev/urandom > "$2/old/OLDONLY.BIN"
-mcopy -s -i "$1" "$2/old/PHOTO.JPG" "$2/old/DOCS" "$2/old/OLDONLY.BIN" ::/
-)";
-const char *const kNewVolume = R"(
-mkfs.vfat -F 32 -n NEWVOL "$1" >/dev/null
-mkdir -p "$2/new/DOCS"
-head -c 70001 /dev/urandom > "$2/new/PHOTO.JPG"
-head -c 300000 /dev/urandom > "$2/new/DOCS/REPORT.PDF"
-head -c 4096 /dev/urandom > "$2/new/DOCS/NOTES.TXT"
-head -c 12345 /dev/urandom > "$2/new/NEWONLY.BIN"
-mcopy -s -i "$1" "$2/new/PHOTO.JPG" "$2/new/DOCS" "$2/new/NEWONLY.BIN" ::/
-)";
+// A FAT32 volume made on the partition ($1) and filled with files of
+// random bytes, which are kept below $2/<folder> to compare with: the same
+// names and sizes in both volumes, and one file of each volume's own.
+QString volumeScript(const QString &label, const QString &folder, const QString &ownFile, int ownSize)
+{
+    return QString(R"(
+mkfs.vfat -F 32 -n %1 "$1" >/dev/null
+mkdir -p "$2/%2/DOCS"
+head -c 70001 /dev/urandom > "$2/%2/PHOTO.JPG"
+head -c 300000 /dev/urandom > "$2/%2/DOCS/REPORT.PDF"
+head -c 4096 /dev/urandom > "$2/%2/DOCS/NOTES.TXT"
+head -c %4 /dev/urandom > "$2/%2/%3"
+mcopy -s -i "$1" "$2/%2/PHOTO.JPG" "$2/%2/DOCS" "$2/%2/%3" ::/
+)")
+        .arg(label, folder, ownFile)
+        .arg(ownSize);
+}
 
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The disk's unit and its FAT32 volume as the device list shows them now.
-bool listedTarget(const QString &node, IMDevice **disk, IMDevice **volume)
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    int listed = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
-    w->refresh();
-    if (!fmtest::WaitFor([&] { return listed > 0 && w->isReady(); }, 120000))
-        return false;
-    *disk = *volume = nullptr;
-    for (SdkWrapper::DiskInfo &d : *w->diskList())
-        if (d.unit && fmplat::ResolveDevicePath(d.unit->GetPath()) == node)
-            for (SdkWrapper::PartitionInfo *p : d.partitions)
-                if (p->unit && p->unit->GetFileSystemType() == MFS_FAT32) {
-                    *disk = d.unit;
-                    *volume = p->unit;
-                }
-    return *disk && *volume;
-}
-
-// Every node of the results with its depth.
-void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *, int)> &visit)
-{
-    QList<QPair<FileNodeFT *, int>> stack;
-    for (FileNodeFT *n : *m->topLevelNodes())
-        stack.append({n, 0});
-    while (!stack.isEmpty()) {
-        const auto [node, depth] = stack.takeLast();
-        visit(node, depth);
-        if (node->children)
-            for (FileNodeFT *c : *node->children)
-                stack.append({c, depth + 1});
-    }
 }
 
 } // namespace
@@ -106,7 +65,8 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
     for (const char *tool : {"sfdisk", "losetup", "mkfs.vfat", "mcopy"})
         FM_REQUIRE_TOOL(tool);
     ASSERT_TRUE(scantest::Engine::ok);
-    fmtest::StaleDiskCache disk(64, kOldVolume, kNewVolume);
+    fmtest::StaleDiskCache disk(64, volumeScript("OLDVOL", "old", "OLDONLY.BIN", 5000),
+                                volumeScript("NEWVOL", "new", "NEWONLY.BIN", 12345));
     ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
     ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
     const QString newFiles = disk.files() + "/new";
@@ -118,7 +78,11 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
     // volume through the disk's node. It lists the newer volume and every
     // file of it, and nothing of the older one.
     IMDevice *diskUnit = nullptr, *volume = nullptr;
-    ASSERT_TRUE(listedTarget(disk.node(), &diskUnit, &volume)) << "the disk's FAT32 volume is not listed";
+    const auto isStaleDisk = [&](const SdkWrapper::DiskInfo &d) {
+        return fmplat::ResolveDevicePath(d.unit->GetPath()) == disk.node();
+    };
+    ASSERT_TRUE(scantest::ListedDiskAndVolume(isStaleDisk, MFS_FAT32, &diskUnit, &volume))
+        << "the disk's FAT32 volume is not listed";
     MScanDialog window;
     window.show();
     ASSERT_TRUE(window.scanDevices({volume}, ScanType_Delete_Deep, TabBtn_QuickScan));
@@ -130,7 +94,7 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
         expected << QFileInfo(it.next()).fileName();
     expected.sort();
     QStringList volumes, listed;
-    walk(window.allFilesManager(), [&](FileNodeFT *node, int depth) {
+    scantest::WalkNodes(window.allFilesManager(), [&](FileNodeFT *node, int depth) {
         const QString name = window.allFilesManager()->nodeName(node);
         if (depth == 0)
             volumes << name;
