@@ -18,7 +18,9 @@
 //     manager, created exclusively under an unfinished name, synced, and
 //     renamed when complete)
 //   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,fileopt,everything,
-//     enable,options,paranoid,wholespace,search`), when installed
+//     enable,options,paranoid,wholespace,search`), when installed; PhotoRec
+//     syncs nothing, so a `sync` right after it counts in its wall time, as
+//     the recovery worker's syncs count in the engine's
 // Both are measured from outside the same way: wall time and the process's
 // peak memory. Every file either wrote is then compared with the samples: a
 // file is byte-identical when it equals a sample placed on the image (counted
@@ -362,10 +364,16 @@ int main(int argc, char **argv)
         QProcess::execute("sh", {"-c", "rm -rf '" + photorecOut + "' '" + photorecOut + ".'* && mkdir -p '"
                                            + photorecOut + "' && sync"});
         // PhotoRec numbers its folders: OUT.1, OUT.2, ...
-        const fmbench::Measured p = fmbench::RunMeasured(
+        fmbench::Measured p = fmbench::RunMeasured(
             {"photorec", "/d", photorecOut + "/", "/cmd", image,
              "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
-        printf("round %d: photorec %6.2f s wall, %6.2f s CPU\n", round + 1, p.seconds, p.cpuSeconds);
+        QElapsedTimer synced;
+        synced.start();
+        QProcess::execute("sync", {});
+        const double syncSec = Seconds(synced);
+        p.seconds += syncSec;
+        printf("round %d: photorec %6.2f s wall (sync after it %.2f s), %6.2f s CPU\n", round + 1, p.seconds,
+               syncSec, p.cpuSeconds);
         if (round == 0 || p.seconds < photorec.seconds)
             photorec = p;
         fflush(stdout);
