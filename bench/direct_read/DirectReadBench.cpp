@@ -7,29 +7,33 @@
 //
 // Builds (once) an image of GIB GiB (default 2): noise with zeroed gaps and
 // a JPEG-like header every few MiB for the carver to follow. Then, per round
-// (FM_BENCH_ROUNDS, default 3; the fastest round of each leg counts, the
-// machine may be busy with other work):
+// (FM_BENCH_ROUNDS, default 5):
 //   - `dd if=DISK iflag=direct bs=1M of=/dev/null`, and the same buffered
 //     (the loop disk's own cache dropped first, as a disk not read before);
-//   - the deep scan's signature carving of the disk (analyzer 1, records
-//     posted and the folder tree built), reading as the product reads, and
-//     the same scan over a buffered descriptor of the same disk (the read
-//     path before direct reads: pread through the page cache);
+//   - the deep scan's driver without analyzers (its reading alone) and with
+//     the signature carving (analyzer 1, records posted and the folder tree
+//     built), reading as the product reads, and the same over a buffered
+//     descriptor of the same disk (the read path before direct reads: pread
+//     through the page cache);
 //   - a whole-disk image (SaveImage) into a file beside IMAGE, direct and
 //     buffered the same way, next to `dd iflag=direct bs=1M conv=fsync` of
 //     the disk into the same folder.
-// Goals: the direct legs at least 0.9 of dd's direct read (the scan against
-// `dd ... of=/dev/null`, the image against dd's copy), and no slower than
-// the same leg read buffered. Needs root (loop devices).
+// Goals: the deep scan's reading at least 0.9 of dd's direct read, the image
+// at least 0.9 of dd's direct copy, and every direct leg no slower than the
+// same leg read buffered; the carving scan is shown against dd as well, its
+// own work included. Each leg's fastest round and its median are printed.
+// Needs root (loop devices).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 #include "FmTestSupport.h"
 #include "QuietCallback.h"
@@ -157,13 +161,27 @@ double ShellSeconds(const QString &script)
     return fmtest::Shell(script) == 0 ? Seconds(t) : -1;
 }
 
+// One leg's times over the rounds: the fastest, and the median (the machine
+// may be busy with other work, which slows some rounds of some legs).
 struct Leg {
+    explicit Leg(const char *n) : name(n) {}
     const char *name;
-    double best = -1;
+    std::vector<double> times;
+    double last = -1;
     void take(double s)
     {
-        if (s > 0 && (best < 0 || s < best))
-            best = s;
+        last = s;
+        if (s > 0)
+            times.push_back(s);
+    }
+    double best() const { return times.empty() ? -1 : *std::min_element(times.begin(), times.end()); }
+    double median() const
+    {
+        if (times.empty())
+            return -1;
+        std::vector<double> t = times;
+        std::sort(t.begin(), t.end());
+        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
     }
 };
 
@@ -195,12 +213,12 @@ int main(int argc, char **argv)
     const QString target = QFileInfo(image).absolutePath() + "/fm_bench_direct_read_target.img";
 
     const int rounds = qMax(1, qEnvironmentVariableIsSet("FM_BENCH_ROUNDS")
-                                   ? qEnvironmentVariableIntValue("FM_BENCH_ROUNDS") : 3);
-    Leg ddDirect{"dd iflag=direct bs=1M"}, ddBuffered{"dd bs=1M (buffered)"};
-    Leg readDirect{"deep scan's reading, direct"}, readBuffered{"deep scan's reading, buffered"};
-    Leg carveDirect{"deep scan, direct"}, carveBuffered{"deep scan, buffered"};
-    Leg ddCopy{"dd iflag=direct bs=1M conv=fsync"};
-    Leg imageDirect{"image, direct"}, imageBuffered{"image, buffered"};
+                                   ? qEnvironmentVariableIntValue("FM_BENCH_ROUNDS") : 5);
+    Leg ddDirect("dd iflag=direct bs=1M"), ddBuffered("dd bs=1M (buffered)");
+    Leg readDirect("deep scan's reading, direct"), readBuffered("deep scan's reading, buffered");
+    Leg carveDirect("deep scan, direct"), carveBuffered("deep scan, buffered");
+    Leg ddCopy("dd iflag=direct bs=1M conv=fsync");
+    Leg imageDirect("image, direct"), imageBuffered("image, buffered");
     int filesDirect = 0, filesBuffered = 0;
     for (int round = 1; round <= rounds; ++round) {
         ddDirect.take(ShellSeconds(QString("dd if=%1 iflag=direct bs=1M of=/dev/null status=none").arg(node)));
@@ -217,27 +235,37 @@ int main(int argc, char **argv)
         QFile::remove(target);
         imageDirect.take(ImageSeconds(node, false, target));
         imageBuffered.take(ImageSeconds(node, true, target));
-        std::printf("round %d done\n", round);
+        std::printf("round %d: dd direct %.2f s, buffered %.2f s; reading direct %.2f s, buffered %.2f s; "
+                    "scan direct %.2f s, buffered %.2f s; dd copy %.2f s, image direct %.2f s, buffered %.2f s\n",
+                    round, ddDirect.last, ddBuffered.last, readDirect.last, readBuffered.last, carveDirect.last,
+                    carveBuffered.last, ddCopy.last, imageDirect.last, imageBuffered.last);
         std::fflush(stdout);
     }
 
-    std::printf("\n%s, %.2f GiB, fastest of %d rounds:\n", qPrintable(node), bytes / (1024.0 * MiB), rounds);
+    std::printf("\n%s, %.2f GiB, %d rounds:          fastest             median\n", qPrintable(node),
+                bytes / (1024.0 * MiB), rounds);
     for (const Leg *leg : {&ddDirect, &ddBuffered, &readDirect, &readBuffered, &carveDirect, &carveBuffered,
                            &ddCopy, &imageDirect, &imageBuffered}) {
-        if (leg->best < 0)
+        if (leg->times.empty())
             std::printf("%-36s failed\n", leg->name);
         else
-            std::printf("%-36s %7.0f MB/s  %6.2f s\n", leg->name, bytes / 1e6 / leg->best, leg->best);
+            std::printf("%-36s %6.0f MB/s %5.2f s  %6.0f MB/s %5.2f s\n", leg->name, bytes / 1e6 / leg->best(),
+                        leg->best(), bytes / 1e6 / leg->median(), leg->median());
     }
     std::printf("carved records: %d direct, %d buffered\n", filesDirect, filesBuffered);
-    const auto ratio = [](const Leg &a, const Leg &b) { return a.best > 0 && b.best > 0 ? b.best / a.best : 0; };
-    std::printf("deep scan's reading direct / dd direct read: %.2f (goal: at least 0.9)\n",
-                ratio(readDirect, ddDirect));
-    std::printf("deep scan's reading direct / buffered: %.2f (goal: at least 1)\n", ratio(readDirect, readBuffered));
-    std::printf("deep scan direct / dd direct read: %.2f (the carving's own work included)\n",
-                ratio(carveDirect, ddDirect));
-    std::printf("deep scan direct / deep scan buffered: %.2f (goal: at least 1)\n", ratio(carveDirect, carveBuffered));
-    std::printf("image direct / dd direct copy: %.2f (goal: at least 0.9)\n", ratio(imageDirect, ddCopy));
-    std::printf("image direct / image buffered: %.2f (goal: at least 1)\n", ratio(imageDirect, imageBuffered));
+    std::printf("ratios of the medians (of the fastest rounds):\n");
+    const auto ratio = [](const Leg &a, const Leg &b, const char *what) {
+        if (a.times.empty() || b.times.empty())
+            return;
+        std::printf("%-50s %.2f (%.2f)\n", what, b.median() / a.median(), b.best() / a.best());
+    };
+    ratio(readDirect, ddDirect, "deep scan's reading direct / dd direct read");
+    ratio(readDirect, readBuffered, "deep scan's reading direct / buffered");
+    ratio(carveDirect, ddDirect, "deep scan direct / dd direct read (with carving)");
+    ratio(carveDirect, carveBuffered, "deep scan direct / buffered");
+    ratio(imageDirect, ddCopy, "image direct / dd direct copy");
+    ratio(imageDirect, imageBuffered, "image direct / buffered");
+    std::printf("goals: the reading and the image at least 0.9 of dd direct, every direct leg at least 1 of its "
+                "buffered one\n");
     return 0;
 }
