@@ -34,9 +34,9 @@ constexpr int kMaxNumber = 1000000;
 constexpr int kMaxFallbackFolders = 1000;
 constexpr qint64 kMinBuffer = 256 * 1024;
 // A group of finished files is synced in one pass when it holds this many
-// files (each holds two descriptors open: at most an eighth of what the
-// process may open) or bytes, or began this long ago (what a power cut can
-// cost).
+// files (each holds its descriptor and at most one of its folder's open: at
+// most an eighth of the files the process may open) or bytes, or began this
+// long ago (what a power cut can cost).
 constexpr size_t kGroupFiles = 128;
 constexpr qint64 kGroupBytes = 128 * 1024 * 1024;
 constexpr qint64 kGroupNs = 2000000000;
@@ -449,12 +449,26 @@ bool RecoveryJob::keepFinished(Finished file)
     ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (m_finished.empty())
         m_groupStartNs = nowNs();
+    // Files of one folder share one descriptor of it.
+    struct stat st {};
+    if (::fstat(file.dir, &st) == 0) {
+        const auto folder = std::make_pair(st.st_dev, st.st_ino);
+        const auto known = m_groupFolders.find(folder);
+        if (known == m_groupFolders.end()) {
+            m_groupFolders.emplace(folder, file.dir);
+        } else {
+            ::close(file.dir);
+            file.dir = known->second;
+        }
+    } else {
+        m_groupFolders.emplace(std::make_pair(dev_t(0), ino_t(file.dir)), file.dir);
+    }
     m_finishedBytes += file.size;
     m_finished.push_back(std::move(file));
     static const size_t groupFiles = [] {
         rlimit limit {};
         const bool known = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-        return known ? qBound<size_t>(1, size_t(limit.rlim_cur / 16), kGroupFiles) : kGroupFiles;
+        return known ? qBound<size_t>(1, size_t(limit.rlim_cur / 8), kGroupFiles) : kGroupFiles;
     }();
     if (m_finished.size() < groupFiles && m_finishedBytes < kGroupBytes && nowNs() - m_groupStartNs < kGroupNs)
         return true;
@@ -520,8 +534,10 @@ bool RecoveryJob::commitFinished()
             ::unlinkat(f.dir, enc(f.tmpName).constData(), 0);
             recordFailure(f.fm, f.id, complete ? "no free final name" : "the run ended while it was written");
         }
-        ::close(f.dir);
     }
+    for (const auto &folder : m_groupFolders)
+        ::close(folder.second);
+    m_groupFolders.clear();
     m_finished.clear();
     m_finishedBytes = 0;
     return !ended;

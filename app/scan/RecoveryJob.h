@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <sys/types.h>
 #include <vector>
 
@@ -138,7 +139,8 @@ public:
 private:
     enum class Copy { Complete, Incomplete, EndRun };
     // A file whose bytes are all written: it keeps its unfinished name (and
-    // its lock) until the sync of its group has put them on the target.
+    // its lock) until the sync of its group has put them on the target. Its
+    // folder's descriptor belongs to the group (m_groupFolders).
     struct Finished {
         int fd = -1;
         int dir = -1;
@@ -178,6 +180,8 @@ private:
     qint64 m_lastReportNs = 0;
     int m_lastWriteErrno = 0;
     std::vector<Finished> m_finished;
+    // The group's folders (by device and inode), one descriptor each.
+    std::map<std::pair<dev_t, ino_t>, int> m_groupFolders;
     // The save folder's file system, and whether one sync of it writes
     // what its files hold to the medium (not a FUSE one).
     dev_t m_saveDev = 0;
