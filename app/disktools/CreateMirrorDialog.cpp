@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -133,9 +134,11 @@ CreateMirrorDialog::CreateMirrorDialog(QWidget *parent) : ShadowDialogBase(paren
     done->addWidget(m_icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     m_resultLabel = Label(m_done, "resultLabel", "normalText");
+    m_resultLabel->setWordWrap(true);
     m_savedSize = Label(m_done, "savedSize", "subText");
     m_savedPath = Label(m_done, "savedPath", "subText");
     m_errorDesc = Label(m_done, "errorDesc", "redText");
+    m_errorDesc->setWordWrap(true);
     for (QLabel *l : {m_resultLabel, m_savedSize, m_savedPath, m_errorDesc})
         texts->addWidget(l);
     m_buttons = new QWidget(m_done);
@@ -173,6 +176,7 @@ void CreateMirrorDialog::prepare(bool disk, const QString &displayName, quint64 
     m_targetPath = targetPath;
     m_totalBytes = backup::ImageBodyBytes(deviceSize, m_sizeLimit);
     m_doneBytes = 0;
+    m_unreadBytes = 0;
     m_userCancel = false;
     m_limitReached = false;
     m_finished = false;
@@ -188,6 +192,10 @@ qint32 CreateMirrorDialog::OnEvent(IMDevice *, qint32 code, void *data)
     const auto *p = static_cast<const MCallbackProgress *>(data);
     if (code == MEvent_ImageStopped)
         return m_limitReached.load() && !m_userCancel.load() ? MImageStop_Keep : 0;
+    if (code == MEvent_ImageUnreadBytes) {
+        m_unreadBytes = p->done;
+        return 1;
+    }
     if (code != MEvent_ImageProgress)
         return 1;
     // p->done is where the chunk just written starts.
@@ -270,24 +278,33 @@ void CreateMirrorDialog::showState(State s)
     case Succeeded:
     case Failed: {
         const bool ok = s == Succeeded;
+        // An image with stretches the disk did not give is no plain success:
+        // the user learns how much of it is zeros instead of the disk's bytes.
+        const quint64 unread = ok ? m_unreadBytes.load() : 0;
+        const int extra = unread ? 40 : 0;
         m_icon->setPixmap(QPixmap(ok ? QStringLiteral(":/images/diskimage/backup_succ_icon.png")
                                      : QStringLiteral(":/images/diskimage/backup_fail_icon.png")));
-        setFixedSize(574, ok ? 306 : 284);
-        m_root->setFixedSize(500, ok ? 232 : 210);
+        setFixedSize(574, (ok ? 306 : 284) + extra);
+        m_root->setFixedSize(500, (ok ? 232 : 210) + extra);
         m_title->setText(ok ? tr("backup succ") : tr("backup fail"));
         m_create->hide();
         m_done->show();
-        m_done->setFixedSize(500, ok ? 178 : 156);
-        m_resultLabel->setText(ok ? tr("create backup succ") : tr("create backup fail"));
+        m_done->setFixedSize(500, (ok ? 178 : 156) + extra);
+        m_resultLabel->setText(!ok     ? tr("create backup fail")
+                               : unread ? tr("The image was created, but parts of the disk could not be read.")
+                                        : tr("create backup succ"));
         m_savedSize->setText(savedSize + "(" + (ok ? QStringLiteral("100%") : m_progressDesc->text()) + ")");
         m_savedPath->setText(QStringLiteral("%1%2").arg(tr("saved path:"), Elided(m_savedPath, m_targetPath, 350)));
         m_savedPath->setToolTip(m_targetPath);
         m_buttons->setVisible(ok);
-        m_errorDesc->setVisible(!ok && !m_userCancel.load());
+        m_errorDesc->setVisible((!ok && !m_userCancel.load()) || unread);
         if (!ok && m_userCancel.load())
             m_resultLabel->setText(tr("backup was canceled"));
         else if (!ok)
             m_errorDesc->setText(QStringLiteral("%1: %2").arg(tr("error code"), tr("unknow error")));
+        else if (unread)
+            m_errorDesc->setText(tr("%1 (%2 bytes) could not be read and were written as zeros.")
+                                     .arg(QtHelper::FormatSize(qint64(unread), true), QLocale().toString(unread)));
         if (!ok) {
             // A failed image is not listed and nothing is left at its name.
             m_savedPath->setText(QStringLiteral("%1%2").arg(tr("Not saved:"), Elided(m_savedPath, m_targetPath, 350)));

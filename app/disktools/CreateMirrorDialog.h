@@ -39,6 +39,8 @@ public:
     bool isFinished() const { return m_finished.load(); }
     bool cancelRequested() const { return m_userCancel.load() || m_limitReached.load(); }
     QString targetPath() const { return m_targetPath; }
+    // Bytes of the image the engine could not read and wrote as zeros.
+    quint64 unreadBytes() const { return m_unreadBytes.load(); }
 
     // IMCallback, called by the engine on the writing thread.
     qint32 OnEvent(IMDevice *device, qint32 code, void *data) override;
@@ -75,6 +77,7 @@ private:
     std::atomic<bool> m_finished{false};
     std::atomic<quint64> m_totalBytes{0};
     std::atomic<quint64> m_doneBytes{0};
+    std::atomic<quint64> m_unreadBytes{0};
     bool m_result = false;
     State m_state = Writing;
     QElapsedTimer m_elapsed;

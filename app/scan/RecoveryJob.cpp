@@ -14,7 +14,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "MKrintoSDK.h"
@@ -31,6 +33,14 @@ constexpr int kMaxNumber = 1000000;
 // "InvalidPath_1", ...) before the file counts as not written.
 constexpr int kMaxFallbackFolders = 1000;
 constexpr qint64 kMinBuffer = 256 * 1024;
+// A group of finished files is synced in one pass when it holds this many
+// files (each holds its descriptor and at most one of its folder's open: at
+// most an eighth of the files the process may open) or bytes, or began this
+// long ago (what a power cut can cost).
+constexpr size_t kGroupFiles = 128;
+constexpr qint64 kGroupBytes = 128 * 1024 * 1024;
+constexpr qint64 kGroupNs = 2000000000;
+constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
 // How deep below a time-stamp folder leftovers of earlier runs are looked for
 // (one descriptor is open per level).
 constexpr int kMaxLeftoverDepth = 256;
@@ -212,6 +222,10 @@ bool RecoveryJob::openSaveFolder()
         endWith(errno == ENOSPC ? kTargetFull : kTargetOpen);
         return false;
     }
+    struct stat saved {};
+    struct statfs fs {};
+    m_saveFsSyncs = ::fstat(m_saveFd, &saved) == 0 && ::fstatfs(m_saveFd, &fs) == 0 && fs.f_type != kFuseMagic;
+    m_saveDev = saved.st_dev;
     return true;
 }
 
@@ -240,11 +254,22 @@ int RecoveryJob::openFolderChain(const QStringList &components)
     // already holds, becomes "InvalidPath"; when that name is taken by a
     // file too, the first free "InvalidPath_<n>".
     auto taken = [](int err) { return err == ENOTDIR || err == ELOOP || err == EEXIST; };
+    // A folder about to be made may have the name a finished file waits to
+    // take: the files take their names first, as they finished first.
+    auto open = [&](const QString &name) {
+        struct stat st {};
+        if (!m_finished.empty() && ::fstatat(dir.fd, enc(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+            errno == ENOENT && !commitFinished()) {
+            errno = EIO;
+            return -1;
+        }
+        return openSubFolder(dir.fd, name);
+    };
     for (const QString &part : components) {
-        int next = openSubFolder(dir.fd, part);
+        int next = open(part);
         for (int n = 0; next < 0 && (nameRefused(errno) || taken(errno)) && n < kMaxFallbackFolders && !stop; ++n) {
             const QString fallback = n == 0 ? QStringLiteral("InvalidPath") : QStringLiteral("InvalidPath_%1").arg(n);
-            next = openSubFolder(dir.fd, fallback);
+            next = open(fallback);
             if (next < 0 && !taken(errno))
                 break;
         }
@@ -417,6 +442,107 @@ bool RecoveryJob::syncData(int fd)
     return true;
 }
 
+bool RecoveryJob::keepFinished(Finished file)
+{
+    // Its bytes start on their way to the target now, while the next file
+    // is read; the group's sync then mostly waits for writes already done.
+    ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (m_finished.empty())
+        m_groupStartNs = nowNs();
+    // Files of one folder share one descriptor of it.
+    struct stat st {};
+    if (::fstat(file.dir, &st) == 0) {
+        const auto folder = std::make_pair(st.st_dev, st.st_ino);
+        const auto known = m_groupFolders.find(folder);
+        if (known == m_groupFolders.end()) {
+            m_groupFolders.emplace(folder, file.dir);
+        } else {
+            ::close(file.dir);
+            file.dir = known->second;
+        }
+    } else {
+        m_groupFolders.emplace(std::make_pair(dev_t(0), ino_t(file.dir)), file.dir);
+    }
+    m_finishedBytes += file.size;
+    m_finished.push_back(std::move(file));
+    static const size_t groupFiles = [] {
+        rlimit limit {};
+        const bool known = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+        return known ? qBound<size_t>(1, size_t(limit.rlim_cur / 8), kGroupFiles) : kGroupFiles;
+    }();
+    if (m_finished.size() < groupFiles && m_finishedBytes < kGroupBytes && nowNs() - m_groupStartNs < kGroupNs)
+        return true;
+    return commitFinished();
+}
+
+bool RecoveryJob::commitFinished()
+{
+    // Every byte on the target before a file takes its final name: after a
+    // power cut a final name never holds a short file. A sync per file waits
+    // for a journal commit and a flush of the disk's write cache each time;
+    // one sync of the target's file system writes the whole group at once,
+    // and the sync of one file of it then flushes the disk's cache (a file
+    // system's sync need not). A file elsewhere, or on a FUSE file system
+    // (whose sync does not reach the medium its program writes to, where a
+    // file's sync asks that program to), is synced on its own.
+    std::vector<bool> covered(m_finished.size(), false);
+    int last = -1;
+    if (m_saveFsSyncs && m_finished.size() > 1 && ::syncfs(m_saveFd) == 0) {
+        for (size_t i = 0; i < m_finished.size(); ++i) {
+            struct stat st {};
+            covered[i] = ::fstat(m_finished[i].fd, &st) == 0 && st.st_dev == m_saveDev;
+            if (covered[i])
+                last = int(i);
+        }
+    }
+    bool flushed = true;
+    int flushError = 0;
+    if (last >= 0 && !syncData(m_finished[size_t(last)].fd)) {
+        flushed = false;
+        flushError = errno;
+    }
+    bool ended = false;
+    for (size_t i = 0; i < m_finished.size(); ++i) {
+        Finished &f = m_finished[i];
+        bool complete = true;
+        int error = 0;
+        if (covered[i]) {
+            complete = flushed;
+            error = flushError;
+        } else if (!syncData(f.fd)) {
+            complete = false;
+            error = errno;
+        }
+        if (::close(f.fd) != 0 && complete) {
+            complete = false;
+            error = errno;
+        }
+        if (!complete && errorCode == 0)
+            endWith(error == ENOSPC || error == EDQUOT ? kTargetFull : kTargetWrite);
+        ended = ended || !complete;
+        QString finalName;
+        if (complete && finalRename(f.dir, f.tmpName, f.name, &finalName)) {
+            ++completedFiles;
+            completedBytes += f.size;
+            const QString suffix = suffixOf(finalName);
+            bool digits = false;
+            suffix.toULongLong(&digits);
+            if (!suffix.isEmpty() && !digits)
+                extensions.insert(suffix);
+            finalPaths.append(finalName);
+        } else {
+            ::unlinkat(f.dir, enc(f.tmpName).constData(), 0);
+            recordFailure(f.fm, f.id, complete ? "no free final name" : "the run ended while it was written");
+        }
+    }
+    for (const auto &folder : m_groupFolders)
+        ::close(folder.second);
+    m_groupFolders.clear();
+    m_finished.clear();
+    m_finishedBytes = 0;
+    return !ended;
+}
+
 void RecoveryJob::report(bool force)
 {
     const qint64 now = nowNs();
@@ -494,6 +620,9 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         report(false);
         if (stop)
             return Copy::Incomplete;
+        // Files finished before a long one do not wait for it to take their names.
+        if (!m_finished.empty() && nowNs() - m_groupStartNs >= kGroupNs && !commitFinished())
+            return Copy::EndRun;
     }
     return Copy::Complete;
 }
@@ -614,6 +743,8 @@ void RecoveryJob::run()
                 name.append(QLatin1Char('_'));
 
             Fd dir(openFolderChain(folderComponents(fm, id, diskName)));
+            if (errorCode)
+                break; // the sync of the finished files before it failed
             QString tmpName;
             Fd file(dir.fd >= 0 ? createTemporary(dir.fd, name, &tmpName) : -1);
             if (file.fd < 0) {
@@ -629,44 +760,28 @@ void RecoveryJob::run()
             }
             ++openedFiles;
             qint64 size = 0;
-            Copy copy = copyData(fm, id, attribute, file.fd, &size);
+            const Copy copy = copyData(fm, id, attribute, file.fd, &size);
             if (copy == Copy::EndRun && errorCode == 0)
                 endWith(m_lastWriteErrno == ENOSPC || m_lastWriteErrno == EDQUOT ? kTargetFull : kTargetWrite);
-            // Every byte on the target before the file takes its final name:
-            // after a power cut a final name never holds a short file.
-            if (copy == Copy::Complete && !syncData(file.fd)) {
-                copy = Copy::EndRun;
-                endWith(errno == ENOSPC || errno == EDQUOT ? kTargetFull : kTargetWrite);
+            if (copy == Copy::Complete) {
+                // Its final name waits for the sync of its group.
+                if (!keepFinished({file.release(), dir.release(), tmpName, name, size, fm, id}))
+                    break;
+                continue;
             }
-            if (::close(file.release()) != 0 && copy == Copy::Complete) {
-                copy = Copy::EndRun;
-                endWith(errno == ENOSPC || errno == EDQUOT ? kTargetFull : kTargetWrite);
-            }
-            QString finalName;
-            if (copy == Copy::Complete && finalRename(dir.fd, tmpName, name, &finalName)) {
-                ++completedFiles;
-                completedBytes += size;
-                const QString suffix = suffixOf(finalName);
-                bool digits = false;
-                suffix.toULongLong(&digits);
-                if (!suffix.isEmpty() && !digits)
-                    extensions.insert(suffix);
-                finalPaths.append(finalName);
-            } else {
-                // Never leave a short file that looks complete.
-                ::unlinkat(dir.fd, enc(tmpName).constData(), 0);
-                const char *why = "its data could not be read";
-                if (copy == Copy::EndRun)
-                    why = "the run ended while it was written";
-                else if (stop)
-                    why = "the user stopped the recovery";
-                else if (copy == Copy::Complete)
-                    why = "no free final name";
-                recordFailure(fm, id, why);
-            }
+            ::close(file.release());
+            // Never leave a short file that looks complete.
+            ::unlinkat(dir.fd, enc(tmpName).constData(), 0);
+            const char *why = "its data could not be read";
+            if (copy == Copy::EndRun)
+                why = "the run ended while it was written";
+            else if (stop)
+                why = "the user stopped the recovery";
+            recordFailure(fm, id, why);
             if (copy == Copy::EndRun)
                 break;
         }
+        commitFinished();
     }
     // The files of the list never reached (a stop, an error that ended the
     // run, a save folder that could not be opened).

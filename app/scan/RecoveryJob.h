@@ -8,7 +8,9 @@
 // is created exclusively under a temporary name and renamed to its final name
 // without replacing anything. A file gets its final name only when all its
 // bytes were read, written and synced; a file cut short is removed and not
-// counted. The temporary name is hidden and says the file is unfinished, so
+// counted. Finished files are synced in groups (one sync of the target for
+// many files, as a copy that syncs once at its end), so a file keeps its
+// unfinished name until its group is synced. The temporary name is hidden and says the file is unfinished, so
 // what a kill or a power cut leaves is never taken for a recovered file; the
 // next run into the same folder removes such leftovers of earlier runs.
 // Every chosen file that was not written is named in the results: none is
@@ -29,6 +31,9 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <map>
+#include <sys/types.h>
+#include <vector>
 
 #include "krinto/KrintoTypes.h"
 
@@ -133,6 +138,24 @@ public:
 
 private:
     enum class Copy { Complete, Incomplete, EndRun };
+    // A file whose bytes are all written: it keeps its unfinished name (and
+    // its lock) until the sync of its group has put them on the target. Its
+    // folder's descriptor belongs to the group (m_groupFolders).
+    struct Finished {
+        int fd = -1;
+        int dir = -1;
+        QString tmpName;
+        QString name;
+        qint64 size = 0;
+        IMFileManager *fm = nullptr;
+        MFileID id = 0;
+    };
+    // Adds a file to the group, and syncs and names the group once it is
+    // full; false when that ended the run.
+    bool keepFinished(Finished file);
+    // Syncs the group and gives each of its files its final name; false when
+    // a sync failed (the run ends).
+    bool commitFinished();
     bool openSaveFolder();
     int openFolderChain(const QStringList &components);
     void recordFailure(IMFileManager *fm, MFileID id, const char *why);
@@ -156,6 +179,15 @@ private:
     qint64 m_sinceReport = 0;
     qint64 m_lastReportNs = 0;
     int m_lastWriteErrno = 0;
+    std::vector<Finished> m_finished;
+    // The group's folders (by device and inode), one descriptor each.
+    std::map<std::pair<dev_t, ino_t>, int> m_groupFolders;
+    // The save folder's file system, and whether one sync of it writes
+    // what its files hold to the medium (not a FUSE one).
+    dev_t m_saveDev = 0;
+    bool m_saveFsSyncs = false;
+    qint64 m_finishedBytes = 0;
+    qint64 m_groupStartNs = 0;
 };
 
 } // namespace recovery

@@ -13,12 +13,14 @@
 //   - the engine, as a process of its own (`bench_deepscan --engine IMAGE
 //     OUT`): the deep scan's signature carving (analyzer 1, records posted
 //     to the "Deep" clone's file manager and its folder tree built, as the
-//     application scans), then every carved file written below OUT the way
-//     the recovery worker writes it (read through the file manager in
-//     buffers of ten allocation units, created exclusively under a temporary
-//     name, renamed when complete)
+//     application scans), then every carved file written below OUT by the
+//     recovery worker itself, in its by-type layout (read through the file
+//     manager, created exclusively under an unfinished name, synced, and
+//     renamed when complete)
 //   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,fileopt,everything,
-//     enable,options,paranoid,wholespace,search`), when installed
+//     enable,options,paranoid,wholespace,search`), when installed; PhotoRec
+//     syncs nothing, so a `sync` right after it counts in its wall time, as
+//     the recovery worker's syncs count in the engine's
 // Both are measured from outside the same way: wall time and the process's
 // peak memory. Every file either wrote is then compared with the samples: a
 // file is byte-identical when it equals a sample placed on the image (counted
@@ -45,6 +47,7 @@
 #include "FmSamples.h"
 #include "MeasuredRun.h"
 #include "QuietCallback.h"
+#include "RecoveryJob.h"
 #include "deepscan/MDeep.h"
 #include "deepscan/MDeepCommon.h"
 #include "deepscan/MDeepFactory.h"
@@ -189,57 +192,26 @@ int EngineChild(const QString &image, const QString &out)
     fm->FinishTree();
     const double carveSec = Seconds(t);
 
-    // Every carved file, as the recovery worker writes it.
+    // Every carved file, written by the recovery worker itself (each file
+    // synced before it takes its final name, as a recovery does).
     t.restart();
-    const int outFd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (outFd < 0)
-        return 1;
-    // The recovery worker's buffer: ten clusters, and at least 256 KiB of whole clusters.
-    const quint32 cluster = qMax<quint32>(clone->GetClusterSize(), 512);
-    const quint32 minBuffer = 256 * 1024;
-    QByteArray buffer(int(qMax<quint32>(cluster * 10, (minBuffer + cluster - 1) / cluster * cluster)), '\0');
-    qint64 files = 0, bytes = 0;
+    QList<MFileID> ids;
     MFileID root = 0, folder = 0;
     fm->GetRoot(&root);
     for (bool ok = fm->GetFirstChild(root, &folder); ok && folder; ok = fm->GetNextSibling(folder, &folder)) {
         const MFileRecord *f = MFileRecord::FromId(folder);
         if (!(f->Attribute & MATTR_FOLDER) || f->id == MID_NO_PARENT)
             continue;
-        const QByteArray folderName = QFile::encodeName(f->Name);
-        ::mkdirat(outFd, folderName.constData(), 0755);
-        const int dirFd = ::openat(outFd, folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (dirFd < 0)
-            continue;
         MFileID file = 0;
-        for (bool more = fm->GetFirstChild(folder, &file); more && file; more = fm->GetNextSibling(file, &file)) {
-            const MFileRecord *r = MFileRecord::FromId(file);
-            if (!(r->Attribute & MATTR_FILE))
-                continue;
-            const QByteArray name = QFile::encodeName(r->Name);
-            const QByteArray temp = "Unfinished_" + name;
-            const int fd = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (fd < 0)
-                continue;
-            bool complete = true;
-            for (quint64 at = 0; at < r->Size && complete;) {
-                const quint64 want = qMin<quint64>(quint64(buffer.size()), r->Size - at);
-                const quint32 read = quint32((want + cluster - 1) / cluster * cluster);
-                std::memset(buffer.data(), 0, read);
-                complete = fm->ReadFileData(file, at, buffer.data(), read)
-                    && ::write(fd, buffer.constData(), size_t(want)) == qint64(want);
-                at += want;
-            }
-            ::close(fd);
-            if (complete && ::renameat(dirFd, temp.constData(), dirFd, name.constData()) == 0) {
-                ++files;
-                bytes += qint64(r->Size);
-            } else {
-                ::unlinkat(dirFd, temp.constData(), 0);
-            }
-        }
-        ::close(dirFd);
+        for (bool more = fm->GetFirstChild(folder, &file); more && file; more = fm->GetNextSibling(file, &file))
+            if (MFileRecord::FromId(file)->Attribute & MATTR_FILE)
+                ids << file;
     }
-    ::close(outFd);
+    recovery::RecoveryJob job(ids, out + "/FMDR/bench", [fm](MFileID) -> IMFileManager * { return fm; });
+    job.keepTree = false;
+    job.byType = true;
+    job.run();
+    const qint64 files = job.completedFiles, bytes = job.completedBytes;
     const double writeSec = Seconds(t);
     printf("carve %.3f\nwrite %.3f\nfiles %lld\nbytes %lld\n", carveSec, writeSec, qlonglong(files), qlonglong(bytes));
     fflush(stdout);
@@ -392,10 +364,16 @@ int main(int argc, char **argv)
         QProcess::execute("sh", {"-c", "rm -rf '" + photorecOut + "' '" + photorecOut + ".'* && mkdir -p '"
                                            + photorecOut + "' && sync"});
         // PhotoRec numbers its folders: OUT.1, OUT.2, ...
-        const fmbench::Measured p = fmbench::RunMeasured(
+        fmbench::Measured p = fmbench::RunMeasured(
             {"photorec", "/d", photorecOut + "/", "/cmd", image,
              "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
-        printf("round %d: photorec %6.2f s wall, %6.2f s CPU\n", round + 1, p.seconds, p.cpuSeconds);
+        QElapsedTimer synced;
+        synced.start();
+        QProcess::execute("sync", {});
+        const double syncSec = Seconds(synced);
+        p.seconds += syncSec;
+        printf("round %d: photorec %6.2f s wall (sync after it %.2f s), %6.2f s CPU\n", round + 1, p.seconds,
+               syncSec, p.cpuSeconds);
         if (round == 0 || p.seconds < photorec.seconds)
             photorec = p;
         fflush(stdout);

@@ -1,8 +1,10 @@
 // Benchmark: recovering about 1 GiB of files from an NTFS image through the
 // engine and the recovery worker, next to `cp -r` of the same files from the
 // image's read-only ntfs-3g mount and to `icat` of each file, all into the
-// same target file system. Prints MB/s of each. Each copy runs twice; the
-// second (warm page cache of the image for all three) is the figure. A leg
+// same target file system. Prints MB/s of each. Each copy runs
+// FM_BENCH_ROUNDS times (default 3), after one warm-up round that puts the
+// image in the page cache for all three; the fastest round of each is the
+// figure (the machine may be busy with other work meanwhile). A leg
 // that did not copy every file (a peer that failed or is missing) prints why
 // instead of a figure: a time without the work is no speed.
 //
@@ -157,27 +159,34 @@ int main(int argc, char **argv)
     if (flsExit != 0 || icatFiles.size() != ids.size())
         icatMissing = QString("fls listed %1 of the %2 files (exit %3)").arg(icatFiles.size()).arg(ids.size()).arg(flsExit);
 
+    const int rounds = qMax(1, qEnvironmentVariableIsSet("FM_BENCH_ROUNDS")
+                                   ? qEnvironmentVariableIntValue("FM_BENCH_ROUNDS") : 3);
     Leg ours, cp, icat;
-    for (int round = 0; round < 2; ++round) {
+    // The fastest round of a leg counts; a round that failed is the figure
+    // only when none succeeded.
+    const auto keep = [](Leg *best, const Leg &leg, int round) {
+        if (round == 1 || (leg.failure.isEmpty() && (!best->failure.isEmpty() || leg.mbs > best->mbs)))
+            *best = leg;
+    };
+    for (int round = 0; round <= rounds; ++round) {
+        Leg oursRound, cpRound, icatRound;
         sh(QString("rm -rf '%1'; mkdir -p '%1'").arg(target));
         QElapsedTimer t;
         t.start();
         recovery::RecoveryJob job(ids, target + "/FMDR/bench");
         job.run();
         sh("sync");
-        ours = {};
         if (job.errorCode || job.completedFiles != ids.size())
-            ours.failure = QString("the recovery ended with code %1 after %2 of %3 files")
-                               .arg(job.errorCode)
-                               .arg(job.completedFiles)
-                               .arg(ids.size());
+            oursRound.failure = QString("the recovery ended with code %1 after %2 of %3 files")
+                                    .arg(job.errorCode)
+                                    .arg(job.completedFiles)
+                                    .arg(ids.size());
         else
-            ours.mbs = mbPerSecond(job.completedBytes, t.nsecsElapsed());
+            oursRound.mbs = mbPerSecond(job.completedBytes, t.nsecsElapsed());
 
         sh(QString("rm -rf '%1'; mkdir -p '%1/cp' '%1/mnt'").arg(target));
-        cp = {};
         if (sh(QString("ntfs-3g -o ro '%1' '%2/mnt'").arg(image, target)) != 0) {
-            cp.failure = "ntfs-3g could not mount the image";
+            cpRound.failure = "ntfs-3g could not mount the image";
         } else {
             t.restart();
             const int cpExit = sh(QString("cp -r '%1/mnt/big' '%1/mnt/small' '%1/cp/' && sync").arg(target));
@@ -185,22 +194,33 @@ int main(int argc, char **argv)
             sh(QString("umount '%1/mnt'").arg(target));
             const qint64 copied = bytesBelow(target + "/cp");
             if (cpExit != 0 || copied != bytes)
-                cp.failure = QString("cp ended with exit %1 after %2 of %3 bytes").arg(cpExit).arg(copied).arg(bytes);
+                cpRound.failure =
+                    QString("cp ended with exit %1 after %2 of %3 bytes").arg(cpExit).arg(copied).arg(bytes);
             else
-                cp.mbs = mbPerSecond(bytes, elapsed);
+                cpRound.mbs = mbPerSecond(bytes, elapsed);
         }
 
         sh(QString("rm -rf '%1'; mkdir -p '%1/icat'").arg(target));
-        icat = {};
         if (!icatMissing.isEmpty())
-            icat.failure = icatMissing;
+            icatRound.failure = icatMissing;
         else
-            icat = icatEach(image, icatFiles, target + "/icat", bytes);
+            icatRound = icatEach(image, icatFiles, target + "/icat", bytes);
+        if (round == 0)
+            continue; // the warm-up
+        std::printf("round %d: recovery worker %.1f MB/s, cp %.1f MB/s, icat %.1f MB/s\n", round, oursRound.mbs,
+                    cpRound.mbs, icatRound.mbs);
+        std::fflush(stdout);
+        keep(&ours, oursRound, round);
+        keep(&cp, cpRound, round);
+        keep(&icat, icatRound, round);
     }
     sh(QString("rm -rf '%1'").arg(target));
+    std::printf("fastest of %d rounds:\n", rounds);
     printLeg("recovery worker:", ours);
     printLeg("cp from ntfs-3g:", cp);
     printLeg("icat per file:  ", icat, QString("  (%1 files)").arg(icatFiles.size()));
+    if (ours.failure.isEmpty() && cp.failure.isEmpty())
+        std::printf("recovery worker time / cp time: %.2f (goal: at most 1)\n", cp.mbs / ours.mbs);
     sdk.release();
     return 0;
 }

@@ -1,18 +1,55 @@
 #include "deepscan/MAnalyzeBuffer.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+constexpr size_t kPage = 4096;
+size_t LeadBytes(quint32 sectorSize) { return (size_t(sectorSize) + kPage - 1) / kPage * kPage; }
+
+fmplat::block::AlignedBytes Area(quint32 sectorSize, quint32 capacity)
+{
+    return fmplat::block::AllocateAligned(LeadBytes(sectorSize) + size_t(capacity) * sectorSize);
+}
+} // namespace
 
 MAnalyzeBuffer::MAnalyzeBuffer(quint32 sectorSize, quint32 capacity)
-    : m_sectorSize(sectorSize), m_count(capacity), m_capacity(capacity),
-      m_storage(new quint8[(size_t(capacity) + 1) * sectorSize]()), m_usedMap(new quint8[capacity]())
+    : m_sectorSize(sectorSize), m_count(capacity), m_capacity(capacity), m_storage(Area(sectorSize, capacity)),
+      m_usedMap(new quint8[capacity]())
 {
+    if (!m_storage)
+        throw std::bad_alloc();
+    m_prefix = m_storage.get() + LeadBytes(sectorSize) - sectorSize;
+}
+
+quint8 *MAnalyzeBuffer::SpareSectors(size_t spare)
+{
+    if (spare >= kSpares)
+        return nullptr;
+    if (!m_spareStorage[spare]) {
+        m_spareStorage[spare] = Area(m_sectorSize, m_capacity);
+        if (!m_spareStorage[spare])
+            return nullptr;
+        m_sparePrefix[spare] = m_spareStorage[spare].get() + LeadBytes(m_sectorSize) - m_sectorSize;
+    }
+    return m_sparePrefix[spare] + m_sectorSize;
+}
+
+void MAnalyzeBuffer::TakeSpare(size_t spare)
+{
+    if (spare >= kSpares || !m_spareStorage[spare])
+        return;
+    std::memcpy(m_sparePrefix[spare], m_prefix, m_sectorSize);
+    std::swap(m_storage, m_spareStorage[spare]);
+    std::swap(m_prefix, m_sparePrefix[spare]);
 }
 
 quint8 *MAnalyzeBuffer::SectorAt(quint32 i)
 {
     if (i >= m_count)
         return nullptr;
-    return m_storage.get() + (size_t(i) + 1) * m_sectorSize;
+    return m_prefix + (size_t(i) + 1) * m_sectorSize;
 }
 
 quint32 MAnalyzeBuffer::SetCount(quint32 n)
@@ -56,5 +93,5 @@ void MAnalyzeBuffer::CopyTail()
 {
     if (m_capacity == 0)
         return;
-    std::memcpy(m_storage.get(), m_storage.get() + size_t(m_capacity) * m_sectorSize, m_sectorSize);
+    std::memcpy(m_prefix, m_prefix + size_t(m_capacity) * m_sectorSize, m_sectorSize);
 }

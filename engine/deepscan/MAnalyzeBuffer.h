@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "storage/BlockCalls.h"
+
 // Slot order is fixed; no virtual destructor by design (owners delete the
 // concrete type).
 class IMAnalyzeBuffer {
@@ -48,13 +50,27 @@ public:
     void CopyTail() override;
 
     // The carried-over sector in front of sector 0.
-    const quint8 *PrefixSector() const { return m_storage.get(); }
+    const quint8 *PrefixSector() const { return m_prefix; }
+
+    // Spare areas of the same size, which the deep scan reads the next
+    // pieces of the device into while the analyzers look at this one; null
+    // when one cannot be had.
+    static constexpr size_t kSpares = 2;
+    quint8 *SpareSectors(size_t spare);
+    // A spare area becomes the buffer's sectors (taking over the
+    // carried-over sector) and the buffer's own that spare.
+    void TakeSpare(size_t spare);
 
 private:
     quint32 m_sectorSize;
     quint32 m_count;
     quint32 m_capacity;
-    std::unique_ptr<quint8[]> m_storage; // (capacity + 1) sectors, prefix first
+    // (capacity + 1) sectors, prefix first, placed so that sector 0 begins on
+    // a page: a disk reads into it directly, past the page cache.
+    fmplat::block::AlignedBytes m_storage;
+    quint8 *m_prefix = nullptr;
+    fmplat::block::AlignedBytes m_spareStorage[kSpares];
+    quint8 *m_sparePrefix[kSpares] = {};
     std::unique_ptr<quint8[]> m_usedMap; // capacity bytes
     quint32 m_usedCount = 0;
 };

@@ -2,7 +2,11 @@
 
 #include "device/MBytes.h"
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <map>
+#include <vector>
 
 #include "deepscan/MAnalyzeFile.h"
 #include "device/MDevice.h"
@@ -225,65 +229,119 @@ bool MDeep::Run()
     return ScanWholeDevice();
 }
 
+namespace {
+
+// Reads the pieces of a scan in order on a thread of its own, into the
+// buffer's spare areas, up to as many pieces ahead as there are spares, while
+// the analyzers look at the piece before: a disk read past the page cache
+// gets no read-ahead from the kernel, which overlapped the reading with the
+// analysis before, and a reader that never waits for the analyzers keeps
+// the disk busy however late the scan thread is woken. Without memory for
+// the spares each piece is read when it is asked for.
+class PieceReader {
+public:
+    PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
+        : m_device(device), m_buffer(buffer), m_pieces(std::move(pieces))
+    {
+        bool spares = true;
+        for (size_t i = 0; i < MAnalyzeBuffer::kSpares; ++i)
+            spares = spares && m_buffer->SpareSectors(i);
+        if (spares)
+            m_thread = std::thread([this] { Work(); });
+    }
+    ~PieceReader()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // The next piece of the list; on success it is the buffer's sectors now.
+    bool Next()
+    {
+        if (!m_thread.joinable()) {
+            const MDeepPiece &p = m_pieces[m_taken++];
+            return m_device->Read(p.pos, m_buffer->SectorAt(0), p.bytes, 0, true);
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const size_t index = m_taken;
+        m_wake.wait(lock, [&] { return m_read > index; });
+        const size_t spare = index % MAnalyzeBuffer::kSpares;
+        const bool ok = m_ok[spare];
+        // The area the analyzers are done with becomes that spare: free for
+        // the reader again.
+        if (ok)
+            m_buffer->TakeSpare(spare);
+        ++m_taken;
+        m_wake.notify_all();
+        return ok;
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (size_t index = 0; index < m_pieces.size(); ++index) {
+            m_wake.wait(lock, [&] { return m_quit || index < m_taken + MAnalyzeBuffer::kSpares; });
+            if (m_quit)
+                return;
+            const size_t spare = index % MAnalyzeBuffer::kSpares;
+            quint8 *into = m_buffer->SpareSectors(spare);
+            lock.unlock();
+            const MDeepPiece &p = m_pieces[index];
+            const bool ok = m_device->Read(p.pos, into, p.bytes, 0, true);
+            lock.lock();
+            m_ok[spare] = ok;
+            m_read = index + 1;
+            m_wake.notify_all();
+        }
+    }
+
+    IMDevice *m_device;
+    MAnalyzeBuffer *m_buffer;
+    const std::vector<MDeepPiece> m_pieces;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    size_t m_read = 0;  // pieces the reader has read (under the mutex)
+    size_t m_taken = 0; // pieces handed to the analyzers (under the mutex)
+    bool m_ok[MAnalyzeBuffer::kSpares] = {};
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
 bool MDeep::ScanWholeDevice()
 {
-    quint8 *p0 = m_buffer->SectorAt(0);
-    const quint32 spb = m_buffer->SectorCount();
     const quint32 bpb = m_buffer->ValidBytes();
-    CreateAnalyzers();
+    std::vector<MDeepPiece> pieces;
+    for (quint64 offset = 0; offset < m_size; offset += bpb)
+        pieces.push_back({offset, bpb, offset == 0});
     m_sectorsDone = 0;
     m_tick = 0;
-    for (quint64 offset = 0; offset < m_size; offset += bpb) {
-        if (IsCancelled()) {
-            ClearAll();
-            break;
-        }
-        Progress(m_sectorsDone + spb);
-        if (!m_device->Read(offset, p0, bpb, 0, true)) {
-            // Past the end of the medium nothing more can be read: stop the
-            // walk instead of failing once per buffer up to the claimed size.
-            if (IsPastMediumEnd(m_device, offset))
-                break;
-            continue;
-        }
-        m_buffer->Reset();
-        HandBuffer(offset);
-    }
-    FinishAll();
+    ScanPieces(pieces);
     return true;
 }
 
 bool MDeep::ScanFreeRuns()
 {
-    quint8 *p0 = m_buffer->SectorAt(0);
-    CreateAnalyzers();
     m_tick = 0;
     const MClusterRunList runs = m_device->GetClusterMap();
     const quint32 capacity = m_buffer->CapacityBytes();
-    bool mediumEnded = false;
-    auto readRange = [&](quint64 start, quint64 end) {
-        m_sectorsDone = start / m_sectorSize;
-        quint64 pos = start - start % m_sectorSize;
-        while (pos < end) {
+    std::vector<MDeepPiece> pieces;
+    auto addRange = [&](quint64 start, quint64 end) {
+        bool first = true;
+        for (quint64 pos = start - start % m_sectorSize; pos < end; first = false) {
             const quint32 n = quint32(qMin<quint64>(capacity, end - pos));
-            const quint32 k = n / m_sectorSize;
-            if (IsCancelled()) {
-                ClearAll();
-                break; // the next range clears again and reads nothing
-            }
-            Progress(m_sectorsDone + k);
-            if (m_device->Read(pos, p0, n, 0, true)) {
-                m_buffer->Reset();
-                m_buffer->SetCount(k);
-                HandBuffer(pos);
-            } else if (IsPastMediumEnd(m_device, pos)) {
-                // Free runs beyond the medium's end (a map built from a
-                // volume that claims more than it holds) cannot be read.
-                mediumEnded = true;
-                break;
-            }
+            pieces.push_back({pos, n, first, start});
             pos += n;
         }
+        if (first)
+            pieces.push_back({start, 0, true, start}); // an empty range still moves the progress there
     };
     // What lies in front of the first cluster (the reserved sectors and FATs
     // of a FAT32 volume, the boot region and FAT of an exFAT one) is no
@@ -291,16 +349,54 @@ bool MDeep::ScanFreeRuns()
     // the old volume's directories and data there, so it is read like the
     // free clusters.
     if (!runs.isEmpty() && runs.first().offset >= m_sectorSize)
-        readRange(0, qMin<quint64>(runs.first().offset, m_size));
-    for (const MClusterRun &run : runs) {
-        if (mediumEnded)
+        addRange(0, qMin<quint64>(runs.first().offset, m_size));
+    for (const MClusterRun &run : runs)
+        if (!run.used)
+            addRange(run.offset, run.offset + quint64(run.length) * m_sectorSize);
+    ScanPieces(pieces);
+    return true;
+}
+
+void MDeep::ScanPieces(const std::vector<MDeepPiece> &pieces)
+{
+    CreateAnalyzers();
+    std::vector<MDeepPiece> reads;
+    for (const MDeepPiece &piece : pieces)
+        if (piece.bytes)
+            reads.push_back(piece);
+    PieceReader reader(m_device, m_buffer.get(), std::move(reads));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const MDeepPiece &piece = pieces[i];
+        if (piece.rangeStart)
+            m_sectorsDone = piece.rangeOffset / m_sectorSize;
+        if (IsCancelled()) {
+            // Every range left is cleared once more, as each would find the
+            // scan cancelled when it began.
+            ClearAll();
+            for (size_t j = i + 1; j < pieces.size(); ++j)
+                if (pieces[j].rangeStart) {
+                    m_sectorsDone = pieces[j].rangeOffset / m_sectorSize;
+                    ClearAll();
+                }
             break;
-        if (run.used)
+        }
+        if (piece.bytes == 0)
             continue;
-        readRange(run.offset, run.offset + quint64(run.length) * m_sectorSize);
+        const quint32 k = piece.bytes / m_sectorSize;
+        Progress(m_sectorsDone + k);
+        if (!reader.Next()) {
+            // Past the end of the medium nothing more can be read (a map
+            // built from a volume that claims more than it holds): the walk
+            // stops instead of failing once per buffer up to the claimed size.
+            if (IsPastMediumEnd(m_device, piece.pos))
+                break;
+            continue;
+        }
+        m_buffer->Reset();
+        m_buffer->SetCount(k);
+        HandBuffer(piece.pos);
     }
     FinishAll();
-    return true;
 }
 
 QByteArray MDeep::StateBytes() const

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "krinto/Krinto.h"
 #include "deepscan/MAnalyzeBuffer.h"
@@ -59,6 +60,15 @@ quint64 RoundUpToMultiple(quint64 a, quint64 b);
 // Sectors per read buffer: 1024 sectors, grown by whole clusters up to 8 MiB.
 quint32 DeepBufferSectors(quint32 sectorSize, quint32 sectorsPerCluster);
 
+// One read of a deep scan: where on the device, how many bytes, and whether
+// it begins a range (the progress position moves to rangeOffset there).
+struct MDeepPiece {
+    quint64 pos = 0;
+    quint32 bytes = 0;
+    bool rangeStart = false;
+    quint64 rangeOffset = 0;
+};
+
 class MDeep final : public IMScan, public MResumedScan {
 public:
     MDeep(IMDevice *device, IMCallback *callback);
@@ -97,6 +107,7 @@ private:
     void FinishAll();
     bool ScanWholeDevice();
     bool ScanFreeRuns();
+    void ScanPieces(const std::vector<MDeepPiece> &pieces);
 
     IMDevice *m_device = nullptr;
     IMCallback *m_callback = nullptr;

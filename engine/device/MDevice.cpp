@@ -372,8 +372,13 @@ bool MDevice::Reopen()
 
 bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool clamp)
 {
+    return ReadCounted(offset, buffer, length, clamp) > 0;
+}
+
+qint64 MDevice::ReadCounted(quint64 offset, void *buffer, quint32 length, bool clamp)
+{
     if (!buffer)
-        return false;
+        return -1;
     if (!m_handle.IsOpen()) {
         if (!m_handle.Reopen()) {
             // Gone since the handle was closed (a refresh closes every
@@ -382,14 +387,14 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
             const int error = m_handle.LastError();
             if (error == ENOENT || error == ENXIO)
                 ReportLoss(2);
-            return false;
+            return -1;
         }
         // A path that opens again after a loss must lead to the same device:
         // one of another size is not read.
         if (m_lost.load() && m_opened) {
             if (!IsSameDeviceLength(m_handle.DiskLength())) {
                 m_handle.Close();
-                return false;
+                return -1;
             }
             m_lost.store(false);
         }
@@ -398,23 +403,23 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
         if (m_rangeEnd == 0)
             m_rangeEnd = m_size;
         if (offset >= m_rangeEnd || m_rangeStart >= m_rangeEnd - offset)
-            return false;
+            return -1;
         const quint64 available = m_rangeEnd - m_rangeStart - offset;
         if (length > available) {
             std::memset(buffer, 0, length);
             length = quint32(available);
             if (length == 0)
-                return false;
+                return -1;
         }
     }
     if (offset > std::numeric_limits<quint64>::max() - m_rangeStart)
-        return false;
+        return -1;
     // An image file's engine block and trailer follow its device bytes: they
     // are never read as part of the device, clamped or not.
     if (m_imageDataEnd != 0) {
         const quint64 absolute = m_rangeStart + offset;
         if (absolute >= m_imageDataEnd)
-            return false;
+            return -1;
         if (length > m_imageDataEnd - absolute) {
             std::memset(buffer, 0, length);
             length = quint32(m_imageDataEnd - absolute);
@@ -428,16 +433,18 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
         MDevice *top = TopLevel();
         top->m_readBytes.fetch_add(quint64(got), std::memory_order_relaxed);
         top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
-        return true;
+        if (quint64(got) < length)
+            std::memset(static_cast<char *>(buffer) + got, 0, length - quint64(got));
+        return got;
     }
 
     int error = m_handle.LastError();
     if (error != 2)
         error = m_handle.ProbePath();
     if (error != 2)
-        return false;
+        return -1;
     ReportLoss(quint32(error));
-    return false;
+    return -1;
 }
 
 // The device that comes back must have the lost one's size. A partition shares

@@ -99,6 +99,11 @@ public:
     quint32 GetLastError() override;
 
     // Engine-internal operations.
+    // Read with its count: the bytes read from the device (before any zeros
+    // a clamped read puts past the range end), or -1 where Read fails. The
+    // rest of a short read (a failing sector, the end of the medium) is
+    // zeros, never what the buffer held before.
+    qint64 ReadCounted(quint64 offset, void *buffer, quint32 length, bool clamp);
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);

@@ -1,8 +1,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,9 @@
 #include <QFile>
 
 #include "krinto/Krinto.h"
+#include "device/MDevice.h"
 #include "device/MImageBlock.h"
+#include "storage/BlockCalls.h"
 
 namespace {
 
@@ -58,11 +58,20 @@ public:
 };
 
 // Copies [offset, offset + length) of the device into the file; unreadable
-// stretches become zeros so every byte keeps its device offset.
-bool CopyChunk(IMDevice *device, int fd, std::uint8_t *buffer, quint64 offset, quint32 length)
+// stretches (a failed read, the rest of a short one) become zeros so every
+// byte keeps its device offset, and are counted in *unread.
+bool CopyChunk(IMDevice *device, int fd, std::uint8_t *buffer, quint64 offset, quint32 length, quint64 *unread)
 {
-    if (!device->Read(offset, buffer, length, 0, true))
+    qint64 got = 0;
+    if (auto *own = dynamic_cast<MDevice *>(device))
+        got = own->ReadCounted(offset, buffer, length, true); // zeros after a short read
+    else
+        got = device->Read(offset, buffer, length, 0, true) ? qint64(length) : -1;
+    if (got < 0) {
         std::memset(buffer, 0, length);
+        got = 0;
+    }
+    *unread += length - quint64(got);
     return WriteAll(fd, buffer, length);
 }
 
@@ -97,7 +106,8 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     }
     pending.tempPath = temp;
 
-    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[chunkBytes]);
+    // Aligned, so that a disk reads straight into it, past the page cache.
+    fmplat::block::AlignedBytes buffer = fmplat::block::AllocateAligned(chunkBytes);
     if (!buffer)
         return false;
 
@@ -106,9 +116,10 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     bool ok = true;
     bool cancelled = false;
     quint64 written = 0;
+    quint64 unread = 0;
     for (quint64 i = 0; i < wholeChunks && ok; ++i) {
         const quint64 offset = i * chunkBytes;
-        ok = CopyChunk(device, pending.fd, buffer.get(), offset, chunkBytes);
+        ok = CopyChunk(device, pending.fd, buffer.get(), offset, chunkBytes, &unread);
         if (ok)
             written = offset + chunkBytes;
         if (!ok || !cb)
@@ -125,7 +136,7 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     }
     const quint32 tail = quint32(size % chunkBytes);
     if (ok && !cancelled && tail != 0) {
-        ok = CopyChunk(device, pending.fd, buffer.get(), wholeChunks * chunkBytes, tail);
+        ok = CopyChunk(device, pending.fd, buffer.get(), wholeChunks * chunkBytes, tail, &unread);
         if (ok)
             written = size;
     }
@@ -145,6 +156,19 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
         qWarning("SaveImage: writing %s failed: %s", temp.constData(), strerror(errno));
     if (!ok || (cancelled && !limited))
         return false;
+
+    if (unread > 0) {
+        qWarning("SaveImage: %llu of the %llu bytes imaged into %s could not be read and were written as zeros",
+                 static_cast<unsigned long long>(unread), static_cast<unsigned long long>(written),
+                 local.constData());
+        if (cb) {
+            MCallbackProgress zeros;
+            zeros.done = unread;
+            zeros.total = written;
+            zeros.stage = MStage_Image;
+            cb->OnEvent(device, MEvent_ImageUnreadBytes, &zeros);
+        }
+    }
 
     MImageBlock block;
     block.kind = imageKind;

@@ -1,7 +1,10 @@
 #include "storage/BlockCalls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -12,24 +15,57 @@
 
 namespace fmplat::block {
 
-int OpenReadOnly(const char *path)
+namespace {
+
+// Opens read-only without waiting; only a regular file or a block device is
+// kept, with blocking reads for files. -1 with errno set.
+int openNode(const char *path, struct stat *st)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return -1;
     // Checked on the descriptor itself: the path may have been swapped since
     // anyone looked at it.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    if (::fstat(fd, st) != 0 || !(S_ISREG(st->st_mode) || S_ISBLK(st->st_mode))) {
+        const int error = S_ISDIR(st->st_mode) ? EISDIR : ENODEV;
         ::close(fd);
         errno = error;
         return -1;
     }
     // Reads of a block device do not depend on the flag; those of a file on
     // a network or FUSE mount might, so files read as usual.
-    if (S_ISREG(st.st_mode))
+    if (S_ISREG(st->st_mode))
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Linux keeps one page cache per block-device node: a write through a
+// partition's node or a mounted volume neither updates nor drops what the
+// whole disk's node cached (nor the reverse), for as long as anyone holds
+// that node open. A block device is therefore read past the cache (O_DIRECT).
+// True when the descriptor reads that way from now on.
+bool readDirectly(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ((flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags | O_DIRECT) == 0);
+}
+
+bool isBlockDevice(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISBLK(st.st_mode);
+}
+
+} // namespace
+
+int OpenReadOnly(const char *path)
+{
+    struct stat st {};
+    const int fd = openNode(path, &st);
+    // A device that refuses direct reads is still opened: ReadAt drops the
+    // cached range before each of its reads instead.
+    if (fd >= 0 && S_ISBLK(st.st_mode))
+        readDirectly(fd);
     return fd;
 }
 
@@ -63,12 +99,149 @@ uint32_t SectorSize(int fd)
     return uint32_t(size);
 }
 
-int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error)
+AlignedBytes AllocateAligned(size_t bytes)
 {
-    *error = 0;
-    uint32_t done = 0;
+    constexpr size_t kPage = 4096;
+    const size_t rounded = (std::max<size_t>(bytes, 1) + kPage - 1) / kPage * kPage;
+    auto *p = static_cast<uint8_t *>(std::aligned_alloc(kPage, rounded));
+    if (p)
+        std::memset(p, 0, rounded);
+    return AlignedBytes(p);
+}
+
+namespace {
+
+// Memory for direct reads: aligned for any device (a page, or the sector
+// when it is larger), reused by the thread that reads.
+class Bounce {
+public:
+    char *get(size_t bytes, size_t alignment)
+    {
+        if (bytes > m_size || alignment > m_alignment) {
+            std::free(m_data);
+            bytes = (bytes + alignment - 1) / alignment * alignment;
+            m_data = static_cast<char *>(std::aligned_alloc(alignment, bytes));
+            m_size = m_data ? bytes : 0;
+            m_alignment = m_data ? alignment : 0;
+        }
+        return m_data;
+    }
+    ~Bounce() { std::free(m_data); }
+
+private:
+    char *m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_alignment = 0;
+};
+thread_local Bounce t_bounce;
+
+// The largest piece read through the bounce buffer at once.
+constexpr size_t kBouncePiece = size_t(1) << 20;
+
+// Reads [offset, offset + length) of a device opened with O_DIRECT into
+// `out`; offset, length and out are aligned for it. The bytes read from the
+// start: fewer at the end of the device, or before the first sector that
+// failed (*error set). A direct read that fails gives nothing of its range,
+// where a buffered one gave the bytes before the failing page: a failing
+// range is read again in halves until that sector is found.
+uint64_t readAligned(int fd, uint64_t offset, char *out, uint64_t length, uint32_t sector, int *error)
+{
+    uint64_t done = 0;
     while (done < length) {
-        const ssize_t n = ::pread(fd, static_cast<char *>(buffer) + done, length - done, off_t(offset + done));
+        const size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
+        const ssize_t n = ::pread(fd, out + done, want, off_t(offset + done));
+        if (n > 0) {
+            done += uint64_t(n);
+            if (uint64_t(n) % sector != 0)
+                break; // the end of the device
+            continue;
+        }
+        if (n == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        const uint64_t left = length - done;
+        if (errno == EINVAL || left <= sector) {
+            *error = errno;
+            break;
+        }
+        const uint64_t half = left / 2 / sector * sector;
+        const uint64_t got = readAligned(fd, offset + done, out + done, half, sector, error);
+        done += got;
+        if (got < half)
+            break;
+        // The first half was read: what failed lies in the rest, which the
+        // next round reads (in halves again when it fails).
+    }
+    return done;
+}
+
+// Reads through the thread's bounce buffer, in pieces, and copies out the
+// requested bytes; the count copied, as readAligned counts.
+uint64_t readBounced(int fd, uint64_t offset, char *out, uint64_t length, uint32_t sector, int *error)
+{
+    const size_t alignment = std::max<size_t>(sector, 4096);
+    uint64_t done = 0;
+    while (done < length && *error == 0) {
+        const uint64_t at = offset + done;
+        const uint64_t start = at / sector * sector;
+        const uint64_t end = std::min<uint64_t>((offset + length + sector - 1) / sector * sector,
+                                                start + std::max<uint64_t>(kBouncePiece, sector));
+        char *bounce = t_bounce.get(size_t(end - start), alignment);
+        if (!bounce) {
+            *error = ENOMEM;
+            break;
+        }
+        const uint64_t got = readAligned(fd, start, bounce, end - start, sector, error);
+        if (got <= at - start)
+            break;
+        const uint64_t n = std::min<uint64_t>(got - (at - start), length - done);
+        std::memcpy(out + done, bounce + (at - start), size_t(n));
+        done += n;
+        if (got < end - start)
+            break;
+    }
+    return done;
+}
+
+// A direct read of any range: straight into the caller's memory where it,
+// the offset and the length allow, else the unaligned head and the odd tail
+// (each one aligned piece) and, for a buffer the device cannot take, all of
+// it through the bounce buffer.
+uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint32_t sector, int *error)
+{
+    const uint64_t head = std::min<uint64_t>((sector - offset % sector) % sector, length);
+    const uint64_t middle = (length - head) / sector * sector;
+    // The kernel asks memory aligned for the device's DMA (at most a page,
+    // mostly 512 bytes); a device that wants more refuses and is given the
+    // bounce buffer below.
+    const bool memoryAligned = (reinterpret_cast<uintptr_t>(buffer) + head) % std::min<uint32_t>(sector, 4096) == 0;
+    // Small reads take one piece through the bounce buffer: one system call.
+    if (!memoryAligned || (middle < kBouncePiece / 16 && (head || middle != length)))
+        return readBounced(fd, offset, buffer, length, sector, error);
+    uint64_t done = 0;
+    if (head) {
+        done = readBounced(fd, offset, buffer, head, sector, error);
+        if (done < head)
+            return done;
+    }
+    const uint64_t got = readAligned(fd, offset + head, buffer + head, middle, sector, error);
+    if (got < middle && *error == EINVAL) {
+        // The device wants its memory aligned more strictly than to the sector.
+        *error = 0;
+        return head + readBounced(fd, offset + head, buffer + head, length - head, sector, error);
+    }
+    done += got;
+    if (got < middle || done == length)
+        return done;
+    return done + readBounced(fd, offset + done, buffer + done, length - done, sector, error);
+}
+
+uint64_t readBuffered(int fd, uint64_t offset, char *buffer, uint64_t length, int *error)
+{
+    uint64_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -77,17 +250,80 @@ int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *erro
         }
         if (n == 0)
             break;
-        done += uint32_t(n);
+        done += uint64_t(n);
+    }
+    return done;
+}
+
+} // namespace
+
+int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error)
+{
+    *error = 0;
+    auto *out = static_cast<char *>(buffer);
+    uint64_t done = 0;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_DIRECT)) {
+        done = readDirect(fd, offset, out, length, SectorSize(fd), error);
+    } else if (isBlockDevice(fd) && readDirectly(fd)) {
+        // A descriptor opened elsewhere reads past the cache too.
+        done = readDirect(fd, offset, out, length, SectorSize(fd), error);
+    } else {
+        // A file's own cache is coherent with the file. A device that
+        // refuses direct reads has the range dropped from its cache first
+        // (pages someone holds locked or mapped stay).
+        if (flags >= 0 && isBlockDevice(fd))
+            ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED);
+        done = readBuffered(fd, offset, out, length, error);
     }
     return done == 0 && *error ? -1 : int64_t(done);
 }
 
+namespace {
+
+// A descriptor for libblkid, which reads at any offset and length and so
+// cannot read past the cache: the node's cached pages are dropped first, and
+// for a partition, whose table entry libblkid reads through its disk's node,
+// the disk's as well. -1 with errno set.
+int openForProbe(const char *path)
+{
+    struct stat st {};
+    const int fd = openNode(path, &st);
+    if (fd < 0 || !S_ISBLK(st.st_mode))
+        return fd;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    dev_t disk = 0;
+    char diskName[64];
+    if (blkid_devno_to_wholedisk(st.st_rdev, diskName, sizeof diskName, &disk) == 0 && disk != st.st_rdev) {
+        if (char *name = blkid_devno_to_devname(disk)) {
+            struct stat diskStat {};
+            const int diskFd = openNode(name, &diskStat);
+            if (diskFd >= 0) {
+                if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk)
+                    ::posix_fadvise(diskFd, 0, 0, POSIX_FADV_DONTNEED);
+                ::close(diskFd);
+            }
+            std::free(name);
+        }
+    }
+    return fd;
+}
+
+} // namespace
+
 ProbeResult Probe(const char *path, bool superblocks, bool partitions)
 {
     ProbeResult p;
-    blkid_probe pr = blkid_new_probe_from_filename(path);
-    if (!pr)
+    const int fd = openForProbe(path);
+    if (fd < 0)
         return p;
+    blkid_probe pr = blkid_new_probe();
+    if (!pr || blkid_probe_set_device(pr, fd, 0, 0) != 0) {
+        if (pr)
+            blkid_free_probe(pr);
+        ::close(fd);
+        return p;
+    }
     blkid_probe_enable_superblocks(pr, superblocks ? 1 : 0);
     if (superblocks)
         blkid_probe_set_superblocks_flags(pr, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_TYPE);
@@ -109,6 +345,7 @@ ProbeResult Probe(const char *path, bool superblocks, bool partitions)
             c = char(std::tolower(static_cast<unsigned char>(c)));
     }
     blkid_free_probe(pr);
+    ::close(fd);
     return p;
 }
 
@@ -132,7 +369,7 @@ bool isLdmPartition(blkid_partition part)
 TableLayout Layout(const char *path)
 {
     TableLayout t;
-    const int fd = OpenReadOnly(path);
+    const int fd = openForProbe(path);
     if (fd < 0)
         return t;
     t.opened = true;

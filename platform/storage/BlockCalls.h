@@ -5,14 +5,23 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace fmplat::block {
 
+// Every byte read from a block device is the medium's own: Linux keeps one
+// page cache per node, and a write through a partition's node or a mounted
+// volume does not refresh what the whole disk's node cached. Devices are
+// read past the cache (O_DIRECT, aligned to the logical sector size); files
+// through their own cache, which is coherent with them.
+//
 // Opens read-only without waiting (O_NONBLOCK: a pipe would wait for a
 // writer, an empty card reader would refuse); only a regular file or a
-// block device is kept, with blocking reads for files. -1 with errno set
-// (EISDIR for a folder, ENODEV for anything else that is neither).
+// block device is kept, with blocking reads for files, direct ones for
+// devices. -1 with errno set (EISDIR for a folder, ENODEV for anything else
+// that is neither).
 int OpenReadOnly(const char *path);
 // Byte length of an open block device (BLKGETSIZE64) or file; 0 when unknown.
 uint64_t DeviceBytes(int fd);
@@ -21,10 +30,23 @@ uint64_t SeekEnd(int fd);
 // Logical sector size of a block device; 512 for files and on failure.
 uint32_t SectorSize(int fd);
 // Reads up to `length` bytes at `offset`, retrying short reads; the bytes
-// read, or -1 with *error set when nothing could be read.
+// read, or -1 with *error set when nothing could be read. Any buffer, offset
+// and length: a device's reads are aligned here (a bounce buffer takes what
+// the caller's memory cannot), and a device descriptor opened elsewhere is
+// switched to direct reads. The bytes before a failing sector are returned
+// with *error set, as a buffered read returned those before a failing page.
 int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error);
 
-// What libblkid finds on a node (superblocks and the partition entry).
+// Zeroed memory that a device reads into directly (aligned to a page, which
+// covers any logical sector size up to it); null when it cannot be had.
+struct AlignedFree {
+    void operator()(void *p) const { std::free(p); }
+};
+using AlignedBytes = std::unique_ptr<uint8_t[], AlignedFree>;
+AlignedBytes AllocateAligned(size_t bytes);
+
+// What libblkid finds on a node (superblocks and the partition entry), read
+// after the node's cached pages (and its disk's) were dropped.
 struct ProbeResult {
     std::string type;
     std::string label;

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Vytváří se obraz oddílu %1, čekejte prosím...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Obraz byl vytvořen, ale části disku nebylo možné přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bajtů) nebylo možné přečíst a byly zapsány jako nuly.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Opretter aftryk af partitionen %1, vent venligst...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Aftrykket blev oprettet, men dele af disken kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 byte) kunne ikke læses og blev skrevet som nuller.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Abbild der Partition %1 wird erstellt, bitte warten...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Das Abbild wurde erstellt, aber Teile des Datenträgers konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 Bytes) konnten nicht gelesen werden und wurden als Nullen geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Δημιουργία ειδώλου του διαμερίσματος %1, περιμένετε...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Το είδωλο δημιουργήθηκε, αλλά τμήματα του δίσκου δεν ήταν δυνατό να διαβαστούν.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 byte) δεν ήταν δυνατό να διαβαστούν και γράφτηκαν ως μηδενικά.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

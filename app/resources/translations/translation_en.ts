@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Creating an image of the partition %1, please wait...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>The image was created, but parts of the disk could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bytes) could not be read and were written as zeros.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Creando la imagen de la partición %1, espere...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>La imagen se ha creado, pero no se han podido leer partes del disco.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bytes) no se han podido leer y se han escrito como ceros.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

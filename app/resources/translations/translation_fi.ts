@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Luodaan levykuvaa osiosta %1, odota...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Levykuva luotiin, mutta osaa levystä ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 tavua) ei voitu lukea, ja ne kirjoitettiin nollina.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

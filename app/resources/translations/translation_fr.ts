@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Création de l&apos;image de la partition %1, veuillez patienter...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>L&apos;image a été créée, mais certaines parties du disque n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 octets) n&apos;ont pas pu être lus et ont été écrits sous forme de zéros.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>पार्टीशन %1 की इमेज बन रही है, कृपया प्रतीक्षा करें...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>इमेज बना दी गई, लेकिन डिस्क के कुछ हिस्से पढ़े नहीं जा सके।</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 बाइट) पढ़े नहीं जा सके और शून्य के रूप में लिखे गए।</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>A(z) %1 partíció képe készül, kérjük, várjon...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>A képfájl elkészült, de a lemez egyes részeit nem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bájt) nem volt olvasható, ezek nullákként lettek kiírva.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Creazione dell&apos;immagine della partizione %1, attendere...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>L&apos;immagine è stata creata, ma alcune parti del disco non sono state lette.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 byte) non sono stati letti e sono stati scritti come zeri.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

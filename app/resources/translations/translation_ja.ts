@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>パーティション %1 のイメージを作成しています。お待ちください...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>イメージは作成されましたが、ディスクの一部を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1（%2 バイト）を読み取れなかったため、ゼロとして書き込みました。</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

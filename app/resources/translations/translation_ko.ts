@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>파티션 %1의 이미지를 만드는 중입니다. 잠시 기다려 주세요...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>이미지를 만들었지만 디스크의 일부를 읽을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1(%2바이트)을(를) 읽을 수 없어 0으로 기록했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Kopie van partitie %1 wordt gemaakt, even geduld...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>De image is gemaakt, maar delen van de schijf konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bytes) kon niet worden gelezen en is als nullen geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

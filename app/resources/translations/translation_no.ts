@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Lager diskbilde av partisjonen %1, vent litt...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Avbildningen ble opprettet, men deler av disken kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 byte) kunne ikke leses og ble skrevet som nuller.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

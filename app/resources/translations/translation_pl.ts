@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Tworzenie obrazu partycji %1, proszę czekać...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Obraz został utworzony, ale nie udało się odczytać części dysku.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>Nie udało się odczytać %1 (%2 bajtów); zapisano je jako zera.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

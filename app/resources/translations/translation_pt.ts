@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Criando a imagem da partição %1, aguarde...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>A imagem foi criada, mas não foi possível ler partes do disco.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>Não foi possível ler %1 (%2 bytes), que foram gravados como zeros.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Se creează imaginea partiției %1, așteptați...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Imaginea a fost creată, dar unele părți ale discului nu au putut fi citite.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 octeți) nu au putut fi citiți și au fost scriși ca zerouri.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

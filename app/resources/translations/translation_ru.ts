@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Создаётся образ раздела %1, подождите...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Образ создан, но некоторые части диска не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>Не удалось прочитать %1 (%2 байт); они записаны в образ нулями.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Skapar avbild av partitionen %1, vänta...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Avbilden skapades, men delar av disken kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 byte) kunde inte läsas och skrevs som nollor.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

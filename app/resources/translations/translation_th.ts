@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>กำลังสร้างอิมเมจของพาร์ติชัน %1 กรุณารอสักครู่...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>สร้างอิมเมจแล้ว แต่ไม่สามารถอ่านบางส่วนของดิสก์ได้</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>ไม่สามารถอ่าน %1 (%2 ไบต์) ได้ จึงเขียนเป็นศูนย์แทน</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>%1 bölümünün imajı oluşturuluyor, lütfen bekleyin...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Kalıp oluşturuldu, ancak diskin bazı bölümleri okunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1 (%2 bayt) okunamadı ve sıfır olarak yazıldı.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>Đang tạo ảnh của phân vùng %1, vui lòng chờ...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>Đã tạo ảnh đĩa, nhưng không đọc được một số phần của đĩa.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>Không đọc được %1 (%2 byte); các byte này đã được ghi là số không.</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

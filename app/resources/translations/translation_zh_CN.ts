@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>正在创建分区 %1 的镜像，请稍候...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>镜像已创建，但磁盘的部分内容无法读取。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1（%2 字节）无法读取，已在镜像中写为零。</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -185,6 +185,14 @@
         <source>Creating an image of the partition %1, please wait...</source>
         <translation>正在建立分割區 %1 的映像檔，請稍候...</translation>
     </message>
+    <message>
+        <source>The image was created, but parts of the disk could not be read.</source>
+        <translation>映像已建立，但磁碟的部分內容無法讀取。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
+        <translation>%1（%2 位元組）無法讀取，已在映像中寫為零。</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -62,6 +62,10 @@ enum MCallbackEvent : qint32 {
     // The answer MImageStop_Keep finishes an image of those bytes (a size
     // limit was reached); any other answer discards the file.
     MEvent_ImageStopped = 9,
+    // Sent once before a disk image is finished when some of its bytes could
+    // not be read and were written as zeros; data is an MCallbackProgress
+    // with those bytes (done) and the bytes imaged (total).
+    MEvent_ImageUnreadBytes = 10,
 };
 
 enum : qint32 { MImageStop_Keep = 1 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -33,6 +34,7 @@
 #include "MirrorTrailer.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
+#include "StaleDiskCache.h"
 #include "TabPageCreateDiskBackup.h"
 #include "TabPageRecovFromMirror.h"
 #include "UserDataStore.h"
@@ -156,7 +158,7 @@ Machine *g_machine = nullptr;
     do {                                                                                          \
         FM_REQUIRE_ROOT();                                                                        \
         for (const char *tool : {"sfdisk", "losetup", "mkntfs", "ntfs-3g", "mkfs.vfat", "mcopy",   \
-                                 "mkfs.ext4", "fusefat", "sha256sum", "xxd"})                     \
+                                 "mkfs.ext4", "fusefat", "sha256sum", "xxd", "fsfreeze"})         \
             FM_REQUIRE_TOOL(tool);                                                                \
         if (!QFile::exists("/dev/fuse"))                                                          \
             GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";                                    \
@@ -283,6 +285,34 @@ QPushButton *RowButton(ImageGroup *group, const QString &name)
     return nullptr;
 }
 
+// A disk of a case's own, listed with the machine's while this lives.
+class ListedDisk {
+public:
+    explicit ListedDisk(const QString &node) : m_drives(qgetenv("FM_PHYSICAL_DRIVES")), m_node(node)
+    {
+        qputenv("FM_PHYSICAL_DRIVES", m_drives + ":" + node.toUtf8());
+        m_ok = Refresh() && DiskOf(node);
+    }
+    ~ListedDisk()
+    {
+        qputenv("FM_PHYSICAL_DRIVES", m_drives);
+        Refresh();
+    }
+    bool ok() const { return m_ok; }
+    // Its row's button on the page, once the page lists it.
+    QPushButton *rowButton(TabPageCreateDiskBackup *page) const
+    {
+        page->refreshContent();
+        const SdkWrapper::DiskInfo *d = DiskOf(m_node);
+        return d ? RowButton(page->diskGroup(), d->displayName) : nullptr;
+    }
+
+private:
+    QByteArray m_drives;
+    QString m_node;
+    bool m_ok = false;
+};
+
 class DiskImagePages : public testing::Test {
 protected:
     void SetUp() override
@@ -314,10 +344,33 @@ protected:
     std::unique_ptr<TabPageCreateDiskBackup> page;
 };
 
+// Holds the writes of a mounted file system off while it lives: nothing
+// changes the disk under it then (the loop-mounted ext4 inside A's NTFS
+// partition is the only writer there, ntfs-3g writing what it writes).
+class Frozen {
+public:
+    explicit Frozen(const QString &point) : m_point(point) { m_ok = fmtest::Run("fsfreeze", {"-f", point}) == 0; }
+    ~Frozen()
+    {
+        if (m_ok)
+            fmtest::Run("fsfreeze", {"-u", m_point});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_point;
+    bool m_ok = false;
+};
+
+// The image holds the disk's own bytes: it is compared with the backing file
+// after a sync, never with a read of the disk through its page cache.
 TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
 {
     QPushButton *button = DiskRowA();
     ASSERT_NE(button, nullptr);
+    const Frozen frozen(g_machine->nestedMount->point());
+    ASSERT_TRUE(frozen.ok());
+    ASSERT_EQ(fmtest::Run("sync", {}), 0);
     PageRun run;
     run.target = out.filePath("x.img");
     ScanRequests requests(page.get());
@@ -337,7 +390,8 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     const QString image = run.target;
     const quint64 size = quint64(QFileInfo(image).size());
     ASSERT_GT(size, s + 4096);
-    EXPECT_EQ(Sha256Sum(image, s), Sha256Sum(g_machine->diskA->node(), s));
+    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    EXPECT_EQ(Sha256Sum(image, s), Sha256Sum(g_machine->dir.filePath("diskA.img"), s));
     QByteArray mark;
     fmtest::Shell(QString("tail -c4 '%1' | xxd -p").arg(image), &mark);
     EXPECT_EQ(mark.trimmed(), QByteArray("34015984"));
@@ -383,6 +437,83 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     EXPECT_EQ(fileSystems, (QList<qint32>{MFS_FAT32, MFS_NTFS}));
     EXPECT_EQ(disk->partitions.size(), 2);
     EXPECT_EQ(MirrorScanHelper::findImageUnit(image), disk);
+}
+
+// A disk whose whole-disk node caches an older FAT32 volume than the disk
+// holds (a newer one was written through the partition's node since the
+// disk was read): its image holds the disk's bytes, as the backing file
+// holds them, byte for byte, and the dialog reports no unread bytes.
+TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
+{
+    fmtest::StaleDiskCache disk(64,
+                                "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/a\";"
+                                " mcopy -i \"$1\" \"$2/a\" ::/DATA.BIN",
+                                "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
+                                " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN");
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
+    const ListedDisk listed(disk.node());
+    ASSERT_TRUE(listed.ok());
+    QPushButton *button = listed.rowButton(page.get());
+    ASSERT_NE(button, nullptr);
+
+    PageRun run;
+    run.target = out.filePath("stale.img");
+    quint64 unread = 1;
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        unread = guard->unreadBytes();
+    };
+    RunPage(page.get(), button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 0u);
+    QFile image(run.target);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
+}
+
+// A disk that ends before the size it was listed with (a stick that claims
+// more than it holds): what it cannot give is written as zeros, never as
+// bytes an earlier chunk left in the buffer, and the dialog says how much.
+TEST_F(DiskImagePages, ADiskThatEndsEarlyIsImagedWithZerosAndTheDialogSaysHowMany)
+{
+    QTemporaryDir dir(fmtest::RunFolderTemplate("short"));
+    const QString backing = dir.filePath("short.img");
+    ASSERT_EQ(fmtest::Shell(QString("head -c 64M /dev/urandom > '%1'").arg(backing)), 0);
+    fmtest::LoopDevice loop(backing);
+    ASSERT_TRUE(loop.ok());
+    const ListedDisk listed(loop.node());
+    ASSERT_TRUE(listed.ok());
+    ASSERT_EQ(DiskOf(loop.node())->size, 64 * MiB);
+    QPushButton *button = listed.rowButton(page.get());
+    ASSERT_NE(button, nullptr);
+    // The disk now ends at 40 MiB: the second 32 MiB chunk is read short.
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "40M", backing}), 0);
+    ASSERT_EQ(fmtest::Run("losetup", {"-c", loop.node()}), 0);
+
+    PageRun run;
+    run.target = out.filePath("short.img");
+    quint64 unread = 0;
+    QString result, zeros;
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        unread = guard->unreadBytes();
+        result = guard->findChild<QLabel *>("resultLabel")->text();
+        const QLabel *line = guard->findChild<QLabel *>("errorDesc");
+        if (line->isVisibleTo(guard))
+            zeros = line->text();
+    };
+    RunPage(page.get(), button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 24 * MiB);
+    EXPECT_EQ(result.toStdString(), "The image was created, but parts of the disk could not be read.");
+    EXPECT_TRUE(zeros.contains(QLocale().toString(24 * MiB))) << zeros.toStdString();
+    QFile image(run.target), medium(backing);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly) && medium.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(qint64(40 * MiB)) == medium.readAll());
+    EXPECT_TRUE(image.read(qint64(24 * MiB)) == QByteArray(int(24 * MiB), '\0')) << "the missing part is not zeros";
 }
 
 struct LimitCase {

@@ -168,36 +168,12 @@ struct Outcome {
     QString finishTitle;
 };
 
-void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *, int)> &visit)
-{
-    QList<QPair<FileNodeFT *, int>> stack;
-    for (FileNodeFT *n : *m->topLevelNodes())
-        stack.append({n, 0});
-    while (!stack.isEmpty()) {
-        const auto [node, depth] = stack.takeLast();
-        visit(node, depth);
-        if (node->children)
-            for (FileNodeFT *c : *node->children)
-                stack.append({c, depth + 1});
-    }
-}
-
 // The device list's scanned disk and its exFAT volume, taken from a list
 // made now; the scan that starts next holds them.
 bool listedTarget(IMDevice **disk, IMDevice **volume)
 {
-    SdkWrapper *w = SdkWrapper::instance();
-    if (!scantest::Relist() || !w->isReady())
-        return false;
-    *disk = *volume = nullptr;
-    for (SdkWrapper::DiskInfo &d : *w->diskList())
-        if (d.size == 64 * MiB)
-            for (SdkWrapper::PartitionInfo *p : d.partitions)
-                if (p->unit && p->unit->GetFileSystemType() == MFS_ExFAT) {
-                    *disk = d.unit;
-                    *volume = p->unit;
-                }
-    return *disk && *volume;
+    return scantest::ListedDiskAndVolume([](const SdkWrapper::DiskInfo &d) { return d.size == 64 * MiB; }, MFS_ExFAT,
+                                         disk, volume);
 }
 
 // What the window found: anything of another disk, and the files of the
@@ -205,7 +181,7 @@ bool listedTarget(IMDevice **disk, IMDevice **volume)
 QList<FileNodeFT *> takeResult(MScanDialog *window, const Target &target, Outcome *out)
 {
     QList<FileNodeFT *> known;
-    walk(window->allFilesManager(), [&](FileNodeFT *node, int depth) {
+    scantest::WalkNodes(window->allFilesManager(), [&](FileNodeFT *node, int depth) {
         const QString name = window->allFilesManager()->nodeName(node);
         if (name.compare("OTHER.BIN", Qt::CaseInsensitive) == 0 || (depth == 0 && name.contains("CHURN")) ||
             (depth == 0 && name.contains("FAT32")))

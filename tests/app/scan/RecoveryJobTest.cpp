@@ -162,6 +162,30 @@ TEST(RecoveryJob, TakenNamesGetTheFirstFreeNumberBeforeTheSuffix)
     EXPECT_EQ(files.size(), ids.size()); // no temporary file left behind
 }
 
+// More files than one synced group holds: every one takes its name, in the
+// order the files came, across the groups' ends.
+TEST(RecoveryJob, FilesOfManyGroupsAllTakeTheirNamesInOrder)
+{
+    Target run;
+    FakeFileManager fm;
+    QList<MFileID> ids;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        ids << fm.add("x.txt", randomBytes(1 + i * 7));
+        expected << (i ? QStringLiteral("x_%1.txt").arg(i) : QStringLiteral("x.txt"));
+    }
+    auto job = run.job(&fm, ids);
+    job->keepTree = false;
+    job->run();
+    ASSERT_EQ(job->errorCode, 0);
+    EXPECT_EQ(job->completedFiles, ids.size());
+    EXPECT_EQ(job->finalPaths, expected);
+    const auto files = Target::files(run.savePath);
+    EXPECT_EQ(files.size(), ids.size()); // nothing left under an unfinished name
+    for (int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(files.value(expected[i]), fm.records[ids[i]].data) << expected[i].toStdString();
+}
+
 TEST(RecoveryJob, LinksPlantedInTheWayAreNotFollowed)
 {
     // FMDR itself a link to a folder elsewhere: nothing lands there.
@@ -476,10 +500,13 @@ TEST(RecoveryJob, WhatRootWritesBelongsToTheOwnerOfTheChosenFolder)
 }
 
 // A run killed while it writes a large file (SIGKILL runs no handler, as a
-// power cut) leaves nothing under a name a recovered file could have; the
-// next run into the same chosen folder removes that leftover, and only that,
-// and writes every file. The large file has no extension, so a partial copy
-// under the plain numbered name would pass for a second file of that name.
+// power cut) leaves nothing under a name a recovered file could have: the
+// file cut short, and the files finished before it whose group was not
+// synced yet, keep their unfinished names; a file under its final name holds
+// all its bytes. The next run into the same chosen folder removes those
+// leftovers, and only those, and writes every file. The large file has no
+// extension, so a partial copy under the plain numbered name would pass for
+// a second file of that name.
 TEST(RecoveryJob, AKilledRunLeavesNothingThatLooksRecoveredAndTheNextRunClearsIt)
 {
     Target first;
@@ -523,18 +550,24 @@ TEST(RecoveryJob, AKilledRunLeavesNothingThatLooksRecoveredAndTheNextRunClearsIt
     ASSERT_TRUE(WIFSIGNALED(status));
 
     const QString folder = first.savePath + "/C/docs";
-    QMap<QString, QByteArray> left = Target::files(folder);
+    const QMap<QString, QByteArray> left = Target::files(folder);
     ASSERT_EQ(left.size(), 3) << QStringList(left.keys()).join(", ").toStdString();
-    EXPECT_EQ(left.value("notes.txt"), fm.records[notes].data);
-    EXPECT_EQ(left.value(".Unfinished_x_1.fennmark-part_"), fm.records[lookAlike].data);
-    left.remove("notes.txt");
-    left.remove(".Unfinished_x_1.fennmark-part_");
-    const QString partial = left.firstKey();
-    EXPECT_TRUE(partial.startsWith('.')) << partial.toStdString(); // hidden
-    EXPECT_TRUE(recovery::isUnfinishedName(partial)) << partial.toStdString();
-    EXPECT_TRUE(partial.contains("Unfinished")) << partial.toStdString();
-    EXPECT_GT(left.first().size(), 0);
-    EXPECT_LT(left.first().size(), fm.records[large].data.size());
+    const QMap<QString, MFileID> finalNames{{"notes.txt", notes}, {".Unfinished_x_1.fennmark-part_", lookAlike}};
+    QStringList named, unfinished;
+    bool cutShort = false;
+    for (auto it = left.cbegin(); it != left.cend(); ++it) {
+        if (finalNames.contains(it.key())) {
+            EXPECT_EQ(it.value(), fm.records[finalNames.value(it.key())].data) << it.key().toStdString();
+            named << it.key();
+            continue;
+        }
+        EXPECT_TRUE(it.key().startsWith('.')) << it.key().toStdString(); // hidden
+        EXPECT_TRUE(recovery::isUnfinishedName(it.key())) << it.key().toStdString();
+        unfinished << it.key();
+        const QByteArray &whole = fm.records[large].data;
+        cutShort = cutShort || (it.value().size() > 0 && it.value().size() < whole.size() && whole.startsWith(it.value()));
+    }
+    EXPECT_TRUE(cutShort) << "no partial copy of the large file under an unfinished name";
 
     // Things the clean-up must leave: a file of the same form outside any
     // run's folder, a link of that form, and one another run still writes.
@@ -562,7 +595,7 @@ TEST(RecoveryJob, AKilledRunLeavesNothingThatLooksRecoveredAndTheNextRunClearsIt
     ::close(busyFd);
     ASSERT_EQ(job->errorCode, 0);
     EXPECT_EQ(job->completedFiles, ids.size());
-    EXPECT_EQ(job->removedLeftovers, 1);
+    EXPECT_EQ(job->removedLeftovers, unfinished.size());
     const QString again = second.savePath + "/C/docs";
     const QMap<QString, QByteArray> written = Target::files(again);
     EXPECT_EQ(written.size(), ids.size()) << QStringList(written.keys()).join(", ").toStdString();
@@ -571,9 +604,9 @@ TEST(RecoveryJob, AKilledRunLeavesNothingThatLooksRecoveredAndTheNextRunClearsIt
     EXPECT_EQ(written.value("after.bin"), fm.records[after].data);
     EXPECT_EQ(written.value(".Unfinished_x_1.fennmark-part_"), fm.records[lookAlike].data);
 
-    EXPECT_FALSE(QFileInfo::exists(folder + "/" + partial));
-    EXPECT_EQ(QStringList(Target::files(folder).keys()).join(", ").toStdString(),
-              ".Unfinished_link_1.fennmark-part, .Unfinished_x_1.fennmark-part_, notes.txt");
+    named << ".Unfinished_link_1.fennmark-part";
+    named.sort();
+    EXPECT_EQ(QStringList(Target::files(folder).keys()).join(", ").toStdString(), named.join(", ").toStdString());
     for (const QString &p : {own, outside, busy})
         EXPECT_TRUE(QFileInfo::exists(p)) << p.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());

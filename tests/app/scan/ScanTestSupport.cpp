@@ -321,6 +321,37 @@ dd if="$vol" of="$img" bs=1M seek=1 conv=notrunc status=none
     return true;
 }
 
+void WalkNodes(FileSystemMgr *manager, const std::function<void(FileNodeFT *, int)> &visit)
+{
+    QList<QPair<FileNodeFT *, int>> stack;
+    for (FileNodeFT *n : *manager->topLevelNodes())
+        stack.append({n, 0});
+    while (!stack.isEmpty()) {
+        const auto [node, depth] = stack.takeLast();
+        visit(node, depth);
+        if (node->children)
+            for (FileNodeFT *c : *node->children)
+                stack.append({c, depth + 1});
+    }
+}
+
+bool ListedDiskAndVolume(const std::function<bool(const SdkWrapper::DiskInfo &)> &isDisk, qint32 fsType,
+                         IMDevice **disk, IMDevice **volume)
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    if (!Relist() || !w->isReady())
+        return false;
+    *disk = *volume = nullptr;
+    for (SdkWrapper::DiskInfo &d : *w->diskList())
+        if (d.unit && isDisk(d))
+            for (SdkWrapper::PartitionInfo *p : d.partitions)
+                if (p->unit && p->unit->GetFileSystemType() == fsType) {
+                    *disk = d.unit;
+                    *volume = p->unit;
+                }
+    return *disk && *volume;
+}
+
 int RunScanTests(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -19,6 +19,7 @@
 #include "MKrintoSDK.h"
 #include "MPreviewLoader.h"
 #include "AppGlobals.h"
+#include "FileSystemMgr.h"
 #include "MThread.h"
 #include "SdkWrapper.h"
 #include "krinto/Krinto.h"
@@ -222,6 +223,14 @@ private:
     QString m_error;
     bool m_ok = false;
 };
+
+// Every node of a results manager with its depth (top-level nodes 0).
+void WalkNodes(FileSystemMgr *manager, const std::function<void(FileNodeFT *, int)> &visit);
+
+// From a device list made now: the disk `isDisk` picks and its volume of the
+// file-system type; false when the list holds none in two minutes.
+bool ListedDiskAndVolume(const std::function<bool(const SdkWrapper::DiskInfo &)> &isDisk, qint32 fsType,
+                         IMDevice **disk, IMDevice **volume);
 
 // main() of a scan test program: offscreen widgets, none of the machine's
 // disks listed, one engine for the whole run.

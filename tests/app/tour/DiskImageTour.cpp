@@ -1,5 +1,6 @@
 // The disk-image windows: the image page, the size question, the progress
-// dialog writing, succeeded, failed and cancelled, and the image list page
+// dialog writing, succeeded (also with bytes the disk could not give),
+// failed and cancelled, and the image list page
 // with a made image and a foreign one.
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,18 @@ FM_TOUR_WINDOW(image_progress_writing) { return ProgressDialog(128 * MiB); }
 FM_TOUR_WINDOW(image_progress_success)
 {
     CreateMirrorDialog *d = ProgressDialog(300 * MiB);
+    d->showState(CreateMirrorDialog::Succeeded);
+    return d;
+}
+
+// A disk that could not give every byte: the image is made, with zeros there.
+FM_TOUR_WINDOW(image_progress_unread)
+{
+    CreateMirrorDialog *d = ProgressDialog(300 * MiB);
+    MCallbackProgress zeros;
+    zeros.done = 3 * 1024 * 1024 + 512;
+    zeros.total = 300 * MiB;
+    d->OnEvent(nullptr, MEvent_ImageUnreadBytes, &zeros);
     d->showState(CreateMirrorDialog::Succeeded);
     return d;
 }

@@ -34,12 +34,17 @@ public:
             done.push_back(p->done);
             totals.push_back(p->total);
         }
+        if (code == MEvent_ImageUnreadBytes) {
+            const auto *p = static_cast<MCallbackProgress *>(data);
+            unread.push_back({p->done, p->total});
+        }
         return 0;
     }
     bool IsCancelled() override { return ++cancelAsks > cancelAfter; }
 
     std::vector<qint32> codes;
     std::vector<quint64> done, totals;
+    std::vector<std::pair<quint64, quint64>> unread; // bytes written as zeros, bytes imaged
     int cancelAsks = 0;
     int cancelAfter = 1 << 30;
 };
@@ -138,12 +143,15 @@ TEST_F(ImageWriter, UnreadableStretchesBecomeZerosAtTheirOffset)
     dev.pattern = [](quint64) { return std::uint8_t(0xAB); };
     dev.failFrom = MiB + 10;
     dev.failTo = MiB + 20;
-    ASSERT_TRUE(SaveDeviceImage(&dev, Target(), nullptr, MiB));
+    RecordingCallback cb;
+    ASSERT_TRUE(SaveDeviceImage(&dev, Target(), &cb, MiB));
     const QByteArray file = ReadAll(Target());
     ASSERT_EQ(file.size(), qsizetype(3 * MiB + 4096));
     EXPECT_EQ(file.mid(int(MiB), int(MiB)), QByteArray(int(MiB), 0));
     EXPECT_EQ(file.mid(0, MiB), QByteArray(MiB, char(0xAB)));
     EXPECT_EQ(file.mid(2 * MiB, MiB), QByteArray(MiB, char(0xAB)));
+    // The client learns once how much of the image is zeros for want of bytes.
+    EXPECT_EQ(cb.unread, (std::vector<std::pair<quint64, quint64>>{{MiB, 3 * MiB}}));
 }
 
 TEST_F(ImageWriter, ExistingFileIsNeitherAppendedToNorReplaced)

@@ -1,0 +1,136 @@
+// Every byte read from a disk is the medium's own: reads and probes of a
+// loop disk whose nodes cache what the disk held before (StaleDiskCache)
+// return what the backing file holds now, for any buffer, offset and length.
+#include "FmTestSupport.h"
+#include "StaleDiskCache.h"
+#include "storage/BlockCalls.h"
+
+#include <QFile>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace fmtest;
+namespace block = fmplat::block;
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// A 16 MiB disk whose partition gets other random bytes through its own
+// node: the whole disk's cache keeps the old ones.
+const char *const kOldBytes =
+    "head -c 15M /dev/urandom > \"$2/old\"; dd if=\"$2/old\" of=\"$1\" bs=1M conv=fsync status=none";
+const char *const kNewBytes =
+    "head -c 15M /dev/urandom > \"$2/new\"; dd if=\"$2/new\" of=\"$1\" bs=1M conv=fsync status=none";
+
+struct ReadCase {
+    const char *name;
+    qint64 offset;     // from the disk's start, or back from its end
+    bool fromEnd;
+    qint64 length;
+    int misalign;      // bytes the buffer lies past a page boundary
+    qint64 expected;   // bytes read; -1: all of them
+};
+
+const ReadCase kReads[] = {
+    {"aligned megabytes", MiB, false, 4 * MiB, 0, -1},
+    {"one sector", MiB + 7 * 512, false, 512, 0, -1},
+    {"offset and length inside sectors", MiB + 100, false, 1000, 0, -1},
+    {"an odd tail", 2 * MiB, false, 64 * 1024 + 17, 0, -1},
+    {"a buffer one byte off", 2 * MiB, false, 256 * 1024, 1, -1},
+    {"nothing aligned, several bounce pieces", MiB + 3, false, 3 * MiB + 5, 7, -1},
+    {"an odd head, the rest straight into the buffer", MiB + 100, false, 2 * MiB, 100, -1},
+    {"the disk's last bytes", 1000, true, 4096, 0, 1000},
+};
+
+class BlockReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(BlockReads, ReturnTheMediumsBytesPastAStaleCache)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    const ReadCase &c = GetParam();
+    StaleDiskCache disk(16, kOldBytes, kNewBytes);
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
+    const qint64 offset = c.fromEnd ? disk.bytes() - c.offset : c.offset;
+    const qint64 expected = c.expected < 0 ? c.length : c.expected;
+
+    const int fd = block::OpenReadOnly(QFile::encodeName(disk.node()).constData());
+    ASSERT_GE(fd, 0);
+    block::AlignedBytes memory = block::AllocateAligned(size_t(c.length + c.misalign));
+    ASSERT_TRUE(memory);
+    std::memset(memory.get(), 0xA5, size_t(c.length + c.misalign));
+    int error = 0;
+    const int64_t got = block::ReadAt(fd, quint64(offset), memory.get() + c.misalign, quint32(c.length), &error);
+    ::close(fd);
+    EXPECT_EQ(error, 0) << strerror(error);
+    ASSERT_EQ(got, expected);
+    const QByteArray read(reinterpret_cast<const char *>(memory.get()) + c.misalign, int(got));
+    EXPECT_TRUE(read == disk.medium(offset, expected)) << "bytes other than the backing file's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockReads, testing::ValuesIn(kReads), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+// A descriptor of the disk opened elsewhere, without O_DIRECT, reads past
+// the cache too; an image file is read as a file, through its own cache.
+TEST(BlockRead, ADescriptorOpenedElsewhereReadsTheMediumAndAFileStaysBuffered)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    StaleDiskCache disk(16, kOldBytes, kNewBytes);
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    ASSERT_TRUE(disk.diskStale());
+    const int plain = ::open(QFile::encodeName(disk.node()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(plain, 0);
+    QByteArray bytes(3 * int(MiB), '\0');
+    int error = 0;
+    EXPECT_EQ(block::ReadAt(plain, quint64(MiB + 5), bytes.data(), quint32(bytes.size()), &error), bytes.size());
+    EXPECT_TRUE(bytes == disk.medium(MiB + 5, bytes.size()));
+    // At the disk's end there is nothing more, and no error.
+    EXPECT_EQ(block::ReadAt(plain, quint64(disk.bytes()), bytes.data(), 512, &error), 0);
+    EXPECT_EQ(error, 0);
+    ::close(plain);
+
+    const int file = block::OpenReadOnly(QFile::encodeName(disk.image()).constData());
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(::fcntl(file, F_GETFL) & O_DIRECT, 0);
+    EXPECT_EQ(block::ReadAt(file, quint64(MiB + 5), bytes.data(), quint32(bytes.size()), &error), bytes.size());
+    ::close(file);
+    EXPECT_TRUE(bytes == disk.medium(MiB + 5, bytes.size()));
+}
+
+// libblkid reads through the node's cache: a probe of a partition whose
+// cache holds the old volume (a new one written through the whole disk's
+// node) finds the new one, and the partition table of a disk whose cache
+// holds the old table (a new one written to the medium itself) is the new.
+TEST(BlockProbe, FindsWhatTheMediumHoldsPastStaleCaches)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat"})
+        FM_REQUIRE_TOOL(tool);
+    StaleDiskCache volume(40, "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null",
+                          "mkfs.vfat -F 32 -n NEWVOL -C \"$2/part.img\" 39936 >/dev/null; "
+                          "dd if=\"$2/part.img\" of=\"$3\" bs=1M seek=1 conv=notrunc,fsync status=none");
+    ASSERT_TRUE(volume.ok()) << volume.why().toStdString();
+    ASSERT_TRUE(volume.partitionStale()) << "the partition's cache was not stale: the case shows nothing";
+    const block::ProbeResult p = block::Probe(QFile::encodeName(volume.partition()).constData());
+    EXPECT_EQ(p.type, "vfat");
+    EXPECT_EQ(p.label, "NEWVOL");
+
+    StaleDiskCache table(16, "", "printf 'label: gpt\\nstart=2048, size=4096\\nstart=8192\\n' | sfdisk -q \"$4\"");
+    ASSERT_TRUE(table.ok()) << table.why().toStdString();
+    ASSERT_TRUE(table.diskStale());
+    const block::TableLayout layout = block::Layout(QFile::encodeName(table.node()).constData());
+    EXPECT_TRUE(layout.opened);
+    EXPECT_EQ(layout.style, 1); // GPT
+    EXPECT_EQ(layout.count, 2);
+}
+
+} // namespace
