@@ -48,11 +48,18 @@ QList<LeftProgram> EndInstallationPrograms(const fmplat::InstallationProcesses &
         if (!installation.link().isEmpty())
             left << LeftProgram{LeftProgram::Why::ThroughLink, installation.folder(), 0};
     }
-    for (const fmplat::ProcessEntry &p : installation.Running())
-        if (!installation.End(p.pid))
+    // A process just sent its end may still be in /proc while it exits, its
+    // program no longer readable: it is ended, not one left running.
+    QSet<qint64> ended;
+    for (const fmplat::ProcessEntry &p : installation.Running()) {
+        if (installation.End(p.pid))
+            ended.insert(p.pid);
+        else
             left << LeftProgram{LeftProgram::Why::NotEnded, p.image, p.pid};
+    }
     for (const fmplat::ProcessEntry &p : installation.LeftRunning())
-        left << LeftProgram{whyOf(installation.WhyLeft(p)), p.image, p.pid};
+        if (!ended.contains(p.pid))
+            left << LeftProgram{whyOf(installation.WhyLeft(p)), p.image, p.pid};
     for (const LeftProgram &p : left)
         if (p.why != LeftProgram::Why::ThroughLink)
             std::fprintf(stderr, "setup: %s (process %lld) is left running: %s\n", qPrintable(p.program),
