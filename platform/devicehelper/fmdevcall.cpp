@@ -80,16 +80,17 @@ void sendArea(uint32_t id, int fd, uint64_t offset, uint64_t length, uint64_t by
 void survey(const devcall::Request &request, devcall::Answer *answer, int *handed)
 {
     const char *path = request.path.c_str();
-    if (request.flags & devcall::kSurveyProbe) {
-        const block::ProbeResult p = block::Probe(path);
+    const bool probing = request.flags & devcall::kSurveyProbe;
+    const bool layingOut = request.flags & devcall::kSurveyLayout;
+    if (probing || layingOut) {
+        block::ProbeResult p;
+        block::TableLayout t;
+        block::ProbeAndLayout(path, probing ? &p : nullptr, layingOut ? &t : nullptr);
         answer->texts[0] = p.type;
         answer->texts[1] = p.label;
         answer->texts[2] = p.partUuid;
         answer->texts[3] = p.partType;
         answer->texts[4] = p.ptUuid;
-    }
-    if (request.flags & devcall::kSurveyLayout) {
-        const block::TableLayout t = block::Layout(path);
         answer->tableStyle = t.style;
         answer->tableCount = uint32_t(t.count < 0 ? 0 : t.count);
         answer->tableDynamic = t.dynamic;

@@ -309,19 +309,13 @@ int openForProbe(const char *path)
     return fd;
 }
 
-} // namespace
-
-ProbeResult Probe(const char *path, bool superblocks, bool partitions)
+ProbeResult probeOpen(int fd, bool superblocks, bool partitions)
 {
     ProbeResult p;
-    const int fd = openForProbe(path);
-    if (fd < 0)
-        return p;
     blkid_probe pr = blkid_new_probe();
     if (!pr || blkid_probe_set_device(pr, fd, 0, 0) != 0) {
         if (pr)
             blkid_free_probe(pr);
-        ::close(fd);
         return p;
     }
     blkid_probe_enable_superblocks(pr, superblocks ? 1 : 0);
@@ -345,11 +339,8 @@ ProbeResult Probe(const char *path, bool superblocks, bool partitions)
             c = char(std::tolower(static_cast<unsigned char>(c)));
     }
     blkid_free_probe(pr);
-    ::close(fd);
     return p;
 }
-
-namespace {
 
 bool isLdmPartition(blkid_partition part)
 {
@@ -364,14 +355,9 @@ bool isLdmPartition(blkid_partition part)
     return lower == "5808c8aa-7e8f-42e0-85d2-e1e90434cfb3" || lower == "af9b60a0-1431-4f62-bc68-3311714a69ad";
 }
 
-} // namespace
-
-TableLayout Layout(const char *path)
+TableLayout layoutOpen(int fd)
 {
     TableLayout t;
-    const int fd = openForProbe(path);
-    if (fd < 0)
-        return t;
     t.opened = true;
     if (blkid_probe pr = blkid_new_probe()) {
         if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
@@ -392,7 +378,38 @@ TableLayout Layout(const char *path)
         }
         blkid_free_probe(pr);
     }
+    return t;
+}
+
+} // namespace
+
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout)
+{
+    const int fd = openForProbe(path);
+    if (fd < 0)
+        return;
+    if (probe)
+        *probe = probeOpen(fd, true, true);
+    if (layout)
+        *layout = layoutOpen(fd);
     ::close(fd);
+}
+
+ProbeResult Probe(const char *path, bool superblocks, bool partitions)
+{
+    ProbeResult p;
+    const int fd = openForProbe(path);
+    if (fd < 0)
+        return p;
+    p = probeOpen(fd, superblocks, partitions);
+    ::close(fd);
+    return p;
+}
+
+TableLayout Layout(const char *path)
+{
+    TableLayout t;
+    ProbeAndLayout(path, nullptr, &t);
     return t;
 }
 

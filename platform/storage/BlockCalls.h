@@ -67,4 +67,8 @@ struct TableLayout {
 };
 TableLayout Layout(const char *path);
 
+// Both of a node (either may be null), from one open of it and one drop of
+// its cache and its disk's.
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout);
+
 } // namespace fmplat::block
