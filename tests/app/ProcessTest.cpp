@@ -424,7 +424,7 @@ TEST(VeskarProcess, AnotherAccountCannotKeepTheDesktopUserFromStarting)
             ASSERT_NE(theirs, nullptr);
             ASSERT_TRUE(otherFolder.waitForLog("Main window created")) << theirs->readAllStandardError().constData();
         } else if (c.what == What::ReadOnlyLock) {
-            holder.start("setpriv", asOther + QStringList{"flock", "-s", oldBlock, "sleep", "120"});
+            holder.start("setpriv", asOther + QStringList{"flock", "--no-fork", "-s", oldBlock, "sleep", "120"});
             ASSERT_TRUE(holder.waitForStarted());
             ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(oldBlock); }, 20000));
         } else {

@@ -107,9 +107,10 @@ bool MFat32Format::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
 }
 
 quint32 MFat32Format::ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
-                               QList<MFileRecord *> *out, bool keepDots, bool anyGeometry)
+                               QList<MFileRecord *> *out, bool keepDots, bool anyGeometry, bool datesDecide)
 {
     MFAT::Volume volume = MFAT::Volume::FromDevice(m_device);
+    volume.datesDecide = datesDecide;
     if (anyGeometry) {
         // Another volume's entries: a cluster is never smaller than a
         // sector, which is the loosest bound their start clusters must meet.
@@ -221,8 +222,9 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
                 NoteDirectory(o, sector, ss, &folder, true);
             }
             const int first = m_collected.size();
-            used = ParseRun(o, sector, bytes, folder, true, &m_collected, true);
-            if (!m_fat32 && (fixedRoot || StartsOwnDirectory(o, sector, ss)))
+            const bool ownFolder = fixedRoot || rootChain || StartsOwnDirectory(o, sector, ss);
+            used = ParseRun(o, sector, bytes, folder, true, &m_collected, true, false, !ownFolder);
+            if (!m_fat32 && ownFolder)
                 for (int k = first; k < m_collected.size(); ++k)
                     m_anchored.insert(m_collected.at(k));
         }

@@ -56,9 +56,12 @@ private:
     // The known-geometry way keeps the "." and ".." records (keepDots): the
     // start-cluster repair tells one directory's entries from the next by
     // them, and frees them. anyGeometry: the entries are another volume's,
-    // checked against no cluster range of the present one.
+    // checked against no cluster range of the present one. datesDecide: a
+    // date that is no date ends the run (off in the volume's own folders,
+    // where it is still the entry's date and the file stays listed).
     quint32 ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
-                     QList<MFileRecord *> *out, bool keepDots = false, bool anyGeometry = false);
+                     QList<MFileRecord *> *out, bool keepDots = false, bool anyGeometry = false,
+                     bool datesDecide = true);
     void NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map);
     // Whether the sector at o begins a directory whose "." entry names the
     // cluster the volume puts at o (not a copy of one elsewhere).

@@ -2848,12 +2848,21 @@ TEST(ScanWindow, AFat16CardWhoseFoldersAreDated2095KeepsThemInPlace)
             << name << ": " << changeDateCell(&w, name).toStdString();
 }
 
-// A FAT32 card whose root entry "NODATE.TXT" stores month 0 and day 0
+// A FAT card whose root entry "NODATE.TXT" stores month 0 and day 0
 // ("2100-00-00", which the calendar would roll back to 30 November 2099)
-// beside one that stores no date at all: the list, the preview pane, the
-// Modified Date filter and the sort by change date treat both alike, as
-// files without a date.
-TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
+// beside one that stores no date at all: both stay in the volume's tree,
+// and the list, the preview pane, the Modified Date filter and the sort by
+// change date treat both alike, as files without a date. FAT32 and FAT16
+// volumes are listed by different code.
+struct UndatedCard {
+    const char *name;
+    scantest::CardVolume volume;
+    qint32 fileSystem;
+};
+
+class AFatDateThatIsNoCalendarDate : public ::testing::TestWithParam<UndatedCard> {};
+
+TEST_P(AFatDateThatIsNoCalendarDate, ShowsAsNoDate)
 {
     FM_REQUIRE_TOOL("mkfs.vfat");
     FM_REQUIRE_TOOL("mcopy");
@@ -2863,7 +2872,8 @@ TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
     QTemporaryDir dir;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QString image = scantest::DatedCard(
-        dir, {{"notes.txt", now}, {"older.txt", now - 400 * 86400}, {"nodate.txt", now}, {"missing.txt", now}});
+        dir, {{"notes.txt", now}, {"older.txt", now - 400 * 86400}, {"nodate.txt", now}, {"missing.txt", now}},
+        GetParam().volume);
     scantest::PatchRootEntries(image, [](uchar *entry) {
         if (std::memcmp(entry, "NODATE  TXT", 11) == 0)
             scantest::SetEntryDates(entry, scantest::FatDate(2100, 0, 0));
@@ -2871,7 +2881,7 @@ TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
             scantest::SetEntryDates(entry, 0);
     });
     MScanDialog w;
-    ASSERT_TRUE(scanCardInList(&w, image, MFS_FAT32));
+    ASSERT_TRUE(scanCardInList(&w, image, GetParam().fileSystem));
     FileSystemMgr *m = w.allFilesManager();
     FileNodeFT *notes = findByName(m, "notes.txt", false);
     ASSERT_TRUE(notes && notes->parent);
@@ -2899,6 +2909,11 @@ TEST(ScanWindow, AFatDateThatIsNoCalendarDateShowsAsNoDate)
     // The Modified Date filter over every date FAT can hold: the dated files.
     EXPECT_EQ(modifiedDateHits(&w, QDate(1980, 1, 1), QDate(2107, 12, 31)).toStdString(), "notes.txt, older.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(ScanWindow, AFatDateThatIsNoCalendarDate,
+                         ::testing::Values(UndatedCard{"fat32", {}, MFS_FAT32},
+                                           UndatedCard{"fat16", {16, 48 * 1024, 8}, MFS_FAT16}),
+                         [](const ::testing::TestParamInfo<UndatedCard> &info) { return info.param.name; });
 
 int main(int argc, char **argv)
 {
