@@ -1,8 +1,9 @@
 // Imaging speed: the engine's SaveImage (as the image page calls it) of a
 // 1 GiB loop device filled with random bytes, next to
-// `dd bs=4M conv=fsync` of the same device into the same folder. Each is
-// run twice, alternating, so both read the device from the page cache alike
-// after the first pass. Needs root (loop devices).
+// `dd iflag=direct bs=4M conv=fsync` of the same device into the same
+// folder: both read the medium past the device's page cache (the engine
+// always does), from a backing file the page cache holds after the first
+// pass. Each is run twice, alternating. Needs root (loop devices).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,10 +73,10 @@ int main(int argc, char **argv)
 
         const QString ddTarget = dir.filePath(QStringLiteral("dd%1.img").arg(pass));
         t.restart();
-        const int dd = fmtest::Shell(QString("dd if='%1' of='%2' bs=4M conv=fsync status=none").arg(loop.node(), ddTarget));
+        const int dd = fmtest::Shell(QString("dd if='%1' of='%2' iflag=direct bs=4M conv=fsync status=none").arg(loop.node(), ddTarget));
         const qint64 ddMs = t.elapsed();
         QFile::remove(ddTarget);
-        std::printf("pass %d: SaveImage %s %.1f MB/s (%lld ms); dd bs=4M conv=fsync %s %.1f MB/s (%lld ms)\n", pass,
+        std::printf("pass %d: SaveImage %s %.1f MB/s (%lld ms); dd iflag=direct bs=4M conv=fsync %s %.1f MB/s (%lld ms)\n", pass,
                     ok ? "ok" : "FAILED", Rate(size, engineMs) * MiB / 1e6, static_cast<long long>(engineMs),
                     dd == 0 ? "ok" : "FAILED", Rate(size, ddMs) * MiB / 1e6, static_cast<long long>(ddMs));
     }

@@ -293,25 +293,12 @@ TEST(OneVeskarPerDesktopUser, AUserWithoutARuntimeFolderGetsOneInstance)
     RunInPrivateMounts("NoRuntimeFolder");
 }
 
-template <typename Case>
-void Register(const char *name)
-{
-    ::testing::RegisterTest("InPrivateMounts", name, nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> InPrivateMountsCase * { return new Case; });
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const bool inside = argc > 1 && std::strcmp(argv[1], "--in-private-mounts") == 0;
-    ::testing::InitGoogleTest(&argc, argv);
-    if (inside) {
-        Register<UsersStartReachesTheRootInstance>("UsersStart");
-        Register<RootExitEndsTheUsersOwnInstance>("RootExit");
-        Register<OneInstanceWithoutARuntimeFolder>("NoRuntimeFolder");
-        GTEST_FLAG_SET(filter, "InPrivateMounts." + qEnvironmentVariable("FM_NS_CASE").toStdString());
-    }
-    return RUN_ALL_TESTS();
+    return fmtest::PrivateMountsMain(argc, argv,
+                                     {{"UsersStart", [] { return new UsersStartReachesTheRootInstance; }},
+                                      {"RootExit", [] { return new RootExitEndsTheUsersOwnInstance; }},
+                                      {"NoRuntimeFolder", [] { return new OneInstanceWithoutARuntimeFolder; }}});
 }

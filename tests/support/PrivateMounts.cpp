@@ -1,11 +1,15 @@
 #include "PrivateMounts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
 
 namespace fmtest {
 
@@ -145,6 +149,23 @@ bool InPrivateMounts(const QStringList &hidden, const QString &parent, QString *
         }
     }
     return true;
+}
+
+int PrivateMountsMain(int argc, char **argv, const InnerCases &cases, const char *fallback,
+                      const std::function<void()> &inside)
+{
+    QCoreApplication app(argc, argv);
+    const bool inner = argc > 1 && std::strcmp(argv[1], "--in-private-mounts") == 0;
+    ::testing::InitGoogleTest(&argc, argv);
+    if (inner) {
+        if (inside)
+            inside();
+        for (const auto &[name, make] : cases)
+            ::testing::RegisterTest("InPrivateMounts", name, nullptr, nullptr, __FILE__, __LINE__,
+                                    [make = make]() -> ::testing::Test * { return make(); });
+        GTEST_FLAG_SET(filter, "InPrivateMounts." + qEnvironmentVariable("FM_NS_CASE", fallback).toStdString());
+    }
+    return RUN_ALL_TESTS();
 }
 
 } // namespace fmtest

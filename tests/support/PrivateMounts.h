@@ -18,6 +18,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace testing {
+class Test;
+}
+
 namespace fmtest {
 
 // This process's mount namespace ("mnt:[N]").
@@ -33,5 +41,14 @@ int RunWithPrivateMounts(const QStringList &hidden, const QString &program, cons
 // every hidden folder is one of our tmpfs mounts; otherwise *why says what
 // is wrong.
 bool InPrivateMounts(const QStringList &hidden, const QString &parent, QString *why);
+
+// The main of a test program whose cases start the program again inside
+// private mounts with "--in-private-mounts" (RunWithPrivateMounts): started
+// that way it registers the inner cases as "InPrivateMounts.<name>" and runs
+// only the one FM_NS_CASE names (fallback when unset), after `inside` ran;
+// otherwise it runs the program's own cases. Makes the core application.
+using InnerCases = std::vector<std::pair<const char *, std::function<::testing::Test *()>>>;
+int PrivateMountsMain(int argc, char **argv, const InnerCases &cases, const char *fallback = "",
+                      const std::function<void()> &inside = {});
 
 } // namespace fmtest

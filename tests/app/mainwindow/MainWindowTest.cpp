@@ -109,16 +109,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_program = m_dir.path() + "/program";
-        QDir().mkpath(m_program);
-        SetAppPaths(m_program);
-        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + "/home/.config"));
-        qputenv("FM_REGISTRY_ROOT", QFile::encodeName(m_dir.path() + "/registry"));
-        qputenv("FM_APPLICATIONS_DIR", QFile::encodeName(m_dir.path() + "/applications"));
-        AppGlobals::instance().testMode = true;
+        m_program = scantest::UseOwnWindowPlaces(m_dir.path());
         CloudConfig::instance()->resetForTest();
-        StartupOption::instance().set(0);
         MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) { m_launches << l; });
         MUSBRemind::setEmptyReaderQuery([]() { return QStringList(); });
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);

@@ -132,15 +132,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_program = m_dir.path() + "/program";
-        QDir().mkpath(m_program);
-        SetAppPaths(m_program);
-        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + "/home/.config"));
-        qputenv("FM_REGISTRY_ROOT", QFile::encodeName(m_dir.path() + "/registry"));
-        qputenv("FM_APPLICATIONS_DIR", QFile::encodeName(m_dir.path() + "/applications"));
-        AppGlobals::instance().testMode = true;
-        StartupOption::instance().set(0);
+        m_program = scantest::UseOwnWindowPlaces(m_dir.path());
         MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) {
             m_launches << (l.devices.isEmpty() ? QString() : SdkWrapper::placeKey(l.devices.first()));
         });

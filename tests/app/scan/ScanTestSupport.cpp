@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "AppGlobals.h"
 #include "FmTestSupport.h"
 #include "SdkWrapper.h"
+#include "StartupOption.h"
 
 namespace scantest {
 
@@ -459,6 +461,20 @@ void SetEntryDates(uchar *entry, quint16 date)
         entry[at] = uchar(date & 0xFF);
         entry[at + 1] = uchar(date >> 8);
     }
+}
+
+QString UseOwnWindowPlaces(const QString &dir)
+{
+    const QString program = dir + "/program";
+    QDir().mkpath(program);
+    SetAppPaths(program);
+    qputenv("HOME", QFile::encodeName(dir + "/home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir + "/home/.config"));
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(dir + "/registry"));
+    qputenv("FM_APPLICATIONS_DIR", QFile::encodeName(dir + "/applications"));
+    AppGlobals::instance().testMode = true;
+    StartupOption::instance().set(0);
+    return program;
 }
 
 } // namespace scantest

@@ -236,4 +236,10 @@ bool ListedDiskAndVolume(const std::function<bool(const SdkWrapper::DiskInfo &)>
 // disks listed, one engine for the whole run.
 int RunScanTests(int argc, char **argv);
 
+// Gives a window case places of its own below dir: the program folder
+// (returned: settings, stand-in programs), the home and its settings, the
+// registry and the applications folder; Veskar runs in test mode from its
+// first page.
+QString UseOwnWindowPlaces(const QString &dir);
+
 } // namespace scantest

@@ -100,12 +100,14 @@ bool MadeForTheCase(const QString &path, uint uid, const QString &preview)
 
 // A folder as the host has it: every entry the case could have made there
 // (MadeForTheCase; all of them without an account) with its kind, mode,
-// owner, size and link target.
+// owner, size and link target. Looked at for a case's own entries, a missing
+// folder is an empty one: other programs' cases that hide the machine's
+// folders make a missing one on the host, empty, for their while.
 QStringList HostState(const QString &folder, uint uid = 0, const QString &preview = QString())
 {
     QStringList out;
     if (!QFileInfo::exists(folder))
-        return {"(missing)"};
+        return uid != 0 ? QStringList() : QStringList{"(missing)"};
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -1020,24 +1022,16 @@ TEST(SetupOnTheMachine, AnEarlierCopyBehindALinkOfRootsIsMovedOneBehindAnotherAc
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const bool inside = argc > 1 && std::strcmp(argv[1], "--in-private-mounts") == 0;
-    ::testing::InitGoogleTest(&argc, argv);
-    if (inside) {
-        // The scenario sees the machine's own places, never a test setting.
+    // The scenario sees the machine's own places, never a test setting.
+    const auto machinePlaces = [] {
         for (const char *name : kTestPlaces)
             qunsetenv(name);
-        ::testing::RegisterTest("InPrivateMounts", "Scenario", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> InPrivateMountsScenario * { return new ScenarioCase; });
-        ::testing::RegisterTest("InPrivateMounts", "OldFolders", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> InPrivateMountsScenario * { return new OldFoldersCase; });
-        ::testing::RegisterTest("InPrivateMounts", "Locks", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> InPrivateMountsScenario * { return new LocksCase; });
-        ::testing::RegisterTest("InPrivateMounts", "LeftRunning", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> InPrivateMountsScenario * { return new LeftRunningCase; });
-        ::testing::RegisterTest("InPrivateMounts", "LinkedHome", nullptr, nullptr, __FILE__, __LINE__,
-                                []() -> InPrivateMountsScenario * { return new LinkedHomeCase; });
-        GTEST_FLAG_SET(filter, "InPrivateMounts." + qEnvironmentVariable("FM_NS_CASE", "Scenario").toStdString());
-    }
-    return RUN_ALL_TESTS();
+    };
+    return fmtest::PrivateMountsMain(argc, argv,
+                                     {{"Scenario", [] { return new ScenarioCase; }},
+                                      {"OldFolders", [] { return new OldFoldersCase; }},
+                                      {"Locks", [] { return new LocksCase; }},
+                                      {"LeftRunning", [] { return new LeftRunningCase; }},
+                                      {"LinkedHome", [] { return new LinkedHomeCase; }}},
+                                     "Scenario", machinePlaces);
 }
