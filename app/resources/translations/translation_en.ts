@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>backup mode</source>
-        <translation>backup mode</translation>
+        <translation>Image type</translation>
     </message>
     <message>
         <source>Backup path</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>disk backup</source>
-        <translation>disk backup</translation>
+        <translation>Disk image</translation>
     </message>
     <message>
         <source>partition backup</source>
-        <translation>partition backup</translation>
+        <translation>Partition image</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>had finished</source>
-        <translation>had finished</translation>
+        <translation>Finished: </translation>
     </message>
     <message>
         <source>, total size</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>save to:</source>
-        <translation>save to:</translation>
+        <translation>Save to: </translation>
     </message>
     <message>
         <source>Show in folder</source>
@@ -111,19 +111,19 @@
     </message>
     <message>
         <source>scan</source>
-        <translation>scan</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>finished:</source>
-        <translation>finished:</translation>
+        <translation>Finished: </translation>
     </message>
     <message>
         <source>create backup</source>
-        <translation>create backup</translation>
+        <translation>Create image</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>creating</source>
@@ -143,35 +143,35 @@
     </message>
     <message>
         <source>backup succ</source>
-        <translation>backup succ</translation>
+        <translation>Image created</translation>
     </message>
     <message>
         <source>backup fail</source>
-        <translation>backup fail</translation>
+        <translation>Image failed</translation>
     </message>
     <message>
         <source>create backup succ</source>
-        <translation>create backup succ</translation>
+        <translation>The image was created</translation>
     </message>
     <message>
         <source>create backup fail</source>
-        <translation>create backup fail</translation>
+        <translation>The image could not be created</translation>
     </message>
     <message>
         <source>saved path:</source>
-        <translation>saved path:</translation>
+        <translation>Saved to: </translation>
     </message>
     <message>
         <source>backup was canceled</source>
-        <translation>backup was canceled</translation>
+        <translation>The image was canceled</translation>
     </message>
     <message>
         <source>error code</source>
-        <translation>error code</translation>
+        <translation>Error code</translation>
     </message>
     <message>
         <source>unknow error</source>
-        <translation>unknow error</translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>Not saved:</source>
@@ -358,7 +358,7 @@
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
-        <translation>refresh</translation>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>feedback message is empty</source>
-        <translation>feedback message is empty</translation>
+        <translation>Please write your feedback.</translation>
     </message>
     <message>
         <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>notification</source>
-        <translation>notification</translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>refresh device list</source>
-        <translation>refresh device list</translation>
+        <translation>Refresh device list</translation>
     </message>
     <message>
         <source>select other backup mirror</source>
-        <translation>select other backup mirror</translation>
+        <translation>Choose another image</translation>
     </message>
 </context>
 <context>
@@ -635,11 +635,11 @@
     <name>ImageGroup</name>
     <message>
         <source>refresh</source>
-        <translation>refresh</translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>select other backup mirror</source>
-        <translation>select other backup mirror</translation>
+        <translation>Choose another image</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>create now</source>
-        <translation>create now</translation>
+        <translation>Create now</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1921,7 @@ Version %1</translation>
     </message>
     <message>
         <source>search results</source>
-        <translation>search results</translation>
+        <translation>Search results</translation>
     </message>
     <message>
         <source>Chosen in %1:</source>
@@ -2285,7 +2285,7 @@ Version %1</translation>
     </message>
     <message>
         <source>message dialog title</source>
-        <translation>message dialog title</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -2866,15 +2866,15 @@ Version %1</translation>
     <name>TabPageCreateDiskBackup</name>
     <message>
         <source>save to same disk</source>
-        <translation>save to same disk</translation>
+        <translation>The image cannot be saved on the disk it copies.</translation>
     </message>
     <message>
         <source>save to same partition</source>
-        <translation>save to same partition</translation>
+        <translation>The image cannot be saved on the partition it copies.</translation>
     </message>
     <message>
         <source>too small</source>
-        <translation>too small</translation>
+        <translation>Not enough free space</translation>
     </message>
     <message>
         <source>FAT 32 4G limit, please reselect or format as NTFS</source>
@@ -2898,11 +2898,11 @@ Version %1</translation>
     </message>
     <message>
         <source>partitions list</source>
-        <translation>partitions list</translation>
+        <translation>Partition list</translation>
     </message>
     <message>
         <source>disk list</source>
-        <translation>disk list</translation>
+        <translation>Disk list</translation>
     </message>
     <message>
         <source>error title</source>

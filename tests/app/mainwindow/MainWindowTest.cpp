@@ -719,7 +719,7 @@ TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
          true},
         {"201 characters, no contact", QString(201, 'x'), "",
          "Feedback messages are too long, with a maximum of 200 characters allowed", false},
-        {"empty", "", "qq", "feedback message is empty", false},
+        {"empty", "", "qq", "Please write your feedback.", false},
         {"blanks count as text", "   ", "", "Contact Information is empty", false},
     };
     for (const Case &c : cases) {
