@@ -53,4 +53,16 @@ private:
     bool m_ok = false;
 };
 
+// The machine a case's window sees: only the disks its own sysfs view
+// shows (the settings are restored when it goes).
+struct ViewedMachine {
+    explicit ViewedMachine(const QString &root) : drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"), view(root)
+    {
+        qunsetenv("FM_PHYSICAL_DRIVES");
+        qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
+    }
+    RestoredEnv drives, sysfs;
+    SysfsView view;
+};
+
 } // namespace fmtest

@@ -1091,17 +1091,6 @@ DiskItem *tileOf(TabPageQuickScan *page, const QString &node)
     return nullptr;
 }
 
-// The machine the window sees: only the disks a test's own sysfs view shows.
-struct ViewedMachine {
-    explicit ViewedMachine(const QString &root) : drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"), view(root)
-    {
-        qunsetenv("FM_PHYSICAL_DRIVES");
-        qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
-    }
-    fmtest::RestoredEnv drives, sysfs;
-    fmtest::SysfsView view;
-};
-
 } // namespace
 
 // Loop disks are attached and detached beside the disk the user wants, each
@@ -1119,7 +1108,7 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
     QString why;
     const QString image = makeDiskImage(m_dir.path(), &why);
     ASSERT_FALSE(image.isEmpty()) << why.toStdString();
-    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     ASSERT_TRUE(machine.view.ok());
     fmtest::LoopDevice target(image, true);
     ASSERT_TRUE(target.ok());
@@ -1263,7 +1252,7 @@ TEST_F(MainWindowTest, AfterItsScanWindowClosesADiskIsNotHeldAndLeavesThePageWhe
     ASSERT_FALSE(image.isEmpty()) << why.toStdString();
     const QString otherImage = m_dir.path() + "/other.img";
     ASSERT_TRUE(QFile::copy(image, otherImage));
-    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     auto target = std::make_unique<fmtest::LoopDevice>(image, true);
     ASSERT_TRUE(target->ok());
     const QString node = target->node();

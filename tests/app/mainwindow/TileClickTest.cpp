@@ -172,16 +172,6 @@ protected:
             ? image
             : QString();
     }
-    // The machine the window sees: only the disks the case's own sysfs view shows.
-    struct ViewedMachine {
-        explicit ViewedMachine(const QString &root) : drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"), view(root)
-        {
-            qunsetenv("FM_PHYSICAL_DRIVES");
-            qputenv("FM_SYSFS_ROOT", QFile::encodeName(view.root()));
-        }
-        fmtest::RestoredEnv drives, sysfs;
-        fmtest::SysfsView view;
-    };
     QTemporaryDir m_dir{fmtest::RootOnlyTemplate("tileclicks")};
     QString m_program;
     QStringList m_launches; // where the launched scans' first devices lie (SdkWrapper::placeKey)
@@ -197,7 +187,7 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
     ASSERT_TRUE(scantest::Engine::ok);
     const QString image = plugImage();
     ASSERT_FALSE(image.isEmpty());
-    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     fmtest::SysfsView &view = machine.view;
     ASSERT_TRUE(view.ok());
     // The idle disks beside the ones that come and go.
@@ -301,7 +291,7 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
     const QString image = plugImage();
     ASSERT_FALSE(image.isEmpty());
     ASSERT_TRUE(QFile::copy(image, image + ".2"));
-    ViewedMachine machine(m_dir.path() + "/sys");
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     fmtest::SysfsView &view = machine.view;
     ASSERT_TRUE(view.ok());
     fmtest::LoopDevice staying(image, true), leaving(image + ".2", true);
