@@ -213,7 +213,10 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
         fmtest::LoopChurn churn(&view, image, m_dir.path() + "/churn", 12);
         QElapsedTimer churning;
         churning.start();
-        while ((churning.elapsed() < 20000 || clicks < 10) && churning.elapsed() < 60000 && !churn.failed()) {
+        // Ten clicks, over at least 20 s of churn; each may wait for a list
+        // of the churning machine, which a busy machine reads slowly, so the
+        // bound is far above need.
+        while ((churning.elapsed() < 20000 || clicks < 10) && churning.elapsed() < 600000 && !churn.failed()) {
             // Now and then the user closes the box while the list is read,
             // and clicks a tile then.
             if (QPointer<MRefeshDevicesDlg> box = w.refreshWaitDialog()) {
@@ -274,7 +277,7 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
     }
     std::cout << clicks << " clicks: " << started << " started their scan, " << refused
               << " refused for a disk that went" << std::endl;
-    ASSERT_GE(clicks, 5);
+    ASSERT_GE(clicks, 10) << "ten clicks were not made within the bound";
     EXPECT_TRUE(lost.isEmpty()) << "clicks that did nothing: " << lost.join(", ").toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << "clicks that started another disk's scan: " << wrong.join(", ").toStdString();
 }
