@@ -186,7 +186,8 @@ TEST(VeskarProcess, ExitAsksFirstAndFollowsTheAnswer)
             EXPECT_TRUE(folder.log().contains("MMsgServer: exit for the update"));
         } else {
             ASSERT_TRUE(folder.waitForLog("MMsgServer: update declined"));
-            EXPECT_TRUE(folder.log().contains("Broadcast MMSG_CANCEL_UPDATE_"));
+            // Broadcast right after that line is written.
+            EXPECT_TRUE(folder.waitForLog("Broadcast MMSG_CANCEL_UPDATE_"));
             EXPECT_EQ(first->state(), QProcess::Running);
             terminate(first);
             EXPECT_EQ(first->exitCode(), 0);
