@@ -3,7 +3,7 @@
 // empty disk, a FAT volume without a table, a table with one RAW partition,
 // in turn) and prints the time of one device list through the engine's root
 // object (GetKrintoObj()->GetDeviceList with a refresh, nothing known of the
-// devices before) beside the time of probing each of the same block devices
+// devices before; the median of kListings such listings) beside the time of probing each of the same block devices
 // (disks and partitions) once with `blkid -p`, one run per device (blkid -p
 // given many devices stops at the first it finds nothing on); the cost of
 // each extra device over the list of none; and the requests sent to the
@@ -29,6 +29,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 
 #include "LoopDeviceSet.h"
@@ -38,6 +39,9 @@
 #include "storage/Storage.h"
 
 namespace {
+
+// Listings per figure; the median is taken.
+constexpr int kListings = 5;
 
 struct Figures {
     double engineMs = 0;
@@ -70,18 +74,27 @@ bool measure(IMKrinto *root, int n, Figures *out)
     }
     out->blkidMs = double(timer.nsecsElapsed()) / 1e6;
 
-    fmplat::ForgetDevice(QString());
-    const quint64 requests = fmplat::DeviceHelperRequests();
-    const quint64 misses = fmplat::DeviceHelperMisses();
-    const quint64 starts = fmplat::DeviceHelperStarts();
-    QList<IMDevice *> *list = nullptr;
-    timer.restart();
-    root->GetDeviceList(nullptr, &list, true);
-    out->engineMs = double(timer.nsecsElapsed()) / 1e6;
-    out->requests = fmplat::DeviceHelperRequests() - requests;
-    out->misses = fmplat::DeviceHelperMisses() - misses;
-    out->starts = fmplat::DeviceHelperStarts() - starts;
-    out->listed = list ? int(list->size()) : 0;
+    // A listing beside other work varies from one to the next by more than
+    // the cost of the devices: the median of a few, each from nothing.
+    std::vector<double> times;
+    for (int round = 0; round < kListings; ++round) {
+        fmplat::ForgetDevice(QString());
+        const quint64 requests = fmplat::DeviceHelperRequests();
+        const quint64 misses = fmplat::DeviceHelperMisses();
+        const quint64 starts = fmplat::DeviceHelperStarts();
+        QList<IMDevice *> *list = nullptr;
+        timer.restart();
+        root->GetDeviceList(nullptr, &list, true);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        out->requests = fmplat::DeviceHelperRequests() - requests;
+        out->misses = fmplat::DeviceHelperMisses() - misses;
+        out->starts = fmplat::DeviceHelperStarts() - starts;
+        out->listed = list ? int(list->size()) : 0;
+        // The next listing makes its devices anew.
+        GetEnumObject()->ReleaseAll();
+    }
+    std::sort(times.begin(), times.end());
+    out->engineMs = times[times.size() / 2];
     // The engine lists the first MDiskEnum::kMaxDrives disks (the storage
     // layer surveys them all).
     if (out->listed < std::min(n, int(MDiskEnum::kMaxDrives)))

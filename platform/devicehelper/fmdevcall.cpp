@@ -1,6 +1,7 @@
 // fmdevcall: the device calls that may block in the kernel, in a process of
 // their own. The storage layer starts one per listing (and one per refresh
-// of the engine) with a SOCK_SEQPACKET socket as its standard input, sends
+// of the engine) with a SOCK_SEQPACKET socket as its standard input (its
+// first process only forks the helper and ends), sends
 // requests (storage/DeviceHelperFrames.h) and waits for each answer only up
 // to its time limit. A disk that never answers keeps a thread of this
 // process in the kernel, and with it this process, instead of the program
@@ -260,6 +261,14 @@ int main()
     length = sizeof peer;
     if (::getsockopt(kSocket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid())
         return 2;
+    // Whoever started us reaps our first process and goes on: the helper is
+    // its child, which init takes over, so nobody waits for a helper that a
+    // disk keeps in the kernel.
+    const pid_t helper = ::fork();
+    if (helper < 0)
+        return 2;
+    if (helper > 0)
+        ::_exit(0);
     std::signal(SIGPIPE, SIG_IGN);
     static Pool pool; // threads still in the kernel at the end use it
     std::thread([] { pool.watch(); }).detach();

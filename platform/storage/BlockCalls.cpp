@@ -281,6 +281,37 @@ int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *erro
 
 namespace {
 
+// Asks the kernel to read, all at once and without waiting, what a probe of
+// libblkid is about to read of a device whose cache was just dropped: the
+// superblocks and labels in its first 516 KiB and last 512 KiB, the few
+// signatures further in (at 1, 2 and 4 MiB, and a RAID label 3087 sectors
+// before the end); of a disk read for its partition table, the first 64 KiB.
+// libblkid reads each of its fifty-odd areas alone and asks the kernel not
+// to read ahead: one disk request after another, each a wait on the disk,
+// where these few requests go to the disk together. What is read is what
+// the medium holds now; anything else libblkid reads comes as before.
+void readAheadForProbe(int fd, bool tableOnly)
+{
+    uint64_t bytes = 0;
+    if (::ioctl(fd, BLKGETSIZE64, &bytes) != 0 || bytes == 0)
+        return;
+    const auto ahead = [&](uint64_t offset, uint64_t length) {
+        if (offset < bytes)
+            ::posix_fadvise(fd, off_t(offset), off_t(std::min(length, bytes - offset)), POSIX_FADV_WILLNEED);
+    };
+    constexpr uint64_t kKiB = 1024;
+    if (tableOnly) {
+        ahead(0, 64 * kKiB);
+        return;
+    }
+    ahead(0, 516 * kKiB);
+    ahead(bytes > 512 * kKiB ? bytes - 512 * kKiB : 0, 512 * kKiB);
+    for (uint64_t at : {1024 * kKiB, 2048 * kKiB, 4096 * kKiB})
+        ahead(at, 4 * kKiB);
+    if (bytes > 3087 * 512)
+        ahead((bytes - 3087 * 512) / (4 * kKiB) * (4 * kKiB), 4 * kKiB);
+}
+
 // A descriptor for libblkid, which reads at any offset and length and so
 // cannot read past the cache: the node's cached pages are dropped first, and
 // for a partition, whose table entry libblkid reads through its disk's node,
@@ -292,6 +323,7 @@ int openForProbe(const char *path)
     if (fd < 0 || !S_ISBLK(st.st_mode))
         return fd;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    readAheadForProbe(fd, false);
     dev_t disk = 0;
     char diskName[64];
     if (blkid_devno_to_wholedisk(st.st_rdev, diskName, sizeof diskName, &disk) == 0 && disk != st.st_rdev) {
@@ -299,8 +331,10 @@ int openForProbe(const char *path)
             struct stat diskStat {};
             const int diskFd = openNode(name, &diskStat);
             if (diskFd >= 0) {
-                if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk)
+                if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk) {
                     ::posix_fadvise(diskFd, 0, 0, POSIX_FADV_DONTNEED);
+                    readAheadForProbe(diskFd, true);
+                }
                 ::close(diskFd);
             }
             std::free(name);

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -78,39 +78,45 @@ std::shared_ptr<DeviceHelper> DeviceHelper::Start()
     int sockets[2] = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
         return nullptr;
-    // Everything the children use is made before the fork: after it, in a
-    // process with threads, only async-signal-safe calls are allowed.
+    // The helper is spawned without copying this process (a fork of a large
+    // program costs its page tables, and every page it writes afterwards a
+    // fault): its socket end as standard input, nothing else open, no signal
+    // blocked. Its first process leaves a second one behind and ends at
+    // once, so the helper belongs to init and nothing here waits for a
+    // process that may never end.
     const QByteArray path = QFile::encodeName(program);
     char *const argv[] = {const_cast<char *>(path.constData()), nullptr};
-    sigset_t all;
-    sigfillset(&all);
-    const pid_t middle = ::fork();
-    if (middle == 0) {
-        // The helper's parent ends at once: the helper belongs to init, and
-        // nothing here waits for a process that may never end.
-        if (::fork() == 0) {
-            if (sockets[1] == 0)
-                ::fcntl(0, F_SETFD, 0);
-            else
-                ::dup2(sockets[1], 0);
-            ::syscall(SYS_close_range, 3U, ~0U, 0U);
-            ::signal(SIGPIPE, SIG_DFL);
-            ::sigprocmask(SIG_UNBLOCK, &all, nullptr);
-            ::execv(path.constData(), argv);
-            ::_exit(127);
-        }
-        ::_exit(0);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    sigset_t none, pipe;
+    sigemptyset(&none);
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &pipe);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t first = -1;
+    const int spawned = ::posix_spawn(&first, path.constData(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     ::close(sockets[1]);
-    if (middle < 0) {
+    if (spawned != 0) {
         ::close(sockets[0]);
         return nullptr;
-    }
-    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
     }
     ++g_started;
     std::shared_ptr<DeviceHelper> helper(new DeviceHelper(sockets[0]));
     std::thread([helper] { helper->readAnswers(); }).detach();
+    // Its first process, which only forks the helper, is reaped off the
+    // caller's way.
+    std::thread([first] {
+        while (::waitpid(first, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return helper;
 }
 

@@ -145,6 +145,28 @@ bool makeDisks(const QString &dir, Disks *out, QString *why)
     return true;
 }
 
+// The processes whose parent is this one, by their name in /proc ("fmdevcall"),
+// with their state letter ('Z' for one that ended and was not reaped).
+QList<QPair<QString, QChar>> childrenOfThisProcess()
+{
+    QList<QPair<QString, QChar>> out;
+    const QString self = QString::number(::getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromUtf8(stat.readAll());
+        // pid (comm) state ppid ...: the name may hold blanks and parentheses.
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QStringList rest = line.mid(close + 2).split(' ');
+        if (rest.size() > 1 && rest[1] == self)
+            out.append({line.mid(open + 1, close - open - 1), rest[0].isEmpty() ? QChar() : rest[0][0]});
+    }
+    return out;
+}
+
 } // namespace
 
 // A survey's frames: its areas and flags round-trip, and what exceeds their
@@ -239,6 +261,17 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     // Three disks and the table's two partitions: one request each.
     EXPECT_EQ(fmplat::DeviceHelperRequests() - requests, 5u);
     EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 1u);
+    // The helper is no child of this process, which so never waits for one
+    // that a disk keeps in the kernel; what it leaves behind is reaped.
+    EXPECT_TRUE(fmtest::WaitFor(
+        [] {
+            for (const auto &child : childrenOfThisProcess())
+                if (child.first == QLatin1String("fmdevcall"))
+                    return false;
+            return true;
+        },
+        20000))
+        << "a helper, or its first process unreaped, is a child of this process";
 
     // What a listing reads (boot sectors, tables, a partition's start and
     // end through its disk) comes from the surveys, and is the medium's.
