@@ -43,12 +43,17 @@ constexpr int kSocket = 0;
 const int kParallel = std::max(4, int(std::thread::hardware_concurrency()));
 constexpr int kMaxThreads = 64;
 constexpr auto kStale = std::chrono::milliseconds(300);
-std::mutex g_sending;
+// Room in the socket for a listing's answers (about 30 KiB a device), so
+// that a thread sends its frames and goes on while the caller is busy; the
+// system's limit (net.core.wmem_max) applies.
+constexpr int kSendBuffer = 4 << 20;
 
+// Each frame is one message of the socket, sent whole or not at all: threads
+// send side by side, and one request's frames keep their order as one thread
+// sends them all.
 void sendAnswer(const devcall::Answer &answer, int fd = -1)
 {
     const std::string frame = devcall::encodeAnswer(answer);
-    std::lock_guard<std::mutex> lock(g_sending);
     devcall::sendFrame(kSocket, frame, fd, 0);
 }
 
@@ -270,6 +275,7 @@ int main()
     if (helper > 0)
         ::_exit(0);
     std::signal(SIGPIPE, SIG_IGN);
+    ::setsockopt(kSocket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     static Pool pool; // threads still in the kernel at the end use it
     std::thread([] { pool.watch(); }).detach();
     std::vector<char> buffer(devcall::kMaxFrame + 1);
