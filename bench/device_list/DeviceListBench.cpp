@@ -3,13 +3,16 @@
 // empty disk, a FAT volume without a table, a table with one RAW partition,
 // in turn) and prints the time of one device list through the engine's root
 // object (GetKrintoObj()->GetDeviceList with a refresh, nothing known of the
-// devices before; the median of kListings such listings) beside the time of probing each of the same block devices
+// devices before) beside the time of probing each of the same block devices
 // (disks and partitions) once with `blkid -p`, one run per device (blkid -p
 // given many devices stops at the first it finds nothing on); the cost of
 // each extra device over the list of none; and the requests sent to the
 // device-call helper, those of them a survey did not answer, and the helpers
-// started, per listing. The engine opens the first 50 disks
-// (MDiskEnum::kMaxDrives); the storage layer lists and probes them all.
+// started, per listing. "list ms" is the median of kListings listings, each
+// served by the helper the one before left (a running program's refresh);
+// "cold ms" is one listing that starts its helper (a program's first). The
+// engine opens the first 50 disks (MDiskEnum::kMaxDrives); the storage
+// layer lists and probes them all.
 // Goal: at most 0.1 of the blkid pass and at most 2 ms per extra device.
 //
 // With --stress, every figure is taken again while `stress-ng --cpu <cores>`
@@ -45,6 +48,7 @@ constexpr int kListings = 5;
 
 struct Figures {
     double engineMs = 0;
+    double coldMs = 0;
     double blkidMs = 0;
     quint64 requests = 0;
     quint64 misses = 0;
@@ -74,6 +78,17 @@ bool measure(IMKrinto *root, int n, Figures *out)
     }
     out->blkidMs = double(timer.nsecsElapsed()) / 1e6;
 
+    // A program's first listing starts the device-call helper, whose first
+    // probes are slow; later listings find the helper the last one left.
+    fmplat::EndSpareDeviceHelper();
+    fmplat::ForgetDevice(QString());
+    {
+        QList<IMDevice *> *list = nullptr;
+        timer.restart();
+        root->GetDeviceList(nullptr, &list, true);
+        out->coldMs = double(timer.nsecsElapsed()) / 1e6;
+        GetEnumObject()->ReleaseAll();
+    }
     // A listing beside other work varies from one to the next by more than
     // the cost of the devices: the median of a few, each from nothing.
     std::vector<double> times;
@@ -108,9 +123,9 @@ bool measure(IMKrinto *root, int n, Figures *out)
 bool table(IMKrinto *root, const QList<int> &sizes, const char *title, bool *failed)
 {
     std::printf("%s\n", title);
-    std::printf("%6s %8s %11s %11s %7s %12s %9s %7s %7s\n", "N", "devices", "list ms", "blkid -p ms", "ratio",
-                "ms/extra dev", "requests", "misses", "starts");
-    double baseMs = -1;
+    std::printf("%6s %8s %11s %11s %7s %12s %9s %7s %7s %11s %7s %12s\n", "N", "devices", "list ms", "blkid -p ms",
+                "ratio", "ms/extra dev", "requests", "misses", "starts", "cold ms", "ratio", "ms/extra dev");
+    double baseMs = -1, coldBaseMs = -1;
     bool met = true;
     for (int n : sizes) {
         Figures f;
@@ -118,8 +133,10 @@ bool table(IMKrinto *root, const QList<int> &sizes, const char *title, bool *fai
             *failed = true;
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
             baseMs = f.engineMs;
+            coldBaseMs = f.coldMs;
+        }
         const bool comparable = f.devices > 0 && f.blkidMs > 0;
         const double ratio = comparable ? f.engineMs / f.blkidMs : 0;
         const double perDevice = n > 0 && baseMs >= 0 ? (f.engineMs - baseMs) / n : 0;
@@ -128,9 +145,15 @@ bool table(IMKrinto *root, const QList<int> &sizes, const char *title, bool *fai
             std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
         if (n > 0 && baseMs >= 0)
             std::snprintf(perText, sizeof perText, "%.2f", perDevice);
-        std::printf("%6d %8d %11.1f %11.1f %7s %12s %9llu %7llu %7llu\n", n, f.devices, f.engineMs, f.blkidMs,
-                    ratioText, perText, static_cast<unsigned long long>(f.requests),
-                    static_cast<unsigned long long>(f.misses), static_cast<unsigned long long>(f.starts));
+        char coldRatioText[32] = "-", coldPerText[32] = "-";
+        if (comparable)
+            std::snprintf(coldRatioText, sizeof coldRatioText, "%.3f", f.coldMs / f.blkidMs);
+        if (n > 0 && coldBaseMs >= 0)
+            std::snprintf(coldPerText, sizeof coldPerText, "%.2f", (f.coldMs - coldBaseMs) / n);
+        std::printf("%6d %8d %11.1f %11.1f %7s %12s %9llu %7llu %7llu %11.1f %7s %12s\n", n, f.devices, f.engineMs,
+                    f.blkidMs, ratioText, perText, static_cast<unsigned long long>(f.requests),
+                    static_cast<unsigned long long>(f.misses), static_cast<unsigned long long>(f.starts), f.coldMs,
+                    coldRatioText, coldPerText);
         std::fflush(stdout);
         if (n > 0 && (ratio > 0.1 || (baseMs >= 0 && perDevice > 2.0)))
             met = false;

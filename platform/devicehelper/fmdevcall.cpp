@@ -1,5 +1,5 @@
 // fmdevcall: the device calls that may block in the kernel, in a process of
-// their own. The storage layer starts one per listing (and one per refresh
+// their own. The storage layer starts one for a listing (and for a refresh
 // of the engine) with a SOCK_SEQPACKET socket as its standard input (its
 // first process only forks the helper and ends), sends
 // requests (storage/DeviceHelperFrames.h) and waits for each answer only up
@@ -12,6 +12,7 @@
 // has not returned for kStale counts as stuck in the kernel, and another
 // takes its place, up to kMaxThreads; so one disk that does not answer holds
 // up no other, and a listing of many devices starts no thread per request.
+// A helper with nothing left to do may serve the caller's next listing too.
 // The process ends when its peer closes the socket.
 #include "storage/BlockCalls.h"
 #include "storage/DeviceHelperFrames.h"
@@ -199,14 +200,16 @@ public:
         m_queue.push_back(std::move(job));
         growLocked();
         m_work.notify_one();
+        m_tick.notify_one();
     }
 
     // Watches for threads that went stale while requests wait: their places
-    // are taken by new ones.
+    // are taken by new ones. A helper waiting for its next listing sleeps.
     void watch()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
+            m_tick.wait(lock, [this] { return !m_queue.empty(); });
             m_tick.wait_for(lock, kStale / 2);
             growLocked();
         }

@@ -37,6 +37,8 @@ thread_local detail::HelperSession *t_session = nullptr;
 
 // A helper that fails is started again at most once per listing.
 constexpr int kMaxHelperStarts = 2;
+// How long a helper left with nothing to do waits for the next listing.
+constexpr auto kSpareLife = std::chrono::seconds(60);
 
 struct CallJob {
     std::mutex mutex;
@@ -102,21 +104,72 @@ void markAnswered(const QString &diskKey, const QString &node)
 
 HelperSession *HelperSession::OfThread() { return t_session; }
 
+namespace {
+
+// A helper starts in a few milliseconds, but its first probes are slow: its
+// threads have yet to make their memory and find their functions. The helper
+// a listing leaves with nothing to do serves the next listing of this
+// process, if one comes within kSpareLife; one that still works on a call
+// (a disk that keeps it in the kernel) is never kept.
+void keepSpare(const std::shared_ptr<DeviceHelper> &helper)
+{
+    DeviceCallState &state = deviceCallState();
+    std::shared_ptr<DeviceHelper> replaced;
+    {
+        std::lock_guard<std::mutex> lock(state.spareMutex);
+        replaced = std::move(state.spare);
+        state.spare = helper;
+        state.spareSince = std::chrono::steady_clock::now();
+    }
+    if (replaced && replaced != helper)
+        replaced->Finish();
+}
+
+// The spare helper, when it is idle, recent and runs the program a start
+// would run now; a spare that is none of these ends.
+std::shared_ptr<DeviceHelper> takeSpare()
+{
+    DeviceCallState &state = deviceCallState();
+    std::shared_ptr<DeviceHelper> spare;
+    std::chrono::steady_clock::time_point since;
+    {
+        std::lock_guard<std::mutex> lock(state.spareMutex);
+        spare = std::move(state.spare);
+        since = state.spareSince;
+    }
+    if (!spare)
+        return nullptr;
+    if (std::chrono::steady_clock::now() - since < kSpareLife && spare->Idle() &&
+        spare->ProgramSetting() == DeviceHelper::CurrentProgramSetting())
+        return spare;
+    spare->Finish();
+    return nullptr;
+}
+
+} // namespace
+
 HelperSession::~HelperSession()
 {
     std::vector<std::shared_ptr<DeviceHelper>> started;
+    std::shared_ptr<DeviceHelper> last;
     QHash<QString, std::shared_ptr<HelperCall>> surveys;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         started.swap(m_started);
+        last = std::move(m_helper);
         surveys.swap(m_surveys);
     }
-    // Each helper ends once it answered everything (a call stuck in the
-    // kernel keeps it, and only it, waiting).
-    for (const auto &helper : started)
-        helper->Finish();
     for (const auto &call : std::as_const(surveys))
         letGo(*call);
+    // Each helper ends once it answered everything (a call stuck in the
+    // kernel keeps it, and only it, waiting); the one that has nothing left
+    // to do waits for the next listing.
+    for (const auto &helper : started) {
+        if (helper == last && helper->Idle())
+            keepSpare(helper);
+        else
+            helper->Finish();
+    }
 }
 
 void HelperSession::letGo(HelperCall &call)
@@ -136,7 +189,10 @@ std::shared_ptr<DeviceHelper> HelperSession::helperLocked()
     m_helper.reset();
     if (int(m_started.size()) >= kMaxHelperStarts)
         return nullptr;
-    m_helper = DeviceHelper::Start();
+    if (m_started.empty())
+        m_helper = takeSpare();
+    if (!m_helper)
+        m_helper = DeviceHelper::Start();
     if (!m_helper)
         return nullptr;
     m_started.push_back(m_helper);
@@ -305,6 +361,18 @@ std::shared_ptr<HelperCall> HelperSession::SurveyOf(const QString &node) const
 } // namespace detail
 
 quint64 DeviceHelperRequests() { return detail::deviceCallState().requests.load(); }
+
+void EndSpareDeviceHelper()
+{
+    detail::DeviceCallState &state = detail::deviceCallState();
+    std::shared_ptr<detail::DeviceHelper> spare;
+    {
+        std::lock_guard<std::mutex> lock(state.spareMutex);
+        spare = std::move(state.spare);
+    }
+    if (spare)
+        spare->Finish();
+}
 quint64 DeviceHelperMisses() { return detail::deviceCallState().misses.load(); }
 
 std::chrono::milliseconds DeviceProbeTimeLimit()

@@ -33,6 +33,11 @@ struct DeviceCallState {
     // Requests sent to device-call helpers, and those that fetched what a survey did not hold.
     std::atomic<quint64> requests{0};
     std::atomic<quint64> misses{0};
+    // The helper the last listing left with nothing to do, for the next one
+    // (HelperSession): its threads have probed before and answer faster.
+    std::mutex spareMutex;
+    std::shared_ptr<DeviceHelper> spare;
+    std::chrono::steady_clock::time_point spareSince;
 };
 
 // One per process (Storage.cpp).

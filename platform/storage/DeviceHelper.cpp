@@ -110,6 +110,7 @@ std::shared_ptr<DeviceHelper> DeviceHelper::Start()
     }
     ++g_started;
     std::shared_ptr<DeviceHelper> helper(new DeviceHelper(sockets[0]));
+    helper->m_setting = CurrentProgramSetting();
     std::thread([helper] { helper->readAnswers(); }).detach();
     // Its first process, which only forks the helper, is reaped off the
     // caller's way.
@@ -152,6 +153,17 @@ bool DeviceHelper::Gone()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_gone;
+}
+
+bool DeviceHelper::Idle()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_gone && !m_finished && m_pending.empty();
+}
+
+QString DeviceHelper::CurrentProgramSetting()
+{
+    return TestSettingIsSet(TestSetting::DeviceHelper) ? TestSettingPath(TestSetting::DeviceHelper) : QString();
 }
 
 void DeviceHelper::Finish()

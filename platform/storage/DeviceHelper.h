@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 
+#include <QString>
+
 namespace fmplat::detail {
 
 class DeviceHelper : public std::enable_shared_from_this<DeviceHelper> {
@@ -42,6 +44,12 @@ public:
 
     // True once the helper went away, answered nonsense or could not be sent to.
     bool Gone();
+    // Up, not finished, and with no request unanswered: another listing may use it.
+    bool Idle();
+    // What chose its program when it started (a test names its own; empty
+    // for the program folder's), and what would choose it now.
+    QString ProgramSetting() const { return m_setting; }
+    static QString CurrentProgramSetting();
 
     // Helpers started so far in this process (tests and benchmarks count them).
     static quint64 StartCount();
@@ -52,6 +60,7 @@ private:
     void closeWhenIdleLocked();
 
     std::mutex m_mutex;
+    QString m_setting;
     int m_socket = -1;
     std::map<uint32_t, Done> m_pending;
     uint32_t m_nextId = 1;

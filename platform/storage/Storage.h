@@ -177,6 +177,9 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
 quint64 DeviceHelperStarts();
 quint64 DeviceHelperRequests();
 quint64 DeviceHelperMisses();
+// The helper a listing left for the next one of this process ends now: the
+// next listing starts one (a benchmark's listing from cold).
+void EndSpareDeviceHelper();
 // A read of a device in flight, from construction to destruction (the
 // engine's reads without a time limit: a scan's). A scan watches its reads
 // with StalledDeviceRead, since a thread stuck in the kernel cannot report.

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "FmTestSupport.h"
+#include "StuckDisk.h"
 #include "storage/DeviceHelperFrames.h"
 #include "storage/Storage.h"
 
@@ -325,6 +326,61 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     if (watch.ok()) {
         EXPECT_EQ(watch.OpensHere(), 0) << "a device was opened in this process";
     }
+}
+
+// A helper that answered everything serves the next listing of the process
+// (its threads have probed before); one that a disk keeps in the kernel is
+// never handed on: the next listing starts its own.
+TEST(DeviceSurvey, TheNextListingTakesTheHelperTheLastLeftIdleAndNeverOneHeldByADisk)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
+        FM_REQUIRE_TOOL(tool);
+    fmtest::UseRootRunnableDeviceHelper();
+    QTemporaryDir dir(fmtest::RunFolderTemplate("spare"));
+    ASSERT_TRUE(dir.isValid());
+    Disks disks;
+    QString why;
+    ASSERT_TRUE(makeDisks(dir.path(), &disks, &why)) << why.toStdString();
+    ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(disks.loops[0]->node() + "p2"); }, 20000));
+    const ScopedEnv limit("FM_PROBE_TIME_LIMIT_MS", "1000");
+    const auto list = [](const QStringList &drives) {
+        const ScopedEnv restrict("FM_PHYSICAL_DRIVES", drives.join(':').toUtf8());
+        fmplat::ForgetDevice(QString());
+        const fmplat::DeviceCallTimeLimit scope;
+        return fmplat::RefreshDeviceList();
+    };
+    const auto responsive = [](const fmplat::DeviceListing &listing) {
+        QStringList out;
+        for (const fmplat::DiskInfo &d : listing.disks)
+            if (d.responsive)
+                out << d.node;
+        return out;
+    };
+
+    fmplat::EndSpareDeviceHelper();
+    quint64 starts = fmplat::DeviceHelperStarts();
+    EXPECT_EQ(responsive(list(disks.nodes())), disks.nodes());
+    EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 1u) << "the first listing starts its helper";
+    starts = fmplat::DeviceHelperStarts();
+    EXPECT_EQ(responsive(list(disks.nodes())), disks.nodes()) << "the helper handed on lists as well";
+    EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 0u) << "the next listing takes the helper the last left";
+    fmplat::EndSpareDeviceHelper();
+    starts = fmplat::DeviceHelperStarts();
+    list(disks.nodes());
+    EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 1u) << "with no helper left, a listing starts one";
+
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
+    if (!stuck.ok()) {
+        std::cout << "no disk that never answers (" << stuck.error().toStdString()
+                  << "): the helper a disk holds is not tried" << std::endl;
+        return;
+    }
+    const fmplat::DeviceListing withStuck = list(disks.nodes() + QStringList{stuck.node()});
+    EXPECT_EQ(responsive(withStuck), disks.nodes()) << "the disk that never answers is listed as not answering";
+    starts = fmplat::DeviceHelperStarts();
+    EXPECT_EQ(responsive(list(disks.nodes())), disks.nodes());
+    EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 1u) << "the helper the stuck disk holds was handed on";
 }
 
 // Stand-ins for the helper: one that ends at once, one that answers every
