@@ -35,39 +35,13 @@ public:
     StaleDiskCache(int mib, const QString &before, const QString &after)
         : m_dir(RunFolderTemplate(QStringLiteral("stale")))
     {
-        m_image = m_dir.filePath(QStringLiteral("disk.img"));
-        m_files = m_dir.filePath(QStringLiteral("files"));
-        QDir().mkpath(m_files);
-        QByteArray out;
-        if (Shell(QString("set -e; truncate -s %1M '%2'; printf 'label: dos\\nstart=2048, type=c\\n' | sfdisk -q '%2'")
-                      .arg(mib)
-                      .arg(m_image),
-                  &out) != 0) {
-            m_why = "sfdisk: " + QString::fromUtf8(out);
-            return;
+        // A listing of another program that probes the new disk meanwhile
+        // drops its caches: with nothing stale left, the fixture is made again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            release();
+            if (!make(mib, before, after) || m_diskStale || m_partitionStale)
+                return;
         }
-        m_loop = std::make_unique<LoopDevice>(m_image, true);
-        if (!m_loop->ok() || !QFile::exists(partition())) {
-            m_why = QStringLiteral("losetup -P made no partition node");
-            return;
-        }
-        if (!runScript(before, "before"))
-            return;
-        m_bytes = QFile(m_image).size();
-        m_partitionBytes = m_bytes - kPartitionStart;
-        m_heldDisk = ::open(QFile::encodeName(node()).constData(), O_RDONLY | O_CLOEXEC);
-        m_heldPartition = ::open(QFile::encodeName(partition()).constData(), O_RDONLY | O_CLOEXEC);
-        if (m_heldDisk < 0 || m_heldPartition < 0 || readAll(m_heldDisk, 0, m_bytes).size() != m_bytes ||
-            readAll(m_heldPartition, 0, m_partitionBytes).size() != m_partitionBytes) {
-            m_why = QStringLiteral("the loop disk could not be read through its cache");
-            return;
-        }
-        if (!runScript(after, "after"))
-            return;
-        Run(QStringLiteral("sync"), {});
-        m_diskStale = readAll(m_heldDisk, 0, m_bytes) != medium(0, m_bytes);
-        m_partitionStale = readAll(m_heldPartition, 0, m_partitionBytes) != medium(kPartitionStart, m_partitionBytes);
-        m_ok = true;
     }
     ~StaleDiskCache()
     {
@@ -101,6 +75,54 @@ public:
     }
 
 private:
+    bool make(int mib, const QString &before, const QString &after)
+    {
+        m_image = m_dir.filePath(QStringLiteral("disk.img"));
+        m_files = m_dir.filePath(QStringLiteral("files"));
+        QFile::remove(m_image);
+        QDir().mkpath(m_files);
+        QByteArray out;
+        if (Shell(QString("set -e; truncate -s %1M '%2'; printf 'label: dos\\nstart=2048, type=c\\n' | sfdisk -q '%2'")
+                      .arg(mib)
+                      .arg(m_image),
+                  &out) != 0) {
+            m_why = "sfdisk: " + QString::fromUtf8(out);
+            return false;
+        }
+        m_loop = std::make_unique<LoopDevice>(m_image, true);
+        if (!m_loop->ok() || !QFile::exists(partition())) {
+            m_why = QStringLiteral("losetup -P made no partition node");
+            return false;
+        }
+        if (!runScript(before, "before"))
+            return false;
+        m_bytes = QFile(m_image).size();
+        m_partitionBytes = m_bytes - kPartitionStart;
+        m_heldDisk = ::open(QFile::encodeName(node()).constData(), O_RDONLY | O_CLOEXEC);
+        m_heldPartition = ::open(QFile::encodeName(partition()).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_heldDisk < 0 || m_heldPartition < 0 || readAll(m_heldDisk, 0, m_bytes).size() != m_bytes ||
+            readAll(m_heldPartition, 0, m_partitionBytes).size() != m_partitionBytes) {
+            m_why = QStringLiteral("the loop disk could not be read through its cache");
+            return false;
+        }
+        if (!runScript(after, "after"))
+            return false;
+        Run(QStringLiteral("sync"), {});
+        m_diskStale = readAll(m_heldDisk, 0, m_bytes) != medium(0, m_bytes);
+        m_partitionStale = readAll(m_heldPartition, 0, m_partitionBytes) != medium(kPartitionStart, m_partitionBytes);
+        m_ok = true;
+        return true;
+    }
+    void release()
+    {
+        for (int *fd : {&m_heldDisk, &m_heldPartition}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+        m_loop.reset();
+        m_ok = m_diskStale = m_partitionStale = false;
+    }
     static QByteArray readAll(int fd, qint64 offset, qint64 length)
     {
         QByteArray bytes(int(length), '\0');
