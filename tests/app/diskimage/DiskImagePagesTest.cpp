@@ -536,7 +536,10 @@ TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
     const quint32 l = qFromLittleEndian<quint32>(Bytes(run.target, qint64(size) - 8, 4).constData());
     EXPECT_EQ(size - 8 - l - 4096, c.body);
     EXPECT_EQ(Bytes(run.target, qint64(c.body), 4).toHex(), QByteArray("eeffe0ff"));
-    EXPECT_EQ(Sha256Sum(run.target, c.body), Sha256Sum(g_machine->diskA->node(), c.body));
+    // Checked against the medium, not through the disk node's cache (which a
+    // write through a partition node leaves stale while the node is open).
+    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    EXPECT_EQ(Sha256Sum(run.target, c.body), Sha256Sum(g_machine->dir.filePath("diskA.img"), c.body));
     EXPECT_EQ(mirror::ListedImages(), QStringList{run.target});
 }
 
