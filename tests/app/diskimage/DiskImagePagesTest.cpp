@@ -527,6 +527,10 @@ class DiskImageLimits : public DiskImagePages, public testing::WithParamInterfac
 TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
 {
     const LimitCase &c = GetParam();
+    // The ext4 inside A's NTFS partition writes to A now and then (its
+    // journal): held off, the disk stays what the image copied.
+    const Frozen frozen(g_machine->nestedMount->point());
+    ASSERT_TRUE(frozen.ok());
     PageRun run;
     run.sliderValue = c.slider;
     run.target = out.filePath(QString::fromLatin1(c.name) + ".img");
