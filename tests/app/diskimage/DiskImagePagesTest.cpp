@@ -531,6 +531,7 @@ TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
     // journal): held off, the disk stays what the image copied.
     const Frozen frozen(g_machine->nestedMount->point());
     ASSERT_TRUE(frozen.ok());
+    ASSERT_EQ(fmtest::Run("sync", {}), 0);
     PageRun run;
     run.sliderValue = c.slider;
     run.target = out.filePath(QString::fromLatin1(c.name) + ".img");
