@@ -362,6 +362,8 @@ std::shared_ptr<HelperCall> HelperSession::SurveyOf(const QString &node) const
 
 quint64 DeviceHelperRequests() { return detail::deviceCallState().requests.load(); }
 
+quint64 DeviceHelperMisses() { return detail::deviceCallState().misses.load(); }
+
 void EndSpareDeviceHelper()
 {
     detail::DeviceCallState &state = detail::deviceCallState();
@@ -373,7 +375,6 @@ void EndSpareDeviceHelper()
     if (spare)
         spare->Finish();
 }
-quint64 DeviceHelperMisses() { return detail::deviceCallState().misses.load(); }
 
 std::chrono::milliseconds DeviceProbeTimeLimit()
 {
