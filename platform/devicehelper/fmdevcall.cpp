@@ -92,7 +92,7 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     if (probing || layingOut) {
         block::ProbeResult p;
         block::TableLayout t;
-        block::ProbeAndLayout(path, probing ? &p : nullptr, layingOut ? &t : nullptr);
+        block::ProbeAndLayout(path, probing ? &p : nullptr, layingOut ? &t : nullptr, request.offset);
         answer->texts[0] = p.type;
         answer->texts[1] = p.label;
         answer->texts[2] = p.partUuid;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -283,13 +285,17 @@ namespace {
 
 // Asks the kernel to read, all at once and without waiting, what a probe of
 // libblkid is about to read of a device whose cache was just dropped: the
-// superblocks and labels in its first 516 KiB and last 512 KiB, the few
-// signatures further in (at 1, 2 and 4 MiB, and a RAID label 3087 sectors
-// before the end); of a disk read for its partition table, the first 64 KiB.
-// libblkid reads each of its fifty-odd areas alone and asks the kernel not
-// to read ahead: one disk request after another, each a wait on the disk,
-// where these few requests go to the disk together. What is read is what
-// the medium holds now; anything else libblkid reads comes as before.
+// pages its superblock and label checks look at, at fixed places from the
+// start (up to 4 MiB in) and from the end, counted from the end itself and
+// from the end rounded down to 64 KiB (RAID) and 256 KiB (pool labels); on
+// a device of 32 MiB or more it reads the first 256 KiB whole, and from
+// 64 MiB on the two pool labels at each end, 512 KiB each. Of a disk read
+// for its partition table: the first 64 KiB. libblkid reads each of its
+// fifty-odd areas alone and asks the kernel not to read ahead: one disk
+// request after another, each a wait on the disk, where these requests go
+// to the disk together; asking only for what it reads keeps a small device
+// from being read five times over. What is read is what the medium holds
+// now; anything else libblkid reads comes as before.
 void readAheadForProbe(int fd, bool tableOnly)
 {
     uint64_t bytes = 0;
@@ -299,40 +305,77 @@ void readAheadForProbe(int fd, bool tableOnly)
         if (offset < bytes)
             ::posix_fadvise(fd, off_t(offset), off_t(std::min(length, bytes - offset)), POSIX_FADV_WILLNEED);
     };
-    constexpr uint64_t kKiB = 1024;
+    // An area `distance` bytes before `end`, when the device reaches back that far.
+    const auto beforeEnd = [&](uint64_t end, uint64_t distance, uint64_t length) {
+        if (end >= distance)
+            ahead(end - distance, length);
+    };
+    constexpr uint64_t kKiB = 1024, kMiB = 1024 * kKiB, kPage = 4 * kKiB;
     if (tableOnly) {
         ahead(0, 64 * kKiB);
         return;
     }
-    ahead(0, 516 * kKiB);
-    ahead(bytes > 512 * kKiB ? bytes - 512 * kKiB : 0, 512 * kKiB);
-    for (uint64_t at : {1024 * kKiB, 2048 * kKiB, 4096 * kKiB})
-        ahead(at, 4 * kKiB);
-    if (bytes > 3087 * 512)
-        ahead((bytes - 3087 * 512) / (4 * kKiB) * (4 * kKiB), 4 * kKiB);
+    ahead(0, bytes >= 32 * kMiB ? (bytes >= 64 * kMiB ? 516 : 256) * kKiB : 20 * kKiB);
+    for (uint64_t at : {28 * kKiB, 60 * kKiB})
+        ahead(at, 8 * kKiB);
+    for (uint64_t at : {128 * kKiB, 256 * kKiB, 512 * kKiB, 1 * kMiB, 2 * kMiB, 4 * kMiB})
+        ahead(at, kPage);
+    beforeEnd(bytes, 12 * kKiB, 12 * kKiB);
+    for (uint64_t distance : {32256, 130560, 131072, 131584, 204288, 302592, 345600, 376320, 466432, 486912, 498688,
+                              507392, 3087 * 512})
+        beforeEnd(bytes, distance, 512);
+    beforeEnd(bytes / (64 * kKiB) * (64 * kKiB), 64 * kKiB, kPage);
+    if (bytes >= 64 * kMiB)
+        beforeEnd(bytes / (256 * kKiB) * (256 * kKiB), 512 * kKiB, 512 * kKiB);
+}
+
+// Drops what the cache holds of disk `fd` (device `dev`), unless a probe of
+// the same listing (not 0) already did: its pages were read from the medium
+// since the listing began. A disk is marked only once its drop is done, so
+// a probe that finds the mark reads nothing older.
+void dropDiskCache(int fd, dev_t dev, uint64_t listing)
+{
+    static std::mutex mutex;
+    static std::unordered_map<dev_t, uint64_t> dropped; // a disk -> the listing it was last dropped for
+    if (listing != 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = dropped.find(dev);
+        if (it != dropped.end() && it->second == listing)
+            return;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    if (listing != 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        dropped[dev] = listing;
+    }
 }
 
 // A descriptor for libblkid, which reads at any offset and length and so
 // cannot read past the cache: the node's cached pages are dropped first, and
 // for a partition, whose table entry libblkid reads through its disk's node,
 // the disk's as well. -1 with errno set.
-int openForProbe(const char *path)
+int openForProbe(const char *path, uint64_t listing)
 {
     struct stat st {};
     const int fd = openNode(path, &st);
     if (fd < 0 || !S_ISBLK(st.st_mode))
         return fd;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    readAheadForProbe(fd, false);
     dev_t disk = 0;
     char diskName[64];
-    if (blkid_devno_to_wholedisk(st.st_rdev, diskName, sizeof diskName, &disk) == 0 && disk != st.st_rdev) {
+    const bool partition =
+        blkid_devno_to_wholedisk(st.st_rdev, diskName, sizeof diskName, &disk) == 0 && disk != st.st_rdev;
+    if (partition)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    else
+        dropDiskCache(fd, st.st_rdev, listing);
+    readAheadForProbe(fd, false);
+    if (partition) {
         if (char *name = blkid_devno_to_devname(disk)) {
             struct stat diskStat {};
             const int diskFd = openNode(name, &diskStat);
             if (diskFd >= 0) {
                 if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk) {
-                    ::posix_fadvise(diskFd, 0, 0, POSIX_FADV_DONTNEED);
+                    dropDiskCache(diskFd, disk, listing);
                     readAheadForProbe(diskFd, true);
                 }
                 ::close(diskFd);
@@ -417,9 +460,9 @@ TableLayout layoutOpen(int fd)
 
 } // namespace
 
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout)
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing)
 {
-    const int fd = openForProbe(path);
+    const int fd = openForProbe(path, listing);
     if (fd < 0)
         return;
     if (probe)
@@ -432,7 +475,7 @@ void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout)
 ProbeResult Probe(const char *path, bool superblocks, bool partitions)
 {
     ProbeResult p;
-    const int fd = openForProbe(path);
+    const int fd = openForProbe(path, 0);
     if (fd < 0)
         return p;
     p = probeOpen(fd, superblocks, partitions);

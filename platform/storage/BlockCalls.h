@@ -68,7 +68,11 @@ struct TableLayout {
 TableLayout Layout(const char *path);
 
 // Both of a node (either may be null), from one open of it and one drop of
-// its cache and its disk's.
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout);
+// its cache and its disk's. `listing` is the caller's number of the listing
+// the probe belongs to (0: none): a disk's cache is dropped once per
+// listing, by the first probe of the disk or of one of its partitions, so
+// that probes of one disk running side by side do not drop what the others
+// are reading.
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0);
 
 } // namespace fmplat::block

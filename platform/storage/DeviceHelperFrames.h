@@ -70,7 +70,7 @@ struct Region {
 struct Request {
     uint32_t id = 0;
     Op op = Op::Probe;
-    uint64_t offset = 0;
+    uint64_t offset = 0;         // a read's; a survey's: the caller's number of its listing (0: none)
     uint32_t length = 0;
     std::string path;
     uint8_t flags = 0;           // a survey's SurveyFlag

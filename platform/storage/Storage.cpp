@@ -560,6 +560,8 @@ void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
     request.path = QFile::encodeName(ask.node).toStdString();
     if (refresh) {
         request.op = devcall::Op::Survey;
+        // One listing is built at a time: its number is the count of those before it, plus one.
+        request.offset = storageListingCount() + 1;
         request.flags = devcall::kSurveyEdges | (ask.probeKey.isEmpty() ? 0 : devcall::kSurveyProbe) |
                         (ask.layoutKey.isEmpty() ? 0 : devcall::kSurveyLayout);
         request.regions = std::move(ask.regions);

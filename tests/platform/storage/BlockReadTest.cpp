@@ -133,4 +133,71 @@ TEST(BlockProbe, FindsWhatTheMediumHoldsPastStaleCaches)
     EXPECT_EQ(layout.count, 2);
 }
 
+// The probes of one listing drop a disk's cache once between them (the
+// disk's own, or the first of a partition's, which reads its table entry
+// through the disk): those of the next listing drop it again, so a table
+// changed on the medium behind a cache the last listing filled is read anew.
+TEST(BlockProbe, EachListingReadsTheDisksTableFromTheMedium)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    StaleDiskCache table(16, "", "printf 'label: dos\\nstart=2048, type=83\\n' | sfdisk -q \"$4\"");
+    ASSERT_TRUE(table.ok()) << table.why().toStdString();
+    ASSERT_TRUE(table.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
+    const QByteArray disk = QFile::encodeName(table.node());
+    const QByteArray partition = QFile::encodeName(table.partition());
+    const int cached = ::open(disk.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(cached, 0);
+    // The first partition's type byte in the MBR.
+    constexpr qint64 kTypeAt = 446 + 4;
+    const auto typeInCache = [&] {
+        char type = 0;
+        return ::pread(cached, &type, 1, kTypeAt) == 1 ? quint8(type) : -1;
+    };
+    // Fills the disk's cache with what the medium holds, then writes
+    // `type` to the medium alone.
+    const auto staleAgain = [&](quint8 type) {
+        QByteArray all(int(table.bytes()), '\0');
+        if (::pread(cached, all.data(), size_t(all.size()), 0) != all.size())
+            return false;
+        const int file = ::open(QFile::encodeName(table.image()).constData(), O_WRONLY | O_CLOEXEC);
+        const bool written = file >= 0 && ::pwrite(file, &type, 1, kTypeAt) == 1 && ::fsync(file) == 0;
+        if (file >= 0)
+            ::close(file);
+        return written && typeInCache() != type && table.medium(kTypeAt, 1) == QByteArray(1, char(type));
+    };
+    struct Step {
+        quint8 type;       // written to the medium before the listing
+        uint64_t listing;  // the listing the probes belong to
+        bool partitionFirst;
+        const char *expected;
+    };
+    const Step steps[] = {
+        {0x83, 0, true, "0x83"},        // the fixture's table
+        {0x07, 7001, true, "0x7"},
+        {0x0c, 7002, false, "0xc"},
+        {0x83, 7003, true, "0x83"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.listing);
+        if (step.listing != 0) {
+            ASSERT_TRUE(staleAgain(step.type)) << "the disk's cache could not be made stale";
+        }
+        block::ProbeResult p;
+        block::TableLayout layout;
+        if (step.partitionFirst) {
+            block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
+            block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
+        } else {
+            block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
+            block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
+        }
+        EXPECT_EQ(p.partType, step.expected);
+        EXPECT_EQ(layout.style, 0); // MBR
+        EXPECT_EQ(layout.count, 1);
+        EXPECT_EQ(typeInCache(), step.type) << "the listing left the disk's cache stale";
+    }
+    ::close(cached);
+}
+
 } // namespace
