@@ -321,6 +321,7 @@ void readAheadForProbe(int fd, bool tableOnly)
     for (uint64_t at : {128 * kKiB, 256 * kKiB, 512 * kKiB, 1 * kMiB, 2 * kMiB, 4 * kMiB})
         ahead(at, kPage);
     beforeEnd(bytes, 12 * kKiB, 12 * kKiB);
+    // Bytes before the end where Debian 12's libblkid (2.38) looks at a few bytes.
     for (uint64_t distance : {32256, 130560, 131072, 131584, 204288, 302592, 345600, 376320, 466432, 486912, 498688,
                               507392, 3087 * 512})
         beforeEnd(bytes, distance, 512);
