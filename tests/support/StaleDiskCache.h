@@ -36,8 +36,11 @@ public:
         : m_dir(RunFolderTemplate(QStringLiteral("stale")))
     {
         // A listing of another program that probes the new disk meanwhile
-        // drops its caches: with nothing stale left, the fixture is made again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        // drops its caches: with nothing stale left, the fixture is made
+        // again. A Veskar that lists the machine each time a loop device
+        // comes or goes (one every second or two on a busy machine) can do
+        // that to several fixtures in a row.
+        for (int attempt = 0; attempt < 10; ++attempt) {
             release();
             if (!make(mib, before, after) || m_diskStale || m_partitionStale)
                 return;
