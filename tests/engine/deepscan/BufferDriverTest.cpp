@@ -186,7 +186,12 @@ TEST_F(DriverTest, CancelBeforeTheFirstBufferAndWithinOneBuffer)
         IMScan *scan = MakeScan(&dev, &cb, {2});
         scan->Run();
         scan->Release();
-        EXPECT_EQ(dev.store().reads.load(), 3u);
+        // The read at 16 MiB (the third) cancels. The scan sees it before it
+        // takes a fourth piece, and its reader is never more than its spares
+        // ahead of the pieces taken: how far it got meanwhile depends on
+        // which thread ran first.
+        EXPECT_GE(dev.store().reads.load(), 3u);
+        EXPECT_LE(dev.store().reads.load(), 3u + MAnalyzeBuffer::kSpares);
         EXPECT_EQ(log.calls.mid(log.calls.size() - 2), (QStringList{"A:clear", "A:finish"}));
     }
 }
