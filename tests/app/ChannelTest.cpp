@@ -162,7 +162,8 @@ protected:
 
     fmtest::RestoredEnv m_temp{"TMPDIR"}, m_instance{"FM_INSTANCE_DIR"}, m_runtime{"XDG_RUNTIME_DIR"};
     fmtest::RestoredEnv m_pkexec{"PKEXEC_UID"}, m_sudo{"SUDO_UID"};
-    QTemporaryDir m_dir;
+    // Short whatever TMPDIR is: the raw sockets below bind and connect by the path itself.
+    QTemporaryDir m_dir{fmtest::InstancePlaceTemplate("channel")};
     std::unique_ptr<FakeProcessor> m_holder;
 };
 
