@@ -15,6 +15,8 @@
 //   The desktop user may reach the channel there (to bring the window
 //   forward, and the media player's notices) but can neither replace nor
 //   remove it, nor open the block's file.
+// A place may lie deeper than a socket address reaches: its channel is then
+// bound and reached through system/ChannelPath.h, never moved elsewhere.
 #pragma once
 
 #include <QString>
