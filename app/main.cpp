@@ -56,6 +56,8 @@ constexpr int kShutdownScanWaitMs = 5000;
 const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
 // A root Veskar with no display to open its windows on.
 constexpr int kExitNoGraphicalSession = 3;
+// A Veskar that could make no instance channel a later start would reach.
+constexpr int kExitNoInstanceChannel = 4;
 
 
 // SIGTERM and SIGINT end the event loop, so a session logout or a service
@@ -218,6 +220,35 @@ bool handedToInstanceOfThisUser(bool canReadDisks)
     return true;
 }
 
+// A root start for a user through pkexec or sudo (what the file manager's
+// actions run) and that user's own instance, which cannot read disks, are
+// one Veskar: the user's own gives way, asking its user first when that
+// would end a scan or drop found files. Kept: its window came forward and
+// this start ends.
+MFun::OwnInstance usersOwnInstance()
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (::geteuid() != 0 || MFun::HasSwitch(arguments, QStringLiteral("Test")) ||
+        rootstart::AsksForToolMode(arguments))
+        return MFun::OwnInstance::None;
+    const MFun::OwnInstance own = MFun::AskOwnInstanceOfElevatingUserToGiveWay();
+    if (own == MFun::OwnInstance::Kept)
+        qWarning() << "The Fennmark this user opened without administrator rights was kept; its window was brought "
+                      "forward and this start ends";
+    return own;
+}
+
+// No instance channel: a later start could not reach this Veskar and would
+// open a second one beside it. Said on standard error and in the log.
+int endWithoutChannel(const QString &why)
+{
+    const QString text = "Fennmark cannot run: " + why + ". A later start could not reach this one.";
+    qCritical().noquote() << text;
+    InitAppPaths();
+    qCritical().noquote() << text;
+    return kExitNoInstanceChannel;
+}
+
 void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
 void down(int n, const char *what) { qDebug().noquote() << QString("Shutdown %1: %2").arg(n).arg(QLatin1String(what)); }
 
@@ -279,6 +310,8 @@ int main(int argc, char **argv)
 
     step(6, "instance server");
     const bool isServer = MMsgServer::instance().Init();
+    if (const QString why = MMsgServer::instance().channelProblem(); !why.isEmpty())
+        return endWithoutChannel(why);
     MMsgServer::instance().SetWindowCommands(&InstanceWindowCommands::instance());
     if (isServer && !MFun::HasSwitch("Test"))
         startUpdater(true);
@@ -307,6 +340,9 @@ int main(int argc, char **argv)
             }
         }
     }
+    const MFun::OwnInstance own = usersOwnInstance();
+    if (own == MFun::OwnInstance::Kept)
+        return 0;
 
     step(10, "tool modes");
     if (MFun::ScrambleFeatureFile()) {
@@ -329,6 +365,8 @@ int main(int argc, char **argv)
 
     InitAppPaths();
     step(15, "paths, settings and log");
+    if (own == MFun::OwnInstance::GaveWay)
+        qDebug() << "Single instance: the user's own Fennmark gave way to this one";
     if (AppGlobals::instance().diskRightsMissing)
         qDebug().noquote() << "Disks cannot be read without administrator rights: " +
                                   AppGlobals::instance().diskRightsReason;

@@ -80,6 +80,17 @@ public:
     // request (which ends the start whatever the send gave). False for a
     // root process.
     static bool HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, qint32 *notTaken);
+    // A root start for a user (pkexec, sudo) and that user's own instance
+    // (started without administrator rights) are one Veskar: the root start
+    // asks the user's own instance to give way, which may ask its user.
+    enum class OwnInstance {
+        None,    // no instance of the user's own answered: nothing in the way
+        GaveWay, // it gave way: this start takes its place
+        Kept,    // the user kept it (its window came forward): this start ends
+    };
+    // How long the user may take to decide.
+    static constexpr int kGiveWayDecisionWaitMs = 10 * 60 * 1000;
+    static OwnInstance AskOwnInstanceOfElevatingUserToGiveWay();
     static bool IsUpdaterRunning();
 
     // --- File and folder helpers ---

@@ -164,6 +164,21 @@ bool MFun::HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, q
     return reached || exit;
 }
 
+MFun::OwnInstance MFun::AskOwnInstanceOfElevatingUserToGiveWay()
+{
+    for (const QString &folder : fmplat::OwnInstanceFoldersOfElevatingUser()) {
+        const QString channel = channelIn(folder);
+        if (channel.isEmpty())
+            continue;
+        switch (MMsgSender::AskToGiveWay(channel, kGiveWayDecisionWaitMs)) {
+        case MMsgSender::GiveWayAnswer::NotReached: continue; // a stale socket, or an instance that hangs
+        case MMsgSender::GiveWayAnswer::GivesWay: return OwnInstance::GaveWay;
+        case MMsgSender::GiveWayAnswer::Keeps: return OwnInstance::Kept;
+        }
+    }
+    return OwnInstance::None;
+}
+
 bool MFun::IsUpdaterRunning()
 {
     // The updater holds its instance lock while it runs, in its user's run

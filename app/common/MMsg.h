@@ -18,8 +18,15 @@ enum Type : qint32 {
     kPlayerError = 7,     // the media player failed
     kExitUi = 8,      // exit requested from the updater's interface
     kReportData = 9,  // usage-record text
-    kShredTarget = 10 // shred the text's targets
+    kShredTarget = 10, // shred the text's targets
+    // A Veskar started with administrator rights for a desktop user asks
+    // that user's own instance to make way for it. Beside the usual answer
+    // (the frame taken) the instance sends its decision on the same
+    // connection as an MMsgGiveWay whose text is kGivesWay or kKeeps.
+    kGiveWay = 11
 };
+inline const char kGivesWay[] = "gives way";
+inline const char kKeeps[] = "keeps";
 } // namespace mmsg
 
 class MMsg {
@@ -64,6 +71,12 @@ public:
 class MMsgScanTarget : public MMsgText {
 public:
     explicit MMsgScanTarget(qint32 type = mmsg::kScanTarget, const QString &text = QString()) : MMsgText(type, text) {}
+};
+
+// The request to make way (no text) and the decision that answers it.
+class MMsgGiveWay : public MMsgText {
+public:
+    explicit MMsgGiveWay(const QString &text = QString()) : MMsgText(mmsg::kGiveWay, text) {}
 };
 
 class MMsgReportData : public MMsgText {

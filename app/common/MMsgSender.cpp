@@ -13,6 +13,7 @@
 #include "MFun.h"
 #include "MMsg.h"
 #include "MMsgServer.h"
+#include "system/ChannelPath.h"
 #include "system/InstancePlace.h"
 #include "system/System.h"
 
@@ -50,11 +51,28 @@ bool MMsgSender::SendMsgTo(const QString &serverName, const MMsg &message, int w
     return sender.send(serverName, message, waitMs) == Outcome::Taken;
 }
 
-MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs)
+MMsgSender::GiveWayAnswer MMsgSender::AskToGiveWay(const QString &serverName, int decisionWaitMs)
 {
-    m_socket->connectToServer(serverName, QIODevice::ReadWrite);
-    if (!m_socket->waitForConnected(waitMs) || m_socket->state() != QLocalSocket::ConnectedState)
-        return Outcome::NotConnected;
+    MMsgSender sender;
+    if (sender.send(serverName, MMsgGiveWay(), 30000, true) != Outcome::Taken)
+        return GiveWayAnswer::NotReached;
+    return sender.waitForDecision(decisionWaitMs);
+}
+
+MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs, bool keepConnected)
+{
+    // A channel deep in a long folder is reached by a short path to it,
+    // held open only while connecting.
+    {
+        const fmplat::ChannelPath path(serverName);
+        if (!path.ok()) {
+            qWarning().noquote() << "MMsgSender: " + path.why();
+            return Outcome::NotConnected;
+        }
+        m_socket->connectToServer(path.address(), QIODevice::ReadWrite);
+        if (!m_socket->waitForConnected(waitMs) || m_socket->state() != QLocalSocket::ConnectedState)
+            return Outcome::NotConnected;
+    }
     // A command goes only to an instance of this user (or root), or of the
     // user whose own place the channel lies in, never to a server someone
     // else put under the name.
@@ -80,8 +98,45 @@ MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &mess
     // its socket) takes the bytes into the socket's buffer and never reads
     // them: only its answer shows that it took the frame.
     ok = ok && waitForAnswer(message.type, qMin(waitMs, kAnswerWaitMs));
-    m_socket->disconnectFromServer();
+    if (!ok || !keepConnected)
+        m_socket->disconnectFromServer();
     return ok ? Outcome::Taken : Outcome::NotTaken;
+}
+
+MMsgSender::GiveWayAnswer MMsgSender::waitForDecision(int waitMs)
+{
+    // One frame: its length, then an MMsgGiveWay with the decision.
+    QByteArray frame;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        frame += m_socket->readAll();
+        if (frame.size() >= 4) {
+            const qint32 length = mmsg::readInt32(frame.constData());
+            if (length < 0 || length > mmsg::kMaxBodyLength)
+                break;
+            if (frame.size() >= 4 + length) {
+                MMsgGiveWay decision;
+                m_socket->disconnectFromServer();
+                if (!decision.deserialize(frame.mid(4, length)) || decision.type != mmsg::kGiveWay)
+                    return GiveWayAnswer::Keeps;
+                return decision.text == QLatin1String(mmsg::kGivesWay) ? GiveWayAnswer::GivesWay
+                                                                      : GiveWayAnswer::Keeps;
+            }
+        }
+        if (m_socket->state() != QLocalSocket::ConnectedState) {
+            // It ended while it decided: its place is free.
+            qDebug() << "MMsgSender: the instance asked to give way ended before it answered";
+            return GiveWayAnswer::GivesWay;
+        }
+        const qint64 left = waitMs - timer.elapsed();
+        if (left <= 0)
+            break;
+        m_socket->waitForReadyRead(int(left));
+    }
+    qWarning() << "MMsgSender: the instance asked to give way gave no decision";
+    m_socket->disconnectFromServer();
+    return GiveWayAnswer::Keeps;
 }
 
 bool MMsgSender::waitForAnswer(qint32 type, int waitMs)

@@ -26,6 +26,15 @@ public:
     // The same to a server of another name (tests).
     static bool SendMsgTo(const QString &serverName, const MMsg &message, int waitMs = 30000);
 
+    // Asks the instance on serverName to give way (MMsgGiveWay) and waits up
+    // to decisionWaitMs for its decision, which may wait for its user.
+    enum class GiveWayAnswer {
+        NotReached, // no instance took the request (none listens, or it hangs)
+        GivesWay,   // it gave way (or ended while it decided)
+        Keeps,      // it stays: its user kept it, or no decision came in time
+    };
+    static GiveWayAnswer AskToGiveWay(const QString &serverName, int decisionWaitMs);
+
     // Sends the message on a thread of its own and returns at once: a window
     // whose notices must not wait for a busy instance (the media player's).
     // Messages leave in the order they were posted. An empty serverName
@@ -39,7 +48,9 @@ public:
 private:
     enum class Outcome { NotConnected, Taken, NotTaken };
     explicit MMsgSender(QObject *parent = nullptr);
-    Outcome send(const QString &serverName, const MMsg &message, int waitMs);
+    // With keepConnected the connection stays open for a further answer.
+    Outcome send(const QString &serverName, const MMsg &message, int waitMs, bool keepConnected = false);
     bool waitForAnswer(qint32 type, int waitMs);
+    GiveWayAnswer waitForDecision(int waitMs);
     QLocalSocket *m_socket;
 };

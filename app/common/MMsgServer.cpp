@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,11 +18,15 @@
 #include "MMsg.h"
 #include "system/InstancePlace.h"
 #include "system/System.h"
+#include "user/DesktopUser.h"
 
 namespace {
 const char *const kServerName = "RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}";
 constexpr int kConnectWaitMs = 30000;
 constexpr int kPromptPollMs = 1000;
+// How long the decision on giving way may take to leave (a local socket's
+// buffer takes it at once).
+constexpr int kAnswerWriteMs = 5000;
 } // namespace
 
 namespace {
@@ -84,6 +89,16 @@ QStringList MMsgServer::serverNamesToReach(bool everyInstance)
     return names;
 }
 
+bool MMsgServer::useChannelPath()
+{
+    m_channelPath = std::make_unique<fmplat::ChannelPath>(m_name);
+    if (m_channelPath->ok())
+        return true;
+    m_channelProblem = m_channelPath->why();
+    m_channelPath.reset();
+    return false;
+}
+
 bool MMsgServer::Init()
 {
     if (m_server)
@@ -91,9 +106,11 @@ bool MMsgServer::Init()
     m_name = serverName();
     if (m_name.isEmpty())
         return false; // no channel: the single-instance block decides alone
+    if (!useChannelPath())
+        return false;
     {
         QLocalSocket probe;
-        probe.connectToServer(m_name, QIODevice::ReadWrite);
+        probe.connectToServer(m_channelPath->address(), QIODevice::ReadWrite);
         if (probe.waitForConnected(kConnectWaitMs)) {
             if (IsTrustedLocalPeer(&probe))
                 return false; // another instance runs
@@ -111,7 +128,7 @@ bool MMsgServer::TakeOver()
     qWarning() << "MMsgServer: the running instance no longer answers; its server name is taken over";
     if (m_name.isEmpty())
         m_name = serverName();
-    return !m_name.isEmpty() && listenOnName();
+    return !m_name.isEmpty() && (m_channelPath || useChannelPath()) && listenOnName();
 }
 
 bool MMsgServer::listenOnName()
@@ -123,7 +140,7 @@ bool MMsgServer::listenOnName()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &MMsgServer::slotConnected, Qt::QueuedConnection);
-    const bool listening = m_server->listen(m_name);
+    const bool listening = m_server->listen(m_channelPath->address());
     if (!listening) {
         qDebug() << "MMsgServer::Init error" << listening;
         delete m_server;
@@ -157,10 +174,11 @@ void MMsgServer::Close()
     m_processors.clear();
     disconnect(this, &MMsgServer::msg, this, &MMsgServer::slotMsgPro);
     if (m_server) {
-        m_server->close();
+        m_server->close(); // removes the socket through the short path: before that is let go
         m_server->deleteLater(); // its connections are its children
         m_server = nullptr;
     }
+    m_channelPath.reset();
     m_buffers.clear();
     if (m_pollTimer) {
         m_pollTimer->stop();
@@ -188,6 +206,7 @@ void MMsgServer::slotConnected()
         // The desktop user's processes may send the player's notices, bring
         // the window forward and hand over a scan target, nothing else.
         socket->setProperty("fmDesktopUser", desktopUser);
+        socket->setProperty("fmPeerUid", uid);
         connect(socket, &QLocalSocket::readyRead, this, &MMsgServer::slotReadyRead);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
             // Senders write one frame per connection and close it; what is left is dropped.
@@ -241,8 +260,14 @@ void MMsgServer::slotReadyRead()
         dropConnection(socket, "the desktop user sends player notices, show-window and scan targets only");
         return;
     }
+    // Only root makes an ordinary user's instance give way (its Veskar with
+    // administrator rights for that user), and a root instance gives way to none.
+    if (type == mmsg::kGiveWay && (socket->property("fmPeerUid").toUInt() != 0 || ::geteuid() == 0)) {
+        dropConnection(socket, "only root asks an instance of a user to give way");
+        return;
+    }
     const bool known = type == mmsg::kExit || type == mmsg::kShowWindow || type == mmsg::kScanTarget ||
-                       type == mmsg::kExitUi || type == mmsg::kShredTarget;
+                       type == mmsg::kExitUi || type == mmsg::kShredTarget || type == mmsg::kGiveWay;
     if (known && (type == mmsg::kScanTarget || type == mmsg::kShredTarget)) {
         MMsgScanTarget probe;
         if (!probe.deserialize(body)) {
@@ -251,6 +276,13 @@ void MMsgServer::slotReadyRead()
             return;
         }
     }
+    // A folder from the desktop user is searched with root's rights only
+    // when that user may read it: else its window just comes forward.
+    QByteArray taken = body;
+    if (type == mmsg::kScanTarget && !targetReadableByPeer(socket, body)) {
+        taken.clear();
+        MMsgShowWindow().serialize(taken);
+    }
     // The frame is taken: the sender learns that this instance still answers
     // (a start that hears nothing takes the place of a hung instance).
     socket->write(MMsg(type).frame());
@@ -258,7 +290,65 @@ void MMsgServer::slotReadyRead()
     // The handlers may run a nested event loop (the update prompt), in which this
     // connection can end and be deleted; the body is dispatched once the
     // socket's own signal has returned.
-    QMetaObject::invokeMethod(this, [this, body]() { dispatchBody(body); }, Qt::QueuedConnection);
+    if (type == mmsg::kGiveWay) {
+        QMetaObject::invokeMethod(this, [this, requester = QPointer<QLocalSocket>(socket)]() {
+            answerGiveWay(requester);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, taken]() { dispatchBody(taken); }, Qt::QueuedConnection);
+}
+
+bool MMsgServer::targetReadableByPeer(QLocalSocket *socket, const QByteArray &body) const
+{
+    if (!socket->property("fmDesktopUser").toBool())
+        return true;
+    MMsgScanTarget target;
+    if (!target.deserialize(body) || target.text.startsWith(QLatin1Char('$')) || target.text.size() <= 2)
+        return true; // the special targets name the user's own folders or every Recycle Bin; short texts go nowhere
+    const uint32_t user = socket->property("fmPeerUid").toUInt();
+    if (fmplat::UserCanReadFolder(user, target.text))
+        return true;
+    qDebug().noquote() << QString("MMsgServer: scan target refused: user %1 may not read %2").arg(user).arg(target.text);
+    return false;
+}
+
+void MMsgServer::answerGiveWay(QLocalSocket *requester)
+{
+    if (!m_server)
+        return; // closed while the request waited
+    emit msgType(mmsg::kGiveWay);
+    const QPointer<QLocalSocket> asking(requester);
+    MessageProcessorWnd *p = currentProcessor();
+    // One question at a time: a second start that asks meanwhile is told no.
+    bool gives = false;
+    if (!m_askingToGiveWay && asking) {
+        m_askingToGiveWay = true;
+        const QMetaObject::Connection withdrawn =
+            connect(asking, &QLocalSocket::disconnected, this, &MMsgServer::giveWayWithdrawn);
+        gives = !m_windowCommands || m_windowCommands->giveWay(p);
+        disconnect(withdrawn);
+        m_askingToGiveWay = false;
+    }
+    // Only a start that still waits takes this place.
+    gives = gives && asking && asking->state() == QLocalSocket::ConnectedState;
+    if (asking && asking->state() == QLocalSocket::ConnectedState) {
+        asking->write(MMsgGiveWay(QLatin1String(gives ? mmsg::kGivesWay : mmsg::kKeeps)).frame());
+        asking->flush();
+        asking->waitForBytesWritten(kAnswerWriteMs);
+    }
+    if (!gives) {
+        qDebug() << "MMsgServer: this instance was kept; the start with administrator rights ends";
+        if (p)
+            bringToFront(p->window());
+        return;
+    }
+    qDebug() << "MMsgServer: giving way to the Veskar started with administrator rights for this user";
+    // The place is free before this process has ended: no start of the
+    // user's reaches it meanwhile.
+    Close();
+    MFun::ReleaseSingleInstanceBlock();
+    QCoreApplication::quit();
 }
 
 void MMsgServer::dispatchBody(const QByteArray &body)

@@ -8,7 +8,9 @@
 // Only peers that run as the same user (or root) are served; an elevated
 // Veskar also takes the media player's notices (4 to 7), "show window" (2)
 // and scan targets (3), and nothing else, from the desktop user, who then
-// owns the 0600 socket in root's folder.
+// owns the 0600 socket in root's folder; a folder that user sends is taken
+// only when the user may read it. An instance that is not root takes the
+// request to give way (11) from root alone.
 #pragma once
 
 #include <QHash>
@@ -16,6 +18,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <memory>
+
+#include "system/ChannelPath.h"
 
 class QLocalServer;
 class QLocalSocket;
@@ -47,6 +53,11 @@ public:
         virtual ~WindowCommands() = default;
         virtual void bringToFront(QWidget *window) = 0;
         virtual void promptUpdate(MessageProcessorWnd *processor, bool exitForUi) = 0;
+        // A Veskar started with administrator rights for this user asks
+        // this instance to make way for it: true to give way. The user is
+        // asked when giving way would end work of theirs (a scan, found
+        // files); the server's giveWayWithdrawn ends that question as "keep".
+        virtual bool giveWay(MessageProcessorWnd *processor) = 0;
     };
 
     static MMsgServer &instance();
@@ -60,6 +71,9 @@ public:
     QString listeningName() const { return m_server ? m_name : QString(); }
     // The channel's file name in an instance place.
     static const char *channelFileName();
+    // Why this process could make no channel in its place although it has
+    // one (no path to it fits a socket's address); empty otherwise.
+    QString channelProblem() const { return m_channelProblem; }
 
     // True when this process is (or has just become) the instance server.
     bool Init();
@@ -78,6 +92,9 @@ public:
 signals:
     void msg(MMsg *message);
     void msgType(int type);
+    // The start that asked this instance to give way no longer waits for
+    // the answer.
+    void giveWayWithdrawn();
 
 public slots:
     void slotConnected();
@@ -93,10 +110,17 @@ private:
     void bringToFront(QWidget *window);
     void dropConnection(QLocalSocket *socket, const char *reason);
     void dispatchBody(const QByteArray &body);
+    void answerGiveWay(QLocalSocket *requester);
+    bool targetReadableByPeer(QLocalSocket *socket, const QByteArray &body) const;
+    bool useChannelPath();
     bool listenOnName();
 
     QLocalServer *m_server = nullptr;
     QString m_name; // the channel this process listens on (or found taken)
+    // The path the socket calls take to m_name while the server lives.
+    std::unique_ptr<fmplat::ChannelPath> m_channelPath;
+    QString m_channelProblem;
+    bool m_askingToGiveWay = false;
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<MessageProcessorWnd *> m_processors;
     bool m_exitForUi = false;

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLayout>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include "ForegroundWindow.h"
 #include "MFun.h"
 #include "MMessageDlg.h"
+#include "MScanDialog.h"
 #include "MTrim.h"
 #include "MWinFrameBase.h"
 #include "StartUpdater.h"
@@ -32,7 +36,12 @@ InstanceWindowCommands &InstanceWindowCommands::instance()
     return *commands;
 }
 
-void InstanceWindowCommands::bringToFront(QWidget *window) { forceForegroundWindow(window); }
+void InstanceWindowCommands::bringToFront(QWidget *window)
+{
+    if (window)
+        qDebug().noquote() << "Window brought forward: " + QLatin1String(window->metaObject()->className());
+    forceForegroundWindow(window);
+}
 
 void InstanceWindowCommands::promptUpdate(MMsgServer::MessageProcessorWnd *p, bool exitForUi)
 {
@@ -78,6 +87,65 @@ void InstanceWindowCommands::acceptUpdate(MMsgServer::MessageProcessorWnd *p)
     MMsgServer::instance().Close();
     MFun::ReleaseSingleInstanceBlock();
     ::_exit(0);
+}
+
+bool InstanceWindowCommands::giveWay(MMsgServer::MessageProcessorWnd *p)
+{
+    const GiveWayLoss loss = LossOfGivingWay(p);
+    qDebug().noquote() << QString("MMsgServer: asked to give way (%1)")
+                              .arg(loss == GiveWayLoss::Nothing ? "nothing is lost" : "the user decides");
+    if (loss == GiveWayLoss::Nothing)
+        return true;
+    QWidget *window = p->window();
+    MWinFrameBase::darkenWidget(window, this, true);
+    const std::unique_ptr<MMessageDlg> box(MakeGiveWayBox(window, loss));
+    // The start that asked gave up waiting: the window stays.
+    connect(&MMsgServer::instance(), &MMsgServer::giveWayWithdrawn, box.get(), &QDialog::reject);
+    QTimer::singleShot(0, box.get(), &MMessageDlg::slotMoveToCentre);
+    const bool gives = box->ask();
+    MWinFrameBase::darkenWidget(window, this, false);
+    return gives;
+}
+
+GiveWayLoss LossOfGivingWay(MMsgServer::MessageProcessorWnd *p)
+{
+    if (!p)
+        return GiveWayLoss::Nothing;
+    if (p->isScanning())
+        return GiveWayLoss::Scan;
+    const auto *scan = qobject_cast<const MScanDialog *>(p->window());
+    if (scan && scan->resultsInUse())
+        return GiveWayLoss::Work;
+    if (scan && scan->foundFileCount() > 0)
+        return GiveWayLoss::FoundFiles;
+    // The main window's disk-image page, or a box over a window.
+    return p->canPromptUpdate() ? GiveWayLoss::Nothing : GiveWayLoss::Work;
+}
+
+MMessageDlg *MakeGiveWayBox(QWidget *parent, GiveWayLoss loss)
+{
+    QString what;
+    switch (loss) {
+    case GiveWayLoss::Scan: what = QObject::tr("The search running here stops."); break;
+    case GiveWayLoss::FoundFiles:
+        what = QObject::tr("The files found here are no longer listed: to recover some of them first, keep this "
+                           "window.");
+        break;
+    case GiveWayLoss::Work:
+    case GiveWayLoss::Nothing: what = QObject::tr("What this window is doing now stops."); break;
+    }
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(QObject::tr("Fennmark with administrator rights"));
+    box->setIcon(QStringLiteral(":/images/note/medium_risk.png"));
+    box->setMessage(QObject::tr("Fennmark was opened again with administrator rights, so that it can read your "
+                                "disks. It takes the place of this window.") +
+                        " " + what,
+                    QObject::tr("Keep this window"), QObject::tr("Continue"));
+    // Tall enough for the whole text in every language.
+    constexpr int kWidth = 480;
+    box->ensurePolished(); // the style sheet's fonts decide the text's height
+    box->resize(kWidth, qMax(box->height(), box->layout()->totalHeightForWidth(kWidth)));
+    return box;
 }
 
 QString MainExeStagedVersion()

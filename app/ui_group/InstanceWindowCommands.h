@@ -15,6 +15,7 @@ public:
     static InstanceWindowCommands &instance();
     void bringToFront(QWidget *window) override;
     void promptUpdate(MMsgServer::MessageProcessorWnd *processor, bool exitForUi) override;
+    bool giveWay(MMsgServer::MessageProcessorWnd *processor) override;
 
 private:
     void acceptUpdate(MMsgServer::MessageProcessorWnd *processor);
@@ -28,3 +29,16 @@ QString MainExeStagedVersion();
 // handed over (its window came forward instead). The caller shows and
 // deletes it.
 MMessageDlg *MakeShredNotTakenBox();
+
+// What giving way to a Veskar with administrator rights would end in the
+// window that takes the instance's commands.
+enum class GiveWayLoss {
+    Nothing,    // nothing of the user's: it gives way without asking
+    Scan,       // a scan runs (of a folder or an image: it has no disk rights)
+    FoundFiles, // the scan window lists files it found
+    Work,       // a recovery, a preview or a question is open over it
+};
+GiveWayLoss LossOfGivingWay(MMsgServer::MessageProcessorWnd *processor);
+// The question asked before this window gives way (Ok: give way). The
+// caller shows and deletes it.
+MMessageDlg *MakeGiveWayBox(QWidget *parent, GiveWayLoss loss);

@@ -1726,6 +1726,7 @@ void MScanDialog::slotScanFinish()
     ui->HandleProgress->finish();
     m_fetchStopped = true;
     m_scanFinished = true;
+    qDebug().noquote() << QString("Scan finished: %1 files found").arg(m_foundFileCount);
     updateScanPanel();
     m_panelTimer->stop();
     const int seconds = int(elapsedMs() / 1000);

@@ -2,6 +2,7 @@
 
 #include "system/System.h"
 #include "system/TestSettings.h"
+#include "user/DesktopUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,9 +96,14 @@ QString userInstanceFolder(uid_t self, QString *why, bool create)
 }
 
 // Every existing place where an instance of that user's own may listen.
+// None when a test build names its own place for root instances: a root
+// Veskar of a test then reaches only the test's instances, never a Veskar
+// that runs on the machine for the user the test runs under.
 QStringList userInstanceFoldersOf(uid_t uid)
 {
     QStringList folders;
+    if (!TestSettingPath(TestSetting::InstanceDir).isEmpty())
+        return folders;
     const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
     if (IsFolderOfAlone(runtime, uid) && IsFolderOfAlone(runtime + QStringLiteral("/fennmark"), uid))
         folders << runtime + QStringLiteral("/fennmark");
@@ -138,6 +144,14 @@ QString ElevatedInstanceFolderOfThisUser()
     const uid_t self = ::geteuid();
     const QString root = RootInstanceFolderOf(self);
     return self != 0 && IsFolderOfAlone(rootBase(), 0) && IsFolderOfAlone(root, 0) ? root : QString();
+}
+
+QStringList OwnInstanceFoldersOfElevatingUser()
+{
+    uint32_t user = 0;
+    if (::geteuid() != 0 || !ElevatingUser(&user) || user == 0)
+        return {};
+    return userInstanceFoldersOf(user);
 }
 
 bool MayServeIn(const QString &folder, uint32_t peer)

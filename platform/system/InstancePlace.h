@@ -15,6 +15,8 @@
 //   The desktop user may reach the channel there (to bring the window
 //   forward, and the media player's notices) but can neither replace nor
 //   remove it, nor open the block's file.
+// A place may lie deeper than a socket address reaches: its channel is then
+// bound and reached through system/ChannelPath.h, never moved elsewhere.
 #pragma once
 
 #include <QString>
@@ -39,6 +41,10 @@ QString RootInstanceFolderOf(uint32_t uid);
 // For a process that is not root: the folder of a root instance started for
 // its user, when it exists and is root's alone; else empty.
 QString ElevatedInstanceFolderOfThisUser();
+// For a root process started for a user through pkexec or sudo: the places
+// where that user's own instance (one started without administrator rights)
+// may listen, those that exist; empty for any other process.
+QStringList OwnInstanceFoldersOfElevatingUser();
 // Whether a channel in folder may be served by a process of user peer:
 // root, this process's own user, or the user whose own place it is (a
 // folder of that user's alone, which no other account can put a channel in).

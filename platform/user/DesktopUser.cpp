@@ -143,10 +143,12 @@ bool describeUser(uint32_t uid, DesktopUserInfo *info)
 
 } // namespace
 
+bool ElevatingUser(uint32_t *uid) { return uidFromEnv("PKEXEC_UID", uid) || uidFromEnv("SUDO_UID", uid); }
+
 bool FindDesktopUser(DesktopUserInfo *out)
 {
     uint32_t uid = 0;
-    if (!uidFromEnv("PKEXEC_UID", &uid) && !uidFromEnv("SUDO_UID", &uid)) {
+    if (!ElevatingUser(&uid)) {
         if (::geteuid() == 0) {
             // Started with su or from a root shell: the person at the display
             // owns the graphical session it belongs to.

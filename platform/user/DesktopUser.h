@@ -43,6 +43,19 @@ struct DesktopUserInfo {
 // user must then not start. A root desktop session names root (uid 0).
 bool FindDesktopUser(DesktopUserInfo *out);
 
+// The user who started this process through pkexec or sudo (PKEXEC_UID,
+// then SUDO_UID); false when neither names one.
+bool ElevatingUser(uint32_t *uid);
+
+// Whether that user may open the folder for reading (search rights on the
+// way to it, read rights on it), as the user's own identity (user, group
+// and supplementary groups) decides: checked in a child process that holds
+// that identity alone, so root's rights never count for a user. A check
+// that does not end within a few seconds (a mount that does not answer)
+// counts as no. From a process that is not root only its own user can be
+// checked.
+bool UserCanReadFolder(uint32_t uid, const QString &path);
+
 struct UserLogin;
 
 // Whom a program that parses found data runs as, from a root process: the

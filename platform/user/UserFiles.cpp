@@ -12,10 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <pwd.h>
+#include <thread>
 #include <ftw.h>
 #include <grp.h>
 #include <sys/wait.h>
@@ -295,6 +301,64 @@ bool gone(const QByteArray &path)
 
 } // namespace
 
+namespace {
+
+constexpr int kChildHasNoIdentity = 125;
+
+// Runs work in a child process that holds a user's identity alone (the user,
+// its group and its supplementary groups, looked up before the child
+// starts), so only that user's rights decide what the work may do. The
+// child's exit code; -1 when it did not run as that user or, with a limit,
+// did not end in time: it is then killed and reaped by a thread of its own
+// (a child stuck in the kernel on a mount that does not answer ends only
+// when its call comes back, and must not hold up the caller).
+int runAsUserInChild(const QByteArray &name, uid_t uid, gid_t gid, const std::function<int()> &work,
+                     int limitMs = -1)
+{
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count), 0);
+    if (::getgrouplist(name.constData(), gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(name.constData(), gid, groups.data(), &count) < 0)
+            return -1;
+    }
+    groups.resize(size_t(count));
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0 || ::geteuid() == 0)
+            ::_exit(kChildHasNoIdentity);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (limitMs < 0) {
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    } else {
+        QElapsedTimer timer;
+        timer.start();
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < limitMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (ended != child) {
+            ::kill(child, SIGKILL);
+            std::thread([child] {
+                int ignored = 0;
+                while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
+                }
+            }).detach();
+            return -1;
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == kChildHasNoIdentity)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
 bool RemoveDesktopUserTree(const QString &path)
 {
     const QString clean = cleanAbsolute(path);
@@ -308,30 +372,38 @@ bool RemoveDesktopUserTree(const QString &path)
     const HomeWriter w = homeWriter();
     if (!w.asOtherUser)
         return false; // root's own rights are never the user's
-    // The user's groups, looked up before the child starts.
-    const QByteArray name = QFile::encodeName(w.user.name);
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<size_t>(count), 0);
-    if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0) {
-        groups.resize(size_t(count));
-        if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0)
-            return false;
-    }
-    groups.resize(size_t(count));
-    const pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(w.user.gid, w.user.gid, w.user.gid) != 0 ||
-            ::setresuid(w.user.uid, w.user.uid, w.user.uid) != 0 || ::geteuid() == 0)
-            ::_exit(2);
+    runAsUserInChild(QFile::encodeName(w.user.name), w.user.uid, w.user.gid, [&native] {
         removeTree(native);
-        ::_exit(0);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+        return 0;
+    });
     return gone(native);
+}
+
+bool UserCanReadFolder(uint32_t uid, const QString &path)
+{
+    // A folder's check ends at once; a mount that does not answer may keep
+    // it in the kernel for minutes.
+    constexpr int kCheckLimitMs = 5000;
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    const auto canOpen = [&native] {
+        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return 1;
+        ::close(fd);
+        return 0;
+    };
+    if (::geteuid() != 0)
+        return uid == ::geteuid() && canOpen() == 0;
+    if (uid == 0)
+        return canOpen() == 0;
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    return runAsUserInChild(QByteArray(found->pw_name), uid, found->pw_gid, canOpen, kCheckLimitMs) == 0;
 }
 
 bool GiveToDesktopUser(const QString &path)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "MMsg.h"
 #include "MMsgSender.h"
 #include "MMsgServer.h"
+#include "system/ChannelPath.h"
 
 namespace {
 
@@ -160,7 +162,8 @@ protected:
 
     fmtest::RestoredEnv m_temp{"TMPDIR"}, m_instance{"FM_INSTANCE_DIR"}, m_runtime{"XDG_RUNTIME_DIR"};
     fmtest::RestoredEnv m_pkexec{"PKEXEC_UID"}, m_sudo{"SUDO_UID"};
-    QTemporaryDir m_dir;
+    // Short whatever TMPDIR is: the raw sockets below bind and connect by the path itself.
+    QTemporaryDir m_dir{fmtest::InstancePlaceTemplate("channel")};
     std::unique_ptr<FakeProcessor> m_holder;
 };
 
@@ -411,6 +414,100 @@ TEST_F(ChannelTest, ServerOfAnotherUserIsNotTrusted)
     ASSERT_TRUE(MMsgServer::instance().Init());
     MMsgServer::instance().AddProcessor(m_holder.get());
     expectStillServing();
+}
+
+// An instance place may lie deeper than a socket's address reaches (a long
+// home or host name, a long temporary folder): the channel is still made
+// there, under its own name, served, reached, and removed when it closes.
+TEST_F(ChannelTest, AChannelDeeperThanASocketAddressReachesIsServedThere)
+{
+    for (const int depth : {0, 120, 400, 3000}) {
+        SCOPED_TRACE(depth);
+        MMsgServer::instance().Close();
+        QCoreApplication::processEvents();
+        QString place = m_dir.path();
+        while (place.size() < m_dir.path().size() + depth)
+            place += "/" + QString("p").repeated(100);
+        ASSERT_TRUE(QDir().mkpath(place));
+        qputenv("FM_INSTANCE_DIR", QFile::encodeName(place));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(place));
+        const QString channel = socketPath();
+        ASSERT_TRUE(channel.startsWith(place + "/")) << channel.toStdString();
+        EXPECT_EQ(QFileInfo(channel).fileName(), QLatin1String(MMsgServer::channelFileName()));
+        ASSERT_TRUE(MMsgServer::instance().Init());
+        EXPECT_TRUE(MMsgServer::instance().channelProblem().isEmpty());
+        MMsgServer::instance().AddProcessor(m_holder.get());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(channel).constData(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 077, 0u) << "the channel is its user's alone";
+
+        const int before = m_holder->scans.size();
+        std::atomic<int> result{-1};
+        std::thread sender([&] { result = MMsgSender::SendMsgTo(channel, MMsgScanTarget(3, "/deep/ok")); });
+        EXPECT_TRUE(waitFor([&]() { return result.load() >= 0 && m_holder->scans.size() == before + 1; }, 15000));
+        sender.join();
+        EXPECT_EQ(result.load(), 1);
+
+        MMsgServer::instance().Close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(QFileInfo::exists(channel)) << "the socket stays after the server closed";
+    }
+    qputenv("FM_INSTANCE_DIR", m_dir.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
+    ASSERT_TRUE(MMsgServer::instance().Init());
+    MMsgServer::instance().AddProcessor(m_holder.get());
+    expectStillServing();
+}
+
+// The path the socket calls take: the channel's own when it fits, else a
+// short one through a descriptor of its folder, which leads to the same
+// folder; none (with the reason) when neither can be had.
+TEST(ChannelPath, FitsASocketAddressWhereverTheChannelLies)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString deep = dir.path() + "/" + QString("d").repeated(120);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    struct Case {
+        const char *what;
+        QString path;
+        bool ok;
+        bool direct;    // the address is the path itself
+        const char *why; // part of the reason when there is none
+    };
+    const Case cases[] = {
+        // A path that fits is taken as it is, without a look at the folder.
+        {"a short path", "/run/fmtest-chan", true, true, ""},
+        {"exactly 107 bytes", QString("/").leftJustified(107, 'x'), true, true, ""},
+        {"a deep folder", deep + "/RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}", true, false, ""},
+        {"a folder that is missing", deep + "/missing/chan", false, false, "cannot be opened"},
+        {"a name too long for any address", deep + "/" + QString("n").repeated(100), false, false,
+         "its name alone is too long"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fmplat::ChannelPath path(c.path);
+        ASSERT_EQ(path.ok(), c.ok) << path.why().toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(path.address().isEmpty());
+            EXPECT_TRUE(path.why().contains(QLatin1String(c.why))) << path.why().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(path.why().isEmpty());
+        EXPECT_LE(QFile::encodeName(path.address()).size(), fmplat::ChannelPath::kMaxAddressBytes);
+        if (c.direct) {
+            EXPECT_EQ(path.address(), c.path);
+            continue;
+        }
+        EXPECT_TRUE(path.address().startsWith("/proc/self/fd/")) << path.address().toStdString();
+        EXPECT_EQ(QFileInfo(path.address()).fileName(), QFileInfo(c.path).fileName());
+        struct stat viaAddress {}, folder {};
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(path.address()).path()).constData(), &viaAddress), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(c.path).path()).constData(), &folder), 0);
+        EXPECT_EQ(viaAddress.st_ino, folder.st_ino);
+        EXPECT_EQ(viaAddress.st_dev, folder.st_dev);
+    }
 }
 
 TEST(MApplicationTest, ReturnNeverClicksAButton)

@@ -305,3 +305,55 @@ TEST(DesktopUser, RootWritesInTheUsersHomeNeverGoThroughALink)
         else
             qputenv(name, value);
 }
+
+// Whether a user may read a folder is that user's own rights' answer (user,
+// group, supplementary groups), never root's, though root asks.
+TEST(DesktopUser, AFolderIsReadableForAUserAsThatUsersOwnRightsDecide)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    FakeDesktopUser desk;
+    ASSERT_TRUE(desk.ok());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    struct stat user {};
+    ASSERT_EQ(::stat(QFile::encodeName(desk.home()).constData(), &user), 0);
+    const QString closed = dir.filePath("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    ::chmod(QFile::encodeName(closed).constData(), 0700);
+    struct Case {
+        const char *what;
+        QString path;
+        uid_t owner;
+        mode_t mode; // 0: made as a plain file
+        uid_t asker;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"the user's own", dir.filePath("own"), desk.uid(), 0700, desk.uid(), true},
+        {"open to everyone", dir.filePath("open"), 0, 0755, desk.uid(), true},
+        {"root's alone", dir.filePath("roots"), 0, 0700, desk.uid(), false},
+        {"root's group's (root's groups are never the user's)", dir.filePath("group"), 0, 0750, desk.uid(), false},
+        {"the user's own behind a folder the user may not enter", closed + "/mine", desk.uid(), 0700, desk.uid(),
+         false},
+        {"a file, not a folder", dir.filePath("file"), desk.uid(), 0, desk.uid(), false},
+        {"missing", dir.filePath("missing"), desk.uid(), 0700, desk.uid(), false},
+        {"root's alone, asked for root", dir.filePath("roots"), 0, 0700, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray path = QFile::encodeName(c.path);
+        if (QString(c.what) != "missing") {
+            if (c.mode == 0) {
+                QFile f(c.path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            } else {
+                ASSERT_TRUE(QDir().mkpath(c.path));
+                ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+            }
+            ASSERT_EQ(::chown(path.constData(), c.owner, c.owner == 0 ? 0 : user.st_gid), 0);
+        }
+        EXPECT_EQ(fmplat::UserCanReadFolder(c.asker, c.path), c.readable);
+    }
+}

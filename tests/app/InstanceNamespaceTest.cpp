@@ -13,12 +13,23 @@
 //    that window forward and says why.
 //  - Root's "-exit_ui" (how an update ends Veskar) ends the desktop user's
 //    own instance too, in the runtime folder or in the user's home.
+//  - The other order: the user's own Veskar first (it cannot read the
+//    disks), then a start with administrator rights for that user (what
+//    the file manager runs through pkexec): the user's own gives way and
+//    the new one runs with its target; one that lists found files asks its
+//    user first, and when kept comes forward while the new one ends.
+//  - A folder the user hands over is searched only when that user may read
+//    it.
 //  - A user without a runtime folder gets one instance, even when another
-//    account made that user's folder in the shared temporary folder first.
+//    account made that user's folder in the shared temporary folder first,
+//    and when the home and the host name are long (the channel's path is
+//    then longer than a socket address holds).
+//  - All of it holds where the temporary folder's path is 100 characters long.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -26,6 +37,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +56,46 @@ void terminate(QProcess *p)
     p->waitForFinished(15000);
 }
 
+// A path of at least `length` characters below folder (a user's home).
+QString pathOfAtLeast(const QString &folder, int length)
+{
+    const int pad = length - int(folder.size()) - 1;
+    return folder + "/" + QString("home").leftJustified(qMax(4, pad), 'h');
+}
+
+// A loop disk of the case whose node the case gives an owner and rights: a
+// disk lent to the desktop user (as membership of the disk group would), or
+// one only root may read (a user's Veskar then runs without disk rights, as
+// after a cancelled password prompt). The node has its own again when the
+// case ends.
+class CaseDisk {
+public:
+    CaseDisk(const QString &image, uid_t owner, gid_t group) : m_loop(image)
+    {
+        const QByteArray node = QFile::encodeName(m_loop.node());
+        if (!m_loop.ok() || ::stat(node.constData(), &m_was) != 0)
+            return;
+        m_ok = ::chown(node.constData(), owner, group) == 0 && ::chmod(node.constData(), 0600) == 0;
+    }
+    ~CaseDisk()
+    {
+        const QByteArray node = QFile::encodeName(m_loop.node());
+        if (m_loop.ok()) {
+            ::chown(node.constData(), m_was.st_uid, m_was.st_gid);
+            ::chmod(node.constData(), m_was.st_mode & 07777);
+        }
+    }
+    CaseDisk(const CaseDisk &) = delete;
+    CaseDisk &operator=(const CaseDisk &) = delete;
+    bool ok() const { return m_ok; }
+    QString node() const { return m_loop.node(); }
+
+private:
+    fmtest::LoopDevice m_loop;
+    struct stat m_was {};
+    bool m_ok = false;
+};
+
 // --- Inside the namespace --------------------------------------------------
 
 class InPrivateMountsCase : public ::testing::Test {
@@ -58,6 +110,10 @@ protected:
         home = qEnvironmentVariable("FM_NS_HOME");
         ASSERT_NE(uid, 0u);
         ASSERT_FALSE(home.isEmpty());
+        // No user behind a root start unless the case names one (a run
+        // started with sudo has one of its own).
+        qunsetenv("PKEXEC_UID");
+        qunsetenv("SUDO_UID");
         for (const QString &folder : kHidden)
             ASSERT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
                 << folder.toStdString() << " starts empty";
@@ -86,10 +142,13 @@ protected:
         return {"FM_INSTANCE_DIR=", "XDG_RUNTIME_DIR=", "PATH=" + folder.path("bin")};
     }
 
-    // A root Veskar started for the user, as sudo starts it.
-    QProcess *StartForUser(VeskarFolder &folder, const QStringList &args = {}) const
+    // A root Veskar started for the user, as sudo starts it (or pkexec: the
+    // folder must then be one only root can change).
+    QProcess *StartForUser(VeskarFolder &folder, const QStringList &args = {}, const char *how = "SUDO_UID",
+                           QStringList env = {}) const
     {
-        return folder.start(args, MachinePlaces(folder) << QStringLiteral("SUDO_UID=%1").arg(uid));
+        env << MachinePlaces(folder) << QStringLiteral("%1=%2").arg(QLatin1String(how)).arg(uid);
+        return folder.start(args, env);
     }
 
     // The user's own start: no pkexec on its search path, so it cannot get
@@ -139,6 +198,46 @@ public:
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/run/user/%1/fennmark/").arg(uid) + kChannel))
             << "the user's start listened on a channel of its own";
 
+        // A folder the user may not read is not searched with root's rights
+        // for them: the window only comes forward.
+        struct Unreadable {
+            const char *name;
+            uid_t owner;
+            gid_t group;
+            mode_t mode;
+        };
+        const Unreadable unreadable[] = {
+            {"root's own", 0, 0, 0700},
+            // Root's group reads it: root's groups are never the user's.
+            {"root's group's", 0, 0, 0750},
+            // The user's own folder, but behind one the user may not enter.
+            {"behind a closed folder", uid, gid, 0700},
+        };
+        const QString closed = folder.path("closed");
+        ASSERT_TRUE(QDir().mkpath(closed));
+        ::chmod(QFile::encodeName(closed).constData(), 0700);
+        for (const Unreadable &u : unreadable) {
+            SCOPED_TRACE(u.name);
+            const QString target = (u.owner == uid ? closed : folder.path()) + "/" + QLatin1String(u.name);
+            ASSERT_TRUE(QDir().mkpath(target));
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), u.owner, u.group), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), u.mode), 0);
+            const int refused = folder.log().count("scan target refused");
+            const int shownBefore = folder.log().count("MMsgServer: message 2");
+            QProcess *start = StartAsUser(folder, {"-scan:" + target});
+            ASSERT_TRUE(start->waitForFinished(60000)) << "the user's start became a second Veskar";
+            EXPECT_EQ(start->exitCode(), 0) << start->readAllStandardError().constData();
+            EXPECT_TRUE(folder.waitForLog(QStringLiteral("scan target refused: user %1 may not read %2")
+                                              .arg(uid)
+                                              .arg(target)
+                                              .toUtf8(),
+                                          1))
+                << folder.log().constData();
+            EXPECT_EQ(folder.log().count("scan target refused"), refused + 1);
+            EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2", shownBefore + 1));
+            EXPECT_FALSE(folder.log().contains("Scan target: " + target.toUtf8())) << folder.log().constData();
+        }
+
         // Files to shred are not taken from the user's programs: the window
         // comes forward and the start says why, in a box and on its output.
         const int shown = folder.log().count("MMsgServer: message 2");
@@ -163,8 +262,10 @@ public:
     void TestBody() override
     {
         // With a runtime folder (a desktop session), and without one (the
-        // place in the user's home), where a root instance for the user may
-        // run beside it: the update's exit reaches every one.
+        // place in the user's home), beside a root instance of root's own
+        // (started for nobody: the user's own does not give way to it, as
+        // it does to one started for its user): the update's exit reaches
+        // every one.
         for (const bool session : {true, false}) {
             SCOPED_TRACE(session ? "runtime folder" : "no runtime folder");
             if (session)
@@ -181,7 +282,7 @@ public:
             ASSERT_TRUE(QFileInfo::exists(place + "/" + kChannel)) << place.toStdString();
             QProcess *elevated = nullptr;
             if (session) {
-                elevated = StartForUser(roots);
+                elevated = roots.start({}, MachinePlaces(roots));
                 ASSERT_TRUE(roots.waitForLog("Main window created")) << elevated->readAllStandardError().constData();
             }
 
@@ -202,6 +303,14 @@ class OneInstanceWithoutARuntimeFolder : public InPrivateMountsCase {
 public:
     void TestBody() override
     {
+        // A host name of 60 characters beside the home of 60 or more: the
+        // place in the home lies deeper than a socket address reaches.
+        const QByteArray host = QByteArray("fmtest-host-").leftJustified(60, 'n');
+        QString why;
+        ASSERT_TRUE(fmtest::SetHostNameInPrivateNamespace(qEnvironmentVariable("FM_NS_PARENT_UTS"), host, &why))
+            << why.toStdString();
+        ASSERT_EQ(QSysInfo::machineHostName().toUtf8(), host);
+        ASSERT_GE(home.size(), 60);
         // The shared temporary folder, where another account made the
         // user's folder first.
         QTemporaryDir shared;
@@ -226,6 +335,10 @@ public:
         ASSERT_EQ(::lstat(QFile::encodeName(place).constData(), &st), 0) << place.toStdString();
         EXPECT_EQ(st.st_uid, uid);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
+        const QByteArray channel = QFile::encodeName(place + "/" + kChannel);
+        EXPECT_GT(channel.size(), 107);
+        ASSERT_EQ(::lstat(channel.constData(), &st), 0) << "no channel where it belongs: " << channel.constData();
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
 
         // A second start brings the first forward; a third hands over its target.
         QProcess *second = StartAsUser(folder, {}, temp);
@@ -247,17 +360,132 @@ public:
     }
 };
 
+// The user's own Veskar runs without disk rights (the disk is root's, and
+// no pkexec is on its way, as after a cancelled password prompt); then the
+// file manager's "scan this folder" starts Veskar through pkexec for that
+// user. The user's own has nothing to lose and gives way at once: one Veskar
+// runs afterwards, the new one, with the target.
+class UsersOwnInstanceGivesWay : public InPrivateMountsCase {
+public:
+    void TestBody() override
+    {
+        MakeRuntimeFolder();
+        VeskarFolder users, roots(true, "[General]\nlog=1\n", fmtest::RootOnlyTemplate("giveway"));
+        ASSERT_TRUE(users.ok() && roots.ok());
+        ::chmod(QFile::encodeName(roots.path()).constData(), 0755);
+        const QString target = users.path("Photos 2024");
+        ASSERT_TRUE(QDir().mkpath(target));
+        CaseDisk disk(CaseImage(users, "1M"), 0, 0);
+        ASSERT_TRUE(disk.ok());
+        GiveToUser(users);
+        const QString drives = "FM_PHYSICAL_DRIVES=" + disk.node();
+        QProcess *own = StartAsUser(users, {}, {drives});
+        ASSERT_TRUE(users.waitForLog("Main window created")) << own->readAllStandardError().constData();
+        ASSERT_TRUE(users.log().contains("Disks cannot be read without administrator rights")) << users.log().constData();
+        const QString ownChannel = QStringLiteral("/run/user/%1/fennmark/").arg(uid) + kChannel;
+        ASSERT_TRUE(QFileInfo::exists(ownChannel));
+
+        QProcess *root = StartForUser(roots, {"-scan:" + target}, "PKEXEC_UID", {drives});
+        EXPECT_TRUE(own->waitForFinished(60000)) << "the user's own Veskar runs on: " << users.log().constData();
+        EXPECT_TRUE(users.log().contains("asked to give way (nothing is lost)")) << users.log().constData();
+        EXPECT_TRUE(users.log().contains("giving way to the Veskar started with administrator rights"));
+        EXPECT_FALSE(users.log().contains("Message box:")) << "the user was asked for nothing";
+        ASSERT_TRUE(roots.waitForLog("Main window created")) << root->readAllStandardError().constData();
+        EXPECT_TRUE(roots.waitForLog("Scan target: " + target.toUtf8())) << roots.log().constData();
+        EXPECT_TRUE(roots.log().contains("the user's own Fennmark gave way to this one"));
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/run/fennmark/veskar-%1/").arg(uid) + kChannel));
+        EXPECT_FALSE(QFileInfo::exists(ownChannel)) << "the user's own left its channel";
+        EXPECT_EQ(root->state(), QProcess::Running);
+
+        // The new one is the user's Veskar now: the user's next start reaches it.
+        const int shown = roots.log().count("MMsgServer: message 2");
+        QProcess *again = StartAsUser(users, {}, {drives});
+        ASSERT_TRUE(again->waitForFinished(60000)) << "a second Veskar runs";
+        EXPECT_EQ(again->exitCode(), 0) << again->readAllStandardError().constData();
+        EXPECT_TRUE(roots.waitForLog("MMsgServer: message 2", shown + 1));
+        EXPECT_EQ(users.log().count("Main window created"), 1) << users.log().constData();
+        terminate(root);
+    }
+
+    // An image of the given size in the folder, for a loop disk.
+    static QString CaseImage(const VeskarFolder &folder, const char *size)
+    {
+        const QString image = folder.path("disk.img");
+        return fmtest::Run("truncate", {"-s", size, image}) == 0 ? image : QString();
+    }
+};
+
+// The user's own Veskar lists the files its scan found (a disk of the
+// user's own, as a member of the disk group has one); the start with
+// administrator rights asks it to give way, the user is asked and keeps it:
+// its window comes forward, and the start ends without a window.
+class UserKeepsAnInstanceThatListsFoundFiles : public InPrivateMountsCase {
+public:
+    void TestBody() override
+    {
+        MakeRuntimeFolder();
+        fmtest::UseRootRunnableDeviceHelper();
+        VeskarFolder users(false), roots;
+        ASSERT_TRUE(users.ok() && roots.ok());
+        ASSERT_TRUE(users.replaceEngine(QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so")));
+        // A FAT disk with a few photos, which the deep scan finds by their content.
+        const QString image = users.path("found.img");
+        QByteArray out;
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("set -e; truncate -s 16M '%1'; mkfs.vfat -n FOUND '%1' >/dev/null")
+                                    .arg(image),
+                                &out),
+                  0)
+            << out.constData();
+        qputenv("MTOOLS_SKIP_CHECK", "1");
+        for (int n = 1; n <= 3; ++n) {
+            QImage photo(160 + 40 * n, 120, QImage::Format_RGB32);
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    photo.setPixel(x, y, qRgb((x * n) % 256, (y * 3) % 256, (x ^ y) % 256));
+            const QString file = users.path(QStringLiteral("photo%1.jpg").arg(n));
+            ASSERT_TRUE(photo.save(file, "JPEG", 90));
+            ASSERT_EQ(fmtest::Run("mcopy", {"-i", image, file, "::/"}), 0);
+        }
+        CaseDisk disk(image, uid, gid);
+        ASSERT_TRUE(disk.ok());
+        GiveToUser(users);
+        QProcess *own = StartAsUser(users, {},
+                                    {"FM_PHYSICAL_DRIVES=" + disk.node(), "FM_TEST_SCAN_DISK=0",
+                                     "FM_TEST_MESSAGE_ANSWER=cancel"});
+        ASSERT_TRUE(users.waitForLog("Scan finished: ", 1, 120000)) << users.log().constData();
+        ASSERT_FALSE(users.log().contains("Scan finished: 0 files")) << users.log().constData();
+
+        QProcess *root = StartForUser(roots, {"-scan:" + users.path()});
+        ASSERT_TRUE(root->waitForFinished(60000)) << "the start with administrator rights waits on";
+        const QByteArray err = root->readAllStandardError();
+        EXPECT_EQ(root->exitCode(), 0) << err.constData();
+        EXPECT_TRUE(err.contains("was kept; its window was brought forward")) << err.constData();
+        EXPECT_FALSE(roots.log().contains("Main window created")) << roots.log().constData();
+        const QByteArray log = users.log();
+        EXPECT_TRUE(log.contains("asked to give way (the user decides)")) << log.constData();
+        EXPECT_TRUE(log.contains("Message box: Fennmark with administrator rights")) << log.constData();
+        EXPECT_TRUE(log.contains("this instance was kept")) << log.constData();
+        EXPECT_TRUE(users.waitForLog("Window brought forward: MScanDialog")) << users.log().constData();
+        EXPECT_EQ(own->state(), QProcess::Running);
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/run/user/%1/fennmark/").arg(uid) + kChannel));
+        terminate(own);
+    }
+};
+
 // --- On the host -----------------------------------------------------------
 
-void RunInPrivateMounts(const char *which)
+// Runs one inner case in a namespace of its own, with accounts of its own
+// (the desktop user's home is at least 60 characters long). temp: the
+// temporary folder the case and its programs use (the host's when empty).
+void RunInPrivateMounts(const char *which, const QStringList &tools = {}, const QString &temp = QString())
 {
     FM_REQUIRE_ROOT();
-    for (const char *tool : {"unshare", "findmnt", "mount", "setpriv", "useradd", "userdel"})
-        ASSERT_TRUE(fmtest::HaveTool(tool)) << tool;
-    QTemporaryDir dir;
+    for (const QString &tool : QStringList{"unshare", "findmnt", "mount", "setpriv", "useradd", "userdel"} + tools)
+        ASSERT_TRUE(fmtest::HaveTool(tool)) << tool.toStdString();
+    QTemporaryDir dir(QStringLiteral("%1/fmtest-inst-%2-XXXXXX").arg(temp.isEmpty() ? QDir::tempPath() : temp).arg(::getpid()));
     ASSERT_TRUE(dir.isValid());
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const QString home = dir.path() + "/home";
+    const QString home = pathOfAtLeast(dir.path(), 60);
     ASSERT_TRUE(QDir().mkpath(home));
     const fmtest::TestAccount desk("inst", home), other("insto", dir.path() + "/other");
     ASSERT_TRUE(desk.ok() && other.ok());
@@ -265,7 +493,10 @@ void RunInPrivateMounts(const char *which)
     ::chmod(QFile::encodeName(home).constData(), 0755);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!temp.isEmpty())
+        env.insert("TMPDIR", temp);
     env.insert("FM_NS_PARENT", fmtest::MountNamespace());
+    env.insert("FM_NS_PARENT_UTS", fmtest::UtsNamespace());
     env.insert("FM_NS_UID", QString::number(desk.uid()));
     env.insert("FM_NS_GID", QString::number(desk.gid()));
     env.insert("FM_NS_OTHER_UID", QString::number(other.uid()));
@@ -293,6 +524,35 @@ TEST(OneVeskarPerDesktopUser, AUserWithoutARuntimeFolderGetsOneInstance)
     RunInPrivateMounts("NoRuntimeFolder");
 }
 
+TEST(OneVeskarPerDesktopUser, TheUsersOwnInstanceGivesWayToAStartWithAdministratorRights)
+{
+    RunInPrivateMounts("GivesWay", {"losetup", "truncate"});
+}
+
+TEST(OneVeskarPerDesktopUser, AUserKeepsTheirOwnInstanceThatListsFoundFiles)
+{
+    RunInPrivateMounts("Keeps", {"losetup", "truncate", "mkfs.vfat", "mcopy"});
+}
+
+// Where the temporary folder's path is 100 characters long (a CI runner's,
+// a user's TMPDIR): the cases' places, homes and program folders lie below
+// it, so every channel path there is longer than a socket address holds.
+TEST(OneVeskarPerDesktopUser, EveryOrderHoldsWhereTheTemporaryFolderPathIsLong)
+{
+    FM_REQUIRE_ROOT();
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/fmtest-longtemp-%1-XXXXXX").arg(::getpid()));
+    ASSERT_TRUE(base.isValid());
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    const QString temp = base.path() + "/" + QString("t").repeated(qMax(1, 100 - int(base.path().size()) - 1));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_GE(temp.size(), 100);
+    ::chmod(QFile::encodeName(temp).constData(), 01777);
+    for (const char *which : {"UsersStart", "RootExit", "NoRuntimeFolder", "GivesWay"}) {
+        SCOPED_TRACE(which);
+        RunInPrivateMounts(which, {"losetup", "truncate"}, temp);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -300,5 +560,7 @@ int main(int argc, char **argv)
     return fmtest::PrivateMountsMain(argc, argv,
                                      {{"UsersStart", [] { return new UsersStartReachesTheRootInstance; }},
                                       {"RootExit", [] { return new RootExitEndsTheUsersOwnInstance; }},
-                                      {"NoRuntimeFolder", [] { return new OneInstanceWithoutARuntimeFolder; }}});
+                                      {"NoRuntimeFolder", [] { return new OneInstanceWithoutARuntimeFolder; }},
+                                      {"GivesWay", [] { return new UsersOwnInstanceGivesWay; }},
+                                      {"Keeps", [] { return new UserKeepsAnInstanceThatListsFoundFiles; }}});
 }

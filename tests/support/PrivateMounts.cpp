@@ -7,7 +7,9 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,21 @@ QList<Mount> mounts()
 
 QString MountNamespace() { return QFileInfo(QStringLiteral("/proc/self/ns/mnt")).symLinkTarget().section('/', -1); }
 
+QString UtsNamespace() { return QFileInfo(QStringLiteral("/proc/self/ns/uts")).symLinkTarget().section('/', -1); }
+
+bool SetHostNameInPrivateNamespace(const QString &parentUts, const QByteArray &name, QString *why)
+{
+    if (parentUts.isEmpty() || UtsNamespace().isEmpty() || UtsNamespace() == parentUts) {
+        *why = QStringLiteral("not in a host-name namespace of its own (%1): the machine's name stays").arg(UtsNamespace());
+        return false;
+    }
+    if (::sethostname(name.constData(), size_t(name.size())) != 0) {
+        *why = QStringLiteral("sethostname: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
 int RunWithPrivateMounts(const QStringList &hidden, const QString &program, const QStringList &args,
                          const QProcessEnvironment &env, QByteArray *output, int timeoutMs)
 {
@@ -105,7 +122,7 @@ int RunWithPrivateMounts(const QStringList &hidden, const QString &program, cons
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("unshare"), QStringList{"--mount", "--propagation", "private", "--net", "--", "/bin/sh",
+    p.start(QStringLiteral("unshare"), QStringList{"--mount", "--propagation", "private", "--net", "--uts", "--", "/bin/sh",
                                                    "-c", script, "sh", QString::number(hidden.size())} +
                                            hidden + QStringList{program} + args);
     int code = -1;

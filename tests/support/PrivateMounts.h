@@ -1,9 +1,10 @@
 // Runs a program where machine folders are hidden behind fresh, empty tmpfs
 // mounts of its own: a mount namespace made by `unshare --mount
-// --propagation private` (and a network namespace without a network), in
-// which each hidden folder gets a tmpfs named "fmtest-private". What the
-// program writes there never reaches the host and vanishes with the
-// namespace when its last process ends.
+// --propagation private` (and a network namespace without a network, and a
+// host-name namespace whose name a case may change), in which each hidden
+// folder gets a tmpfs named "fmtest-private". What the program writes there
+// never reaches the host and vanishes with the namespace when its last
+// process ends.
 //
 // Safety: nothing is bind-mounted and nothing is ever deleted recursively.
 // On the host only a missing hidden folder itself is made (empty), and it is
@@ -30,6 +31,12 @@ namespace fmtest {
 
 // This process's mount namespace ("mnt:[N]").
 QString MountNamespace();
+// This process's host-name namespace ("uts:[N]"); the program that
+// RunWithPrivateMounts starts has one of its own.
+QString UtsNamespace();
+// Gives this process's host-name namespace the name, only when it is not
+// parentUts (the machine's own name is never changed); false with the reason.
+bool SetHostNameInPrivateNamespace(const QString &parentUts, const QByteArray &name, QString *why);
 
 // Runs program with args in a private mount namespace with the folders
 // hidden; its exit code, or -1 when it did not run (*output says why).

@@ -2616,6 +2616,34 @@ Verze %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Hledání, které zde probíhá, se zastaví.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Soubory nalezené zde již nebudou zobrazeny: chcete-li některé z nich nejprve obnovit, ponechte toto okno.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>To, co toto okno právě dělá, se zastaví.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark s právy správce</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark byl znovu otevřen s právy správce, aby mohl číst vaše disky. Nahradí toto okno.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Ponechat toto okno</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2615,6 +2615,34 @@ Version %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Søgningen, der kører her, stopper.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Filerne, der er fundet her, vises ikke længere: behold dette vindue for først at gendanne nogle af dem.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Det, dette vindue gør nu, stopper.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark med administratorrettigheder</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark er åbnet igen med administratorrettigheder, så det kan læse dine diske. Det træder i stedet for dette vindue.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Behold dette vindue</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

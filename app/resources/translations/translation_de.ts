@@ -2615,6 +2615,34 @@ Version %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Die Suche, die hier läuft, wird beendet.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Die hier gefundenen Dateien werden nicht mehr angezeigt: Um zuerst einige davon wiederherzustellen, behalten Sie dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Was dieses Fenster gerade tut, wird beendet.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark mit Administratorrechten</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark wurde erneut mit Administratorrechten geöffnet, damit es Ihre Datenträger lesen kann. Es tritt an die Stelle dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Dieses Fenster behalten</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2615,6 +2615,34 @@ Version %1</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Η αναζήτηση που εκτελείται εδώ σταματά.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Τα αρχεία που βρέθηκαν εδώ δεν θα εμφανίζονται πλέον: για να ανακτήσετε πρώτα κάποια από αυτά, κρατήστε αυτό το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Ό,τι κάνει αυτό το παράθυρο τώρα σταματά.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark με δικαιώματα διαχειριστή</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Το Fennmark άνοιξε ξανά με δικαιώματα διαχειριστή, ώστε να μπορεί να διαβάσει τους δίσκους σας. Παίρνει τη θέση αυτού του παραθύρου.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Διατήρηση αυτού του παραθύρου</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

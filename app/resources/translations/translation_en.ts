@@ -2643,6 +2643,34 @@ Version %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>The search running here stops.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>The files found here are no longer listed: to recover some of them first, keep this window.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>What this window is doing now stops.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark with administrator rights</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Keep this window</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

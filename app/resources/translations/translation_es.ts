@@ -2615,6 +2615,34 @@ Versión %1</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>La búsqueda que se está ejecutando aquí se detiene.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Los archivos encontrados aquí dejarán de mostrarse: para recuperar algunos primero, conserve esta ventana.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Lo que esta ventana está haciendo ahora se detiene.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark con derechos de administrador</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark se ha abierto de nuevo con derechos de administrador para poder leer sus discos. Ocupa el lugar de esta ventana.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Conservar esta ventana</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2615,6 +2615,34 @@ Versio %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Täällä käynnissä oleva haku pysähtyy.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Täältä löydettyjä tiedostoja ei enää näytetä: jos haluat palauttaa ensin osan niistä, pidä tämä ikkuna.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Se, mitä tämä ikkuna nyt tekee, pysähtyy.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark järjestelmänvalvojan oikeuksin</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark avattiin uudelleen järjestelmänvalvojan oikeuksin, jotta se voi lukea levyjäsi. Se korvaa tämän ikkunan.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Pidä tämä ikkuna</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

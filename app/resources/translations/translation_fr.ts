@@ -2615,6 +2615,34 @@ Version %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>La recherche en cours ici s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Les fichiers trouvés ici ne seront plus affichés : pour en récupérer d&apos;abord certains, gardez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Ce que fait cette fenêtre en ce moment s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark avec les droits d&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark a été rouvert avec les droits d&apos;administrateur afin de pouvoir lire vos disques. Il remplace cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Garder cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

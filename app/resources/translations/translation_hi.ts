@@ -2615,6 +2615,34 @@ Version %1</source>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>यहाँ चल रही खोज रुक जाएगी।</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>यहाँ मिली फ़ाइलें अब सूची में नहीं दिखेंगी: पहले उनमें से कुछ को पुनर्प्राप्त करने के लिए, यह विंडो रखें।</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>यह विंडो अभी जो कर रही है, वह रुक जाएगा।</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>व्यवस्थापक अधिकारों वाला Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark को व्यवस्थापक अधिकारों के साथ फिर से खोला गया है, ताकि वह आपकी डिस्क पढ़ सके। यह इस विंडो की जगह लेगा।</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>यह विंडो रखें</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

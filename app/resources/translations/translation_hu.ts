@@ -2614,6 +2614,34 @@ Verzió: %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Az itt futó keresés leáll.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Az itt talált fájlok többé nem jelennek meg: ha előbb néhányat vissza szeretne állítani közülük, tartsa meg ezt az ablakot.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Amit ez az ablak most végez, leáll.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark rendszergazdai jogokkal</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>A Fennmark újra megnyílt rendszergazdai jogokkal, hogy olvasni tudja a lemezeit. Ennek az ablaknak a helyébe lép.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Ablak megtartása</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2615,6 +2615,34 @@ Versione %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>La ricerca in corso qui si interrompe.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>I file trovati qui non verranno più elencati: per recuperarne prima alcuni, mantieni questa finestra.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Ciò che questa finestra sta facendo ora si interrompe.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark con diritti di amministratore</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark è stato riaperto con i diritti di amministratore per poter leggere i tuoi dischi. Prende il posto di questa finestra.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Mantieni questa finestra</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Version %1</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>ここで実行中の検索は停止します。</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>ここで見つかったファイルは表示されなくなります。先に一部を復元するには、このウィンドウを残してください。</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>このウィンドウで現在行っている処理は停止します。</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>管理者権限の Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>ディスクを読み取れるように、Fennmark が管理者権限で再び開かれました。このウィンドウと置き換わります。</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>このウィンドウを残す</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Version %1</source>
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>여기에서 실행 중인 검색이 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>여기에서 찾은 파일은 더 이상 표시되지 않습니다. 먼저 일부를 복구하려면 이 창을 유지하세요.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>이 창에서 지금 하고 있는 작업이 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>관리자 권한의 Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>디스크를 읽을 수 있도록 Fennmark가 관리자 권한으로 다시 열렸습니다. 이 창을 대신합니다.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>이 창 유지</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

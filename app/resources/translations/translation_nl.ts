@@ -2615,6 +2615,34 @@ Versie %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>De zoekopdracht die hier loopt, stopt.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>De hier gevonden bestanden worden niet meer getoond: houd dit venster om er eerst enkele te herstellen.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Wat dit venster nu doet, stopt.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark met beheerdersrechten</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark is opnieuw geopend met beheerdersrechten, zodat het uw schijven kan lezen. Het neemt de plaats van dit venster in.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Dit venster houden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

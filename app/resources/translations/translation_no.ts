@@ -2615,6 +2615,34 @@ Versjon %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Søket som kjører her, stopper.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Filene som er funnet her, vises ikke lenger: behold dette vinduet for å gjenopprette noen av dem først.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Det dette vinduet gjør nå, stopper.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark med administratorrettigheter</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark er åpnet på nytt med administratorrettigheter slik at det kan lese diskene dine. Det erstatter dette vinduet.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Behold dette vinduet</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

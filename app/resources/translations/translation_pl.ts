@@ -2616,6 +2616,34 @@ Wersja %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Trwające tutaj wyszukiwanie zostanie zatrzymane.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Pliki znalezione tutaj nie będą już wyświetlane: aby najpierw odzyskać niektóre z nich, zachowaj to okno.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>To, co to okno teraz robi, zostanie zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark z uprawnieniami administratora</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark został ponownie otwarty z uprawnieniami administratora, aby mógł odczytać Twoje dyski. Zastępuje to okno.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Zachowaj to okno</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

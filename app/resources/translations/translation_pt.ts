@@ -2615,6 +2615,34 @@ Versão %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>A pesquisa em execução aqui é interrompida.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Os arquivos encontrados aqui deixam de ser listados: para recuperar alguns deles primeiro, mantenha esta janela.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>O que esta janela está fazendo agora é interrompido.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark com direitos de administrador</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>O Fennmark foi aberto novamente com direitos de administrador para poder ler seus discos. Ele substitui esta janela.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Manter esta janela</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2616,6 +2616,34 @@ Versiunea %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Căutarea care rulează aici se oprește.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Fișierele găsite aici nu vor mai fi afișate: pentru a recupera mai întâi unele dintre ele, păstrați această fereastră.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Ceea ce face această fereastră acum se oprește.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark cu drepturi de administrator</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark a fost deschis din nou cu drepturi de administrator, pentru a vă putea citi discurile. Ia locul acestei ferestre.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Păstrați această fereastră</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuați</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2616,6 +2616,34 @@ Version %1</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Поиск, выполняемый здесь, будет остановлен.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Найденные здесь файлы больше не будут показаны: чтобы сначала восстановить некоторые из них, оставьте это окно.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>То, что сейчас делает это окно, будет остановлено.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark с правами администратора</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark открыт снова с правами администратора, чтобы он мог читать ваши диски. Он заменит это окно.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Оставить это окно</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

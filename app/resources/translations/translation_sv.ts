@@ -2615,6 +2615,34 @@ Version %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Sökningen som pågår här stoppas.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Filerna som hittats här visas inte längre: behåll det här fönstret för att först återställa några av dem.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Det som det här fönstret gör nu stoppas.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark med administratörsbehörighet</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark har öppnats igen med administratörsbehörighet så att det kan läsa dina diskar. Det ersätter det här fönstret.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Behåll det här fönstret</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

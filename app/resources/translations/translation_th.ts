@@ -2614,6 +2614,34 @@ Version %1</source>
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>การค้นหาที่กำลังทำงานอยู่ที่นี่จะหยุดลง</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>ไฟล์ที่พบที่นี่จะไม่แสดงอีกต่อไป: หากต้องการกู้คืนบางไฟล์ก่อน ให้เก็บหน้าต่างนี้ไว้</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>สิ่งที่หน้าต่างนี้กำลังทำอยู่จะหยุดลง</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark พร้อมสิทธิ์ผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark ถูกเปิดอีกครั้งด้วยสิทธิ์ผู้ดูแลระบบเพื่อให้สามารถอ่านดิสก์ของคุณได้ และจะแทนที่หน้าต่างนี้</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>เก็บหน้าต่างนี้ไว้</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Sürüm %1</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Burada çalışan arama durur.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Burada bulunan dosyalar artık listelenmez: önce bazılarını kurtarmak için bu pencereyi tutun.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Bu pencerenin şu anda yaptığı iş durur.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Yönetici haklarıyla Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark, disklerinizi okuyabilmesi için yönetici haklarıyla yeniden açıldı. Bu pencerenin yerini alır.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Bu pencereyi tut</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Phiên bản %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>Việc tìm kiếm đang chạy ở đây sẽ dừng lại.</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>Các tệp tìm thấy ở đây sẽ không còn được liệt kê: để khôi phục trước một số tệp, hãy giữ cửa sổ này.</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>Công việc cửa sổ này đang làm sẽ dừng lại.</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>Fennmark với quyền quản trị viên</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark đã được mở lại với quyền quản trị viên để có thể đọc các ổ đĩa của bạn. Nó thay thế cửa sổ này.</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>Giữ cửa sổ này</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Version %1</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>此处正在进行的搜索将停止。</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>此处找到的文件将不再列出：如需先恢复其中一些文件，请保留此窗口。</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>此窗口当前正在进行的操作将停止。</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>具有管理员权限的 Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark 已以管理员权限再次打开，以便读取您的磁盘。它将取代此窗口。</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>保留此窗口</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -2614,6 +2614,34 @@ Version %1</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>The search running here stops.</source>
+        <translation>此處正在進行的搜尋將停止。</translation>
+    </message>
+    <message>
+        <source>The files found here are no longer listed: to recover some of them first, keep this window.</source>
+        <translation>此處找到的檔案將不再列出：如需先復原其中一些檔案，請保留此視窗。</translation>
+    </message>
+    <message>
+        <source>What this window is doing now stops.</source>
+        <translation>此視窗目前正在進行的作業將停止。</translation>
+    </message>
+    <message>
+        <source>Fennmark with administrator rights</source>
+        <translation>具有系統管理員權限的 Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark was opened again with administrator rights, so that it can read your disks. It takes the place of this window.</source>
+        <translation>Fennmark 已以系統管理員權限再次開啟，以便讀取您的磁碟。它將取代此視窗。</translation>
+    </message>
+    <message>
+        <source>Keep this window</source>
+        <translation>保留此視窗</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>

@@ -49,6 +49,20 @@ FM_TOUR_WINDOW(message_box)
 // for that user with administrator rights, which does not take them.
 FM_TOUR_WINDOW(shred_not_taken) { return MakeShredNotTakenBox(); }
 
+// The user's own Veskar, asked to give way to one started with
+// administrator rights for that user, while it lists found files or scans.
+FM_TOUR_WINDOW(give_way_found_files) { return MakeGiveWayBox(nullptr, GiveWayLoss::FoundFiles); }
+FM_TOUR_WINDOW(give_way_scanning) { return MakeGiveWayBox(nullptr, GiveWayLoss::Scan); }
+// In German, whose texts are the longest of the shipped languages: the box
+// grows to hold them.
+FM_TOUR_WINDOW(give_way_found_files_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    QWidget *box = MakeGiveWayBox(nullptr, GiveWayLoss::FoundFiles);
+    QtHelper::SetLanguageID(1, false);
+    return box;
+}
+
 FM_TOUR_WINDOW(message_dialog)
 {
     auto *d = new MessageDialog(nullptr);

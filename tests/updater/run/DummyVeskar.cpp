@@ -35,6 +35,8 @@ public:
 class Commands : public MMsgServer::WindowCommands {
 public:
     void bringToFront(QWidget *) override {}
+    // No start with administrator rights takes its place in the update tests.
+    bool giveWay(MMsgServer::MessageProcessorWnd *) override { return false; }
     void promptUpdate(MMsgServer::MessageProcessorWnd *processor, bool) override
     {
         const QByteArray answer = qgetenv("FM_TEST_DUMMY_ANSWER");
