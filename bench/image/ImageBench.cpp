@@ -18,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "FailingDisk.h"
 #include "FmTestSupport.h"
@@ -193,7 +195,9 @@ int main(int argc, char **argv)
     }
     const quint64 size = disk->GetSize();
     std::printf("image bench: %s, %.0f MiB\n", qPrintable(loop.node()), size / MiB);
-    for (int pass = 1; pass <= 2; ++pass) {
+    // A shared machine's load moves each figure: five passes, and the median ratio.
+    std::vector<double> ratios;
+    for (int pass = 1; pass <= 5; ++pass) {
         QString target = dir.filePath(QStringLiteral("engine%1.img").arg(pass));
         fmtest::QuietCallback quiet;
         QElapsedTimer t;
@@ -212,7 +216,10 @@ int main(int argc, char **argv)
                     pass, ok ? "ok" : "FAILED", Rate(size, engineMs) * MiB / 1e6, static_cast<long long>(engineMs),
                     dd == 0 ? "ok" : "FAILED", Rate(size, ddMs) * MiB / 1e6, static_cast<long long>(ddMs),
                     engineMs > 0 ? double(ddMs) / double(engineMs) : 0.0);
+        ratios.push_back(engineMs > 0 ? double(ddMs) / double(engineMs) : 0.0);
     }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("healthy disk: median rate of SaveImage to dd's %.2f (goal 0.9 or more)\n", ratios[ratios.size() / 2]);
     QFile::remove(source);
     if (part != QLatin1String("healthy")) {
         if (!fmtest::HaveTool(QStringLiteral("ddrescue")))
