@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 
+#include "storage/BlockCalls.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -259,6 +260,27 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         return -1;
     }
     return qint64(done);
+}
+
+bool MDeviceHandle::HoldsSameMedium() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_source.read)
+        return true;
+    return m_fd >= 0 && SameMediumLocked();
+}
+
+bool MDeviceHandle::ReadsThroughCache() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_source.read && m_fd >= 0 && fmplat::block::IsRegularFile(m_fd);
+}
+
+void MDeviceHandle::ReadAhead(quint64 offset, quint64 length)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_source.read && m_fd >= 0)
+        fmplat::block::ReadAhead(m_fd, offset, length);
 }
 
 // The kernel counts a disk's sequence number up when the node takes another

@@ -491,4 +491,16 @@ TableLayout Layout(const char *path)
     return t;
 }
 
+bool IsRegularFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void ReadAhead(int fd, uint64_t offset, uint64_t length)
+{
+    if (IsRegularFile(fd))
+        ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_WILLNEED);
+}
+
 } // namespace fmplat::block

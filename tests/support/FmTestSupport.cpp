@@ -308,7 +308,8 @@ QString FreeLoopNode()
     return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
 }
 
-LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node)
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node,
+                       quint32 sectorSize)
 {
     RemoveLeftoversOfEndedRuns();
     QByteArray out;
@@ -317,6 +318,8 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly,
         args << "-P";
     if (readOnly)
         args << "-r";
+    if (sectorSize)
+        args << "--sector-size" << QString::number(sectorSize);
     if (!node.isEmpty())
         args << node;
     args << imagePath;
