@@ -236,13 +236,19 @@ namespace {
 // the analyzers look at the piece before: a disk read past the page cache
 // gets no read-ahead from the kernel, which overlapped the reading with the
 // analysis before, and a reader that never waits for the analyzers keeps
-// the disk busy however late the scan thread is woken. Without memory for
-// the spares each piece is read when it is asked for.
+// the disk busy however late the scan thread is woken. An image file is
+// read through its page cache: there the kernel reads the next piece while
+// the analyzers look at this one (asked to as each piece is taken), at no
+// memory of the process, and no spare area is made. Without memory for the
+// spares each piece is read when it is asked for.
 class PieceReader {
 public:
     PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
         : m_device(device), m_buffer(buffer), m_pieces(std::move(pieces))
     {
+        m_readAhead = ReadsThroughPageCache(device);
+        if (m_readAhead)
+            return;
         bool spares = true;
         for (size_t i = 0; i < MAnalyzeBuffer::kSpares; ++i)
             spares = spares && m_buffer->SpareSectors(i);
@@ -265,7 +271,10 @@ public:
     {
         if (!m_thread.joinable()) {
             const MDeepPiece &p = m_pieces[m_taken++];
-            return m_device->Read(p.pos, m_buffer->SectorAt(0), p.bytes, 0, true);
+            const bool ok = m_device->Read(p.pos, m_buffer->SectorAt(0), p.bytes, 0, true);
+            if (m_readAhead && m_taken < m_pieces.size())
+                ReadAheadOf(m_device, m_pieces[m_taken].pos, m_pieces[m_taken].bytes);
+            return ok;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
         const size_t index = m_taken;
@@ -309,6 +318,7 @@ private:
     size_t m_read = 0;  // pieces the reader has read (under the mutex)
     size_t m_taken = 0; // pieces handed to the analyzers (under the mutex)
     bool m_ok[MAnalyzeBuffer::kSpares] = {};
+    bool m_readAhead = false; // an image file: the kernel reads ahead, no spares
     bool m_quit = false;
     std::thread m_thread;
 };
