@@ -241,6 +241,13 @@ namespace {
 // the analyzers look at this one (asked to as each piece is taken), at no
 // memory of the process, and no spare area is made. Without memory for the
 // spares each piece is read when it is asked for.
+// A piece is what the disk could give of it, zeros only in the sectors it
+// could not: an unreadable sector costs the analyzers that sector alone.
+bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into)
+{
+    return device->ReadSalvaging(p.pos, into, p.bytes, true, nullptr);
+}
+
 class PieceReader {
 public:
     PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
@@ -271,7 +278,7 @@ public:
     {
         if (!m_thread.joinable()) {
             const MDeepPiece &p = m_pieces[m_taken++];
-            const bool ok = m_device->Read(p.pos, m_buffer->SectorAt(0), p.bytes, 0, true);
+            const bool ok = ReadPiece(m_device, p, m_buffer->SectorAt(0));
             if (m_readAhead && m_taken < m_pieces.size())
                 ReadAheadOf(m_device, m_pieces[m_taken].pos, m_pieces[m_taken].bytes);
             return ok;
@@ -302,7 +309,7 @@ private:
             quint8 *into = m_buffer->SpareSectors(spare);
             lock.unlock();
             const MDeepPiece &p = m_pieces[index];
-            const bool ok = m_device->Read(p.pos, into, p.bytes, 0, true);
+            const bool ok = ReadPiece(m_device, p, into);
             lock.lock();
             m_ok[spare] = ok;
             m_read = index + 1;

@@ -178,6 +178,7 @@ bool MDeviceHandle::OpenLocked(int kind, int mode)
     if (m_identity.isEmpty())
         SetIdentityLocked(opened.identity); // a node opened by its own path
     m_fd = opened.fd;
+    m_node = fmplat::block::Describe(m_fd);
     m_diskSeq = opened.diskSeq;
     if (m_firstLength == 0)
         m_firstLength = opened.length;
@@ -216,8 +217,12 @@ bool MDeviceHandle::Reopen()
     return OpenLocked(m_kind, m_mode);
 }
 
-qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
+qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmplat::block::Spans *bad)
 {
+    fmplat::block::Spans local;
+    if (!bad)
+        bad = &local;
+    bad->clear();
     QMutexLocker lock(&m_mutex);
     if (m_source.read) {
         if (offset >= m_source.length)
@@ -236,30 +241,28 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(EINVAL);
         return -1;
     }
-    if (!SameMediumLocked()) {
-        SetLastErrorLocked(ENXIO);
-        return -1;
-    }
     qint64 got = -1;
     // A read without a limit (a scan's) is watched while it runs: a disk that
     // stops answering shows as a read that does not come back.
     std::optional<fmplat::DeviceReadWatch> watch;
     if (fmplat::DeviceCallLimit().count() <= 0)
         watch.emplace(LocalPathLocked());
-    if (!fmplat::LimitedRead(LocalPathLocked(), m_fd, offset, buffer, length, &got)) {
+    if (!fmplat::LimitedRead(LocalPathLocked(), m_fd, m_node, offset, buffer, length, &got, bad)) {
         SetLastErrorLocked(errno ? errno : EIO);
         return -1;
     }
-    // A short read that met an error keeps its bytes and the reason.
+    // A read that met an error keeps its bytes and the reason.
     if (const int error = errno)
         SetLastErrorLocked(error);
-    const quint32 done = quint32(got);
-    // The medium may have changed while the read ran: its bytes are not this device's.
+    // The medium may have changed before or while the read ran: its bytes
+    // are not this device's. The sequence number only grows, so one look
+    // after the read sees any change since the open.
     if (!SameMediumLocked()) {
+        bad->clear();
         SetLastErrorLocked(ENXIO);
         return -1;
     }
-    return qint64(done);
+    return got;
 }
 
 bool MDeviceHandle::HoldsSameMedium() const
@@ -273,13 +276,13 @@ bool MDeviceHandle::HoldsSameMedium() const
 bool MDeviceHandle::ReadsThroughCache() const
 {
     QMutexLocker lock(&m_mutex);
-    return !m_source.read && m_fd >= 0 && fmplat::block::IsRegularFile(m_fd);
+    return !m_source.read && m_fd >= 0 && !m_node.block;
 }
 
 void MDeviceHandle::ReadAhead(quint64 offset, quint64 length)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_source.read && m_fd >= 0)
+    if (!m_source.read && m_fd >= 0 && !m_node.block)
         fmplat::block::ReadAhead(m_fd, offset, length);
 }
 
