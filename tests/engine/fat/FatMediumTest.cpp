@@ -14,6 +14,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "FailingDisk.h"
 #include "FatScanHarness.h"
 #include "device/fat/MByteView.h"
 #include "device/fat/MFat.h"
@@ -238,6 +239,46 @@ TEST(FatBackupBoot, IsFoundPastUnreadableSectorsAmongTheFirst30)
             EXPECT_EQ(got.size, item.size) << item.path.toStdString();
         }
     }
+}
+
+// The same on a disk whose sectors answer EIO (a read-only loop device over
+// a FUSE file that fails them), read as the engine reads a disk: past the
+// page cache, a failing range narrowed to its bad sectors. The volume fills
+// the disk, as on a card without a partition table.
+TEST(FatBackupBoot, IsFoundOnADiskWhoseSectorsAmongTheFirst30Fail)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    const QString fat32 = fattest::BuildFixture(QStringLiteral("fat32_scan"),
+                                                QStringLiteral(FM_SOURCE_DIR "/tests/engine/fat/make_fat32_fixture.sh"));
+    ASSERT_FALSE(fat32.isEmpty());
+    const fattest::ScanResult whole = fattest::ScanImage(fat32 + "/img.img", ListFat32);
+    ASSERT_TRUE(whole.ran);
+    QTemporaryDir dir(fmtest::RunFolderTemplate(QStringLiteral("fatbad")));
+    ASSERT_TRUE(dir.isValid());
+    const QString backing = dir.filePath("damaged.img");
+    QByteArray bytes = FileBytes(fat32 + "/img.img");
+    std::memset(bytes.data(), 0, 512); // the main boot sector, as damage leaves it
+    {
+        QFile f(backing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    fmtest::FailingDisk::Options options;
+    options.bad = {{2 * 512, 512}, {9 * 512, 2 * 512}};
+    fmtest::FailingDisk disk(backing, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    std::unique_ptr<MDevice, fattest::DeviceDeleter> drive(CreateDevice(MDeviceKind_Disk));
+    QString node = disk.node();
+    ASSERT_TRUE(drive->Open(&node));
+    auto *volume = dynamic_cast<MDevice *>(drive->GetOrCreatePartition(0, drive->GetSize()));
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->GetFileSystemType(), MFS_FAT32);
+    EXPECT_TRUE(volume->UsesBackupBootSector());
+    const fattest::ScanResult scan =
+        fattest::ScanDevice(std::unique_ptr<MDevice, fattest::DeviceDeleter>(volume), ListFat32);
+    ASSERT_TRUE(scan.ran);
+    EXPECT_EQ(scan.items.keys(), whole.items.keys());
 }
 
 namespace {
