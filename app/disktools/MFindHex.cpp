@@ -41,14 +41,29 @@ int HexSearch::overlap() const
     return int(units * unit);
 }
 
+qint64 HexSearch::blockBytes() const
+{
+    const qint64 u = unit;
+    return qMax<qint64>(100 * u, (kMinBlockBytes + u - 1) / u * u);
+}
+
 bool HexSearch::readAligned(qint64 position, char *destination, int length) const
+{
+    std::vector<char> scratch;
+    return readAligned(position, destination, length, &scratch);
+}
+
+bool HexSearch::readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch) const
 {
     const qint64 r = position % unit;
     const qint64 c = (length + r + unit - 1) / unit * unit;
-    std::vector<char> buffer(size_t(c), 0);
-    if (!read(position - r, buffer.data(), int(c)))
+    if (r == 0)
+        return read(position, destination, int(c));
+    if (scratch->size() < size_t(c))
+        scratch->resize(size_t(c));
+    if (!read(position - r, scratch->data(), int(c)))
         return false;
-    std::memcpy(destination, buffer.data() + r, size_t(length));
+    std::memcpy(destination, scratch->data() + r, size_t(length));
     return true;
 }
 
@@ -100,9 +115,11 @@ qint64 HexSearch::run() const
     if (unit <= 0 || !read)
         return -1;
     const qint64 l = pattern.size();
-    const qint64 block = 100LL * unit;
+    const qint64 block = blockBytes();
     const int ov = overlap();
+    // Whole units: an aligned block's read (rounded up to the unit) fits.
     std::vector<char> buffer(size_t(block + ov), 0);
+    std::vector<char> scratch;
     qint64 done = 0;
     auto cancelled = [this] { return cancel && cancel->load(); };
     if (forward) {
@@ -110,7 +127,7 @@ qint64 HexSearch::run() const
             if (cancelled())
                 return -1;
             const qint64 n = qMin(block, total - p);
-            if (!readAligned(p, buffer.data(), int(n + ov)))
+            if (!readAligned(p, buffer.data(), int(n + ov), &scratch))
                 return -1;
             done += n;
             if (progress)
@@ -128,7 +145,7 @@ qint64 HexSearch::run() const
             return -1;
         const qint64 p = qMax<qint64>(q - block, 0);
         const qint64 n = q - p;
-        if (!readAligned(p, buffer.data(), int(n + ov)))
+        if (!readAligned(p, buffer.data(), int(n + ov), &scratch))
             return -1;
         done += n;
         if (progress)

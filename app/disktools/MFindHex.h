@@ -9,6 +9,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "MWin.h"
 #include "krinto/KrintoTypes.h"
@@ -45,8 +46,20 @@ struct HexSearch {
     // end is compared whole: the pattern length rounded up to the unit, at
     // least one unit.
     int overlap() const;
+    // The positions one read covers (the overlap read behind them): whole
+    // units, 100 of them or as many as make 1 MiB, whichever is more. A
+    // block of 100 sectors would cost a read (a system call, on a disk a
+    // round trip) per 51,200 bytes.
+    qint64 blockBytes() const;
+    static constexpr qint64 kMinBlockBytes = 1 << 20;
     // Reads through `read` from an unaligned position.
     bool readAligned(qint64 position, char *destination, int length) const;
+
+private:
+    // The same; an aligned position is read straight into `destination`
+    // (which then has room for `length` rounded up to the unit), another
+    // through `scratch`, kept from block to block.
+    bool readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch) const;
 };
 
 // The style of the disk tools' borderless close buttons (normal, hover, pressed pictures).

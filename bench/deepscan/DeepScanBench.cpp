@@ -19,8 +19,9 @@
 //     renamed when complete)
 //   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,fileopt,everything,
 //     enable,options,paranoid,wholespace,search`), when installed; PhotoRec
-//     syncs nothing, so a `sync` right after it counts in its wall time, as
-//     the recovery worker's syncs count in the engine's
+//     syncs nothing, so a `sync -f` of its folder's file system right after
+//     it counts in its wall time, as the recovery worker's syncs count in
+//     the engine's
 // Both are measured from outside the same way: wall time and the process's
 // peak memory. Every file either wrote is then compared with the samples: a
 // file is byte-identical when it equals a sample placed on the image (counted
@@ -338,7 +339,7 @@ int main(int argc, char **argv)
     fmbench::Measured engine, photorec;
     double carveSec = 0, writeSec = 0;
     for (int round = 0; round < rounds; ++round) {
-        QProcess::execute("sh", {"-c", "rm -rf '" + engineOut + "' && mkdir -p '" + engineOut + "' && sync"});
+        QProcess::execute("sh", {"-c", "rm -rf '" + engineOut + "' && mkdir -p '" + engineOut + "' && sync -f '" + engineOut + "'"});
         const fmbench::Measured e =
             fmbench::RunMeasured({QCoreApplication::applicationFilePath(), "--engine", image, engineOut});
         if (!e.ok) {
@@ -362,14 +363,17 @@ int main(int argc, char **argv)
         if (!havePhotorec)
             continue;
         QProcess::execute("sh", {"-c", "rm -rf '" + photorecOut + "' '" + photorecOut + ".'* && mkdir -p '"
-                                           + photorecOut + "' && sync"});
+                                           + photorecOut + "' && sync -f '" + photorecOut + "'"});
         // PhotoRec numbers its folders: OUT.1, OUT.2, ...
         fmbench::Measured p = fmbench::RunMeasured(
             {"photorec", "/d", photorecOut + "/", "/cmd", image,
              "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
         QElapsedTimer synced;
         synced.start();
-        QProcess::execute("sync", {});
+        // Only the file system it wrote to (syncfs), as the recovery worker
+        // syncs only its own files: a machine-wide sync would also wait for
+        // other disks.
+        QProcess::execute("sync", {"-f", photorecOut});
         const double syncSec = Seconds(synced);
         p.seconds += syncSec;
         printf("round %d: photorec %6.2f s wall (sync after it %.2f s), %6.2f s CPU\n", round + 1, p.seconds,

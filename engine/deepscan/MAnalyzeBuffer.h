@@ -53,9 +53,10 @@ public:
     const quint8 *PrefixSector() const { return m_prefix; }
 
     // Spare areas of the same size, which the deep scan reads the next
-    // pieces of the device into while the analyzers look at this one; null
-    // when one cannot be had.
-    static constexpr size_t kSpares = 2;
+    // pieces of a disk into while the analyzers look at this one; null when
+    // one cannot be had. One keeps the disk as busy as two did (each costs
+    // 8 MiB); an image file needs none (the kernel reads it ahead).
+    static constexpr size_t kSpares = 1;
     quint8 *SpareSectors(size_t spare);
     // A spare area becomes the buffer's sectors (taking over the
     // carried-over sector) and the buffer's own that spare.

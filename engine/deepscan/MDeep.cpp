@@ -236,8 +236,11 @@ namespace {
 // the analyzers look at the piece before: a disk read past the page cache
 // gets no read-ahead from the kernel, which overlapped the reading with the
 // analysis before, and a reader that never waits for the analyzers keeps
-// the disk busy however late the scan thread is woken. Without memory for
-// the spares each piece is read when it is asked for.
+// the disk busy however late the scan thread is woken. An image file is
+// read through its page cache: there the kernel reads the next piece while
+// the analyzers look at this one (asked to as each piece is taken), at no
+// memory of the process, and no spare area is made. Without memory for the
+// spares each piece is read when it is asked for.
 // A piece is what the disk could give of it, zeros only in the sectors it
 // could not: an unreadable sector costs the analyzers that sector alone.
 bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into)
@@ -250,6 +253,9 @@ public:
     PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
         : m_device(device), m_buffer(buffer), m_pieces(std::move(pieces))
     {
+        m_readAhead = ReadsThroughPageCache(device);
+        if (m_readAhead)
+            return;
         bool spares = true;
         for (size_t i = 0; i < MAnalyzeBuffer::kSpares; ++i)
             spares = spares && m_buffer->SpareSectors(i);
@@ -272,7 +278,10 @@ public:
     {
         if (!m_thread.joinable()) {
             const MDeepPiece &p = m_pieces[m_taken++];
-            return ReadPiece(m_device, p, m_buffer->SectorAt(0));
+            const bool ok = ReadPiece(m_device, p, m_buffer->SectorAt(0));
+            if (m_readAhead && m_taken < m_pieces.size())
+                ReadAheadOf(m_device, m_pieces[m_taken].pos, m_pieces[m_taken].bytes);
+            return ok;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
         const size_t index = m_taken;
@@ -316,6 +325,7 @@ private:
     size_t m_read = 0;  // pieces the reader has read (under the mutex)
     size_t m_taken = 0; // pieces handed to the analyzers (under the mutex)
     bool m_ok[MAnalyzeBuffer::kSpares] = {};
+    bool m_readAhead = false; // an image file: the kernel reads ahead, no spares
     bool m_quit = false;
     std::thread m_thread;
 };

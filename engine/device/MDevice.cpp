@@ -929,6 +929,39 @@ bool IsPastMediumEnd(IMDevice *device, quint64 offset)
     return length != 0 && offset >= length;
 }
 
+bool ReadEveryByte(IMDevice *device, quint64 offset, void *buffer, quint32 length)
+{
+    if (!device)
+        return false;
+    if (auto *md = dynamic_cast<MDevice *>(device)) {
+        MReadGaps gaps;
+        return md->ReadWithGaps(offset, buffer, length, true, &gaps) == qint64(length) && gaps.ranges.isEmpty();
+    }
+    return device->Read(offset, buffer, length, 0, true);
+}
+
+bool HoldsSameMedium(IMDevice *device)
+{
+    auto *md = dynamic_cast<MDevice *>(device);
+    return !md || md->HoldsSameMedium();
+}
+
+bool ReadsThroughPageCache(IMDevice *device)
+{
+    auto *md = dynamic_cast<MDevice *>(device);
+    return md && md->Handle().ReadsThroughCache();
+}
+
+void ReadAheadOf(IMDevice *device, quint64 offset, quint64 length)
+{
+    quint64 start = 0, end = 0;
+    auto *md = dynamic_cast<MDevice *>(device);
+    if (!md)
+        return;
+    md->GetRange(&start, &end);
+    md->Handle().ReadAhead(start + offset, length);
+}
+
 bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size, qint32 *type,
                      quint8 *backup)
 {

@@ -110,6 +110,12 @@ public:
     // image's data end cut it.
     qint64 ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps,
                         quint32 *wanted = nullptr);
+    // Whether bytes read earlier are still the medium's the device reads
+    // now: not lost, its handle open on the node that holds the same medium
+    // (no I/O). A reader that keeps what it read asks this where it would
+    // otherwise have read again; false means: read again, and the read
+    // notices what changed (and reports a lost device as a read does).
+    bool HoldsSameMedium() const { return !m_lost.load() && m_handle.HoldsSameMedium(); }
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);
@@ -239,5 +245,20 @@ bool DeviceHasClusterMap(IMDevice *device);
 // True when a read at offset (device-relative) lies past the end of what the
 // medium holds now: a walk over the device can stop there.
 bool IsPastMediumEnd(IMDevice *device, quint64 offset);
+// A clamped read that is true only when every byte of the range came from
+// the medium: the engine's device tells how many came before the first it
+// could not read (and a piece past the range end counts as not read); for
+// any other device a read that succeeds is taken as whole. For readers that
+// keep what they read as a whole, and read smaller pieces when this fails.
+bool ReadEveryByte(IMDevice *device, quint64 offset, void *buffer, quint32 length);
+// Whether what a reader kept from earlier reads of the device may still be
+// used: MDevice::HoldsSameMedium; other devices cannot tell, and say yes.
+bool HoldsSameMedium(IMDevice *device);
+// Whether the device's bytes come through the page cache of an image file,
+// which the kernel reads ahead when asked (ReadAheadOf, device-relative);
+// false for a disk, read past the cache, and for devices other than the
+// engine's.
+bool ReadsThroughPageCache(IMDevice *device);
+void ReadAheadOf(IMDevice *device, quint64 offset, quint64 length);
 bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size,
                      qint32 *type, quint8 *backup);

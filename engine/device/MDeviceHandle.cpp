@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 
+#include "storage/BlockCalls.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -262,6 +263,27 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmpla
         return -1;
     }
     return got;
+}
+
+bool MDeviceHandle::HoldsSameMedium() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_source.read)
+        return true;
+    return m_fd >= 0 && SameMediumLocked();
+}
+
+bool MDeviceHandle::ReadsThroughCache() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_source.read && m_fd >= 0 && !m_node.block;
+}
+
+void MDeviceHandle::ReadAhead(quint64 offset, quint64 length)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_source.read && m_fd >= 0 && !m_node.block)
+        fmplat::block::ReadAhead(m_fd, offset, length);
 }
 
 // The kernel counts a disk's sequence number up when the node takes another

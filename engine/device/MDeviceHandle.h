@@ -51,6 +51,16 @@ public:
     // took another medium meanwhile fails (ENXIO), so no byte of another
     // disk is ever returned.
     qint64 ReadAt(quint64 offset, void *buffer, quint32 length, fmplat::block::Spans *bad = nullptr);
+    // Whether the open node still holds the medium the handle read from (the
+    // kernel's sequence number; no I/O). False for a closed handle: what it
+    // holds is known only once a read has reopened it.
+    bool HoldsSameMedium() const;
+    // Whether the handle reads a regular file (an image, through its own page
+    // cache), which can be read ahead for a reader: ReadAhead asks the kernel
+    // for a range it will read next. A device reads past the cache and gets
+    // nothing from it.
+    bool ReadsThroughCache() const;
+    void ReadAhead(quint64 offset, quint64 length);
     quint64 Length();     // seek to the end (image files)
     quint64 DiskLength(); // the device's byte length
     quint32 SectorSize(); // 512 when unknown

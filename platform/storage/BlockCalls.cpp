@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <blkid/blkid.h>
@@ -511,6 +514,33 @@ void dropDiskCache(int fd, dev_t dev, uint64_t listing)
 // cannot read past the cache: the node's cached pages are dropped first, and
 // for a partition, whose table entry libblkid reads through its disk's node,
 // the disk's as well. -1 with errno set.
+// Whether a block device is a partition, and then its disk's number and
+// node, from sysfs: a partition's folder holds a "partition" file and lies
+// in its disk's folder. (libblkid's lookup of the whole disk also asks each
+// device whether it is a device-mapper one, which no listed node is.)
+bool diskOfPartition(dev_t dev, dev_t *disk, std::string *node)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", major(dev), minor(dev));
+    char own[PATH_MAX];
+    if (!::realpath(link, own) || ::access((std::string(own) + "/partition").c_str(), F_OK) != 0)
+        return false;
+    const std::string folder(own);
+    const std::string parent = folder.substr(0, folder.rfind('/'));
+    const int fd = ::open((parent + "/dev").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    unsigned diskMajor = 0, diskMinor = 0;
+    if (n <= 0 || std::sscanf(text, "%u:%u", &diskMajor, &diskMinor) != 2)
+        return false;
+    *disk = makedev(diskMajor, diskMinor);
+    *node = "/dev/" + parent.substr(parent.rfind('/') + 1);
+    return *disk != dev;
+}
+
 int openForProbe(const char *path, uint64_t listing)
 {
     struct stat st {};
@@ -518,26 +548,22 @@ int openForProbe(const char *path, uint64_t listing)
     if (fd < 0 || !S_ISBLK(st.st_mode))
         return fd;
     dev_t disk = 0;
-    char diskName[64];
-    const bool partition =
-        blkid_devno_to_wholedisk(st.st_rdev, diskName, sizeof diskName, &disk) == 0 && disk != st.st_rdev;
+    std::string diskNode;
+    const bool partition = diskOfPartition(st.st_rdev, &disk, &diskNode);
     if (partition)
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     else
         dropDiskCache(fd, st.st_rdev, listing);
     readAheadForProbe(fd, false);
     if (partition) {
-        if (char *name = blkid_devno_to_devname(disk)) {
-            struct stat diskStat {};
-            const int diskFd = openNode(name, &diskStat);
-            if (diskFd >= 0) {
-                if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk) {
-                    dropDiskCache(diskFd, disk, listing);
-                    readAheadForProbe(diskFd, true);
-                }
-                ::close(diskFd);
+        struct stat diskStat {};
+        const int diskFd = openNode(diskNode.c_str(), &diskStat);
+        if (diskFd >= 0) {
+            if (S_ISBLK(diskStat.st_mode) && diskStat.st_rdev == disk) {
+                dropDiskCache(diskFd, disk, listing);
+                readAheadForProbe(diskFd, true);
             }
-            std::free(name);
+            ::close(diskFd);
         }
     }
     return fd;
@@ -645,6 +671,18 @@ TableLayout Layout(const char *path)
     TableLayout t;
     ProbeAndLayout(path, nullptr, &t);
     return t;
+}
+
+bool IsRegularFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void ReadAhead(int fd, uint64_t offset, uint64_t length)
+{
+    if (IsRegularFile(fd))
+        ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_WILLNEED);
 }
 
 } // namespace fmplat::block

@@ -106,4 +106,12 @@ TableLayout Layout(const char *path);
 // are reading.
 void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0);
 
+// Whether the descriptor is a regular file, read through its own page cache
+// (an image), where the kernel can read ahead for a reader; a device is not.
+bool IsRegularFile(int fd);
+// Asks the kernel to read [offset, offset + length) of a regular file into
+// its cache now, without waiting, for a read that follows; nothing for a
+// device (its reads go past the cache).
+void ReadAhead(int fd, uint64_t offset, uint64_t length);
+
 } // namespace fmplat::block

@@ -38,6 +38,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace fmplat {
 
@@ -45,10 +46,48 @@ namespace {
 
 // ---------------------------------------------------------------- sysfs
 
+// What one listing read of sysfs, so that it reads each fact once: a disk's
+// size, sequence number or partition folders are asked by several steps of
+// the listing (the disk list, the identity keys, the volumes, the sorting of
+// partitions), and each read of a sysfs file is an open, a read and a close.
+// Made by the listing on its thread; a read outside a listing (a lookup of
+// one device) asks sysfs itself.
+struct SysfsMemo {
+    QHash<QString, QByteArray> files;     // path -> content ("" for a file that does not open)
+    QHash<QString, bool> exists;
+    QHash<QString, QString> canonical;
+    QHash<QString, QStringList> subfolders;
+};
+thread_local SysfsMemo *t_sysfsMemo = nullptr;
+
+class SysfsListing {
+public:
+    SysfsListing() : m_outer(t_sysfsMemo) { t_sysfsMemo = &m_memo; }
+    ~SysfsListing() { t_sysfsMemo = m_outer; }
+    SysfsListing(const SysfsListing &) = delete;
+    SysfsListing &operator=(const SysfsListing &) = delete;
+
+private:
+    SysfsMemo m_memo;
+    SysfsMemo *m_outer;
+};
+
+QByteArray readSmallFileNow(const QString &path);
+
 // Small sysfs and proc files are read with plain system calls: a listing
 // reads some dozens of them per disk, and QFile's machinery costs more than
 // the read itself.
 QByteArray readSmallFile(const QString &path)
+{
+    if (!t_sysfsMemo)
+        return readSmallFileNow(path);
+    auto known = t_sysfsMemo->files.constFind(path);
+    if (known == t_sysfsMemo->files.constEnd())
+        known = t_sysfsMemo->files.insert(path, readSmallFileNow(path));
+    return *known;
+}
+
+QByteArray readSmallFileNow(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -74,11 +113,31 @@ QString readSysText(const QString &path)
 
 bool sysPathExists(const QString &path)
 {
-    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+    if (t_sysfsMemo) {
+        auto known = t_sysfsMemo->exists.constFind(path);
+        if (known != t_sysfsMemo->exists.constEnd())
+            return *known;
+    }
+    const bool exists = ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+    if (t_sysfsMemo)
+        t_sysfsMemo->exists.insert(path, exists);
+    return exists;
 }
 
 // The subfolders of a sysfs folder, without "." and "..".
+QStringList sysSubfoldersNow(const QString &path);
+
 QStringList sysSubfolders(const QString &path)
+{
+    if (!t_sysfsMemo)
+        return sysSubfoldersNow(path);
+    auto known = t_sysfsMemo->subfolders.constFind(path);
+    if (known == t_sysfsMemo->subfolders.constEnd())
+        known = t_sysfsMemo->subfolders.insert(path, sysSubfoldersNow(path));
+    return *known;
+}
+
+QStringList sysSubfoldersNow(const QString &path)
 {
     QStringList names;
     DIR *dir = ::opendir(QFile::encodeName(path).constData());
@@ -94,7 +153,19 @@ QStringList sysSubfolders(const QString &path)
     return names;
 }
 
+QString canonicalSysPathNow(const QString &path);
+
 QString canonicalSysPath(const QString &path)
+{
+    if (!t_sysfsMemo)
+        return canonicalSysPathNow(path);
+    auto known = t_sysfsMemo->canonical.constFind(path);
+    if (known == t_sysfsMemo->canonical.constEnd())
+        known = t_sysfsMemo->canonical.insert(path, canonicalSysPathNow(path));
+    return *known;
+}
+
+QString canonicalSysPathNow(const QString &path)
 {
     char resolved[PATH_MAX];
     if (!::realpath(QFile::encodeName(path).constData(), resolved))
@@ -675,7 +746,13 @@ QString diskIdentity(const Disk &disk, QString pt)
     if (!pt.isEmpty())
         return "pt:" + pt.toUpper();
     if (!disk.sysDir.isEmpty()) {
-        for (const char *file : {"/device/wwid", "/wwid", "/device/serial", "/serial", "/loop/backing_file"}) {
+        // A loop device has a backing file and none of a drive's names; a
+        // drive has no backing file.
+        static const char *const drive[] = {"/device/wwid", "/wwid", "/device/serial", "/serial"};
+        static const char *const loop[] = {"/loop/backing_file"};
+        const bool isLoop = diskGroup(disk.sysDir.mid(disk.sysDir.lastIndexOf('/') + 1)) == 4;
+        for (const char *file : isLoop ? std::vector<const char *>(std::begin(loop), std::end(loop))
+                                       : std::vector<const char *>(std::begin(drive), std::end(drive))) {
             const QString v = readSysText(disk.sysDir + file);
             if (!v.isEmpty())
                 return QString::fromLatin1(file) + ":" + v;
@@ -1200,6 +1277,7 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     }
     auto listing = std::make_shared<StorageListing>();
     listing->fingerprint = fp;
+    const SysfsListing sysfsOnce;
     // A refresh surveys its devices in its session's helper: the helper
     // starts while sysfs is read.
     if (detail::HelperSession *session = detail::HelperSession::OfThread())

@@ -350,7 +350,8 @@ int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, 
     return device;
 }
 
-LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node)
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node,
+                       quint32 sectorSize)
 {
     RemoveLeftoversOfEndedRuns();
     QByteArray out;
@@ -359,6 +360,8 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly,
         args << "-P";
     if (readOnly)
         args << "-r";
+    if (sectorSize)
+        args << "--sector-size" << QString::number(sectorSize);
     if (!node.isEmpty())
         args << node;
     args << imagePath;

@@ -132,9 +132,10 @@ public:
     // readOnly: a read-only device, whose backing file can be changed while
     // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader. node:
     // the device to attach (FreeLoopNode), a free one when empty; not ok()
-    // when another program took it first.
+    // when another program took it first. sectorSize: the device's logical
+    // sector size (4096 for a 4Kn disk), the kernel's default when 0.
     explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false,
-                        const QString &node = QString());
+                        const QString &node = QString(), quint32 sectorSize = 0);
     ~LoopDevice();
     LoopDevice(const LoopDevice &) = delete;
     LoopDevice &operator=(const LoopDevice &) = delete;

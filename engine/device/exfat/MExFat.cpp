@@ -89,7 +89,7 @@ bool Outputs(IMDevice *device, const QByteArray &sector, quint32 *clusterSize, q
 {
     const MEXFAT::BootSector boot =
         MEXFAT::BootSector::Parse(MByteView(sector.constData(), size_t(sector.size())));
-    const quint64 s = device->GetSectorSize();
+    const quint64 s = boot.VolumeSectorSize(device->GetSectorSize());
     const quint64 cluster = boot.ClusterSize();
     const quint64 heap = s * boot.heapOffset;
     if (cluster == 0 || cluster > kMaxClusterSize || heap < 2 * cluster)

@@ -32,6 +32,13 @@ struct BootSector {
         return clusterShift < 26 ? BytesPerSector() << clusterShift : 0;
     }
     static BootSector Parse(const MByteView &sector);
+    // The volume's own sector size (512 to 4096 bytes), which its offsets
+    // and lengths count in whatever the medium's sector is; the device's
+    // when the field holds none of these.
+    quint32 VolumeSectorSize(quint32 deviceSectorSize) const
+    {
+        return sectorShift >= 9 && sectorShift <= 12 ? quint32(1) << sectorShift : deviceSectorSize;
+    }
 };
 
 // The folder part of a parsed entry set.

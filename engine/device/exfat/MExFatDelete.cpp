@@ -79,6 +79,7 @@ bool MExFatDel::Run()
     if (!boot || m_clusterSize == 0 || !m_manager)
         return false;
     const MEXFAT::BootSector bs = MEXFAT::BootSector::Parse(MByteView(boot, 512));
+    m_sectorSize = bs.VolumeSectorSize(m_sectorSize);
     m_rootCluster = bs.rootCluster;
     if (!ReadBitmap())
         return false;

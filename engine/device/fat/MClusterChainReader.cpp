@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "device/MDevice.h"
 #include "krinto/Krinto.h"
+#include "storage/BlockCalls.h"
 
 MClusterChainReader::MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode)
     : m_device(device), m_clusterMode(clusterMode)
@@ -19,9 +21,45 @@ MClusterChainReader::MClusterChainReader(IMDevice *device, const QList<quint64> 
     Load();
 }
 
+quint64 MClusterChainReader::OffsetOf(int index) const
+{
+    const quint64 unit = m_units.at(index);
+    return m_clusterMode ? m_device->ClusterToOffset(unit) : unit * m_unitSize;
+}
+
+// Reads the units from `index` on that follow each other on the device, as
+// many as fit kAheadBytes; false when there is no second one or the piece
+// cannot be read whole.
+bool MClusterChainReader::ReadAhead(int index)
+{
+    int count = 1;
+    while (index + count < m_units.size() && quint64(count + 1) * m_unitSize <= kAheadBytes &&
+           m_units.at(index + count) == m_units.at(index + count - 1) + 1)
+        ++count;
+    if (count < 2)
+        return false;
+    if (!m_ahead || m_ahead.use_count() > 1) {
+        fmplat::block::AlignedBytes bytes = fmplat::block::AllocateAligned(kAheadBytes);
+        if (!bytes)
+            return false;
+        m_ahead = std::shared_ptr<quint8>(bytes.release(), fmplat::block::AlignedFree());
+    }
+    m_aheadCount = 0;
+    if (!ReadEveryByte(m_device, OffsetOf(index), m_ahead.get(), quint32(count) * m_unitSize))
+        return false;
+    m_aheadFirst = index;
+    m_aheadCount = count;
+    return true;
+}
+
 void MClusterChainReader::ReadUnit(int index, int half)
 {
     char *target = m_window.data() + qint64(half) * m_unitSize;
+    if (m_unitSize <= kAheadBytes / 2 &&
+        ((index >= m_aheadFirst && index < m_aheadFirst + m_aheadCount) || ReadAhead(index))) {
+        std::memcpy(target, m_ahead.get() + quint64(index - m_aheadFirst) * m_unitSize, m_unitSize);
+        return;
+    }
     std::memset(target, 0, m_unitSize);
     const quint64 unit = m_units.at(index);
     if (m_clusterMode)

@@ -44,7 +44,7 @@ bool ApplyFat32BootOverride(IMDevice *device)
     const MFAT::BootSector boot = MFAT::BootSector::Parse(MByteView(device->GetBootSectorOverride(), 512));
     MFAT::Layout layout;
     return boot.signature && boot.fat32Text && boot.bytesPerSector != 0 && boot.bytesPerSector % 512 == 0 &&
-           MFAT::Fat32Layout(boot, device->GetSectorSize(), &layout);
+           MFAT::Fat32Layout(boot, MFAT::VolumeSectorSize(boot, device->GetSectorSize()), &layout);
 }
 
 // The FAT32 allocation bitmap for the device's cluster map: one bit per FAT
@@ -54,10 +54,10 @@ bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink)
     const quint8 *boot = device ? device->GetBootSectorOverride() : nullptr;
     if (!boot || !sink)
         return false;
-    const MByteView view(boot, 512);
-    const quint64 sectorSize = device->GetSectorSize();
-    const quint64 fatOffset = sectorSize * view.U16(14);
-    const quint64 fatBytes = sectorSize * view.U32(36);
+    const MFAT::BootSector fields = MFAT::BootSector::Parse(MByteView(boot, 512));
+    const quint64 sectorSize = MFAT::VolumeSectorSize(fields, device->GetSectorSize());
+    const quint64 fatOffset = sectorSize * fields.reservedSectors;
+    const quint64 fatBytes = sectorSize * fields.sectorsPerFat32;
     constexpr quint64 kPiece = 1 << 20; // a multiple of 32 entries, so pieces start on whole bitmap bytes
     QByteArray table;
     QByteArray bitmap;

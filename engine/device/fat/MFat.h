@@ -49,7 +49,14 @@ struct BootSector {
     static BootSector Parse(const MByteView &sector);
 };
 
-// Layout a probe hands to the device, with S the device's sector size.
+// The volume's own sector size: the boot sector's bytes per sector (512,
+// 1024, 2048 or 4096), which the volume's layout counts in whatever the
+// medium's sector is (a 4096-byte-sector volume copied into an image file,
+// or onto a disk of 512-byte sectors); the device's when the field holds
+// none of these.
+quint32 VolumeSectorSize(const BootSector &boot, quint32 deviceSectorSize);
+
+// Layout a probe hands to the device, with S the volume's sector size.
 struct Layout {
     quint32 clusterSize = 0;
     quint64 startOffset = 0;
@@ -72,7 +79,8 @@ bool ReadBackupBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *sta
 // Hands the device's first `count` sectors to `take` in order until it
 // takes one (returns true); true then. They are read as one piece (while the
 // machine is listed, one read of its survey instead of one a sector), and
-// one by one when that fails (a damaged sector among them).
+// one by one unless every byte of that piece came back (a damaged sector
+// among them).
 bool TakeLeadingSector(IMDevice *device, quint32 count, const std::function<bool(const QByteArray &sector)> &take);
 bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
 bool VerifyFat16BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,

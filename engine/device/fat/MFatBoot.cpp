@@ -6,6 +6,7 @@
 
 #include "device/fat/MByteView.h"
 #include "device/fat/MFat.h"
+#include "device/MDevice.h"
 #include "krinto/Krinto.h"
 
 namespace {
@@ -132,9 +133,11 @@ bool FatCopiesAgree(IMDevice *device, quint64 fat1, quint64 fat2)
     return first == second;
 }
 
-bool FillGeometry(const MFAT::BootSector &boot, quint32 sectorSize, quint64 start, qint32 type,
+// The volume's layout in its own sectors, whatever the device's are.
+bool FillGeometry(const MFAT::BootSector &boot, quint32 deviceSectorSize, quint64 start, qint32 type,
                   MDeviceGeometry *out)
 {
+    const quint32 sectorSize = MFAT::VolumeSectorSize(boot, deviceSectorSize);
     MFAT::Layout layout;
     const bool ok = type == 2 ? MFAT::Fat32Layout(boot, sectorSize, &layout)
                               : MFAT::Fat16Layout(boot, sectorSize, &layout);
@@ -175,6 +178,16 @@ BootSector BootSector::Parse(const MByteView &sector)
     boot.fat16Text = TextAt(sector, 54, "FAT16");
     boot.fat32Text = TextAt(sector, 82, "FAT32");
     return boot;
+}
+
+quint32 VolumeSectorSize(const BootSector &boot, quint32 deviceSectorSize)
+{
+    switch (boot.bytesPerSector) {
+    case 512: case 1024: case 2048: case 4096:
+        return boot.bytesPerSector;
+    default:
+        return deviceSectorSize;
+    }
 }
 
 bool Fat32Layout(const BootSector &boot, quint32 sectorSize, Layout *out)
@@ -221,7 +234,7 @@ static bool InstallFat32(IMDevice *device, const QByteArray &sector, quint8 from
 {
     const BootSector boot = BootSector::Parse(MByteView(sector.constData(), size_t(sector.size())));
     Layout layout;
-    if (!Fat32Layout(boot, device->GetSectorSize(), &layout))
+    if (!Fat32Layout(boot, VolumeSectorSize(boot, device->GetSectorSize()), &layout))
         return false;
     *clusterSize = layout.clusterSize;
     *startOffset = layout.startOffset;
@@ -254,7 +267,12 @@ bool TakeLeadingSector(IMDevice *device, quint32 count, const std::function<bool
 {
     const quint32 sectorSize = qMax<quint32>(device->GetSectorSize(), 512);
     QByteArray run(int(count * sectorSize), '\0');
-    const bool whole = device->Read(0, run.data(), quint32(run.size()), 0, true);
+    // One read serves every sector only when all of its bytes came back: a
+    // read that failed or stopped short at a damaged sector (the rest of it
+    // zeros) would hide the sectors after that one, where the backup copy
+    // may lie. Then each sector is read alone, and an unreadable one costs
+    // only itself.
+    const bool whole = ReadEveryByte(device, 0, run.data(), quint32(run.size()));
     for (quint32 index = 0; index < count; ++index) {
         QByteArray sector;
         if (whole)
@@ -276,7 +294,7 @@ bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffs
     if (!boot.signature || !boot.fat16Text)
         return false;
     Layout layout;
-    if (!Fat16Layout(boot, device->GetSectorSize(), &layout))
+    if (!Fat16Layout(boot, VolumeSectorSize(boot, device->GetSectorSize()), &layout))
         return false;
     *clusterSize = layout.clusterSize;
     *startOffset = layout.startOffset;
@@ -292,11 +310,11 @@ bool VerifyFat16BootSector(IMDevice *device, quint64 offset, const quint8 *secto
     const BootSector boot = BootSector::Parse(MByteView(sector, length));
     if (!boot.signature || !boot.fat16Text)
         return false;
-    const quint64 s = device->GetSectorSize();
+    const quint64 s = VolumeSectorSize(boot, device->GetSectorSize());
     if (!FatCopiesAgree(device, offset + s * boot.reservedSectors,
                         offset + s * (quint64(boot.reservedSectors) + boot.sectorsPerFat16)))
         return false;
-    return FillGeometry(boot, quint32(s), offset, 3, out);
+    return FillGeometry(boot, device->GetSectorSize(), offset, 3, out);
 }
 
 bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
@@ -307,12 +325,12 @@ bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *secto
     const BootSector found = BootSector::Parse(MByteView(sector, length));
     if (!found.signature || !found.fat32Text)
         return false;
-    const quint64 s = device->GetSectorSize();
+    const quint64 s = VolumeSectorSize(found, device->GetSectorSize());
     QByteArray second;
     if (ReadSector(device, offset + s * found.backupBootSector, &second)) {
         const BootSector backup = BootSector::Parse(MByteView(second.constData(), size_t(second.size())));
         if (backup.signature && backup.fat32Text)
-            return FillGeometry(backup, quint32(s), offset, 2, out);
+            return FillGeometry(backup, device->GetSectorSize(), offset, 2, out);
     }
     // The found sector is itself the backup copy.
     const quint64 backupBytes = s * found.backupBootSector;
@@ -322,7 +340,7 @@ bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *secto
     if (!FatCopiesAgree(device, start + s * found.reservedSectors,
                         start + s * (quint64(found.reservedSectors) + found.sectorsPerFat32)))
         return false;
-    return FillGeometry(found, quint32(s), start, 2, out);
+    return FillGeometry(found, device->GetSectorSize(), start, 2, out);
 }
 
 QString GetVolumeName(IMDevice *device)

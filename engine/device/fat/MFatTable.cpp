@@ -1,6 +1,10 @@
 #include "device/fat/MFatTable.h"
 
+#include <algorithm>
+
 #include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
+#include "device/MDevice.h"
 #include "krinto/Krinto.h"
 #include "filemodel/MFileRecord.h"
 
@@ -21,6 +25,7 @@ MFatTable::~MFatTable()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_sector.clear();
+    DropWindows();
 }
 
 bool MFatTable::DetectStyle(const quint8 *first8, bool *fat32Style, bool *exFatStyle)
@@ -72,10 +77,13 @@ bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes
     m_clusterCount = device->GetSize() / m_clusterSize;
     m_sector = QByteArray(int(m_sectorSize), '\0');
     m_fatOffset = fatOffset;
-    if (!device->Read(fatOffset, m_sector.data(), m_sectorSize, 0, true))
-        return false;
-    m_cachedOffset = fatOffset;
-    if (!DetectStyle(reinterpret_cast<const quint8 *>(m_sector.constData()), &m_fat32Style, &m_exFatStyle))
+    m_windowBytes = fatBytes <= kWholeTableBytes ? fatBytes : kWindowBytes;
+    // The table's start decides its style; the window that holds it is read
+    // now (a small table whole), the first sector alone when that fails.
+    const quint8 *first = EntryInWindow(0);
+    if (!first)
+        first = EntryInSector(0);
+    if (!first || !DetectStyle(first, &m_fat32Style, &m_exFatStyle))
         return false;
     m_maxChain = fatBytes / 4;
     m_failed = false;
@@ -92,17 +100,21 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         m_opened = true;
         return false;
     }
-    const quint32 sectorSize = device->GetSectorSize();
     const quint8 *boot = device->GetBootSectorOverride();
     const qint32 type = device->GetFileSystemType();
     if (boot && type == 2) {
         const MByteView view(boot, 512);
+        const quint32 sectorSize =
+            MFAT::VolumeSectorSize(MFAT::BootSector::Parse(view), device->GetSectorSize());
         const quint64 tableBytes = quint64(sectorSize) * view.U32(36);
         const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
         if (tableBytes <= 0xFFFFFFFFULL)
             return OpenLocked(device, offset, quint32(tableBytes));
     } else if (boot && type == 4 && copyIndex == 0) {
         const MByteView view(boot, 512);
+        // exFAT keeps its sector size as a power of two (512 to 4096 bytes).
+        const quint8 shift = view.U8(108);
+        const quint32 sectorSize = shift >= 9 && shift <= 12 ? quint32(1) << shift : device->GetSectorSize();
         const quint64 offset = quint64(sectorSize) * view.U32(80);
         const quint64 tableBytes = quint64(sectorSize) * view.U32(84);
         if (tableBytes <= 0xFFFFFFFFULL)
@@ -125,6 +137,82 @@ bool MFatTable::IsUsable(quint32 value) const
     return value >= 2 && value < m_clusterCount && value < endMark;
 }
 
+void MFatTable::DropWindows()
+{
+    for (Window &w : m_windows) {
+        w.index = ~0ULL;
+        w.length = 0;
+        w.bytes.reset();
+    }
+}
+
+// The entry at table byte `position` from its window, reading the window
+// when it is not held; null when the window cannot be read whole.
+const quint8 *MFatTable::EntryInWindow(quint64 position)
+{
+    if (m_windowBytes == 0 || !m_device)
+        return nullptr;
+    const quint64 index = position / m_windowBytes;
+    if (std::find(m_unreadableWindows.begin(), m_unreadableWindows.end(), index) != m_unreadableWindows.end())
+        return nullptr;
+    const quint64 sector = position / m_sectorSize;
+    Window *window = nullptr;
+    for (Window &w : m_windows)
+        if (w.index == index)
+            window = &w;
+    // Where the sector cache would have read again: is the medium the one
+    // the windows were read from? If not, they are read again, and that
+    // read meets the change.
+    if (window && sector != m_lastSector && !HoldsSameMedium(m_device)) {
+        DropWindows();
+        window = nullptr;
+    }
+    if (!window) {
+        window = &m_windows[0];
+        for (Window &w : m_windows)
+            if (w.lastUse < window->lastUse)
+                window = &w;
+        const quint64 start = index * m_windowBytes;
+        const quint32 length = quint32(qMin<quint64>(m_windowBytes, m_fatBytes - start));
+        if (!window->bytes)
+            window->bytes = fmplat::block::AllocateAligned(m_windowBytes);
+        window->index = ~0ULL;
+        if (!window->bytes || !ReadEveryByte(m_device, m_fatOffset + start, window->bytes.get(), length)) {
+            // A damaged sector: the window's entries are read sector by
+            // sector from now on. Not so for a device that is gone or holds
+            // another medium now: every read fails there, and one that
+            // comes back is read in windows again.
+            if (window->bytes && HoldsSameMedium(m_device))
+                m_unreadableWindows.push_back(index);
+            return nullptr;
+        }
+        window->index = index;
+        window->length = length;
+    }
+    window->lastUse = ++m_uses;
+    m_lastSector = sector;
+    return window->bytes.get() + (position - index * m_windowBytes);
+}
+
+// The entry read with the sector that holds it alone (the sector kept for
+// the next entry); null when that sector cannot be read.
+const quint8 *MFatTable::EntryInSector(quint64 position)
+{
+    const quint64 sectorOffset = m_fatOffset + position / m_sectorSize * m_sectorSize;
+    if (sectorOffset != m_cachedOffset) {
+        QByteArray fresh(int(m_sectorSize), '\0');
+        if (!m_device->Read(sectorOffset, fresh.data(), m_sectorSize, 0, true))
+            return nullptr; // the cache keeps its old sector
+        m_sector = fresh;
+        m_cachedOffset = sectorOffset;
+    }
+    m_lastSector = position / m_sectorSize;
+    const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
+    if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, 4))
+        return nullptr;
+    return reinterpret_cast<const quint8 *>(m_sector.constData()) + inSector;
+}
+
 bool MFatTable::ReadEntryLocked(quint32 cluster, quint32 *value)
 {
     if (!m_opened || m_failed)
@@ -132,19 +220,12 @@ bool MFatTable::ReadEntryLocked(quint32 cluster, quint32 *value)
     const quint64 position = quint64(cluster) * 4;
     if (position + 4 > m_fatBytes)
         return false;
-    const quint64 sectorOffset = m_fatOffset + position / m_sectorSize * m_sectorSize;
-    if (sectorOffset != m_cachedOffset) {
-        QByteArray fresh(int(m_sectorSize), '\0');
-        if (!m_device->Read(sectorOffset, fresh.data(), m_sectorSize, 0, true))
-            return false; // the cache keeps its old sector
-        m_sector = fresh;
-        m_cachedOffset = sectorOffset;
-    }
-    const MByteView view(m_sector.constData(), size_t(m_sector.size()));
-    const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
-    if (!view.Has(inSector, 4))
+    const quint8 *at = EntryInWindow(position);
+    if (!at)
+        at = EntryInSector(position);
+    if (!at)
         return false;
-    quint32 entry = view.U32(inSector);
+    quint32 entry = MByteView(at, 4).U32(0);
     // The top four bits of a FAT32 entry are reserved and not part of the cluster number.
     if (m_fat32Style)
         entry &= 0x0FFFFFFF;

@@ -172,10 +172,16 @@ TEST(HexSearch, TableAgreesWithGrep)
     FM_REQUIRE_TOOL("grep");
     QTemporaryDir dir;
     const QString image = dir.filePath("raw.img");
-    QByteArray data(1024 * 1024 + 512 * 3, '\0'); // the last block is short
+    HexSearch sized;
+    sized.unit = 512;
+    const qint64 block = sized.blockBytes(); // positions per read
+    ASSERT_EQ(block % 512, 0);
+    QByteArray data(int(block + 512 * 3), '\0'); // the last block is short
     QRandomGenerator rng(7);
-    QByteArray long1000(1000, 0);
+    QByteArray long1000(1000, 0), otherLong(1000, 0);
     for (char &c : long1000)
+        c = char(1 + rng.bounded(254));
+    for (char &c : otherLong)
         c = char(1 + rng.bounded(254));
     auto plant = [&](qint64 at, const QByteArray &b) { data.replace(int(at), b.size(), b); };
     plant(51196, "STRADDLE");                            // across the first block border (51,200)
@@ -184,7 +190,9 @@ TEST(HexSearch, TableAgreesWithGrep)
     plant(7000, QByteArray("\x41\x00\x42\x00", 4));     // "AB" as UTF-16
     plant(9000, QByteArray("\x04\x14", 2));
     plant(11000, QByteArray("\x0a\xbc", 2));
-    plant(51200 * 3 - 300, long1000);                    // 1,000 bytes across a block border
+    plant(51200 * 3 - 300, long1000);                    // 1,000 bytes across a border of 100 sectors
+    plant(block - 4, "BORDERXX");                        // across the first read's border
+    plant(block + 213, otherLong);                       // across the border of a search from 513
     plant(data.size() - 4, "ENDZ");                      // the final bytes
     ASSERT_TRUE(WriteFile(image, data));
 
@@ -233,6 +241,9 @@ TEST(HexSearch, TableAgreesWithGrep)
         {"empty backward", QByteArray(), 123, false, 123},
         {"1,000 bytes across a border", long1000, 0, true, 51200 * 3 - 300},
         {"1,000 bytes backward", long1000, qint64(data.size()), false, 51200 * 3 - 300},
+        {"across the read border", "BORDERXX", 0, true, block - 4},
+        {"across the read border backward", "BORDERXX", qint64(data.size()), false, block - 4},
+        {"1,000 bytes across the border of an unaligned search", otherLong, 513, true, block + 213},
         {"the last bytes", "ENDZ", 51200, true, qint64(data.size()) - 4},
         {"the last bytes backward", "ENDZ", qint64(data.size()), false, qint64(data.size()) - 4},
     };

@@ -215,29 +215,46 @@ TEST(Fat16Volume, IsRecognisedAsFat16WithItsLayout)
 {
     FM_REQUIRE_TOOL("mkfs.vfat");
     FM_REQUIRE_TOOL("fsstat");
-    const QString image = fmtest::FixtureDir() + QStringLiteral("/fat16.img");
-    QFile::remove(image);
-    ASSERT_EQ(fmtest::Shell(QStringLiteral("truncate -s 16M '%1' && mkfs.vfat -F 16 -s 4 -n FAT16VOL '%1' >/dev/null").arg(image)), 0);
-    QByteArray out;
-    ASSERT_EQ(fmtest::Run("fsstat", {"-f", "fat16", image}, &out), 0);
-    const QString text = QString::fromUtf8(out);
-    const QRegularExpression area(QStringLiteral("Cluster Area: (\\d+) - "));
-    const auto match = area.match(text);
-    ASSERT_TRUE(match.hasMatch());
-    const quint64 firstDataSector = match.captured(1).toULongLong();
+    // The layout counts in the volume's own sectors, also where they are
+    // 4096 bytes and the image file's 512.
+    const struct {
+        quint32 sectorSize;
+        int sectorsPerCluster;
+        quint64 megabytes;
+    } cases[] = {{512, 4, 16}, {4096, 1, 64}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sectorSize);
+        const quint32 cluster = c.sectorSize * quint32(c.sectorsPerCluster);
+        const QString image = fmtest::FixtureDir() + QStringLiteral("/fat16.img");
+        QFile::remove(image);
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("truncate -s %2M '%1' && mkfs.vfat -F 16 -S %3 -s %4 -n FAT16VOL '%1' >/dev/null")
+                                    .arg(image)
+                                    .arg(c.megabytes)
+                                    .arg(c.sectorSize)
+                                    .arg(c.sectorsPerCluster)),
+                  0);
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("fsstat", {"-f", "fat16", image}, &out), 0);
+        const QString text = QString::fromUtf8(out);
+        const QRegularExpression area(QStringLiteral("Cluster Area: (\\d+) - "));
+        const auto match = area.match(text);
+        ASSERT_TRUE(match.hasMatch());
+        ASSERT_TRUE(text.contains(QStringLiteral("Sector Size: %1").arg(c.sectorSize)));
+        const quint64 firstDataSector = match.captured(1).toULongLong();
 
-    std::unique_ptr<MDevice, fattest::DeviceDeleter> device(CreateDevice(MDeviceKind_ImageOpening));
-    QString path = image;
-    ASSERT_TRUE(device->Open(&path));
-    EXPECT_EQ(device->GetFileSystemType(), 3);
-    EXPECT_EQ(device->GetClusterSize(), 2048u);
-    EXPECT_EQ(device->GetStartOffset(), firstDataSector * 512 - 2 * 2048);
-    // A 16 MiB volume keeps its sector count in the 16-bit field only.
-    EXPECT_EQ(device->GetSize(), 16u * 1024 * 1024);
-    MProbeResult probe;
-    EXPECT_FALSE(ProbeFat32Boot(device.get(), &probe));
-    EXPECT_TRUE(ProbeFat16Boot(device.get(), &probe));
-    QFile::remove(image);
+        std::unique_ptr<MDevice, fattest::DeviceDeleter> device(CreateDevice(MDeviceKind_ImageOpening));
+        QString path = image;
+        ASSERT_TRUE(device->Open(&path));
+        EXPECT_EQ(device->GetFileSystemType(), 3);
+        EXPECT_EQ(device->GetClusterSize(), cluster);
+        EXPECT_EQ(device->GetStartOffset(), firstDataSector * c.sectorSize - 2 * cluster);
+        // These volumes keep their sector count in the 16-bit field only.
+        EXPECT_EQ(device->GetSize(), c.megabytes * 1024 * 1024);
+        MProbeResult probe;
+        EXPECT_FALSE(ProbeFat32Boot(device.get(), &probe));
+        EXPECT_TRUE(ProbeFat16Boot(device.get(), &probe));
+        QFile::remove(image);
+    }
 }
 
 } // namespace

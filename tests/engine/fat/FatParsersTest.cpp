@@ -196,6 +196,76 @@ TEST_F(FatTableTest, TheExFatBackupTableNeverOpens)
     EXPECT_EQ(primary.Lookup(10), 11u);
 }
 
+// A table larger than the read-whole limit is read in windows: a chain that
+// crosses them (up to the last entry of a table whose size is no multiple of
+// the window) reads as it lies, and a damaged sector inside a window costs
+// only the entries it holds, which read as no next cluster.
+TEST(FatTableWindows, ChainsCrossWindowsAndADamagedSectorCostsOnlyItsEntries)
+{
+    // Clusters up to 2^21 lie inside the device; its bytes end after the table.
+    class LargeDevice : public FatMemoryDevice {
+    public:
+        using FatMemoryDevice::FatMemoryDevice;
+        quint64 GetSize() override { return quint64(1) << 30; }
+    };
+    constexpr quint64 kFat = 0x1000;
+    constexpr quint32 kWindow = MFatTable::kWindowBytes;
+    const quint32 fatBytes = 3 * kWindow + 4096;
+    ASSERT_GT(fatBytes, MFatTable::kWholeTableBytes);
+    ASSERT_NE(fatBytes % kWindow, 0u);
+    LargeDevice device(kFat + fatBytes + 4096, 512, 0, 2);
+    device.PutU32(kFat, 0x0FFFFFF8);
+    device.PutU32(kFat + 4, 0x0FFFFFFF);
+    const quint32 a = 10;                           // window 0
+    const quint32 b = 2 * kWindow / 4 + 7;          // window 2
+    const quint32 c = fatBytes / 4 - 1;             // the table's last entry, in the short last window
+    const quint32 d = kWindow / 4 + 3;              // window 1, its first sector
+    const quint32 e = (kWindow + 10 * 512) / 4 + 5; // window 1, the sector that is damaged below
+    for (const auto &link : {std::pair<quint32, quint32>{a, b}, {b, c}, {c, d}, {d, e}, {e, 0x0FFFFFFF}})
+        device.PutU32(kFat + 4ULL * link.first, link.second);
+
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, fatBytes));
+    EXPECT_EQ(table.ChainLength(a), 5u);
+    MFileRecord *r = FileWithRun(a, 5);
+    EXPECT_TRUE(table.ExpandChain(r));
+    QList<quint64> starts;
+    for (const MRunPayload &run : Runs(r))
+        starts.append(run.start);
+    EXPECT_EQ(starts, (QList<quint64>{a, b, c, d, e}));
+    Free(r);
+    EXPECT_EQ(table.Lookup(fatBytes / 4), 0u); // past the table
+
+    device.FailReads(kFat + kWindow + 10 * 512, kFat + kWindow + 11 * 512);
+    MFatTable damaged;
+    ASSERT_TRUE(damaged.Open(&device, kFat, fatBytes));
+    const struct {
+        quint32 cluster;
+        quint32 next;
+    } cases[] = {{a, b}, {b, c}, {c, d}, {d, e}, {e, 0}};
+    for (const auto &k : cases)
+        EXPECT_EQ(damaged.Lookup(k.cluster), k.next) << "cluster " << k.cluster;
+}
+
+// A table up to the read-whole limit is read once, when it is opened: no
+// lookup reads the device again.
+TEST(FatTableWindows, ASmallTableIsReadWholeOnce)
+{
+    constexpr quint64 kFat = 0x1000;
+    const quint32 fatBytes = 64 * 1024;
+    FatMemoryDevice device(1 << 20, 512, 0, 2);
+    device.PutU32(kFat, 0x0FFFFFF8);
+    device.PutU32(kFat + 4, 0x0FFFFFFF);
+    for (quint32 cluster = 2; cluster < 1000; ++cluster)
+        device.PutU32(kFat + 4ULL * cluster, cluster * 7 % 1500 + 2);
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, fatBytes));
+    const int readsAtOpen = device.reads;
+    for (int cluster = 999; cluster >= 2; cluster -= 13)
+        EXPECT_EQ(table.Lookup(quint32(cluster)), quint32(cluster) * 7 % 1500 + 2);
+    EXPECT_EQ(device.reads, readsAtOpen);
+}
+
 // ---------------------------------------------------------------- chain reader
 
 TEST(ClusterChainReader, WindowAdvanceAndExtend)

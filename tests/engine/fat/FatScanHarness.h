@@ -114,15 +114,25 @@ inline QString BuildFixture(const QString &name, const QString &script)
 
 using ScanMaker = std::function<IMScan *(IMDevice *, IMCallback *)>;
 
+inline ScanResult ScanDevice(std::unique_ptr<MDevice, DeviceDeleter> device, const ScanMaker &make,
+                             int cancelAfter = -1);
+
 inline ScanResult ScanImage(const QString &imagePath, const ScanMaker &make, int cancelAfter = -1)
+{
+    std::unique_ptr<MDevice, DeviceDeleter> device(CreateDevice(MDeviceKind_ImageOpening));
+    QString path = imagePath;
+    if (!device->Open(&path))
+        return {};
+    return ScanDevice(std::move(device), make, cancelAfter);
+}
+
+// The scan of a device opened already.
+inline ScanResult ScanDevice(std::unique_ptr<MDevice, DeviceDeleter> device, const ScanMaker &make, int cancelAfter)
 {
     ScanResult result;
     SetCurrentScanType(1);
     SetDeletedMarksEnabled(true);
-    result.device.reset(CreateDevice(MDeviceKind_ImageOpening));
-    QString path = imagePath;
-    if (!result.device->Open(&path))
-        return result;
+    result.device = std::move(device);
     result.fileSystemType = result.device->GetFileSystemType();
     // As the scan operation does before a delete scan: the builder marks a
     // record deleted when the map says its first cluster is free.
