@@ -47,7 +47,7 @@ protected:
 
 private:
     // The save path in up to kPathLines lines of the room the label has, cut
-    // in its middle only when it needs more (whole in its tooltip).
+    // at its end only when it needs more (whole in its tooltip).
     static constexpr int kPathLines = 3;
     void layoutPath();
     // "Recovery incomplete": title, window title and the warning picture.
