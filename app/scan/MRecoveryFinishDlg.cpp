@@ -87,6 +87,24 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     m_leftOut->hide();
     column->addWidget(m_leftOut);
 
+    // Files kept with only what could be read (shown only then).
+    m_incomplete = new QFrame(this);
+    m_incomplete->setObjectName(QStringLiteral("IncompleteFrame"));
+    auto *incompleteColumn = new QVBoxLayout(m_incomplete);
+    incompleteColumn->setContentsMargins(112, 0, 40, 8);
+    incompleteColumn->setSpacing(4);
+    m_incompleteCount = label(m_incomplete, "Incomplete");
+    m_incompleteNote = label(m_incomplete, "IncompleteNote");
+    m_incompleteNote->setWordWrap(true);
+    m_incompleteNames = label(m_incomplete, "IncompleteNames");
+    m_incompleteNames->setWordWrap(true);
+    m_incompleteNames->setTextFormat(Qt::PlainText);
+    incompleteColumn->addWidget(m_incompleteCount);
+    incompleteColumn->addWidget(m_incompleteNote);
+    incompleteColumn->addWidget(m_incompleteNames);
+    m_incomplete->hide();
+    column->addWidget(m_incomplete);
+
     // Why "View Files" opened nothing (shown only then), under the path.
     auto *viewNoteFrame = new QFrame(this);
     viewNoteFrame->setObjectName(QStringLiteral("ViewNoteFrame"));
@@ -117,9 +135,10 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                   QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
-                                 "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers { color: #888888; }"
-                                 "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"
-                                 "QLabel#ViewNote, QLabel#NameOnly { color: #111111; }"));
+                                 "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers,"
+                                 " QLabel#IncompleteNames { color: #888888; }"
+                                 "QLabel#NotRecovered, QLabel#Incomplete { color: #F64848; font-weight: bold; }"
+                                 "QLabel#ViewNote, QLabel#NameOnly, QLabel#IncompleteNote { color: #111111; }"));
     QMetaObject::connectSlotsByName(this);
     setDragWidget(title);
 }
@@ -191,6 +210,37 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     m_leftOutNames->setToolTip(names.mid(0, 50).join(QLatin1Char('\n')));
     m_leftOut->show();
     setMaximumHeight(400);
+    adjustSize();
+}
+
+void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files)
+{
+    if (files.isEmpty())
+        return;
+    markIncomplete();
+    m_incompleteCount->setText(tr("Not read whole: %1 files").arg(files.size()));
+    m_incompleteNote->setText(tr("Some parts of these files could not be read from the disk. Everything else was "
+                                 "saved, in files marked as incomplete:"));
+    // The first few with how much of each is missing; the tooltip and the log name more.
+    constexpr int kShown = 3;
+    QStringList shown;
+    QStringList all;
+    for (const recovery::RecoveryJob::IncompleteFile &f : files) {
+        const QString unread = QtHelper::FormatSize(f.unreadable, true);
+        const QString size = QtHelper::FormatSize(f.size, true);
+        //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
+        const QString line = tr("%1: %2 of %3 could not be read");
+        if (shown.size() < kShown)
+            shown << line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 180), unread, size);
+        if (all.size() < 50)
+            all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, unread, size);
+    }
+    if (files.size() > shown.size())
+        shown << tr("and %1 more").arg(files.size() - shown.size());
+    m_incompleteNames->setText(shown.join(QLatin1Char('\n')));
+    m_incompleteNames->setToolTip(all.join(QLatin1Char('\n')));
+    m_incomplete->show();
+    setMaximumHeight(480);
     adjustSize();
 }
 

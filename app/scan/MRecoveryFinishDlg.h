@@ -1,7 +1,7 @@
 // "Recovery completed": how many files were written, their size and where
 // they are, with "View Files" to open that folder in the desktop user's file
-// manager. A run that left chosen files out is "Recovery incomplete" and
-// names them. It only reports; it changes nothing on disk.
+// manager. A run that left chosen files out, or could not read some whole,
+// is "Recovery incomplete" and names them. It only reports; it changes nothing on disk.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "MDialogFrame.h"
+#include "RecoveryJob.h"
 #include "RecoveryWidgets.h"
 
 class QFrame;
@@ -26,6 +27,9 @@ public:
     // `count` chosen files were not written; `names` are those that were
     // tried and failed (their paths on the source).
     void setNotRecovered(qint64 count, const QStringList &names);
+    // Chosen files the disk could not give whole, kept with what could be
+    // read: the dialog names them and how much of each could not be read.
+    void setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files);
     // `count` chosen files were listed by name only (no data was found for
     // them), so none was written: the dialog says so and why.
     void setNameOnly(qint64 count);
@@ -58,6 +62,10 @@ private:
     QFrame *m_leftOut;
     QLabel *m_leftOutCount;
     QLabel *m_leftOutNames;
+    QFrame *m_incomplete;
+    QLabel *m_incompleteCount;
+    QLabel *m_incompleteNote;
+    QLabel *m_incompleteNames;
     QLabel *m_viewNote;
     QLabel *m_nameOnly;
     QLabel *m_leftovers;

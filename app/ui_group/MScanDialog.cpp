@@ -961,7 +961,6 @@ void MScanDialog::resetForScan()
     m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
     m_deviceLost = false;
     m_unreadable.clear();
-    m_unreadableError = 0;
     m_exiting = false;
     m_scanSource = 0;
     m_devices.clear();
@@ -1754,7 +1753,6 @@ void MScanDialog::slotUnreadableArea(const QString &medium, quint64 offset, quin
     if (m_scanFinished)
         return;
     if (m_unreadable.isEmpty()) {
-        m_unreadableError = error;
         qWarning().noquote() << QStringLiteral("Scan: %1 bytes at %2 of %3 could not be read (error %4: %5); "
                                                "the scan goes on past them")
                                     .arg(length)
@@ -1868,8 +1866,8 @@ void MScanDialog::showUnreadableNotice()
     m_deleteScanFinishPanel->setNote2(
         "<span style=\"color:#888888;\">" +
         (none ? tr("Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.")
-              : tr("Files stored there may be incomplete. Copy the files you need to another disk soon: a failing "
-                   "disk can get worse.")) +
+              : tr("Files stored there may be incomplete. Recover the files you need to another disk soon: a "
+                   "failing disk can get worse.")) +
         "</span>");
     m_deleteScanFinishPanel->showNotice();
 }

@@ -437,7 +437,6 @@ private:
     // pass follows, and the scan does not end as completed.
     bool m_deviceLost = false;
     UnreadableAreas m_unreadable;
-    quint32 m_unreadableError = 0; // the error of the first area met
     bool m_iconMode = false;
     int m_failedPreviewCount = 0;
     // Failures of the open preview window already reported by a recovery

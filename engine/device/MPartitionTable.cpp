@@ -28,6 +28,7 @@ bool MPartitionTable::Open(IMDevice *device)
     m_device = device;
     m_valid = false;
     m_gpt = false;
+    m_headUnreadable = false;
     if (!device)
         return false;
     m_diskNumber = device->GetDiskNumber();
@@ -46,8 +47,10 @@ bool MPartitionTable::Open(IMDevice *device)
         m_volumeDiskIdentities.clear();
     }
     m_head.assign(kHeadBytes, 0);
-    if (!device->Read(0, m_head.data(), kHeadBytes, 0, true))
+    if (!device->Read(0, m_head.data(), kHeadBytes, 0, true)) {
+        m_headUnreadable = device->GetSize() != 0;
         return false;
+    }
     if (!mpt::HasBootSignature(m_head))
         return false;
     m_gpt = mpt::IsProtectiveMbr(m_head);

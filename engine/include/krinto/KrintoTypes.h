@@ -101,6 +101,12 @@ struct MUnreadableArea {
     quint32 error = 0;
 };
 
+// What IMFileManager::ReadFileDataSalvaged could not read of a request.
+struct MReadLoss {
+    quint64 unreadable = 0; // bytes of the file (below its size) in the request left as zeros
+    quint32 error = 0;      // the medium's error for the first of them (2: the device is gone)
+};
+
 // Bits of a file record's attribute (IMFileManager::GetAttribute and the
 // record's "Attribute" field).
 enum : quint32 {

@@ -358,6 +358,34 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true, false); }
 
+// A scan that met sectors the disk could not give (reported as a failing
+// disk reports them, from the scan's first progress report on): its end
+// names how much could not be read, with a warning, not "Scan completed".
+FM_TOUR_WINDOW(scan_window_unreadable_areas)
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    w->resize(1274, 854);
+    std::atomic<bool> told{false};
+    w->callback()->setEventProbe([w, &told](IMDevice *device, qint32 code, const void *) {
+        if (code != MEvent_ScanProgress || told.exchange(true))
+            return;
+        w->OnUnreadableArea(device, MUnreadableArea{3145728, 4608, 5});
+        w->OnUnreadableArea(device, MUnreadableArea{9437184, 65536, 5});
+    });
+    bool ended = false;
+    QObject::connect(w, &MScanDialog::scanEndHandled, w, [&ended] { ended = true; });
+    w->scanDevices({unit}, 1, TabBtn_QuickScan);
+    waitFor([&] { return ended; });
+    QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
+    w->callback()->setEventProbe(nullptr);
+    w->findChild<QPushButton *>("ListModeButton")->click();
+    showFolder(w, "DCIM");
+    return w;
+}
+
 namespace {
 // The engine names the pass it enters from its scan thread, and the window's
 // title follows before the call returns.
