@@ -191,7 +191,8 @@ bool MFindHex::startOnDevice(IMDevice *device, qint64 start, QString text, int k
     m_fileId = 0;
     m_search.unit = int(device->GetSectorSize() ? device->GetSectorSize() : 512);
     m_search.read = [device](qint64 position, char *destination, int length) {
-        return device->Read(quint64(position), destination, quint32(length), 0, true);
+        // A bad sector ends no search: the rest of the block is searched.
+        return device->ReadSalvaging(quint64(position), destination, quint32(length), true, nullptr);
     };
     return startSearch(qint64(device->GetSize()), start, text, kind, forward);
 }

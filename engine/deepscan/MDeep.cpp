@@ -238,6 +238,13 @@ namespace {
 // analysis before, and a reader that never waits for the analyzers keeps
 // the disk busy however late the scan thread is woken. Without memory for
 // the spares each piece is read when it is asked for.
+// A piece is what the disk could give of it, zeros only in the sectors it
+// could not: an unreadable sector costs the analyzers that sector alone.
+bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into)
+{
+    return device->ReadSalvaging(p.pos, into, p.bytes, true, nullptr);
+}
+
 class PieceReader {
 public:
     PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
@@ -265,7 +272,7 @@ public:
     {
         if (!m_thread.joinable()) {
             const MDeepPiece &p = m_pieces[m_taken++];
-            return m_device->Read(p.pos, m_buffer->SectorAt(0), p.bytes, 0, true);
+            return ReadPiece(m_device, p, m_buffer->SectorAt(0));
         }
         std::unique_lock<std::mutex> lock(m_mutex);
         const size_t index = m_taken;
@@ -293,7 +300,7 @@ private:
             quint8 *into = m_buffer->SpareSectors(spare);
             lock.unlock();
             const MDeepPiece &p = m_pieces[index];
-            const bool ok = m_device->Read(p.pos, into, p.bytes, 0, true);
+            const bool ok = ReadPiece(m_device, p, into);
             lock.lock();
             m_ok[spare] = ok;
             m_read = index + 1;

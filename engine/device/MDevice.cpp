@@ -370,13 +370,35 @@ bool MDevice::Reopen()
 
 // ---------------------------------------------------------------- reading
 
+// A read that could not give every byte of its range fails (GetLastError
+// tells why); ReadSalvaging gives the readable ones.
 bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool clamp)
 {
-    return ReadCounted(offset, buffer, length, clamp) > 0;
+    MReadGaps gaps;
+    return ReadWithGaps(offset, buffer, length, clamp, &gaps) > 0 && gaps.ranges.isEmpty();
 }
 
-qint64 MDevice::ReadCounted(quint64 offset, void *buffer, quint32 length, bool clamp)
+bool MDevice::ReadSalvaging(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps)
 {
+    MReadGaps local;
+    MReadGaps *out = gaps ? gaps : &local;
+    quint32 wanted = 0;
+    const qint64 got = ReadWithGaps(offset, buffer, length, clamp, out, &wanted);
+    if (got < 0)
+        return false;
+    // What a medium shorter than the device could not give counts with the
+    // unreadable sectors (up to the range end where the read was clamped).
+    if (quint64(got) < wanted) {
+        out->ranges.append({offset + quint64(got), wanted - quint64(got)});
+        out->bytes += wanted - quint64(got);
+    }
+    return true;
+}
+
+qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps,
+                             quint32 *wanted)
+{
+    *gaps = MReadGaps();
     if (!buffer)
         return -1;
     if (!m_handle.IsOpen()) {
@@ -426,25 +448,40 @@ qint64 MDevice::ReadCounted(quint64 offset, void *buffer, quint32 length, bool c
         }
     }
 
+    if (wanted)
+        *wanted = length;
     QElapsedTimer timer;
     timer.start();
-    const qint64 got = m_handle.ReadAt(m_rangeStart + offset, buffer, length);
+    fmplat::block::Spans bad;
+    qint64 got = m_handle.ReadAt(m_rangeStart + offset, buffer, length, &bad);
+    if (got < 0)
+        std::memset(buffer, 0, length); // nothing of another medium or a half-done read stays
     if (got > 0) {
         MDevice *top = TopLevel();
         top->m_readBytes.fetch_add(quint64(got), std::memory_order_relaxed);
         top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
         if (quint64(got) < length)
             std::memset(static_cast<char *>(buffer) + got, 0, length - quint64(got));
-        return got;
     }
+    if (got > 0 && bad.empty())
+        return got;
 
+    // A read that failed or met unreadable sectors: a device that is gone
+    // is reported once (event 8 with 2); a failing sector is not a lost device.
     int error = m_handle.LastError();
     if (error != 2)
         error = m_handle.ProbePath();
-    if (error != 2)
+    if (error == 2) {
+        ReportLoss(quint32(error));
         return -1;
-    ReportLoss(quint32(error));
-    return -1;
+    }
+    if (got <= 0)
+        return -1;
+    for (const fmplat::block::Span &span : bad) {
+        gaps->ranges.append({span.offset - m_rangeStart, span.length});
+        gaps->bytes += span.length;
+    }
+    return got;
 }
 
 // The device that comes back must have the lost one's size. A partition shares

@@ -97,13 +97,19 @@ public:
     quint64 RelativeToAbsolute(quint64 offset) override { return offset + m_rangeStart; }
     void GetReadSpeed(quint64 *bytes, quint64 *nanoseconds) override;
     quint32 GetLastError() override;
+    bool ReadSalvaging(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps) override;
 
     // Engine-internal operations.
-    // Read with its count: the bytes read from the device (before any zeros
-    // a clamped read puts past the range end), or -1 where Read fails. The
-    // rest of a short read (a failing sector, the end of the medium) is
-    // zeros, never what the buffer held before.
-    qint64 ReadCounted(quint64 offset, void *buffer, quint32 length, bool clamp);
+    // The read under Read and ReadSalvaging: the bytes of the range the
+    // medium holds (before any zeros a clamped read puts past the range
+    // end), every unreadable sector zeros and listed in *gaps (offsets as
+    // the read's offset counts them, sorted); -1 where the read could not
+    // be made (a gone device among them), the buffer then zeros. The rest
+    // of a read the medium's end cuts short is zeros too, never what the
+    // buffer held before. *wanted: the length read after the clamp and an
+    // image's data end cut it.
+    qint64 ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps,
+                        quint32 *wanted = nullptr);
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);

@@ -177,6 +177,7 @@ bool MDeviceHandle::OpenLocked(int kind, int mode)
     if (m_identity.isEmpty())
         SetIdentityLocked(opened.identity); // a node opened by its own path
     m_fd = opened.fd;
+    m_node = fmplat::block::Describe(m_fd);
     m_diskSeq = opened.diskSeq;
     if (m_firstLength == 0)
         m_firstLength = opened.length;
@@ -215,8 +216,12 @@ bool MDeviceHandle::Reopen()
     return OpenLocked(m_kind, m_mode);
 }
 
-qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
+qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmplat::block::Spans *bad)
 {
+    fmplat::block::Spans local;
+    if (!bad)
+        bad = &local;
+    bad->clear();
     QMutexLocker lock(&m_mutex);
     if (m_source.read) {
         if (offset >= m_source.length)
@@ -235,30 +240,28 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(EINVAL);
         return -1;
     }
-    if (!SameMediumLocked()) {
-        SetLastErrorLocked(ENXIO);
-        return -1;
-    }
     qint64 got = -1;
     // A read without a limit (a scan's) is watched while it runs: a disk that
     // stops answering shows as a read that does not come back.
     std::optional<fmplat::DeviceReadWatch> watch;
     if (fmplat::DeviceCallLimit().count() <= 0)
         watch.emplace(LocalPathLocked());
-    if (!fmplat::LimitedRead(LocalPathLocked(), m_fd, offset, buffer, length, &got)) {
+    if (!fmplat::LimitedRead(LocalPathLocked(), m_fd, m_node, offset, buffer, length, &got, bad)) {
         SetLastErrorLocked(errno ? errno : EIO);
         return -1;
     }
-    // A short read that met an error keeps its bytes and the reason.
+    // A read that met an error keeps its bytes and the reason.
     if (const int error = errno)
         SetLastErrorLocked(error);
-    const quint32 done = quint32(got);
-    // The medium may have changed while the read ran: its bytes are not this device's.
+    // The medium may have changed before or while the read ran: its bytes
+    // are not this device's. The sequence number only grows, so one look
+    // after the read sees any change since the open.
     if (!SameMediumLocked()) {
+        bad->clear();
         SetLastErrorLocked(ENXIO);
         return -1;
     }
-    return qint64(done);
+    return got;
 }
 
 // The kernel counts a disk's sequence number up when the node takes another

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QString>
 
+#include "storage/BlockCalls.h"
+
 class MDeviceHandle {
 public:
     MDeviceHandle() = default;
@@ -42,10 +44,13 @@ public:
     void Close();
     bool IsOpen() const;
     bool Reopen();
-    // Seek and read as one step; returns the bytes read or -1. A read through
-    // a node that took another medium meanwhile fails (ENXIO), so no byte of
-    // another disk is ever returned.
-    qint64 ReadAt(quint64 offset, void *buffer, quint32 length);
+    // Seek and read as one step, as fmplat::block::ReadAt reads: the bytes of
+    // the range the node holds, every unreadable stretch zeros and listed in
+    // *bad (offsets on the handle), the first error met kept as the last
+    // error; -1 when the read could not be made. A read through a node that
+    // took another medium meanwhile fails (ENXIO), so no byte of another
+    // disk is ever returned.
+    qint64 ReadAt(quint64 offset, void *buffer, quint32 length, fmplat::block::Spans *bad = nullptr);
     quint64 Length();     // seek to the end (image files)
     quint64 DiskLength(); // the device's byte length
     quint32 SectorSize(); // 512 when unknown
@@ -80,6 +85,9 @@ private:
     int m_kind = 0;
     int m_mode = 1;
     quint32 m_sectorSize = 0;
+    // What the open node is (its kind, sector size, direct reads), learned
+    // when it was opened: its reads ask nothing of it.
+    fmplat::block::NodeInfo m_node;
     int m_diskNumber = -1;
     int m_lastError = 0;
     QString m_lastErrorText;

@@ -1,4 +1,7 @@
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,23 +60,91 @@ public:
     bool committed = false;
 };
 
-// Copies [offset, offset + length) of the device into the file; unreadable
-// stretches (a failed read, the rest of a short one) become zeros so every
-// byte keeps its device offset, and are counted in *unread.
-bool CopyChunk(IMDevice *device, int fd, std::uint8_t *buffer, quint64 offset, quint32 length, quint64 *unread)
+// Reads [offset, offset + length) of the device into buffer for the image:
+// every readable byte at its device offset, zeros in each sector the disk
+// could not give (and past the end of a medium shorter than the device),
+// which are counted in *unread.
+void ReadChunk(IMDevice *device, std::uint8_t *buffer, quint64 offset, quint32 length, quint64 *unread)
 {
-    qint64 got = 0;
-    if (auto *own = dynamic_cast<MDevice *>(device))
-        got = own->ReadCounted(offset, buffer, length, true); // zeros after a short read
-    else
-        got = device->Read(offset, buffer, length, 0, true) ? qint64(length) : -1;
-    if (got < 0) {
-        std::memset(buffer, 0, length);
-        got = 0;
+    MReadGaps gaps;
+    if (device->ReadSalvaging(offset, buffer, length, true, &gaps)) {
+        *unread += gaps.bytes;
+        return;
     }
-    *unread += length - quint64(got);
-    return WriteAll(fd, buffer, length);
+    std::memset(buffer, 0, length);
+    *unread += length;
 }
+
+// Writes the image's chunks on a thread of its own while the caller reads
+// the next one, so that the disk is read and the image written at once.
+class ChunkWriter {
+public:
+    explicit ChunkWriter(int fd) : m_fd(fd), m_thread([this] { Run(); }) {}
+    ~ChunkWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    ChunkWriter(const ChunkWriter &) = delete;
+    ChunkWriter &operator=(const ChunkWriter &) = delete;
+
+    // Hands a chunk over once the one before it is written; the caller
+    // leaves `data` alone until its next Put or Wait has returned. False
+    // when a write failed (errno set).
+    bool Put(const std::uint8_t *data, size_t length)
+    {
+        if (!Wait())
+            return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_data = data;
+        m_length = length;
+        m_changed.notify_all();
+        return true;
+    }
+    // Waits until every chunk handed over is written; false when a write failed.
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_data == nullptr; });
+        errno = m_error;
+        return m_error == 0;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_quit || m_data; });
+            if (!m_data)
+                return;
+            const std::uint8_t *data = m_data;
+            const size_t length = m_length;
+            const bool failed = m_error != 0;
+            lock.unlock();
+            const bool ok = failed || WriteAll(m_fd, data, length);
+            const int error = ok ? 0 : errno;
+            lock.lock();
+            if (!ok && m_error == 0)
+                m_error = error ? error : EIO;
+            m_data = nullptr;
+            m_changed.notify_all();
+        }
+    }
+
+    const int m_fd;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const std::uint8_t *m_data = nullptr;
+    size_t m_length = 0;
+    int m_error = 0;
+    bool m_quit = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -106,9 +177,11 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     }
     pending.tempPath = temp;
 
-    // Aligned, so that a disk reads straight into it, past the page cache.
-    fmplat::block::AlignedBytes buffer = fmplat::block::AllocateAligned(chunkBytes);
-    if (!buffer)
+    // Two chunks, one read while the other is written; aligned, so that a
+    // disk reads straight into them, past the page cache.
+    fmplat::block::AlignedBytes buffers[2] = {fmplat::block::AllocateAligned(chunkBytes),
+                                              fmplat::block::AllocateAligned(chunkBytes)};
+    if (!buffers[0] || !buffers[1])
         return false;
 
     const quint64 size = device->GetSize();
@@ -117,9 +190,12 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     bool cancelled = false;
     quint64 written = 0;
     quint64 unread = 0;
+    ChunkWriter writer(pending.fd);
     for (quint64 i = 0; i < wholeChunks && ok; ++i) {
         const quint64 offset = i * chunkBytes;
-        ok = CopyChunk(device, pending.fd, buffer.get(), offset, chunkBytes, &unread);
+        std::uint8_t *buffer = buffers[i % 2].get();
+        ReadChunk(device, buffer, offset, chunkBytes, &unread);
+        ok = writer.Put(buffer, chunkBytes);
         if (ok)
             written = offset + chunkBytes;
         if (!ok || !cb)
@@ -136,10 +212,13 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     }
     const quint32 tail = quint32(size % chunkBytes);
     if (ok && !cancelled && tail != 0) {
-        ok = CopyChunk(device, pending.fd, buffer.get(), wholeChunks * chunkBytes, tail, &unread);
+        std::uint8_t *buffer = buffers[wholeChunks % 2].get();
+        ReadChunk(device, buffer, wholeChunks * chunkBytes, tail, &unread);
+        ok = writer.Put(buffer, tail);
         if (ok)
             written = size;
     }
+    ok = writer.Wait() && ok;
     // A stop before the end keeps the whole chunks written only when the
     // client says a size limit was reached; a user's cancel discards them.
     bool limited = false;
@@ -151,7 +230,8 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
         limited = cb->OnEvent(device, MEvent_ImageStopped, &stopped) == MImageStop_Keep;
     }
     device->Close();
-    buffer.reset();
+    for (fmplat::block::AlignedBytes &buffer : buffers)
+        buffer.reset();
     if (!ok)
         qWarning("SaveImage: writing %s failed: %s", temp.constData(), strerror(errno));
     if (!ok || (cancelled && !limited))

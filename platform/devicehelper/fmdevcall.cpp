@@ -60,7 +60,7 @@ void sendAnswer(const devcall::Answer &answer, int fd = -1)
 
 // Reads one area of an open node into frames of the survey's answer (each
 // at most kMaxRead bytes); nothing is sent past the node's end.
-void sendArea(uint32_t id, int fd, uint64_t offset, uint64_t length, uint64_t bytes)
+void sendArea(uint32_t id, int fd, const block::NodeInfo &node, uint64_t offset, uint64_t length, uint64_t bytes)
 {
     if (bytes != 0)
         length = offset >= bytes ? 0 : std::min<uint64_t>(length, bytes - offset);
@@ -71,12 +71,18 @@ void sendArea(uint32_t id, int fd, uint64_t offset, uint64_t length, uint64_t by
         area.offset = offset;
         area.data.resize(size_t(std::min<uint64_t>(length, devcall::kMaxRead)));
         int error = 0;
-        const int64_t got = block::ReadAt(fd, offset, area.data.data(), uint32_t(area.data.size()), &error);
+        block::Spans bad;
+        int64_t got = block::ReadAt(fd, node, offset, area.data.data(), uint32_t(area.data.size()), &error, &bad);
+        // A survey serves only bytes the medium gave: an area ends where
+        // its first unreadable stretch begins, and a read of the rest is
+        // the helper's own.
+        if (!bad.empty())
+            got = int64_t(bad.front().offset - offset);
         area.error = error;
         area.data.resize(got < 0 ? 0 : size_t(got));
         area.value = area.data.size();
         sendAnswer(area);
-        if (area.data.empty())
+        if (area.data.empty() || !bad.empty())
             return;
         offset += area.data.size();
         length -= area.data.size();
@@ -117,15 +123,16 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     if (::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
         answer->diskSeq = seq;
     const uint64_t bytes = answer->value ? answer->value : answer->endOffset;
+    const block::NodeInfo node = block::Describe(fd);
     if (request.flags & devcall::kSurveyEdges) {
         const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;
         const uint64_t tail = uint64_t(devcall::kSurveyTailSectors) * answer->sectorSize;
-        sendArea(request.id, fd, 0, head, bytes);
+        sendArea(request.id, fd, node, 0, head, bytes);
         if (bytes > head)
-            sendArea(request.id, fd, std::max(bytes - tail, head), tail, bytes);
+            sendArea(request.id, fd, node, std::max(bytes - tail, head), tail, bytes);
     }
     for (const devcall::Region &region : request.regions)
-        sendArea(request.id, fd, region.offset, region.length, bytes);
+        sendArea(request.id, fd, node, region.offset, region.length, bytes);
 }
 
 void serve(devcall::Request request, int fd)
@@ -153,7 +160,7 @@ void serve(devcall::Request request, int fd)
     case devcall::Op::Read: {
         answer.data.resize(request.length);
         int error = 0;
-        const int64_t got = block::ReadAt(fd, request.offset, answer.data.data(), request.length, &error);
+        const int64_t got = block::ReadAt(fd, request.offset, answer.data.data(), request.length, &error, &answer.bad);
         answer.error = error;
         answer.data.resize(got < 0 ? 0 : size_t(got));
         answer.value = answer.data.size();

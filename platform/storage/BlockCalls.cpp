@@ -52,12 +52,6 @@ bool readDirectly(int fd)
     return flags >= 0 && ((flags & O_DIRECT) || ::fcntl(fd, F_SETFL, flags | O_DIRECT) == 0);
 }
 
-bool isBlockDevice(int fd)
-{
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISBLK(st.st_mode);
-}
-
 } // namespace
 
 int OpenReadOnly(const char *path)
@@ -140,61 +134,192 @@ thread_local Bounce t_bounce;
 // The largest piece read through the bounce buffer at once.
 constexpr size_t kBouncePiece = size_t(1) << 20;
 
-// Reads [offset, offset + length) of a device opened with O_DIRECT into
-// `out`; offset, length and out are aligned for it. The bytes read from the
-// start: fewer at the end of the device, or before the first sector that
-// failed (*error set). A direct read that fails gives nothing of its range,
-// where a buffered one gave the bytes before the failing page: a failing
-// range is read again in halves until that sector is found.
-uint64_t readAligned(int fd, uint64_t offset, char *out, uint64_t length, uint32_t sector, int *error)
+// The state of one read: the first error met, whether an error that is no
+// medium's stopped it, and the stretches found unreadable.
+struct ReadState {
+    int error = 0;
+    bool stopped = false;
+    Spans bad;
+
+    void fail(int e)
+    {
+        if (error == 0)
+            error = e;
+    }
+    // [from, to) is unreadable: zeros where the caller's bytes go, and listed.
+    void unreadable(uint64_t from, uint64_t to, char *zeros)
+    {
+        if (from >= to)
+            return;
+        std::memset(zeros, 0, size_t(to - from));
+        if (!bad.empty() && bad.back().end() == from)
+            bad.back().length += to - from;
+        else
+            bad.push_back({from, to - from});
+    }
+};
+
+// One read as the kernel gives it: [offset, offset + length) into out,
+// short reads retried. The bytes read from the start, up to the end of the
+// node or the first error (its errno in *error, else 0).
+uint64_t readPlain(int fd, uint64_t offset, char *out, uint64_t length, int *error)
 {
+    *error = 0;
     uint64_t done = 0;
     while (done < length) {
         const size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
         const ssize_t n = ::pread(fd, out + done, want, off_t(offset + done));
         if (n > 0) {
             done += uint64_t(n);
-            if (uint64_t(n) % sector != 0)
-                break; // the end of the device
             continue;
         }
         if (n == 0)
             break;
         if (errno == EINTR)
             continue;
-        const uint64_t left = length - done;
-        if (errno == EINVAL || left <= sector) {
-            *error = errno;
-            break;
-        }
-        const uint64_t half = left / 2 / sector * sector;
-        const uint64_t got = readAligned(fd, offset + done, out + done, half, sector, error);
-        done += got;
-        if (got < half)
-            break;
-        // The first half was read: what failed lies in the rest, which the
-        // next round reads (in halves again when it fails).
+        *error = errno;
+        break;
     }
     return done;
 }
 
+// Reads [lo, hi) into out (out[0] is byte lo). A range that fails with a
+// medium error is read again in pieces; the piece that fails is read
+// sector by sector up to its first unreadable sector, and the end of that
+// unreadable stretch is found as a rescue tool's first pass finds it: by
+// single sectors ever further ahead (8 KiB, then twice as far each time)
+// until one reads, then back from there (in pieces while the gap is wide,
+// then sector by sector) to the last that does not. A failing read costs a
+// drive its own error time (often far more than a good read), so the
+// search asks for few of them: an isolated bad spot costs three or four, a
+// bad area one more per doubling of its length; no sector found unreadable
+// is read again. The sectors between the first and the last unreadable
+// sector of a stretch are taken as unreadable with them, as a rescue
+// tool's first pass leaves them (bad areas are contiguous; reading each
+// would cost an error time apiece): two bad spots closer together than the
+// first of them is long, or than 8 KiB, count as one stretch. Sector boundaries are counted from the node's
+// start, so a stretch is whole logical sectors within [lo, hi). Returns
+// the bytes covered: hi - lo, or fewer at the end of the node or where an
+// error that is no medium's stopped the read (state.stopped).
+uint64_t readSalvaging(int fd, uint64_t lo, uint64_t hi, char *out, uint32_t sector, ReadState &state)
+{
+    const uint64_t s = sector;
+    const uint64_t piece = std::max<uint64_t>(64 * 1024 / s, 1) * s;
+    const auto down = [s](uint64_t at) { return at / s * s; };
+    // One read of [from, to) clipped to [lo, hi): 1 read whole, 0 the node
+    // ended within it (*ended: where), -1 a medium error, -2 another error
+    // (the read stops).
+    uint64_t ended = 0;
+    const auto attempt = [&](uint64_t from, uint64_t to) -> int {
+        from = std::max(from, lo);
+        to = std::min(to, hi);
+        int error = 0;
+        const uint64_t got = readPlain(fd, from, out + (from - lo), to - from, &error);
+        if (error == 0) {
+            ended = from + got;
+            return got == to - from ? 1 : 0;
+        }
+        state.fail(error);
+        if (IsMediumError(error))
+            return -1;
+        state.stopped = true;
+        return -2;
+    };
+
+    int error = 0;
+    const uint64_t first = readPlain(fd, lo, out, hi - lo, &error);
+    if (error == 0)
+        return first;
+    state.fail(error);
+    if (!IsMediumError(error)) {
+        state.stopped = true;
+        return first;
+    }
+    uint64_t at = lo + first;
+    bool failed = true; // [at, hi) is known to hold an unreadable sector
+    while (at < hi) {
+        // The next piece, ending on a piece boundary of the node; one known
+        // to fail is not read again whole.
+        const uint64_t pieceEnd = std::min(hi, down(at) / piece * piece + piece);
+        int r = failed && pieceEnd == hi ? -1 : attempt(at, pieceEnd);
+        failed = false;
+        if (r == 0)
+            return ended - lo; // the node's end
+        if (r == -2)
+            return at - lo;
+        if (r == 1) {
+            at = pieceEnd;
+            continue;
+        }
+        // The piece's first unreadable sector.
+        uint64_t x = at;
+        for (; x < pieceEnd; x = down(x) + s) {
+            r = attempt(x, down(x) + s);
+            if (r != 1)
+                break;
+        }
+        if (r == 0)
+            return ended - lo;
+        if (r == -2)
+            return x - lo;
+        if (x >= pieceEnd) {
+            at = pieceEnd; // a failure that did not come again
+            continue;
+        }
+        const uint64_t runStart = x;
+        x = down(x);
+        // Ahead in single sectors ever further until one reads (or the
+        // range or the node ends there).
+        uint64_t lastBad = x;
+        uint64_t good = hi;
+        for (uint64_t step = std::max<uint64_t>(8 * 1024 / s, 1) * s; x + step < hi; step *= 2) {
+            r = attempt(x + step, x + step + s);
+            if (r == -2)
+                return runStart - lo;
+            if (r != -1) {
+                good = x + step;
+                break;
+            }
+            lastBad = x + step;
+        }
+        // Back from there to the last sector that does not read: in pieces
+        // while the gap is wide, then sector by sector.
+        while (good > lastBad + s) {
+            const uint64_t from = good - lastBad > piece ? good - piece : good - s;
+            r = attempt(from, good);
+            if (r == -2)
+                return runStart - lo;
+            if (r == -1)
+                lastBad = from; // the stretch reaches into [from, good)
+            else
+                good = from;
+        }
+        const uint64_t runEnd = std::min(hi, lastBad + s);
+        state.unreadable(runStart, runEnd, out + (runStart - lo));
+        at = runEnd;
+    }
+    return hi - lo;
+}
+
 // Reads through the thread's bounce buffer, in pieces, and copies out the
-// requested bytes; the count copied, as readAligned counts.
-uint64_t readBounced(int fd, uint64_t offset, char *out, uint64_t length, uint32_t sector, int *error)
+// requested bytes (zeros where they were unreadable); the bytes covered,
+// as readSalvaging counts.
+uint64_t readBounced(int fd, uint64_t offset, char *out, uint64_t length, uint32_t sector, ReadState &state)
 {
     const size_t alignment = std::max<size_t>(sector, 4096);
     uint64_t done = 0;
-    while (done < length && *error == 0) {
+    while (done < length && !state.stopped) {
         const uint64_t at = offset + done;
         const uint64_t start = at / sector * sector;
         const uint64_t end = std::min<uint64_t>((offset + length + sector - 1) / sector * sector,
                                                 start + std::max<uint64_t>(kBouncePiece, sector));
         char *bounce = t_bounce.get(size_t(end - start), alignment);
         if (!bounce) {
-            *error = ENOMEM;
+            state.fail(ENOMEM);
+            state.stopped = true;
             break;
         }
-        const uint64_t got = readAligned(fd, start, bounce, end - start, sector, error);
+        const uint64_t got = readSalvaging(fd, start, end, bounce, sector, state);
         if (got <= at - start)
             break;
         const uint64_t n = std::min<uint64_t>(got - (at - start), length - done);
@@ -210,7 +335,7 @@ uint64_t readBounced(int fd, uint64_t offset, char *out, uint64_t length, uint32
 // the offset and the length allow, else the unaligned head and the odd tail
 // (each one aligned piece) and, for a buffer the device cannot take, all of
 // it through the bounce buffer.
-uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint32_t sector, int *error)
+uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint32_t sector, ReadState &state)
 {
     const uint64_t head = std::min<uint64_t>((sector - offset % sector) % sector, length);
     const uint64_t middle = (length - head) / sector * sector;
@@ -220,65 +345,96 @@ uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint
     const bool memoryAligned = (reinterpret_cast<uintptr_t>(buffer) + head) % std::min<uint32_t>(sector, 4096) == 0;
     // Small reads take one piece through the bounce buffer: one system call.
     if (!memoryAligned || (middle < kBouncePiece / 16 && (head || middle != length)))
-        return readBounced(fd, offset, buffer, length, sector, error);
+        return readBounced(fd, offset, buffer, length, sector, state);
     uint64_t done = 0;
     if (head) {
-        done = readBounced(fd, offset, buffer, head, sector, error);
-        if (done < head)
+        done = readBounced(fd, offset, buffer, head, sector, state);
+        if (done < head || state.stopped)
             return done;
     }
-    const uint64_t got = readAligned(fd, offset + head, buffer + head, middle, sector, error);
-    if (got < middle && *error == EINVAL) {
+    ReadState middleState;
+    const uint64_t got = readSalvaging(fd, offset + head, offset + head + middle, buffer + head, sector, middleState);
+    if (middleState.stopped && middleState.error == EINVAL && middleState.bad.empty()) {
         // The device wants its memory aligned more strictly than to the sector.
-        *error = 0;
-        return head + readBounced(fd, offset + head, buffer + head, length - head, sector, error);
+        return head + readBounced(fd, offset + head, buffer + head, length - head, sector, state);
     }
+    state.fail(middleState.error);
+    state.stopped = middleState.stopped;
+    state.bad.insert(state.bad.end(), middleState.bad.begin(), middleState.bad.end());
     done += got;
-    if (got < middle || done == length)
+    if (got < middle || done == length || state.stopped)
         return done;
-    return done + readBounced(fd, offset + done, buffer + done, length - done, sector, error);
-}
-
-uint64_t readBuffered(int fd, uint64_t offset, char *buffer, uint64_t length, int *error)
-{
-    uint64_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        done += uint64_t(n);
-    }
-    return done;
+    return done + readBounced(fd, offset + done, buffer + done, length - done, sector, state);
 }
 
 } // namespace
 
-int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error)
+bool IsMediumError(int error)
 {
-    *error = 0;
+    // EIO: what most drivers (and a loop device on a failing file) give;
+    // ENODATA: a medium error a SCSI or ATA disk reports; EILSEQ: a failed
+    // integrity check; EREMOTEIO: a target's error.
+    return error == EIO || error == ENODATA || error == EILSEQ || error == EREMOTEIO;
+}
+
+NodeInfo Describe(int fd)
+{
+    NodeInfo node;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return node;
+    node.block = S_ISBLK(st.st_mode);
+    if (!node.block)
+        return node;
+    node.sectorSize = SectorSize(fd);
+    // A descriptor opened elsewhere reads past the cache too.
+    node.direct = readDirectly(fd);
+    return node;
+}
+
+int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint32_t length, int *error, Spans *bad)
+{
     auto *out = static_cast<char *>(buffer);
+    ReadState state;
     uint64_t done = 0;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0 && (flags & O_DIRECT)) {
-        done = readDirect(fd, offset, out, length, SectorSize(fd), error);
-    } else if (isBlockDevice(fd) && readDirectly(fd)) {
-        // A descriptor opened elsewhere reads past the cache too.
-        done = readDirect(fd, offset, out, length, SectorSize(fd), error);
+    if (node.block && node.direct) {
+        done = readDirect(fd, offset, out, length, node.sectorSize, state);
     } else {
         // A file's own cache is coherent with the file. A device that
         // refuses direct reads has the range dropped from its cache first
         // (pages someone holds locked or mapped stay).
-        if (flags >= 0 && isBlockDevice(fd))
+        if (node.block)
             ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED);
-        done = readBuffered(fd, offset, out, length, error);
+        done = readSalvaging(fd, offset, offset + length, out, node.block ? node.sectorSize : 512, state);
     }
-    return done == 0 && *error ? -1 : int64_t(done);
+    *error = state.error;
+    if (state.stopped) {
+        // An error that is no medium's ends the read: nothing after it was read.
+        if (done == 0 && state.bad.empty())
+            return -1;
+        state.unreadable(offset + done, offset + length, out + done);
+        done = length;
+    }
+    if (bad) {
+        // Pieces read through the bounce buffer reach past the range: only
+        // what lies in it is the caller's.
+        bad->clear();
+        for (const Span &span : state.bad) {
+            const uint64_t from = std::max(span.offset, offset), to = std::min(span.end(), offset + done);
+            if (from >= to)
+                continue;
+            if (!bad->empty() && bad->back().end() == from)
+                bad->back().length += to - from;
+            else
+                bad->push_back({from, to - from});
+        }
+    }
+    return int64_t(done);
+}
+
+int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error, Spans *bad)
+{
+    return ReadAt(fd, Describe(fd), offset, buffer, length, error, bad);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fmplat::block {
 
@@ -29,13 +30,43 @@ uint64_t DeviceBytes(int fd);
 uint64_t SeekEnd(int fd);
 // Logical sector size of a block device; 512 for files and on failure.
 uint32_t SectorSize(int fd);
-// Reads up to `length` bytes at `offset`, retrying short reads; the bytes
-// read, or -1 with *error set when nothing could be read. Any buffer, offset
-// and length: a device's reads are aligned here (a bounce buffer takes what
-// the caller's memory cannot), and a device descriptor opened elsewhere is
-// switched to direct reads. The bytes before a failing sector are returned
-// with *error set, as a buffered read returned those before a failing page.
-int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error);
+// A stretch of a node, in bytes from its start.
+struct Span {
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    uint64_t end() const { return offset + length; }
+};
+using Spans = std::vector<Span>;
+
+// What a descriptor's node is, learned once when it is opened, so that its
+// reads ask nothing of it: a block device (read past the cache, aligned to
+// its logical sector size) or a regular file (read through its own cache).
+struct NodeInfo {
+    bool block = false;
+    bool direct = false;      // the descriptor reads past the cache (O_DIRECT)
+    uint32_t sectorSize = 512;
+};
+// Learns what the node of `fd` is; a block device's descriptor opened
+// elsewhere is switched to direct reads here.
+NodeInfo Describe(int fd);
+// An errno that a failing medium gives for a read (a sector it cannot
+// read), as opposed to a device that is gone or a read it refuses.
+bool IsMediumError(int error);
+// Reads [offset, offset + length) of a node described by `node`, retrying
+// short reads, with any buffer, offset and length (a device's reads are
+// aligned here; a bounce buffer takes what the caller's memory cannot).
+// A range a failing medium cannot read is narrowed to its unreadable
+// logical sectors, and every sector after them is still read: each
+// unreadable stretch is zeros in the buffer and listed in *bad (in order,
+// offsets on the node, clipped to the range), and *error is the first
+// error met. Returns the bytes of the range the node holds (fewer only at
+// its end), readable or listed; -1 with *error set when the read could not
+// be made (a node that is gone, a read refused). An error of that kind
+// after some bytes stops the read: the rest of the range is listed too.
+int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint32_t length, int *error,
+               Spans *bad = nullptr);
+// The same for a descriptor whose node was not described (Describe first).
+int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error, Spans *bad = nullptr);
 
 // Zeroed memory that a device reads into directly (aligned to a page, which
 // covers any logical sector size up to it); null when it cannot be had.

@@ -585,12 +585,14 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
     return false;
 }
 
-bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done)
+bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
+                 quint32 length, qint64 *done, block::Spans *bad)
 {
     *done = -1;
+    bad->clear();
     if (t_callLimit.count() <= 0) {
         int error = 0;
-        *done = block::ReadAt(fd, offset, buffer, length, &error);
+        *done = block::ReadAt(fd, info, offset, buffer, length, &error, bad);
         errno = error;
         return *done >= 0;
     }
@@ -611,11 +613,14 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
     }
     // In pieces the helper's frames can carry; every piece under the limit.
     ++detail::deviceCallState().misses;
+    auto *out = static_cast<char *>(buffer);
     quint32 got = 0;
     int error = 0;
+    bool stopped = false;
     while (got < length) {
         if (detail::isNodeStuck(node)) {
             error = ETIMEDOUT;
+            stopped = true;
             break;
         }
         const quint32 piece = std::min<quint32>(length - got, devcall::kMaxRead);
@@ -626,21 +631,39 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
         devcall::Answer answer;
         if (!askHelper(node, request, fd, &answer)) {
             error = ETIMEDOUT;
+            stopped = true;
             break;
         }
         const quint32 n = quint32(std::min<size_t>(answer.data.size(), piece));
-        std::memcpy(static_cast<char *>(buffer) + got, answer.data.data(), n);
-        got += n;
-        if (answer.error) {
+        std::memcpy(out + got, answer.data.data(), n);
+        for (const block::Span &span : answer.bad)
+            if (span.offset >= request.offset && span.end() <= request.offset + n)
+                bad->push_back(span);
+        if (answer.error && error == 0)
             error = answer.error;
+        got += n;
+        if (answer.error && !block::IsMediumError(answer.error)) {
+            stopped = true;
             break;
         }
         if (n < piece)
             break; // the end of the device
     }
+    if (stopped && got < length && (got > 0 || !bad->empty())) {
+        // As block::ReadAt says: an error that is no medium's ends the read, and the rest is listed.
+        std::memset(out + got, 0, length - got);
+        bad->push_back({offset + got, quint64(length - got)});
+        got = length;
+    }
     *done = got == 0 && error ? -1 : qint64(got);
     errno = error;
     return *done >= 0;
+}
+
+bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done)
+{
+    block::Spans bad;
+    return LimitedRead(node, fd, block::Describe(fd), offset, buffer, length, done, &bad);
 }
 
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback)

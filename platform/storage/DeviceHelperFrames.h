@@ -7,6 +7,7 @@
 // refuses these frames (and ends) rather than misreading them.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -14,10 +15,12 @@
 #include <sys/socket.h>
 #include <vector>
 
+#include "storage/BlockCalls.h"
+
 namespace fmplat::devcall {
 
 constexpr uint32_t kRequestMagic = 0x32514446; // "FDQ2"
-constexpr uint32_t kAnswerMagic = 0x32414446;  // "FDA2"
+constexpr uint32_t kAnswerMagic = 0x33414446;  // "FDA3"
 constexpr uint32_t kMaxPath = 4096;
 constexpr uint32_t kMaxRead = 64 * 1024;
 constexpr uint32_t kMaxText = 1024;
@@ -29,9 +32,13 @@ constexpr uint32_t kMaxRegions = 260;
 // thirty, a GPT header and its entries; at the end the backups kept there.
 constexpr uint32_t kSurveyHeadSectors = 34;
 constexpr uint32_t kSurveyTailSectors = 8;
-// Room for the largest frame: an answer with kMaxRead bytes and its fixed
-// fields, or five texts; a request with a path and every region.
-constexpr uint32_t kMaxFrame = kMaxRead + 128;
+// A read's unreadable stretches: no more than a read of kMaxRead bytes in
+// 512-byte sectors can hold apart.
+constexpr uint32_t kMaxBadSpans = kMaxRead / 512 / 2;
+// Room for the largest frame: an answer with kMaxRead bytes, its fixed
+// fields and its unreadable stretches, or five texts; a request with a path
+// and every region.
+constexpr uint32_t kMaxFrame = kMaxRead + 128 + 4 + kMaxBadSpans * 16;
 static_assert(kMaxPath + kMaxRegions * 12 + 64 < kMaxFrame, "a survey request fits a frame");
 static_assert(5 * (kMaxText + 4) + 128 < kMaxFrame, "an answer with five texts fits a frame");
 
@@ -91,6 +98,9 @@ struct Answer {
     int32_t tableStyle = -1;  // a survey's layout: as block::TableLayout
     uint32_t tableCount = 0;
     bool tableDynamic = false;
+    // A read's: the stretches of `data` the medium could not give (zeros
+    // there), as offsets on the node (block::ReadAt's).
+    std::vector<fmplat::block::Span> bad;
 };
 
 class FrameWriter {
@@ -233,6 +243,12 @@ inline std::string encodeAnswer(const Answer &a)
     w.u32(uint32_t(a.tableStyle));
     w.u32(a.tableCount);
     w.u8(a.tableDynamic ? 1 : 0);
+    const size_t spans = std::min<size_t>(a.bad.size(), kMaxBadSpans);
+    w.u32(uint32_t(spans));
+    for (size_t i = 0; i < spans; ++i) {
+        w.u64(a.bad[i].offset);
+        w.u64(a.bad[i].length);
+    }
     return w.bytes();
 }
 
@@ -255,6 +271,13 @@ inline bool decodeAnswer(const char *data, size_t size, Answer *out)
     out->more = more != 0;
     out->tableStyle = int32_t(style);
     out->tableDynamic = dynamic != 0;
+    uint32_t spans = 0;
+    if (!r.u32(&spans) || spans > kMaxBadSpans)
+        return false;
+    out->bad.resize(spans);
+    for (fmplat::block::Span &span : out->bad)
+        if (!r.u64(&span.offset) || !r.u64(&span.length))
+            return false;
     return r.atEnd();
 }
 

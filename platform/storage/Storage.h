@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/BlockCalls.h"
+
 #include <chrono>
 #include <functional>
 
@@ -164,9 +166,15 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 // Opens a node or file read-only (OpenLocalReadOnly) and measures it
 // (DeviceLength); false with errno set.
 bool LimitedOpen(const QString &node, int *fd, quint64 *length);
-// Reads up to `length` bytes of an open descriptor of `node` at `offset`,
-// retrying short reads; *done the bytes read, -1 (false, errno set) when
-// nothing could be read.
+// Reads up to `length` bytes of an open descriptor of `node` (described by
+// `info` when it was opened) at `offset`, as block::ReadAt reads: *done the
+// bytes of the range the node holds, each unreadable stretch zeros and
+// listed in *bad; -1 (false, errno set) when the read could not be made.
+// errno is the first error met (0 when every byte came).
+bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
+                 quint32 length, qint64 *done, block::Spans *bad);
+// The same for a descriptor not described yet (described here, each time);
+// the unreadable stretches are zeros, not listed.
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done);
 enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 // A measure of an open descriptor of `node`; `fallback` when it did not answer.

@@ -8,6 +8,7 @@
 // zero-fills the whole buffer before the bytes that exist are copied in.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -54,6 +55,35 @@ public:
         if (at < m_failEnd && at + n > m_failBegin)
             return false;
         return Fetch(at, buffer, n);
+    }
+    // Readable bytes as they are, zeros in the sectors FailReads names.
+    bool ReadSalvaging(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps) override
+    {
+        if (gaps)
+            *gaps = MReadGaps();
+        OnRead(offset);
+        if (!buffer)
+            return false;
+        const quint64 at = offset + RangeStart();
+        const quint64 end = RangeEnd();
+        if (at >= end || (at + length > end && !clamp))
+            return false;
+        if (at + length > end)
+            std::memset(buffer, 0, length);
+        const quint32 n = quint32(std::min<quint64>(length, end - at));
+        if (!Fetch(at, buffer, n))
+            return false;
+        const quint64 s = m_sectorSize ? m_sectorSize : 512;
+        const quint64 from = std::max(at, m_failBegin / s * s);
+        const quint64 to = std::min(at + n, (m_failEnd + s - 1) / s * s);
+        if (m_failEnd > m_failBegin && from < to) {
+            std::memset(static_cast<char *>(buffer) + (from - at), 0, size_t(to - from));
+            if (gaps) {
+                gaps->ranges.append({offset + (from - at), to - from});
+                gaps->bytes = to - from;
+            }
+        }
+        return true;
     }
     bool CanWrite() override { return false; }
     bool ReadRelative(quint64 offset, void *buffer, quint32 length, qint32) override

@@ -330,7 +330,8 @@ void MHex::alignedRead(qint64 offset, char *buffer, int length)
     m_alignedBuffer.fill('\0', int(total));
     if (start < m_dataSize) {
         if (m_device)
-            m_device->Read(quint64(start), m_alignedBuffer.data(), quint32(total), 0, true);
+            // Zeros stand for the sectors the disk cannot give; every other byte is shown.
+            m_device->ReadSalvaging(quint64(start), m_alignedBuffer.data(), quint32(total), true, nullptr);
         else
             manager->ReadFileData(m_fileId, quint64(start), m_alignedBuffer.data(), quint32(total));
     }

@@ -114,6 +114,13 @@ public:
     virtual quint64 RelativeToAbsolute(quint64 offset) = 0;                       // 67
     virtual void GetReadSpeed(quint64 *bytes, quint64 *nanoseconds) = 0;          // 68
     virtual quint32 GetLastError() = 0;                                           // 69
+    // Read fails when any byte of the range could not be read. This read
+    // gives what could: every readable byte, zeros in each unreadable
+    // sector, and those sectors in *gaps (null: not wanted), also the rest
+    // of a medium that ends before the device's size. False only where Read
+    // fails for another reason (no buffer, an offset past the range end, a
+    // device that is gone); GetLastError tells the first error met.
+    virtual bool ReadSalvaging(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps) = 0; // 70
 };
 
 class IMDeviceEnum {

@@ -75,6 +75,19 @@ enum MCallbackEvent : qint32 {
 
 enum : qint32 { MImageStop_Keep = 1 };
 
+// What a salvaging read (IMDevice::ReadSalvaging) could not read: each
+// stretch (its offset counted as the read's offset is, its length) is zeros
+// in the buffer; bytes is their sum. Every other byte of the range is the
+// medium's.
+struct MReadGap {
+    quint64 offset = 0;
+    quint64 length = 0;
+};
+struct MReadGaps {
+    QList<MReadGap> ranges;
+    quint64 bytes = 0;
+};
+
 // What a progress report measures (MCallbackProgress::stage).
 enum MProgressStage : quint32 {
     MStage_Image = 0,      // writing a disk image

@@ -15,6 +15,7 @@
 using namespace fmtest;
 namespace block = fmplat::block;
 
+namespace failingdisk {
 namespace {
 
 constexpr quint64 KiB = 1024;
@@ -112,3 +113,4 @@ INSTANTIATE_TEST_SUITE_P(SectorSizes, FailingDiskFixture, testing::Values(512u, 
                          [](const auto &info) { return "sector" + std::to_string(info.param); });
 
 } // namespace
+} // namespace failingdisk
