@@ -110,6 +110,8 @@ public:
     // image's data end cut it.
     qint64 ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps,
                         quint32 *wanted = nullptr);
+    // Tells the scan's callback of each stretch a read could not get.
+    void ReportUnreadable(const fmplat::block::Spans &bad, quint32 error);
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);

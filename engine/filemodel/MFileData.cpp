@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <QSet>
-#include <vector>
+#include <limits>
 #include <unistd.h>
 
 #include "filemodel/MOffice.h"
@@ -23,28 +23,26 @@ quint32 LoadAttr(const MFileRecord *r)
     return std::atomic_ref<const quint32>(r->Attribute).load(std::memory_order_relaxed);
 }
 
-// What a salvaging device read could not read: stretches of the request
-// (offsets from its start), the medium's error, or the device's loss.
-struct MDeviceBadRange {
-    quint64 offset = 0;
-    quint64 length = 0;
-};
-struct MDeviceReadLoss {
-    bool gone = false;
-    quint32 error = 0;
-    std::vector<MDeviceBadRange> ranges;
-};
-
-// True when every byte came; otherwise the readable ones are in `out` and
-// `lost` says which did not.
-bool ReadRelativeSalvaged(IMDevice *reader, quint64 rel, quint8 *out, quint32 n, MDeviceReadLoss *lost)
+// `n` bytes at `rel` (from the start of the partition) through the reader's
+// salvaging read: true with every readable byte in `out` and what could not
+// be read in *gaps (offsets from `rel`); false when the read could not be
+// made (a gone device), *error then the reader's error.
+bool ReadRelativeSalvaged(IMDevice *reader, quint64 rel, quint8 *out, quint32 n, MReadGaps *gaps, quint32 *error)
 {
-    if (reader->ReadRelative(rel, out, n, 0))
-        return true;
-    lost->error = reader->GetLastError();
-    lost->gone = lost->error == 2;
-    lost->ranges = {{0, n}};
-    return false;
+    const quint64 start = reader->GetStartOffset();
+    if (rel > std::numeric_limits<quint64>::max() - start) {
+        *error = 0;
+        return false;
+    }
+    const quint64 at = rel + start;
+    if (!reader->ReadSalvaging(at, out, n, true, gaps)) {
+        *error = reader->GetLastError();
+        return false;
+    }
+    *error = gaps->bytes ? reader->GetLastError() : 0;
+    for (MReadGap &gap : gaps->ranges)
+        gap.offset -= at;
+    return true;
 }
 
 // Where the device reads of one request go. Strict (ReadFileData): any
@@ -62,34 +60,35 @@ public:
     {
         if (!m_loss)
             return m_reader->ReadRelative(rel, out, quint32(n), 0);
-        MDeviceReadLoss lost;
-        if (ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &lost))
-            return true;
-        if (lost.gone) {
-            m_loss->error = 2;
+        MReadGaps gaps;
+        quint32 error = 0;
+        if (!ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &gaps, &error)) {
+            m_loss->error = error;
             return false;
         }
-        for (const MDeviceBadRange &bad : lost.ranges)
-            Lose(out + bad.offset, bad.length, fileOffset + bad.offset, lost.error);
+        for (const MReadGap &gap : gaps.ranges)
+            if (gap.offset < n)
+                Lose(out + gap.offset, qMin(gap.length, n - gap.offset), fileOffset + gap.offset, error);
         return true;
     }
-    // Stored bytes that must come whole (a compressed unit): false with
-    // nothing counted when any of them could not be read; *gone when the
-    // device went away.
-    bool ReadWhole(quint64 rel, quint8 *out, quint64 n, bool *gone, quint32 *error)
+    // Stored bytes that must come whole (a compressed unit): false when any
+    // of them could not be read, *failed when the read could not be made at
+    // all (then nothing more is read).
+    bool ReadWhole(quint64 rel, quint8 *out, quint64 n, bool *failed, quint32 *error)
     {
-        *gone = false;
+        *failed = false;
         *error = 0;
-        if (!m_loss)
-            return m_reader->ReadRelative(rel, out, quint32(n), 0);
-        MDeviceReadLoss lost;
-        if (ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &lost))
-            return true;
-        *gone = lost.gone;
-        *error = lost.gone ? 2 : lost.error;
-        if (lost.gone)
-            m_loss->error = 2;
-        return false;
+        if (!m_loss) {
+            *failed = !m_reader->ReadRelative(rel, out, quint32(n), 0);
+            return !*failed;
+        }
+        MReadGaps gaps;
+        if (!ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &gaps, error)) {
+            *failed = true;
+            m_loss->error = *error;
+            return false;
+        }
+        return gaps.bytes == 0;
     }
     // `n` bytes of the file from `fileOffset` could not be read: zeros, and
     // those below the file's size count as lost.
@@ -97,7 +96,7 @@ public:
     {
         std::memset(out, 0, n);
         const quint64 counted = fileOffset >= m_size ? 0 : qMin(n, m_size - fileOffset);
-        if (counted && m_loss->unreadable == 0 && m_loss->error == 0)
+        if (counted && m_loss->unreadable == 0)
             m_loss->error = error;
         m_loss->unreadable += counted;
     }
@@ -156,12 +155,12 @@ bool ReadCompressed(DataReader &reader, const MExtentNode *list, quint64 c, quin
             std::unique_ptr<quint8[]> plain(new (std::nothrow) quint8[expanded]());
             if (!packed || !plain)
                 return false;
-            bool gone = false;
+            bool failed = false;
             quint32 error = 0;
-            if (!reader.ReadWhole(c * run->start, packed.get(), stored, &gone, &error)) {
+            if (!reader.ReadWhole(c * run->start, packed.get(), stored, &failed, &error)) {
                 // A unit with an unreadable byte cannot be expanded: none of
                 // it is known, and none of it is made up.
-                if (!reader.Salvaging() || gone)
+                if (failed)
                     return false;
                 reader.Lose(out, want, offset, error);
             } else {

@@ -280,8 +280,9 @@ TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingRead
         const quint64 within = qMin<quint64>(c.length, quint64(file.bytes.size()) - c.offset);
         QByteArray strict(int(c.length), '\x55');
         EXPECT_EQ(manager->ReadFileData(broken, c.offset, strict.data(), c.length), c.whole);
-        if (c.whole)
+        if (c.whole) {
             EXPECT_TRUE(strict.left(int(within)) == file.bytes.mid(int(c.offset), int(within)));
+        }
 
         QByteArray salvaged(int(c.length), '\x55');
         MReadLoss loss;

@@ -35,7 +35,7 @@ public:
         quint32 failError = 2;   // what the device reports then
         // Stretches of the file (offset, length) the disk cannot give: a
         // read touching one fails, a salvaging read gives zeros there.
-        QList<QPair<qint64, qint64>> bad;
+        QList<QPair<qint64, qint64>> bad{};
         quint32 badError = 5;
     };
 
