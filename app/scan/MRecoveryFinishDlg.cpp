@@ -231,7 +231,7 @@ void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::Incomp
         //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
         const QString line = tr("%1: %2 of %3 could not be read");
         if (shown.size() < kShown)
-            shown << line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 180), unread, size);
+            shown << line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 300), unread, size);
         if (all.size() < 50)
             all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, unread, size);
     }

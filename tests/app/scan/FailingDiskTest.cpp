@@ -1,6 +1,9 @@
-// A disk with bad sectors, through Veskar's own entries: a loop disk (64 MiB,
+// A disk with bad sectors, through Veskar's own entries: a loop disk (1.1 GB,
 // MBR, one FAT32 volume made by mkfs.vfat and filled by mtools) whose chosen
-// sectors answer EIO as a failing drive does (the failing-disk fixture).
+// sectors answer EIO as a failing drive does (the failing-disk fixture). The
+// loop disk's partitions get no nodes of their own, so the engine lists the
+// volume from the disk's table (as a partition without a drive letter, which
+// it lists from 1 GiB on).
 // What the tests hold the program to: a bad sector costs only itself. A read
 // of a file's data that meets one is refused; the recovery keeps every other
 // byte of that file under a name that says it is incomplete and never counts
@@ -48,7 +51,7 @@ namespace {
 
 constexpr quint64 KiB = 1024;
 constexpr quint64 MiB = 1024 * KiB;
-constexpr quint64 kDiskBytes = 64 * MiB;
+constexpr quint64 kDiskBytes = 1100 * MiB;
 constexpr quint64 kVolumeStart = 2048 * 512;
 constexpr quint64 kDeepBuffer = 8 * MiB; // the deep scan's read buffer on a 512-byte-sector disk
 
@@ -109,7 +112,7 @@ const Volume &volume()
                    {"BROKEN.BIN", noise(2, 600000)},
                    {"PHOTO.JPG", photo()},
                    {"TAIL.TXT", noise(3, 3000)}};
-        v.image = fmtest::FixtureDir() + "/failing_disk_fat32.img";
+        v.image = fmtest::FixtureDir() + "/failing_disk_fat32_1100m.img";
         if (!QFile::exists(v.image)) {
             QTemporaryDir work(fmtest::RunFolderTemplate("failvol"));
             QStringList names;
@@ -131,7 +134,7 @@ printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
 truncate -s $((%3 - %4)) "$vol"
 mkfs.vfat -F 32 -n FAILING "$vol" >/dev/null
 MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %5 ::/
-dd if="$vol" of="$disk" bs=512 seek=2048 conv=notrunc status=none
+dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
 mv "$disk" '%1'
 )")
                                        .arg(v.image, work.path())
@@ -148,7 +151,8 @@ mv "$disk" '%1'
             v.why = "cannot read " + v.image;
             return;
         }
-        const QByteArray all = disk.readAll();
+        // A new volume's files lie at its start, after its tables.
+        const QByteArray all = disk.read(qint64(64 * MiB));
         for (VolumeFile &f : v.files) {
             const qsizetype at = all.indexOf(f.bytes.left(4096), qsizetype(kVolumeStart));
             if (at < 0 || all.mid(at, f.bytes.size()) != f.bytes) {
@@ -177,7 +181,7 @@ mv "$disk" '%1'
 QList<fmtest::FailingDisk::Range> brokenRanges(const Volume &v)
 {
     const quint64 at = v.file("BROKEN.BIN")->at;
-    return {{at + 300000, 4096}, {at + 520000, 512}};
+    return {{at + 300000, 4096}, {at + 560000, 512}};
 }
 
 // The failing disk over the volume, listed by Veskar: its whole-disk unit and its FAT32 volume.
@@ -202,8 +206,16 @@ void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &b
     const auto isFailing = [&](const SdkWrapper::DiskInfo &d) {
         return fmplat::ResolveDevicePath(d.unit->GetPath()) == node;
     };
-    if (!scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &out->unit, &out->volume))
-        out->why = "the failing disk's FAT32 volume is not listed";
+    if (scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &out->unit, &out->volume))
+        return;
+    out->why = "the failing disk's FAT32 volume is not listed; listed:";
+    if (SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList())
+        for (SdkWrapper::DiskInfo &d : *disks) {
+            out->why += QString(" [%1 %2:").arg(d.name, d.unit ? d.unit->GetPath() : QString());
+            for (SdkWrapper::PartitionInfo *p : d.partitions)
+                out->why += QString(" %1 fs%2").arg(p->name).arg(p->unit ? p->unit->GetFileSystemType() : -1);
+            out->why += "]";
+        }
 }
 
 QByteArray fileBytes(const QString &path)
@@ -322,7 +334,8 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     MRecoveryDlg::rememberedFolder.clear();
     QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
 
-    ASSERT_TRUE(outcome.ran);
+    ASSERT_TRUE(outcome.ran) << driver.seen.join(" > ").toStdString() << ": "
+                             << driver.messages.join(" | ").toStdString();
     EXPECT_EQ(outcome.errorCode, 0) << "a bad sector ended the run";
     EXPECT_EQ(outcome.restoredCount, v.files.size() - 1);
     ASSERT_EQ(outcome.incompleteFiles.size(), 1);
@@ -454,10 +467,9 @@ TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
     ASSERT_TRUE(scantest::Engine::ok);
     QTemporaryDir dir(fmtest::RunFolderTemplate("gonedisk"));
     // A card written now: its quick scan is one the window redoes over the whole disk.
-    const QString image =
-        scantest::DatedCard(dir, {{"DCIM/", QDateTime::currentSecsSinceEpoch()},
-                                  {"DCIM/IMG_0001.JPG", QDateTime::currentSecsSinceEpoch()},
-                                  {"-DCIM/IMG_0002.JPG", QDateTime::currentSecsSinceEpoch()}});
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"DCIM/", now}, {"DCIM/IMG_0001.JPG", now}, {"DCIM/IMG_0002.JPG", now}, {"-DCIM/IMG_0002.JPG", now}});
     ASSERT_TRUE(QFile::exists(image));
     QString why;
     IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32, MFS_FAT16});
