@@ -209,7 +209,7 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     m_leftOutNames->setVisible(!shown.isEmpty());
     m_leftOutNames->setToolTip(names.mid(0, 50).join(QLatin1Char('\n')));
     m_leftOut->show();
-    setMaximumHeight(400);
+    setMaximumHeight(qMax(maximumHeight(), 400));
     adjustSize();
 }
 
@@ -231,7 +231,8 @@ void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::Incomp
         //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
         const QString line = tr("%1: %2 of %3 could not be read");
         if (shown.size() < kShown)
-            shown << line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 300), unread, size);
+            shown << QStringLiteral("\u2022 ") +
+                         line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 300), unread, size);
         if (all.size() < 50)
             all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, unread, size);
     }
@@ -240,7 +241,7 @@ void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::Incomp
     m_incompleteNames->setText(shown.join(QLatin1Char('\n')));
     m_incompleteNames->setToolTip(all.join(QLatin1Char('\n')));
     m_incomplete->show();
-    setMaximumHeight(480);
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 
@@ -270,7 +271,7 @@ void MRecoveryFinishDlg::setNameOnly(qint64 count)
     m_leftOutCount->setVisible(!m_leftOutCount->text().isEmpty());
     m_leftOutNames->setVisible(!m_leftOutNames->text().isEmpty());
     m_leftOut->show();
-    setMaximumHeight(480);
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 
@@ -298,7 +299,7 @@ void MRecoveryFinishDlg::on_ViewButton_clicked()
                                  "The files are in the save path above.")
                             : tr("The folder could not be opened. The files are in the save path above."));
     m_viewNote->show();
-    setMaximumHeight(480);
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 

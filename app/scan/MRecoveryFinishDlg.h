@@ -38,6 +38,10 @@ public:
     // runs had left in the save folder: the dialog says so.
     void setRemovedLeftovers(int count);
     CloseReason closeReason() const { return m_closeReason; }
+    // The save path shows in up to kPathLines lines of the room its label
+    // has (a path of 160 characters fills five), cut at its end only when it
+    // needs more (whole in its tooltip).
+    static constexpr int kPathLines = 6;
     // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
     static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
 
@@ -50,9 +54,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The save path in up to kPathLines lines of the room the label has, cut
-    // at its end only when it needs more (whole in its tooltip).
-    static constexpr int kPathLines = 3;
     void layoutPath();
     // "Recovery incomplete": title, window title and the warning picture.
     void markIncomplete();

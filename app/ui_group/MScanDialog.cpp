@@ -1900,6 +1900,8 @@ void MScanDialog::updateScanPanel()
         ui->ScanTitle->hide();
     } else {
         ui->ScanIssue->hide();
+        ui->ScanInfo->setFixedHeight(60);
+        ui->FootFrame->setFixedHeight(100);
         ui->ScanFinishImage->hide();
         ui->ProgressFrame->show();
         ui->TimeFrame->show();
@@ -1968,6 +1970,11 @@ void MScanDialog::showScanEndState()
                           QtHelper::FormatSize(qint64(m_foundFileBytes), true) + ") </p>");
     ui->ScanIssue->setText(issue);
     ui->ScanIssue->setVisible(!issue.isEmpty());
+    // A line more for what kept the scan from reading everything, with the
+    // deep scan's offer still whole below it.
+    const int extra = issue.isEmpty() ? 0 : ui->ScanIssue->sizeHint().height() + 4;
+    ui->ScanInfo->setFixedHeight(60 + extra);
+    ui->FootFrame->setFixedHeight(100 + extra);
 }
 
 void MScanDialog::onUIPanelUpdateTimer()

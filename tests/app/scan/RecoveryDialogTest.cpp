@@ -528,9 +528,9 @@ TEST(RecoveryFinished, ShowsTheResultAndViewFilesStartsTheOpenerAsTheDesktopUser
 
 // The save path shows whole wherever the dialog has room for it, broken
 // after a folder where a line ends, or where the line is full when that
-// needs fewer lines (a path of 159 characters fits three lines); only a
-// path longer than three full lines is cut, at its end. The whole path is
-// its tooltip, and the dialog grows to hold every line.
+// needs fewer lines (a path of 159 characters shows whole); only a path
+// longer than the dialog's lines is cut, at its end. The whole path is its
+// tooltip, and the dialog grows to hold every line.
 TEST(RecoveryFinished, TheSavePathShowsWholeWhereTheDialogHasRoom)
 {
     QString deep = "/media/someone/Backup disk";
@@ -559,17 +559,17 @@ TEST(RecoveryFinished, TheSavePathShowsWholeWhereTheDialogHasRoom)
         ASSERT_TRUE(path);
         const QString shown = path->text();
         const QStringList lines = shown.split('\n');
-        EXPECT_LE(lines.size(), 3) << shown.toStdString();
+        EXPECT_LE(lines.size(), MRecoveryFinishDlg::kPathLines) << shown.toStdString();
         for (const QString &line : lines)
             EXPECT_LE(path->fontMetrics().horizontalAdvance(line), path->contentsRect().width()) << line.toStdString();
         EXPECT_GE(path->height(), path->sizeHint().height()) << "lines are cut off below";
         EXPECT_TRUE(finish.rect().contains(QRect(path->mapTo(&finish, QPoint(0, 0)), path->size())));
         EXPECT_EQ(path->toolTip(), c.path);
         if (c.whole) {
-            EXPECT_EQ(QString(shown).remove('\n'), "Save path: " + c.path);
+            EXPECT_EQ(QString(shown).remove('\n'), "Save path: " + c.path) << shown.toStdString();
         } else {
             // Cut at its end only: what shows is the path's beginning, line after full line.
-            EXPECT_EQ(lines.size(), 3);
+            EXPECT_EQ(lines.size(), MRecoveryFinishDlg::kPathLines);
             ASSERT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
             const QString start = QString(shown).remove('\n').chopped(1);
             EXPECT_TRUE(("Save path: " + c.path).startsWith(start)) << shown.toStdString();

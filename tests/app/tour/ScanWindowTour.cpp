@@ -382,7 +382,11 @@ FM_TOUR_WINDOW(scan_window_unreadable_areas)
     QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
     w->callback()->setEventProbe(nullptr);
     w->findChild<QPushButton *>("ListModeButton")->click();
-    showFolder(w, "DCIM");
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+    }
+    w->resultPane()->updateNow();
     return w;
 }
 
