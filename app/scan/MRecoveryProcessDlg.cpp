@@ -145,7 +145,7 @@ MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool sha
     };
     m_job->onFileName = [this](const QString &name) { emit recoverFileName(name); };
     //: How a recovered file that could not be read whole is named: %1 is its
-    //: name without the extension, which follows. No / or \ in it.
+    //: name without the extension, which follows. No slashes in it.
     m_job->incompleteForm = tr("%1 (incomplete)");
     if (writesRepairedDocuments()) {
         m_job->findRepaired = repairedDataLookup;
