@@ -129,7 +129,7 @@ struct MScanDialog::Form {
     QPushButton *PauseButton, *PlayButton, *StopButton, *DeepScan, *RecoverButton;
     MElidedLabel *ScanTitle;
     QLabel *ScanFinishImage, *ScanText, *label_2, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
-    QLabel *ScanIssue; // under the headline at the end: what kept the scan from reading everything
+    MElidedLabel *ScanIssue; // under the headline at the end: what kept the scan from reading everything
     QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
 };
 
@@ -687,7 +687,11 @@ void MScanDialog::buildForm()
     headline->addWidget(ui->ScanText);
     headline->addStretch(1);
     scanInfo->addLayout(headline);
-    ui->ScanIssue = label("ScanIssue", ui->ScanInfo);
+    // Whole at the window's sizes; cut (and whole in its tooltip) rather than
+    // widening a narrow window.
+    ui->ScanIssue = new MElidedLabel(ui->ScanInfo);
+    ui->ScanIssue->setObjectName("ScanIssue");
+    ui->ScanIssue->setMinimumShownWidth(220);
     ui->ScanIssue->setTextFormat(Qt::PlainText);
     ui->ScanIssue->setStyleSheet(QStringLiteral("QLabel#ScanIssue { color: #F64848; }"));
     ui->ScanIssue->hide();

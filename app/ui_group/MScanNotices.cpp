@@ -59,6 +59,8 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
     m_note2 = new QLabel(body);
     m_note2->setObjectName(QStringLiteral("Note2"));
     m_note2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A long note takes a second line rather than widening the window.
+    m_note2->setWordWrap(true);
     auto *note1Row = new QHBoxLayout;
     note1Row->addWidget(m_note1);
     noteColumn->addLayout(note1Row);

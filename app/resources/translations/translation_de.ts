@@ -2003,7 +2003,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Scan finished with read errors: File found </source>
-        <translation>Scan mit Lesefehlern beendet: gefundene Dateien </translation>
+        <translation>Scan mit Lesefehlern: gefundene Dateien </translation>
     </message>
     <message>
         <source>None of the disk could be read.</source>
@@ -2011,7 +2011,7 @@ Version %1</translation>
     </message>
     <message>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
-        <translation>%1 des Datenträgers konnten nicht gelesen werden. Dort gespeicherte Dateien können unvollständig sein.</translation>
+        <translation>%1 des Datenträgers waren nicht lesbar. Dort gespeicherte Dateien können unvollständig sein.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryFlow.h"
 #include "MRecoveryProcessDlg.h"
+#include "QtHelper.h"
 #include "Tour.h"
 
 namespace {
@@ -122,7 +123,7 @@ FM_TOUR_WINDOW(recovery_finished_incomplete)
 
 // Files the disk could not give whole: kept with what could be read, named,
 // with how much of each is missing.
-FM_TOUR_WINDOW(recovery_finished_not_read_whole)
+MRecoveryFinishDlg *notReadWholeDialog()
 {
     auto *d = new MRecoveryFinishDlg(nullptr);
     d->setResult(126, 731240448, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
@@ -130,6 +131,17 @@ FM_TOUR_WINDOW(recovery_finished_not_read_whole)
                        2411724, 4608},
                       {QStringLiteral("D:/Documents/Tax return 2023 (final, signed).pdf"),
                        QStringLiteral("Tax return 2023 (final, signed) (incomplete).pdf"), 1048576, 65536}});
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_finished_not_read_whole) { return notReadWholeDialog(); }
+
+// The same in German, whose texts are longer.
+FM_TOUR_WINDOW(recovery_finished_not_read_whole_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MRecoveryFinishDlg *d = notReadWholeDialog();
+    QObject::connect(d, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
     return d;
 }
 

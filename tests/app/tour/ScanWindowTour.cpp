@@ -361,7 +361,7 @@ FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true, fa
 // A scan that met sectors the disk could not give (reported as a failing
 // disk reports them, from the scan's first progress report on): its end
 // names how much could not be read, with a warning, not "Scan completed".
-FM_TOUR_WINDOW(scan_window_unreadable_areas)
+MScanDialog *unreadableAreasWindow()
 {
     IMDevice *unit = fixtureUnit();
     if (!unit)
@@ -387,6 +387,20 @@ FM_TOUR_WINDOW(scan_window_unreadable_areas)
         w->showNode(n);
     }
     w->resultPane()->updateNow();
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_unreadable_areas) { return unreadableAreasWindow(); }
+
+// The same in German, whose texts are longer.
+FM_TOUR_WINDOW(scan_window_unreadable_areas_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MScanDialog *w = unreadableAreasWindow();
+    if (w)
+        QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    else
+        QtHelper::SetLanguageID(1, false);
     return w;
 }
 
