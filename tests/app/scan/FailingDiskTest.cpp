@@ -245,6 +245,32 @@ bool scanAndWait(MScanDialog *w, IMDevice *unit, int type)
     return fmtest::WaitFor([&] { return ended && !w->isScanRunning(); }, 600000);
 }
 
+// The program's log lines while it lives (the handler before it gets them too).
+class LogLines {
+public:
+    LogLines() { s_previous = qInstallMessageHandler(&LogLines::record); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    static QStringList taken()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            s_lines << text;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 } // namespace
 
 // ReadFileData refuses any request that holds a byte the disk cannot give;
@@ -330,6 +356,7 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     QObject guard;
     QObject::connect(&window, &MScanDialog::recoveryFinished, &guard, [&](const RecoverOutcome &o) { outcome = o; });
     QTemporaryDir save(fmtest::RunFolderTemplate("failsave"));
+    LogLines log;
     FlowDriver driver(save.path());
     MRecoveryDlg::rememberedFolder.clear();
     QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
@@ -348,6 +375,11 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     EXPECT_TRUE(texts.contains("Not read whole: 1 files")) << texts.toStdString();
     EXPECT_TRUE(texts.contains("BROKEN (incomplete).BIN: " + QtHelper::FormatSize(qint64(unreadable), true) + " of "))
         << texts.toStdString();
+    // The log names the medium's own error, not a device that gave none.
+    const QStringList lines = LogLines::taken();
+    EXPECT_FALSE(lines.filter(QString("could not be read (device error %1: ").arg(EIO)).isEmpty())
+        << lines.filter("Recovery").join("\n").toStdString();
+    EXPECT_TRUE(lines.filter("gave no reason").isEmpty()) << lines.filter("gave no reason").join("\n").toStdString();
 
     // What was written, against the medium.
     QHash<QString, QString> written;
