@@ -46,6 +46,7 @@ TEST_PKGS=(
   desktop-file-utils iproute2
   7zip
   stress-ng
+  gddrescue
   forensics-samples-vfat forensics-samples-exfat forensics-samples-ntfs
 )
 

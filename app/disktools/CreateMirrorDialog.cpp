@@ -1,5 +1,8 @@
 #include "CreateMirrorDialog.h"
 
+#include <QStyle>
+#include <algorithm>
+
 #include <QVariant>
 #include <QDateTime>
 #include <QFileInfo>
@@ -279,17 +282,14 @@ void CreateMirrorDialog::showState(State s)
     case Failed: {
         const bool ok = s == Succeeded;
         // An image with stretches the disk did not give is no plain success:
-        // the user learns how much of it is zeros instead of the disk's bytes.
+        // a warning, which says how much of it is zeros instead of the disk's bytes.
         const quint64 unread = ok ? m_unreadBytes.load() : 0;
-        const int extra = unread ? 40 : 0;
-        m_icon->setPixmap(QPixmap(ok ? QStringLiteral(":/images/diskimage/backup_succ_icon.png")
-                                     : QStringLiteral(":/images/diskimage/backup_fail_icon.png")));
-        setFixedSize(574, (ok ? 306 : 284) + extra);
-        m_root->setFixedSize(500, (ok ? 232 : 210) + extra);
-        m_title->setText(ok ? tr("backup succ") : tr("backup fail"));
+        m_icon->setPixmap(QPixmap(!ok     ? QStringLiteral(":/images/diskimage/backup_fail_icon.png")
+                                  : unread ? QStringLiteral(":/images/diskimage/backup_warn_icon.png")
+                                           : QStringLiteral(":/images/diskimage/backup_succ_icon.png")));
+        m_title->setText(!ok ? tr("backup fail") : unread ? tr("Image created with unreadable parts") : tr("backup succ"));
         m_create->hide();
         m_done->show();
-        m_done->setFixedSize(500, (ok ? 178 : 156) + extra);
         m_resultLabel->setText(!ok     ? tr("create backup fail")
                                : unread ? tr("The image was created, but parts of the disk could not be read.")
                                         : tr("create backup succ"));
@@ -298,6 +298,10 @@ void CreateMirrorDialog::showState(State s)
         m_savedPath->setToolTip(m_targetPath);
         m_buttons->setVisible(ok);
         m_errorDesc->setVisible((!ok && !m_userCancel.load()) || unread);
+        // The warning's lines in the colour of a warning, not of a failure.
+        m_errorDesc->setProperty("labelType", unread ? QStringLiteral("warnText") : QStringLiteral("redText"));
+        m_errorDesc->style()->unpolish(m_errorDesc);
+        m_errorDesc->style()->polish(m_errorDesc);
         if (!ok && m_userCancel.load())
             m_resultLabel->setText(tr("backup was canceled"));
         else if (!ok)
@@ -309,6 +313,16 @@ void CreateMirrorDialog::showState(State s)
             // A failed image is not listed and nothing is left at its name.
             m_savedPath->setText(QStringLiteral("%1%2").arg(tr("Not saved:"), Elided(m_savedPath, m_targetPath, 350)));
         }
+        // As high as its texts need at the machine's own font (wrapped
+        // lines included), and never lower than the usual layout.
+        const int base = ok ? 178 : 156;
+        m_done->layout()->activate();
+        const int needed = m_done->layout()->hasHeightForWidth() ? m_done->layout()->heightForWidth(500)
+                                                                  : m_done->layout()->sizeHint().height();
+        const int extra = std::max(0, needed - base);
+        setFixedSize(574, (ok ? 306 : 284) + extra);
+        m_root->setFixedSize(500, (ok ? 232 : 210) + extra);
+        m_done->setFixedSize(500, base + extra);
         break;
     }
     }

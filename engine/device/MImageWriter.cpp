@@ -191,30 +191,49 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     quint64 written = 0;
     quint64 unread = 0;
     ChunkWriter writer(pending.fd);
-    for (quint64 i = 0; i < wholeChunks && ok; ++i) {
-        const quint64 offset = i * chunkBytes;
-        std::uint8_t *buffer = buffers[i % 2].get();
-        ReadChunk(device, buffer, offset, chunkBytes, &unread);
-        ok = writer.Put(buffer, chunkBytes);
-        if (ok)
-            written = offset + chunkBytes;
-        if (!ok || !cb)
-            continue;
+    // Once a whole chunk is written (while the next one was read), the
+    // client may stop the copy, or hears how far it is; false to stop.
+    const auto written_ = [&](quint64 offset) {
+        ok = writer.Wait();
+        if (!ok)
+            return false;
+        written = offset + chunkBytes;
+        if (!cb)
+            return true;
         if (cb->IsCancelled()) {
             cancelled = true;
-            break;
+            return false;
         }
         MCallbackProgress progress;
         progress.done = offset;
         progress.total = size;
         progress.stage = MStage_Image;
         cb->OnEvent(device, MEvent_ImageProgress, &progress);
+        return true;
+    };
+    bool handed = false; // a whole chunk is being written
+    for (quint64 i = 0; i < wholeChunks; ++i) {
+        const quint64 offset = i * chunkBytes;
+        std::uint8_t *buffer = buffers[i % 2].get();
+        quint64 chunkUnread = 0; // counted once the chunk goes into the image
+        ReadChunk(device, buffer, offset, chunkBytes, &chunkUnread);
+        if (handed && !written_(offset - chunkBytes)) {
+            handed = false;
+            break;
+        }
+        unread += chunkUnread;
+        ok = writer.Put(buffer, chunkBytes);
+        handed = ok;
+        if (!ok)
+            break;
     }
+    if (handed)
+        written_((wholeChunks - 1) * chunkBytes);
     const quint32 tail = quint32(size % chunkBytes);
     if (ok && !cancelled && tail != 0) {
         std::uint8_t *buffer = buffers[wholeChunks % 2].get();
         ReadChunk(device, buffer, wholeChunks * chunkBytes, tail, &unread);
-        ok = writer.Put(buffer, tail);
+        ok = writer.Put(buffer, tail) && writer.Wait();
         if (ok)
             written = size;
     }

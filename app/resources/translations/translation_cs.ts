@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bajtů) nebylo možné přečíst a byly zapsány jako nuly.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Obraz vytvořen s nečitelnými částmi</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

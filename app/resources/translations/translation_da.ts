@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 byte) kunne ikke læses og blev skrevet som nuller.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Aftryk oprettet med ulæselige dele</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

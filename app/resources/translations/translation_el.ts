@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 byte) δεν ήταν δυνατό να διαβαστούν και γράφτηκαν ως μηδενικά.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Η εικόνα δημιουργήθηκε με μη αναγνώσιμα τμήματα</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

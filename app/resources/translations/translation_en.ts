@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bytes) could not be read and were written as zeros.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Image created with unreadable parts</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bytes) no se han podido leer y se han escrito como ceros.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Imagen creada con partes ilegibles</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 tavua) ei voitu lukea, ja ne kirjoitettiin nollina.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Levykuva luotu, osa ei ollut luettavissa</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 octets) n&apos;ont pas pu être lus et ont été écrits sous forme de zéros.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Image créée avec des parties illisibles</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

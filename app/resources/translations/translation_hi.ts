@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 बाइट) पढ़े नहीं जा सके और शून्य के रूप में लिखे गए।</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>अपठनीय भागों के साथ इमेज बनाई गई</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bájt) nem volt olvasható, ezek nullákként lettek kiírva.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>A lemezkép olvashatatlan részekkel készült el</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 byte) non sono stati letti e sono stati scritti come zeri.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Immagine creata con parti illeggibili</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

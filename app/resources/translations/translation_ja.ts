@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1（%2 バイト）を読み取れなかったため、ゼロとして書き込みました。</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>読み取れない部分を含むイメージを作成しました</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

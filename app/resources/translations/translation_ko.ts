@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1(%2바이트)을(를) 읽을 수 없어 0으로 기록했습니다.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>읽을 수 없는 부분이 있는 이미지가 생성됨</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

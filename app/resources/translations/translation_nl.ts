@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bytes) kon niet worden gelezen en is als nullen geschreven.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Image gemaakt met onleesbare delen</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 byte) kunne ikke leses og ble skrevet som nuller.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Bilde opprettet med uleselige deler</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

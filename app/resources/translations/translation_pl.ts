@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>Nie udało się odczytać %1 (%2 bajtów); zapisano je jako zera.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Obraz utworzony z nieczytelnymi częściami</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>Não foi possível ler %1 (%2 bytes), que foram gravados como zeros.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Imagem criada com partes ilegíveis</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 octeți) nu au putut fi citiți și au fost scriși ca zerouri.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Imagine creată cu părți care nu au putut fi citite</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>Не удалось прочитать %1 (%2 байт); они записаны в образ нулями.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Образ создан с нечитаемыми участками</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 byte) kunde inte läsas och skrevs som nollor.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Avbild skapad med oläsbara delar</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

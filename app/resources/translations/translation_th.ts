@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>ไม่สามารถอ่าน %1 (%2 ไบต์) ได้ จึงเขียนเป็นศูนย์แทน</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>สร้างอิมเมจแล้ว แต่มีบางส่วนที่อ่านไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

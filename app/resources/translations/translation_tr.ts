@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1 (%2 bayt) okunamadı ve sıfır olarak yazıldı.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Görüntü okunamayan bölümlerle oluşturuldu</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>Không đọc được %1 (%2 byte); các byte này đã được ghi là số không.</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>Đã tạo ảnh đĩa nhưng có phần không đọc được</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1（%2 字节）无法读取，已在镜像中写为零。</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>映像已创建，但有无法读取的部分</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

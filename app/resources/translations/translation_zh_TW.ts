@@ -193,6 +193,10 @@
         <source>%1 (%2 bytes) could not be read and were written as zeros.</source>
         <translation>%1（%2 位元組）無法讀取，已在映像中寫為零。</translation>
     </message>
+    <message>
+        <source>Image created with unreadable parts</source>
+        <translation>映像已建立，但有無法讀取的部分</translation>
+    </message>
 </context>
 <context>
     <name>CustomRecoCustomFmt</name>

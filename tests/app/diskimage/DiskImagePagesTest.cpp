@@ -34,6 +34,7 @@
 #include "MirrorTrailer.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
+#include "FailingDisk.h"
 #include "StaleDiskCache.h"
 #include "TabPageCreateDiskBackup.h"
 #include "TabPageRecovFromMirror.h"
@@ -514,6 +515,65 @@ TEST_F(DiskImagePages, ADiskThatEndsEarlyIsImagedWithZerosAndTheDialogSaysHowMan
     ASSERT_TRUE(image.open(QIODevice::ReadOnly) && medium.open(QIODevice::ReadOnly));
     EXPECT_TRUE(image.read(qint64(40 * MiB)) == medium.readAll());
     EXPECT_TRUE(image.read(qint64(24 * MiB)) == QByteArray(int(24 * MiB), '\0')) << "the missing part is not zeros";
+}
+
+// A disk with unreadable sectors (the failing-disk fixture), imaged through
+// the page: the image holds every byte the disk gives, zeros only in its
+// unreadable sectors, the dialog counts exactly those, and its end state is
+// a warning (not the success check) whose lines all show.
+TEST_F(DiskImagePages, AFailingDiskIsImagedWholeButItsBadSectorsAndTheDialogWarns)
+{
+    FM_REQUIRE_ROOT();
+    fmtest::FailingDisk::Options options;
+    options.bad = {{3 * MiB + 512, 512}, {20 * MiB + 4096, 8192}, {40 * MiB - 100 * 1024, 1 * MiB}};
+    fmtest::FailingDisk disk(72 * MiB, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const ListedDisk listed(disk.node());
+    ASSERT_TRUE(listed.ok());
+    QPushButton *button = listed.rowButton(page.get());
+    ASSERT_NE(button, nullptr);
+
+    PageRun run;
+    run.target = out.filePath("failing.img");
+    quint64 unread = 0;
+    QString result, title, zeros;
+    bool warningIcon = false, linesFit = false;
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        unread = guard->unreadBytes();
+        result = guard->findChild<QLabel *>("resultLabel")->text();
+        title = guard->findChild<QLabel *>("titlebarText")->text();
+        const QLabel *line = guard->findChild<QLabel *>("errorDesc");
+        if (line->isVisibleTo(guard))
+            zeros = line->text();
+        const QLabel *icon = guard->findChild<QLabel *>("infoIcon");
+        warningIcon = icon->pixmap(Qt::ReturnByValue).toImage() ==
+                      QPixmap(QStringLiteral(":/images/diskimage/backup_warn_icon.png")).toImage();
+        // Every line of the end state has the height its text needs at the
+        // dialog's width: nothing is cut.
+        guard->show();
+        QCoreApplication::processEvents();
+        linesFit = true;
+        for (const char *name : {"resultLabel", "savedSize", "savedPath", "errorDesc"}) {
+            const QLabel *l = guard->findChild<QLabel *>(name);
+            if (l->isVisible() && l->height() < l->heightForWidth(l->width()))
+                linesFit = false;
+        }
+    };
+    RunPage(page.get(), button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, disk.unreadableBytes(0, 72 * MiB));
+    EXPECT_EQ(result.toStdString(), "The image was created, but parts of the disk could not be read.");
+    EXPECT_NE(title, QStringLiteral("backup succ"));
+    EXPECT_TRUE(zeros.contains(QLocale().toString(disk.unreadableBytes(0, 72 * MiB)))) << zeros.toStdString();
+    EXPECT_TRUE(warningIcon) << "the end state shows another picture than the warning";
+    EXPECT_TRUE(linesFit) << "a line of the end state is cut";
+    QFile image(run.target);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    for (quint64 at = 0; at < 72 * MiB; at += 8 * MiB)
+        ASSERT_TRUE(image.read(qint64(8 * MiB)) == disk.salvaged(at, 8 * MiB))
+            << "the image differs from the medium outside its unreadable sectors in [" << at << ", +8 MiB)";
 }
 
 struct LimitCase {

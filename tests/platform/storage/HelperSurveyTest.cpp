@@ -224,9 +224,34 @@ TEST(DeviceSurveyFrames, AreasAndFlagsRoundTripAndTheirBoundsHold)
     EXPECT_EQ(read.offset, area.offset);
     EXPECT_EQ(read.data, area.data);
     EXPECT_EQ(read.diskSeq, 42u);
-    // The flag of an answer that goes on is 0 or 1, nothing else.
-    const size_t moreAt = frame.size() - (1 + 8 + 4 + 8 + 8 + 4 + 4 + 1);
+    // The flag of an answer that goes on is 0 or 1, nothing else (after it
+    // come the offset, the sector size, the end, the sequence number, the
+    // table's style, count and mark, and the read's unreadable stretches).
+    const size_t moreAt = frame.size() - (1 + 8 + 4 + 8 + 8 + 4 + 4 + 1 + 4);
     frame[moreAt] = 2;
+    EXPECT_FALSE(devcall::decodeAnswer(frame.data(), frame.size(), &read));
+
+    // A read's unreadable stretches travel with its bytes, up to as many as
+    // its bytes can hold apart.
+    devcall::Answer failing;
+    failing.id = 10;
+    failing.error = EIO;
+    failing.data = std::string(devcall::kMaxRead, '\0');
+    failing.bad = {{4096, 512}, {20480, 8192}};
+    frame = devcall::encodeAnswer(failing);
+    ASSERT_LE(frame.size(), size_t(devcall::kMaxFrame));
+    ASSERT_TRUE(devcall::decodeAnswer(frame.data(), frame.size(), &read));
+    ASSERT_EQ(read.bad.size(), 2u);
+    EXPECT_EQ(read.bad[1].offset, 20480u);
+    EXPECT_EQ(read.bad[1].length, 8192u);
+    EXPECT_EQ(read.error, EIO);
+    failing.bad.assign(devcall::kMaxBadSpans, {0, 512});
+    frame = devcall::encodeAnswer(failing);
+    EXPECT_LE(frame.size(), size_t(devcall::kMaxFrame));
+    // A count past the bound is refused (the count is the last field but the stretches).
+    const size_t countAt = frame.size() - 4 - devcall::kMaxBadSpans * 16;
+    const uint32_t tooMany = devcall::kMaxBadSpans + 1;
+    std::memcpy(&frame[countAt], &tooMany, 4);
     EXPECT_FALSE(devcall::decodeAnswer(frame.data(), frame.size(), &read));
 }
 
