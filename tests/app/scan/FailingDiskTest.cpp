@@ -518,6 +518,7 @@ TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
         f.resize(0);
         f.remove();
     });
+    LogLines log;
     int alerts = 0;
     WindowWatcher watcher([&](QWidget *w) {
         auto *box = qobject_cast<MMessageDlg *>(w);
@@ -536,6 +537,8 @@ TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
     EXPECT_TRUE(window.deviceLost());
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(window.scanDevicesList(), QList<IMDevice *>{unit}) << "a whole-disk pass ran over the gone disk";
+    // The pass was asked for, and not run because the disk was gone.
+    EXPECT_FALSE(LogLines::taken().filter("skip rescan, the disk went away").isEmpty());
     const QString text = window.findChild<QLabel *>("ScanText")->text();
     EXPECT_FALSE(text.contains("Scan completed")) << text.toStdString();
     EXPECT_TRUE(text.contains("Scan interrupted")) << text.toStdString();
