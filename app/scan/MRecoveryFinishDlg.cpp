@@ -13,6 +13,29 @@
 
 using recoveryui::label;
 
+namespace {
+// A hidden block of notes under the result, aligned with its text.
+QFrame *noteFrame(const char *name, QVBoxLayout *column)
+{
+    auto *frame = new QFrame(column->parentWidget());
+    frame->setObjectName(QLatin1String(name));
+    auto *notes = new QVBoxLayout(frame);
+    notes->setContentsMargins(112, 0, 40, 8);
+    notes->setSpacing(4);
+    frame->hide();
+    column->addWidget(frame);
+    return frame;
+}
+
+QLabel *noteLabel(QFrame *frame, const char *name, bool wrap)
+{
+    QLabel *l = label(frame, name);
+    l->setWordWrap(wrap);
+    frame->layout()->addWidget(l);
+    return l;
+}
+} // namespace
+
 MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 {
     FmInitResources();
@@ -69,41 +92,19 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     column->addWidget(content);
 
     // What the run left out (shown only then).
-    m_leftOut = new QFrame(this);
-    m_leftOut->setObjectName(QStringLiteral("NotRecoveredFrame"));
-    auto *leftOutColumn = new QVBoxLayout(m_leftOut);
-    leftOutColumn->setContentsMargins(112, 0, 40, 8);
-    leftOutColumn->setSpacing(4);
-    m_leftOutCount = label(m_leftOut, "NotRecovered");
-    m_leftOutNames = label(m_leftOut, "NotRecoveredNames");
-    m_leftOutNames->setWordWrap(true);
+    m_leftOut = noteFrame("NotRecoveredFrame", column);
+    m_leftOutCount = noteLabel(m_leftOut, "NotRecovered", false);
+    m_leftOutNames = noteLabel(m_leftOut, "NotRecoveredNames", true);
     m_leftOutNames->setTextFormat(Qt::PlainText);
-    m_nameOnly = label(m_leftOut, "NameOnly");
-    m_nameOnly->setWordWrap(true);
+    m_nameOnly = noteLabel(m_leftOut, "NameOnly", true);
     m_nameOnly->hide();
-    leftOutColumn->addWidget(m_leftOutCount);
-    leftOutColumn->addWidget(m_leftOutNames);
-    leftOutColumn->addWidget(m_nameOnly);
-    m_leftOut->hide();
-    column->addWidget(m_leftOut);
 
     // Files kept with only what could be read (shown only then).
-    m_incomplete = new QFrame(this);
-    m_incomplete->setObjectName(QStringLiteral("IncompleteFrame"));
-    auto *incompleteColumn = new QVBoxLayout(m_incomplete);
-    incompleteColumn->setContentsMargins(112, 0, 40, 8);
-    incompleteColumn->setSpacing(4);
-    m_incompleteCount = label(m_incomplete, "Incomplete");
-    m_incompleteNote = label(m_incomplete, "IncompleteNote");
-    m_incompleteNote->setWordWrap(true);
-    m_incompleteNames = label(m_incomplete, "IncompleteNames");
-    m_incompleteNames->setWordWrap(true);
+    m_incomplete = noteFrame("IncompleteFrame", column);
+    m_incompleteCount = noteLabel(m_incomplete, "Incomplete", false);
+    m_incompleteNote = noteLabel(m_incomplete, "IncompleteNote", true);
+    m_incompleteNames = noteLabel(m_incomplete, "IncompleteNames", true);
     m_incompleteNames->setTextFormat(Qt::PlainText);
-    incompleteColumn->addWidget(m_incompleteCount);
-    incompleteColumn->addWidget(m_incompleteNote);
-    incompleteColumn->addWidget(m_incompleteNames);
-    m_incomplete->hide();
-    column->addWidget(m_incomplete);
 
     // Why "View Files" opened nothing (shown only then), under the path.
     auto *viewNoteFrame = new QFrame(this);

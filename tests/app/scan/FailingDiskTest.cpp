@@ -186,6 +186,7 @@ QList<fmtest::FailingDisk::Range> brokenRanges(const Volume &v)
 
 // The failing disk over the volume, listed by Veskar: its whole-disk unit and its FAT32 volume.
 struct ListedDisk {
+    fmtest::RestoredEnv drives{"FM_PHYSICAL_DRIVES"}; // the test's own list, until the disk has gone
     std::unique_ptr<fmtest::FailingDisk> disk;
     IMDevice *unit = nullptr;
     IMDevice *volume = nullptr;
@@ -217,6 +218,12 @@ void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &b
             out->why += "]";
         }
 }
+
+// The failing disk with its bad ranges, listed; the case fails when it is not.
+#define REQUIRE_LISTED(listed, v, bad)                                   \
+    ListedDisk listed;                                                   \
+    listFailingDisk(v, bad, &listed);                                    \
+    ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString()
 
 QByteArray fileBytes(const QString &path)
 {
@@ -279,10 +286,7 @@ private:
 TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingReadKeepsTheRest)
 {
     REQUIRE_VOLUME(v);
-    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
-    ListedDisk listed;
-    listFailingDisk(v, brokenRanges(v), &listed);
-    ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString();
+    REQUIRE_LISTED(listed, v, brokenRanges(v));
     scantest::RecordingSink sink;
     MCallBack cb(&sink);
     scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
@@ -340,10 +344,7 @@ TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingRead
 TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysItIsNotWhole)
 {
     REQUIRE_VOLUME(v);
-    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
-    ListedDisk listed;
-    listFailingDisk(v, brokenRanges(v), &listed);
-    ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString();
+    REQUIRE_LISTED(listed, v, brokenRanges(v));
     MScanDialog window;
     window.show();
     ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
@@ -413,10 +414,7 @@ TEST(FailingDisk, TheDeepScanCarvesPastABadSectorAndItsEndNamesTheUnreadableAmou
     const QList<fmtest::FailingDisk::Range> bad = brokenRanges(v);
     ASSERT_EQ(bad.first().offset / kDeepBuffer, picture.at / kDeepBuffer) << "the bad sector is in another buffer";
     ASSERT_LT(bad.first().end(), picture.at);
-    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
-    ListedDisk listed;
-    listFailingDisk(v, bad, &listed);
-    ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString();
+    REQUIRE_LISTED(listed, v, bad);
     MScanDialog window;
     window.show();
     ASSERT_TRUE(scanAndWait(&window, listed.unit, ScanType_Raw));

@@ -145,7 +145,7 @@ FM_TOUR_WINDOW(recovery_finished_not_read_whole_de)
     return d;
 }
 
-// A save path of 159 characters fills three lines and shows whole.
+// A save path of 159 characters shows whole, in lines filled to the end.
 FM_TOUR_WINDOW(recovery_finished_159_character_path)
 {
     auto *d = new MRecoveryFinishDlg(nullptr);
