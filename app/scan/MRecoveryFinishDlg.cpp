@@ -13,6 +13,29 @@
 
 using recoveryui::label;
 
+namespace {
+// A hidden block of notes under the result, aligned with its text.
+QFrame *noteFrame(const char *name, QVBoxLayout *column)
+{
+    auto *frame = new QFrame(column->parentWidget());
+    frame->setObjectName(QLatin1String(name));
+    auto *notes = new QVBoxLayout(frame);
+    notes->setContentsMargins(112, 0, 40, 8);
+    notes->setSpacing(4);
+    frame->hide();
+    column->addWidget(frame);
+    return frame;
+}
+
+QLabel *noteLabel(QFrame *frame, const char *name, bool wrap)
+{
+    QLabel *l = label(frame, name);
+    l->setWordWrap(wrap);
+    frame->layout()->addWidget(l);
+    return l;
+}
+} // namespace
+
 MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 {
     FmInitResources();
@@ -69,23 +92,19 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     column->addWidget(content);
 
     // What the run left out (shown only then).
-    m_leftOut = new QFrame(this);
-    m_leftOut->setObjectName(QStringLiteral("NotRecoveredFrame"));
-    auto *leftOutColumn = new QVBoxLayout(m_leftOut);
-    leftOutColumn->setContentsMargins(112, 0, 40, 8);
-    leftOutColumn->setSpacing(4);
-    m_leftOutCount = label(m_leftOut, "NotRecovered");
-    m_leftOutNames = label(m_leftOut, "NotRecoveredNames");
-    m_leftOutNames->setWordWrap(true);
+    m_leftOut = noteFrame("NotRecoveredFrame", column);
+    m_leftOutCount = noteLabel(m_leftOut, "NotRecovered", false);
+    m_leftOutNames = noteLabel(m_leftOut, "NotRecoveredNames", true);
     m_leftOutNames->setTextFormat(Qt::PlainText);
-    m_nameOnly = label(m_leftOut, "NameOnly");
-    m_nameOnly->setWordWrap(true);
+    m_nameOnly = noteLabel(m_leftOut, "NameOnly", true);
     m_nameOnly->hide();
-    leftOutColumn->addWidget(m_leftOutCount);
-    leftOutColumn->addWidget(m_leftOutNames);
-    leftOutColumn->addWidget(m_nameOnly);
-    m_leftOut->hide();
-    column->addWidget(m_leftOut);
+
+    // Files kept with only what could be read (shown only then).
+    m_incomplete = noteFrame("IncompleteFrame", column);
+    m_incompleteCount = noteLabel(m_incomplete, "Incomplete", false);
+    m_incompleteNote = noteLabel(m_incomplete, "IncompleteNote", true);
+    m_incompleteNames = noteLabel(m_incomplete, "IncompleteNames", true);
+    m_incompleteNames->setTextFormat(Qt::PlainText);
 
     // Why "View Files" opened nothing (shown only then), under the path.
     auto *viewNoteFrame = new QFrame(this);
@@ -117,9 +136,10 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                   QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
-                                 "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers { color: #888888; }"
-                                 "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"
-                                 "QLabel#ViewNote, QLabel#NameOnly { color: #111111; }"));
+                                 "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers,"
+                                 " QLabel#IncompleteNames { color: #888888; }"
+                                 "QLabel#NotRecovered, QLabel#Incomplete { color: #F64848; font-weight: bold; }"
+                                 "QLabel#ViewNote, QLabel#NameOnly, QLabel#IncompleteNote { color: #111111; }"));
     QMetaObject::connectSlotsByName(this);
     setDragWidget(title);
 }
@@ -190,7 +210,39 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     m_leftOutNames->setVisible(!shown.isEmpty());
     m_leftOutNames->setToolTip(names.mid(0, 50).join(QLatin1Char('\n')));
     m_leftOut->show();
-    setMaximumHeight(400);
+    setMaximumHeight(qMax(maximumHeight(), 400));
+    adjustSize();
+}
+
+void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files)
+{
+    if (files.isEmpty())
+        return;
+    markIncomplete();
+    m_incompleteCount->setText(tr("Not read whole: %1 files").arg(files.size()));
+    m_incompleteNote->setText(tr("Some parts of these files could not be read from the disk. Everything else was "
+                                 "saved, in files marked as incomplete:"));
+    // The first few with how much of each is missing; the tooltip and the log name more.
+    constexpr int kShown = 3;
+    QStringList shown;
+    QStringList all;
+    for (const recovery::RecoveryJob::IncompleteFile &f : files) {
+        const QString unread = QtHelper::FormatSize(f.unreadable, true);
+        const QString size = QtHelper::FormatSize(f.size, true);
+        //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
+        const QString line = tr("%1: %2 of %3 could not be read");
+        if (shown.size() < kShown)
+            shown << QStringLiteral("\u2022 ") +
+                         line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), 300), unread, size);
+        if (all.size() < 50)
+            all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, unread, size);
+    }
+    if (files.size() > shown.size())
+        shown << tr("and %1 more").arg(files.size() - shown.size());
+    m_incompleteNames->setText(shown.join(QLatin1Char('\n')));
+    m_incompleteNames->setToolTip(all.join(QLatin1Char('\n')));
+    m_incomplete->show();
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 
@@ -220,7 +272,7 @@ void MRecoveryFinishDlg::setNameOnly(qint64 count)
     m_leftOutCount->setVisible(!m_leftOutCount->text().isEmpty());
     m_leftOutNames->setVisible(!m_leftOutNames->text().isEmpty());
     m_leftOut->show();
-    setMaximumHeight(480);
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 
@@ -248,7 +300,7 @@ void MRecoveryFinishDlg::on_ViewButton_clicked()
                                  "The files are in the save path above.")
                             : tr("The folder could not be opened. The files are in the save path above."));
     m_viewNote->show();
-    setMaximumHeight(480);
+    setMaximumHeight(qMax(maximumHeight(), 480));
     adjustSize();
 }
 

@@ -1,7 +1,7 @@
 // "Recovery completed": how many files were written, their size and where
 // they are, with "View Files" to open that folder in the desktop user's file
-// manager. A run that left chosen files out is "Recovery incomplete" and
-// names them. It only reports; it changes nothing on disk.
+// manager. A run that left chosen files out, or could not read some whole,
+// is "Recovery incomplete" and names them. It only reports; it changes nothing on disk.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "MDialogFrame.h"
+#include "RecoveryJob.h"
 #include "RecoveryWidgets.h"
 
 class QFrame;
@@ -26,6 +27,9 @@ public:
     // `count` chosen files were not written; `names` are those that were
     // tried and failed (their paths on the source).
     void setNotRecovered(qint64 count, const QStringList &names);
+    // Chosen files the disk could not give whole, kept with what could be
+    // read: the dialog names them and how much of each could not be read.
+    void setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files);
     // `count` chosen files were listed by name only (no data was found for
     // them), so none was written: the dialog says so and why.
     void setNameOnly(qint64 count);
@@ -34,6 +38,10 @@ public:
     // runs had left in the save folder: the dialog says so.
     void setRemovedLeftovers(int count);
     CloseReason closeReason() const { return m_closeReason; }
+    // The save path shows in up to kPathLines lines of the room its label
+    // has (a path of 160 characters fills five), cut at its end only when it
+    // needs more (whole in its tooltip).
+    static constexpr int kPathLines = 6;
     // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
     static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
 
@@ -46,9 +54,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The save path in up to kPathLines lines of the room the label has, cut
-    // in its middle only when it needs more (whole in its tooltip).
-    static constexpr int kPathLines = 3;
     void layoutPath();
     // "Recovery incomplete": title, window title and the warning picture.
     void markIncomplete();
@@ -58,6 +63,10 @@ private:
     QFrame *m_leftOut;
     QLabel *m_leftOutCount;
     QLabel *m_leftOutNames;
+    QFrame *m_incomplete;
+    QLabel *m_incompleteCount;
+    QLabel *m_incompleteNote;
+    QLabel *m_incompleteNames;
     QLabel *m_viewNote;
     QLabel *m_nameOnly;
     QLabel *m_leftovers;

@@ -205,6 +205,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
         outcome.chosenFiles = list.size();
         outcome.failedFiles = progress.failedFiles;
         outcome.notRecovered = progress.failedFiles.size() + progress.notStartedCount;
+        outcome.incompleteFiles = progress.incompleteFiles;
         outcome.removedLeftovers = progress.removedLeftovers;
         if (outcome.errorCode <= 0) {
             MRecoveryFinishDlg finish(parent);
@@ -213,6 +214,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
             // A run that left chosen files out says so, and which.
             if (outcome.notRecovered > 0)
                 finish.setNotRecovered(outcome.notRecovered, outcome.failedFiles);
+            finish.setIncomplete(outcome.incompleteFiles);
             finish.setNameOnly(outcome.nameOnlyFiles);
             finish.setRemovedLeftovers(outcome.removedLeftovers);
             finish.adjustSize();

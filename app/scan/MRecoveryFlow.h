@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "RecoveryJob.h"
 #include "krinto/KrintoTypes.h"
 
 class DiskInfoForReport;
@@ -44,6 +45,9 @@ struct RecoverOutcome {
     // how many were not written at all, those never tried included.
     QStringList failedFiles;
     qint64 notRecovered = 0;
+    // Chosen files the disk could not give whole: their readable bytes are
+    // kept under a name that says they are incomplete (not in restoredCount).
+    QList<recovery::RecoveryJob::IncompleteFile> incompleteFiles;
     // Chosen files the engine lists by name only (no data found for them):
     // never on the recovery list, never counted in what it promises.
     qint64 nameOnlyFiles = 0;

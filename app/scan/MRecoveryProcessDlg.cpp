@@ -144,6 +144,9 @@ MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool sha
         emit recoverProgress(p.bytes, p.files, p.deltaBytes, p.deltaNs);
     };
     m_job->onFileName = [this](const QString &name) { emit recoverFileName(name); };
+    //: How a recovered file that could not be read whole is named: %1 is its
+    //: name without the extension, which follows. No slashes in it.
+    m_job->incompleteForm = tr("%1 (incomplete)");
     if (writesRepairedDocuments()) {
         m_job->findRepaired = repairedDataLookup;
         m_job->requestRepair = repairRequest;
@@ -238,6 +241,7 @@ void MRecoveryProcessDlg::slotRecoverFinish()
     headerMismatchCount = m_job->headerMismatchCount;
     finishedCount = int(m_job->completedFiles);
     failedFiles = m_job->failedFiles;
+    incompleteFiles = m_job->incompleteFiles;
     notStartedCount = m_job->notStarted;
     removedLeftovers = m_job->removedLeftovers;
     m_finished = true;

@@ -46,6 +46,9 @@ public:
     // the source), and never tried (the run stopped or ended early).
     QStringList failedFiles;
     qint64 notStartedCount = 0;
+    // Chosen files that could not be read whole: kept with their readable
+    // bytes under a name that says so, not counted as restored.
+    QList<recovery::RecoveryJob::IncompleteFile> incompleteFiles;
     // Unfinished files of earlier, interrupted runs the run removed.
     int removedLeftovers = 0;
     QString savePath() const { return m_savePath; }

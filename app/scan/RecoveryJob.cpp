@@ -98,6 +98,15 @@ int openSubFolder(int dir, const QString &name)
     return fd;
 }
 
+// The text a log line gives for a device error code.
+QString errorText(quint32 error)
+{
+    // No code says only that the bytes did not come (a medium taken out or
+    // changed, a read refused).
+    return error ? QStringLiteral("device error %1: %2").arg(error).arg(qt_error_string(int(error)))
+                 : QStringLiteral("the device gave no reason; it may have been removed or its medium changed");
+}
+
 // The target refused the name itself (too long, characters it cannot hold),
 // as opposed to a failing target.
 bool nameRefused(int err) { return err == ENAMETOOLONG || err == EINVAL || err == EILSEQ; }
@@ -154,6 +163,17 @@ QString cleanComponent(const QString &name)
     if (out.isEmpty() || out == "." || out == "..")
         return QStringLiteral("_");
     return out;
+}
+
+QString incompleteName(const QString &name, const QString &pattern)
+{
+    // The marker goes before the extension, so that the file still opens
+    // with its program.
+    const QString form = pattern.contains(QLatin1String("%1")) ? pattern : QStringLiteral("%1 (incomplete)");
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return cleanComponent(form.arg(name));
+    return cleanComponent(form.arg(name.left(dot)) + name.mid(dot));
 }
 
 bool isUnfinishedName(const QString &name)
@@ -280,13 +300,19 @@ int RecoveryJob::openFolderChain(const QStringList &components)
     return dir.release();
 }
 
-void RecoveryJob::recordFailure(IMFileManager *fm, MFileID id, const char *why)
+QString RecoveryJob::sourcePathOf(IMFileManager *fm, MFileID id)
 {
     QString path = fm ? fm->GetFullPath(id) : QString();
     if (path.isEmpty())
         path = fm ? fm->GetName(id) : QString();
     if (path.isEmpty())
         path = QStringLiteral("#%1").arg(id, 0, 16);
+    return path;
+}
+
+void RecoveryJob::recordFailure(IMFileManager *fm, MFileID id, const char *why)
+{
+    const QString path = sourcePathOf(fm, id);
     failedFiles.append(path);
     qWarning().noquote() << QStringLiteral("Recovery: %1 was not written: %2").arg(path, QLatin1String(why));
 }
@@ -521,7 +547,17 @@ bool RecoveryJob::commitFinished()
             endWith(error == ENOSPC || error == EDQUOT ? kTargetFull : kTargetWrite);
         ended = ended || !complete;
         QString finalName;
-        if (complete && finalRename(f.dir, f.tmpName, f.name, &finalName)) {
+        if (complete && f.unreadable > 0 && finalRename(f.dir, f.tmpName, f.name, &finalName, true)) {
+            // Every readable byte is kept, under a name that says the file
+            // is not whole; it is not counted as recovered.
+            incompleteFiles.append(IncompleteFile{sourcePathOf(f.fm, f.id), finalName, f.size, f.unreadable});
+            qWarning().noquote() << QStringLiteral("Recovery: %1 was not read whole: %2 of its %3 bytes could not be "
+                                                   "read; the rest is kept as %4")
+                                        .arg(incompleteFiles.last().source)
+                                        .arg(f.unreadable)
+                                        .arg(f.size)
+                                        .arg(finalName);
+        } else if (complete && f.unreadable == 0 && finalRename(f.dir, f.tmpName, f.name, &finalName)) {
             ++completedFiles;
             completedBytes += f.size;
             const QString suffix = suffixOf(finalName);
@@ -554,9 +590,11 @@ void RecoveryJob::report(bool force)
     m_sinceReport = 0;
 }
 
-RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size)
+RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size,
+                                        qint64 *unreadable)
 {
     *size = qint64(fm->GetSize(id));
+    *unreadable = 0;
     if ((attribute & kAttrRepaired) && findRepaired) {
         QByteArray bytes = findRepaired(id);
         if (bytes.isNull() && requestRepair && fixWaiter) {
@@ -596,21 +634,31 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         // Cleared before each read: a read that leaves part of the buffer
         // unfilled must not repeat bytes of an earlier read.
         std::memset(m_buffer.data(), 0, read);
-        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), read)) {
-            const quint32 error = device ? device->GetLastError() : 0;
-            // The reads go through a copy of the device, whose own error the
-            // device does not carry: no code then says only that the bytes
-            // did not come (a medium taken out or changed, a read refused).
-            const QString why = error ? QStringLiteral("device error %1: %2").arg(error).arg(qt_error_string(int(error)))
-                                      : QStringLiteral("the device gave no reason; it may have been removed or its "
-                                                       "medium changed");
+        // A bad sector costs only itself: what the disk cannot give is zeros
+        // and counted, every byte around it is read and kept.
+        MReadLoss loss;
+        if (!fm->ReadFileDataSalvaged(id, quint64(offset), m_buffer.data(), read, &loss)) {
+            const quint32 error = loss.error ? loss.error : (device ? device->GetLastError() : 0);
             qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (%4)")
-                                        .arg(read).arg(offset).arg(id).arg(why);
+                                        .arg(read)
+                                        .arg(offset)
+                                        .arg(id)
+                                        .arg(errorText(error));
             if (error == 2) {
                 endWith(kSourceGone);
                 return Copy::EndRun;
             }
-            return Copy::Incomplete;
+            return Copy::Failed;
+        }
+        if (loss.unreadable > 0) {
+            if (*unreadable == 0)
+                qWarning().noquote() << QStringLiteral("Recovery: %1 bytes at %2 of record %3 could not be read (%4); "
+                                                       "the rest of the file is read on")
+                                            .arg(loss.unreadable)
+                                            .arg(offset)
+                                            .arg(id)
+                                            .arg(errorText(loss.error));
+            *unreadable += qMin<qint64>(qint64(loss.unreadable), want);
         }
         if (!writeAll(fd, m_buffer.constData(), want))
             return Copy::EndRun;
@@ -619,12 +667,15 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         m_sinceReport += want;
         report(false);
         if (stop)
-            return Copy::Incomplete;
+            return Copy::Failed;
         // Files finished before a long one do not wait for it to take their names.
         if (!m_finished.empty() && nowNs() - m_groupStartNs >= kGroupNs && !commitFinished())
             return Copy::EndRun;
     }
-    return Copy::Complete;
+    // Nothing at all could be read: zeros kept under a name would be no part of the file.
+    if (*size > 0 && *unreadable >= *size)
+        return Copy::Failed;
+    return *unreadable > 0 ? Copy::Partial : Copy::Complete;
 }
 
 namespace {
@@ -653,17 +704,21 @@ QString numbered(const QString &base, int n, const QString &suffix)
 }
 } // namespace
 
-bool RecoveryJob::finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName)
+bool RecoveryJob::finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName,
+                              bool incomplete)
 {
     // A name taken gets "_" and the first free number before its suffix
     // (a.b.c becomes a_1.c); a name the target refuses becomes the time in
-    // milliseconds with the old suffix.
+    // milliseconds with the old suffix. A file that is not whole keeps its
+    // mark in every one of them (a_1 (incomplete).c).
     QString base = baseOf(name);
     QString suffix = suffixOf(name);
     bool plain = true; // the first candidate is the name itself
     bool refusedOnce = false;
     for (int n = 0; n < kMaxNumber; ++n) {
-        const QString candidate = plain && n == 0 ? name : numbered(base, n, suffix);
+        QString candidate = plain && n == 0 ? name : numbered(base, n, suffix);
+        if (incomplete)
+            candidate = incompleteName(candidate, incompleteForm);
         if (candidate == tmpName) {
             *finalName = candidate; // the file already holds this free name
             return true;
@@ -760,12 +815,14 @@ void RecoveryJob::run()
             }
             ++openedFiles;
             qint64 size = 0;
-            const Copy copy = copyData(fm, id, attribute, file.fd, &size);
+            qint64 unreadable = 0;
+            const Copy copy = copyData(fm, id, attribute, file.fd, &size, &unreadable);
             if (copy == Copy::EndRun && errorCode == 0)
                 endWith(m_lastWriteErrno == ENOSPC || m_lastWriteErrno == EDQUOT ? kTargetFull : kTargetWrite);
-            if (copy == Copy::Complete) {
-                // Its final name waits for the sync of its group.
-                if (!keepFinished({file.release(), dir.release(), tmpName, name, size, fm, id}))
+            if (copy == Copy::Complete || copy == Copy::Partial) {
+                // Its final name waits for the sync of its group; a file with
+                // unreadable parts takes a name that says it is incomplete.
+                if (!keepFinished({file.release(), dir.release(), tmpName, name, size, fm, id, unreadable}))
                     break;
                 continue;
             }
@@ -773,6 +830,8 @@ void RecoveryJob::run()
             // Never leave a short file that looks complete.
             ::unlinkat(dir.fd, enc(tmpName).constData(), 0);
             const char *why = "its data could not be read";
+            if (copy == Copy::Failed && unreadable > 0 && unreadable >= size)
+                why = "none of its data could be read";
             if (copy == Copy::EndRun)
                 why = "the run ended while it was written";
             else if (stop)
@@ -792,7 +851,7 @@ void RecoveryJob::run()
         if (!fm || !fm->GetAttribute(id, &attribute) || !(attribute & kAttrFolder))
             ++files;
     }
-    notStarted = qMax<qint64>(0, files - completedFiles - failedFiles.size());
+    notStarted = qMax<qint64>(0, files - completedFiles - incompleteFiles.size() - failedFiles.size());
     if (m_saveFd >= 0)
         ::close(m_saveFd);
     m_saveFd = -1;

@@ -8,7 +8,10 @@
 // is created exclusively under a temporary name and renamed to its final name
 // without replacing anything. A file gets its final name only when all its
 // bytes were read, written and synced; a file cut short is removed and not
-// counted. Finished files are synced in groups (one sync of the target for
+// counted. A file the disk could not give whole (bad sectors) is kept with
+// every byte that could be read, zeros only where it could not, under a name
+// that says it is incomplete, and is named as such in the results, never
+// counted as recovered. Finished files are synced in groups (one sync of the target for
 // many files, as a copy that syncs once at its end), so a file keeps its
 // unfinished name until its group is synced. The temporary name is hidden and says the file is unfinished, so
 // what a kill or a power cut leaves is never taken for a recovered file; the
@@ -63,6 +66,10 @@ QString typeFolderOf(const QString &name);
 inline const QString kUnfinishedPrefix = QStringLiteral(".Unfinished_");
 inline const QString kUnfinishedSuffix = QStringLiteral(".fennmark-part");
 bool isUnfinishedName(const QString &name);
+// The name a file that could not be read whole is kept under: its name
+// without the extension put into `pattern` ("%1 (incomplete)"), then the
+// extension ("photo.jpg" -> "photo (incomplete).jpg").
+QString incompleteName(const QString &name, const QString &pattern);
 
 // Counts finished document repairs, so that a wait that begins after a
 // repair already finished still sees it (a bare wake-up would be lost). A
@@ -115,6 +122,10 @@ public:
     int repairWaitMs = 60000;
     int repairWaitTimeouts = 0;
 
+    // The name of a file that could not be read whole (see incompleteName;
+    // set before run(): the dialog gives it in the user's language).
+    QString incompleteForm = QStringLiteral("%1 (incomplete)");
+
     std::atomic<bool> stop{false};
     std::atomic<bool> keepTree{true};
     std::atomic<bool> byType{false};
@@ -133,11 +144,24 @@ public:
     // source), and those never tried because the run stopped or ended early.
     QStringList failedFiles;
     qint64 notStarted = 0;
+    // Chosen files that could not be read whole: every byte that could be
+    // read is kept (zeros stand only where the disk could not give its
+    // sectors) under a name made with incompleteForm; not counted as recovered.
+    struct IncompleteFile {
+        QString source;      // its path on the source
+        QString savedAs;     // the name it was kept under, in its folder
+        qint64 size = 0;
+        qint64 unreadable = 0; // bytes of it that could not be read
+    };
+    QList<IncompleteFile> incompleteFiles;
     // Unfinished files of earlier runs removed from the save folder.
     int removedLeftovers = 0;
 
 private:
-    enum class Copy { Complete, Incomplete, EndRun };
+    // Complete: every byte written. Partial: every byte tried, some could
+    // not be read (written as zeros). Failed: the file is not kept. EndRun:
+    // nor is it, and the run ends.
+    enum class Copy { Complete, Partial, Failed, EndRun };
     // A file whose bytes are all written: it keeps its unfinished name (and
     // its lock) until the sync of its group has put them on the target. Its
     // folder's descriptor belongs to the group (m_groupFolders).
@@ -149,6 +173,7 @@ private:
         qint64 size = 0;
         IMFileManager *fm = nullptr;
         MFileID id = 0;
+        qint64 unreadable = 0; // bytes that could not be read (the file is kept as incomplete)
     };
     // Adds a file to the group, and syncs and names the group once it is
     // full; false when that ended the run.
@@ -159,11 +184,13 @@ private:
     bool openSaveFolder();
     int openFolderChain(const QStringList &components);
     void recordFailure(IMFileManager *fm, MFileID id, const char *why);
+    static QString sourcePathOf(IMFileManager *fm, MFileID id);
     int createTemporary(int dir, const QString &name, QString *tmpName);
     void removeLeftovers(int runsFolder, const QString &where);
     bool syncData(int fd);
-    Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size);
-    bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName);
+    Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size, qint64 *unreadable);
+    // `incomplete`: every name tried carries incompleteForm.
+    bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName, bool incomplete = false);
     QStringList folderComponents(IMFileManager *fm, MFileID id, const QString &name) const;
     int probe();
     void report(bool force);

@@ -43,7 +43,10 @@ QString elideMiddle(const QString &text, const QFont &font, int width)
 }
 
 namespace {
-QStringList pathLines(const QString &text, const QFontMetrics &metrics, int width)
+// Lines of at most `width` pixels. With `atSeparators` a line ends after a
+// '/' or a blank where that leaves it at least half full (a name longer than
+// that is broken where the line ends); without, every line is filled.
+QStringList pathLines(const QString &text, const QFontMetrics &metrics, int width, bool atSeparators)
 {
     QStringList lines;
     int start = 0;
@@ -54,9 +57,7 @@ QStringList pathLines(const QString &text, const QFontMetrics &metrics, int widt
         if (fit == start)
             fit = start + 1; // a character wider than the room still takes a line
         int end = fit;
-        if (fit < text.size()) {
-            // After a '/' or a blank where that leaves the line at least half
-            // full; a name longer than that is broken where the line ends.
+        if (atSeparators && fit < text.size()) {
             int gap = fit - 1;
             while (gap > start && text.at(gap) != QLatin1Char('/') && text.at(gap) != QLatin1Char(' '))
                 --gap;
@@ -74,14 +75,22 @@ QStringList wrapPath(const QString &text, const QFont &font, int width, int maxL
 {
     const QFontMetrics metrics(font);
     width = qMax(width, 20);
-    QStringList lines = pathLines(text, metrics, width);
-    *cut = lines.size() > qMax(maxLines, 1);
-    // Cut from the middle until the rest fits: the start and the run's own
-    // folder at the end stay readable.
-    for (int budget = width * maxLines; *cut && lines.size() > maxLines && budget > 0;
-         budget -= metrics.averageCharWidth())
-        lines = pathLines(elideMiddle(text, font, budget), metrics, width);
-    return lines;
+    maxLines = qMax(maxLines, 1);
+    *cut = false;
+    QStringList lines = pathLines(text, metrics, width, true);
+    if (lines.size() <= maxLines)
+        return lines;
+    // Breaking only after separators wastes the end of each line: filled
+    // lines may hold the whole path.
+    lines = pathLines(text, metrics, width, false);
+    if (lines.size() <= maxLines)
+        return lines;
+    // Still too long: the last line that fits ends in "...", the rest is in
+    // the tooltip.
+    *cut = true;
+    const QStringList shown = lines.mid(0, maxLines - 1);
+    const QString rest = lines.mid(maxLines - 1).join(QString());
+    return shown + QStringList{metrics.elidedText(rest, Qt::ElideRight, width)};
 }
 
 QString actionButtonStyle(const QString &selector, bool withDisabled)

@@ -1,5 +1,5 @@
 // Small pieces the three recovery dialogs share: named labels, the title bar
-// with its close button, a frame that acts as a button, the middle-cut path
+// with its close button, a frame that acts as a button, the wrapped path
 // text and opening a folder in the desktop user's file manager.
 #pragma once
 
@@ -19,10 +19,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = QString()
 QFrame *titleBar(QWidget *parent, const char *name, const QString &title, const QMargins &margins);
 // The text as it is when it fits `width`, else cut in the middle with "...".
 QString elideMiddle(const QString &text, const QFont &font, int width);
-// A path in lines of at most `width` pixels, each broken after a '/' or a
-// blank (or, where that would leave the line less than half full, where it
-// ends), at most maxLines of them; a path that needs more loses its middle
-// to "…" and *cut is set.
+// A path in lines of at most `width` pixels, at most maxLines of them: each
+// broken after a '/' or a blank (or, where that would leave the line less
+// than half full, where it ends); when that needs more lines, filled lines;
+// when those are still too many, the last line ends in "…" and *cut is set.
 QStringList wrapPath(const QString &text, const QFont &font, int width, int maxLines, bool *cut);
 // A short stylesheet for the green action buttons.
 QString actionButtonStyle(const QString &selector, bool withDisabled);

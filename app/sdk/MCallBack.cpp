@@ -111,7 +111,7 @@ bool MCallBack::takeProgressSlot()
 // the tree stage's last report, which comes without the lock.
 bool isHoldingPoint(qint32 code, const void *data)
 {
-    if (code == MEvent_DeviceReadError)
+    if (code == MEvent_DeviceReadError || code == MEvent_UnreadableArea)
         return false;
     const auto *progress = static_cast<const MCallbackProgress *>(data);
     return !(code == MEvent_ScanProgress && progress && progress->stage == MStage_Tree &&
@@ -148,6 +148,10 @@ qint32 MCallBack::OnEvent(IMDevice *device, qint32 code, void *data)
     case MEvent_DeviceReadError:
         if (m_owner)
             m_owner->OnIoError(device, *static_cast<const quint32 *>(data));
+        break;
+    case MEvent_UnreadableArea:
+        if (m_owner)
+            m_owner->OnUnreadableArea(device, *static_cast<const MUnreadableArea *>(data));
         break;
     default: // 2 (image writing) and anything unknown
         break;

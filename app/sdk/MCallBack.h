@@ -24,6 +24,10 @@ public:
     virtual void SetScanType(qint32 type) = 0;
     // A device read failed with a Windows error code (2: device gone).
     virtual void OnIoError(IMDevice *device, quint32 error) = 0;
+    // A read met sectors the disk could not give, the disk itself still
+    // there; later reads may report the same area again. Called within the
+    // read, on whichever thread read.
+    virtual void OnUnreadableArea(IMDevice *device, const MUnreadableArea &area) = 0;
 };
 
 class MCallBack : public IMCallback {

@@ -151,12 +151,21 @@ void SdkWrapper::StorageUnitBase::refreshNames()
     if (unit->GetFileSystemType() == MFS_FreeSpace) {
         displayName = QCoreApplication::translate("SdkWrapper", "free space");
         unit->SetDisplayName(displayName);
+    } else if (isUnreadable()) {
+        // The engine's name stays: it is what tells such a unit.
+        displayName = QCoreApplication::translate("SdkWrapper", "cannot be read");
     } else if (unit->IsHidden()) {
         displayName = QCoreApplication::translate("SdkWrapper", "Hide Partition");
         unit->SetDisplayName(displayName);
     } else {
         displayName = unit->GetDisplayName();
     }
+}
+
+bool SdkWrapper::StorageUnitBase::isUnreadable() const
+{
+    return unit && !unit->IsDisk() && unit->GetFileSystemType() == MFS_Unknown &&
+           unit->GetDisplayName() == QLatin1String("Unreadable");
 }
 
 bool SdkWrapper::StorageUnitBase::isRawVolume(bool *raw) const

@@ -39,6 +39,9 @@ public:
         virtual bool isRawVolume(bool *raw) const;
         virtual void refreshNames();
         virtual bool isVirtualDisk() = 0;
+        // A disk listed as a whole because it could not give the sectors of
+        // its table (a failing disk): not free space.
+        bool isUnreadable() const;
 
         QString name;
         QString displayName;

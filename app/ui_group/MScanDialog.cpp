@@ -129,6 +129,7 @@ struct MScanDialog::Form {
     QPushButton *PauseButton, *PlayButton, *StopButton, *DeepScan, *RecoverButton;
     MElidedLabel *ScanTitle;
     QLabel *ScanFinishImage, *ScanText, *label_2, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
+    MElidedLabel *ScanIssue; // under the headline at the end: what kept the scan from reading everything
     QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
 };
 
@@ -177,6 +178,10 @@ public:
     void OnIoError(IMDevice *device, quint32 error) override
     {
         toWindow([device, error](MScanDialog *w) { w->OnIoError(device, error); });
+    }
+    void OnUnreadableArea(IMDevice *device, const MUnreadableArea &area) override
+    {
+        toWindow([device, &area](MScanDialog *w) { w->OnUnreadableArea(device, area); });
     }
 
     // GUI thread: nothing reaches the window any more once this returns. A
@@ -307,6 +312,7 @@ MScanDialog::MScanDialog(QWidget *parent)
     connect(this, &MScanDialog::scanBegin, this, &MScanDialog::slotScanBegin);
     connect(this, &MScanDialog::scanProgress, this, &MScanDialog::slotScanProgress);
     connect(this, &MScanDialog::ioError, this, &MScanDialog::slotIoError);
+    connect(this, &MScanDialog::unreadableArea, this, &MScanDialog::slotUnreadableArea, Qt::QueuedConnection);
     connect(this, &MScanDialog::extensionScan, this, &MScanDialog::slotExtensionScan);
     connect(this, &MScanDialog::scanFinish, this, &MScanDialog::slotScanFinish);
     // The scan thread waits until the title follows the engine's scan type.
@@ -681,6 +687,15 @@ void MScanDialog::buildForm()
     headline->addWidget(ui->ScanText);
     headline->addStretch(1);
     scanInfo->addLayout(headline);
+    // Whole at the window's sizes; cut (and whole in its tooltip) rather than
+    // widening a narrow window.
+    ui->ScanIssue = new MElidedLabel(ui->ScanInfo);
+    ui->ScanIssue->setObjectName("ScanIssue");
+    ui->ScanIssue->setMinimumShownWidth(220);
+    ui->ScanIssue->setTextFormat(Qt::PlainText);
+    ui->ScanIssue->setStyleSheet(QStringLiteral("QLabel#ScanIssue { color: #F64848; }"));
+    ui->ScanIssue->hide();
+    scanInfo->addWidget(ui->ScanIssue);
     ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
     auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
     ui->label_2 = label("label_2", ui->DeepScanFrame);
@@ -948,6 +963,8 @@ void MScanDialog::resetForScan()
     // The preview worker reads found files through this server (a taken port is logged).
     m_fileServer->start();
     m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
+    m_deviceLost = false;
+    m_unreadable.clear();
     m_exiting = false;
     m_scanSource = 0;
     m_devices.clear();
@@ -966,6 +983,7 @@ void MScanDialog::resetForScan()
     m_deleteScanFinishPanel->hide();
     m_deleteScanFinishPanel->setNote1(QString());
     m_deleteScanFinishPanel->setNote2(QString());
+    m_deleteScanFinishPanel->setWarning(false);
 
     m_foundFiles.clear();
     m_foundFileCount = 0;
@@ -1103,6 +1121,14 @@ void MScanDialog::SetScanType(qint32 type)
         qDebug() << "skip rescan, type != ScanType_Delete_Deep, type=" << type;
         return;
     }
+    // A disk that went away after the quick pass's last read is found now,
+    // by a read of its first sector (a loss reaches the window before the
+    // question below), not by a whole-disk pass over a disk that is gone.
+    for (IMDevice *device : std::as_const(m_devices)) {
+        const quint32 sector = qBound<quint32>(512, device->GetSectorSize(), 65536);
+        QByteArray first(int(sector), '\0');
+        device->Read(0, first.data(), sector, 0, true);
+    }
     bool rescan = false;
     QMetaObject::invokeMethod(this, "rescanTest", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, rescan));
     if (rescan)
@@ -1115,10 +1141,20 @@ void MScanDialog::OnScanProgress(MCallbackProgress *progress) { emit scanProgres
 
 void MScanDialog::OnIoError(IMDevice *device, quint32 error) { emit ioError(device, int(error)); }
 
+void MScanDialog::OnUnreadableArea(IMDevice *device, const MUnreadableArea &area)
+{
+    // On the reading thread, within the read: the area is handed on as it is.
+    emit unreadableArea(device ? device->GetPath() : QString(), area.offset, area.length, area.error);
+}
+
 bool MScanDialog::rescanTest()
 {
     if (m_devices.isEmpty())
         return false;
+    if (m_deviceLost) {
+        qDebug() << "skip rescan, the disk went away";
+        return false;
+    }
     SdkWrapper::DiskInfo *disk = SdkWrapper::instance()->diskOfDevice(m_devices.first());
     if (!disk)
         return false;
@@ -1178,6 +1214,11 @@ void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
         m_rescanPending = false;
         return;
     }
+    if (m_deviceLost) {
+        qDebug() << "skip rescan, the disk went away";
+        finishWithoutRescan();
+        return;
+    }
     if (!m_stoppedByUser && resultsInUse()) {
         // The preview window, the hex window or a recovery still reads what
         // the stopped scan found: the rescan starts once they have closed.
@@ -1188,15 +1229,13 @@ void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
     }
     if (m_stoppedByUser) {
         qDebug() << "skip rescan, use click stop";
-        m_rescanPending = false;
-        updateScanPanel();
+        finishWithoutRescan();
         return;
     }
     SdkWrapper::DiskInfo *disk = SdkWrapper::instance()->diskOfDevice(device);
     if (!disk) {
         qDebug() << "skip rescan, can't find disk info";
-        m_rescanPending = false;
-        updateScanPanel();
+        finishWithoutRescan();
         return;
     }
     if (disk->usb) {
@@ -1703,7 +1742,39 @@ void MScanDialog::slotScanTypeChange(qint32 type)
         ui->WaitImage->setText(m_scanTitle);
 }
 
-void MScanDialog::slotIoError(IMDevice *, int) { m_ioErrorSeen = true; }
+void MScanDialog::slotIoError(IMDevice *, int er)
+{
+    m_ioErrorSeen = true;
+    if (er == 2 && !m_deviceLost) {
+        m_deviceLost = true;
+        qWarning() << "Scan: a disk of the scan went away";
+    }
+}
+
+void MScanDialog::slotUnreadableArea(const QString &medium, quint64 offset, quint64 length, quint32 error)
+{
+    // Reads after the scan (the hex view of a found file's disk) are not the scan's.
+    if (m_scanFinished)
+        return;
+    if (m_unreadable.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Scan: %1 bytes at %2 of %3 could not be read (error %4: %5); "
+                                               "the scan goes on past them")
+                                    .arg(length)
+                                    .arg(offset)
+                                    .arg(medium)
+                                    .arg(error)
+                                    .arg(qt_error_string(int(error)));
+    }
+    m_unreadable.add(medium, offset, length);
+}
+
+quint64 MScanDialog::scannedBytes() const
+{
+    quint64 total = 0;
+    for (IMDevice *d : std::as_const(m_devices))
+        total += d->GetSize();
+    return total;
+}
 
 void MScanDialog::slotExtensionScan()
 {
@@ -1767,8 +1838,43 @@ void MScanDialog::slotScanFinish()
     if (!m_rescanPending && !m_stoppedByUser && !m_returningHome)
         ui->DeepScanFrame->setVisible(!m_devices.isEmpty() && m_scanSource == 0 && m_threadScanType == 1);
     m_pane->requestUpdate();
+    // A scan about to be redone over the whole disk tells its end once, after that pass.
+    if (!m_rescanPending)
+        showUnreadableNotice();
     emit scanEndHandled();
+    if (!m_rescanPending)
+        showErrorPrompt(true, 0);
+}
+
+void MScanDialog::finishWithoutRescan()
+{
+    m_rescanPending = false;
+    updateScanPanel();
+    showUnreadableNotice();
     showErrorPrompt(true, 0);
+}
+
+void MScanDialog::showUnreadableNotice()
+{
+    if (m_unreadable.isEmpty() || m_returningHome)
+        return;
+    qWarning().noquote() << QStringLiteral("Scan: %1 bytes of the %2 scanned could not be read")
+                                .arg(m_unreadable.total())
+                                .arg(scannedBytes());
+    const bool none = m_unreadable.total() >= scannedBytes();
+    m_deleteScanFinishPanel->setWarning(true);
+    m_deleteScanFinishPanel->setNote1(
+        "<span style=\"font-weight: bold;\">" +
+        (none ? tr("The disk could not be read")
+              : tr("Part of the disk could not be read: %1").arg(QtHelper::FormatSize(qint64(m_unreadable.total()), true))) +
+        "</span>");
+    m_deleteScanFinishPanel->setNote2(
+        "<span style=\"color:#888888;\">" +
+        (none ? tr("Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.")
+              : tr("Files stored there may be incomplete. Recover the files you need to another disk soon: a "
+                   "failing disk can get worse.")) +
+        "</span>");
+    m_deleteScanFinishPanel->showNotice();
 }
 
 qint64 MScanDialog::elapsedMs() const
@@ -1793,18 +1899,14 @@ void MScanDialog::updateScanPanel()
     if (m_scanFinished) {
         if (m_rescanPending && !m_stoppedByUser)
             return;
-        // A scan the user stopped did not read everything: it says so, and
-        // its mark is not the one of a scan that completed.
-        ui->ScanFinishImage->setPixmap(QPixmap(m_stoppedByUser ? QStringLiteral(":/images/scan_stopped.png")
-                                                                : QStringLiteral(":/images/scan_result.png")));
-        ui->ScanFinishImage->show();
+        showScanEndState();
         ui->ProgressFrame->hide();
         ui->TimeFrame->hide();
-        const QString headline = m_stoppedByUser ? tr("Scan stopped: File found ") : tr("Scan completed: File found ");
         ui->ScanTitle->hide();
-        ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + tr("(total") +
-                              " " + size + ") </p>");
     } else {
+        ui->ScanIssue->hide();
+        ui->ScanInfo->setFixedHeight(60);
+        ui->FootFrame->setFixedHeight(100);
         ui->ScanFinishImage->hide();
         ui->ProgressFrame->show();
         ui->TimeFrame->show();
@@ -1838,6 +1940,46 @@ void MScanDialog::updateScanPanel()
     ui->Speed->setText(bestTime ? QtHelper::FormatSize(qint64(double(bestBytes) * 1e9 / double(bestTime)), true) + "/S"
                                 : QStringLiteral("0KB/S"));
     refreshViews();
+}
+
+void MScanDialog::showScanEndState()
+{
+    // Only a scan that read everything it set out to read ends "completed"
+    // with the green mark: one whose disk went away, one the user stopped
+    // and one that met unreadable areas each say so, with a mark of their own.
+    QString image = QStringLiteral(":/images/scan_result.png");
+    QString headline = tr("Scan completed: File found ");
+    QString issue;
+    if (m_deviceLost) {
+        image = QStringLiteral(":/images/note/medium_risk.png");
+        headline = tr("Scan interrupted: File found ");
+        issue = tr("The disk was disconnected during the scan, so it was not scanned to the end.");
+    } else if (m_stoppedByUser) {
+        image = QStringLiteral(":/images/scan_stopped.png");
+        headline = tr("Scan stopped: File found ");
+    }
+    if (!m_deviceLost && !m_unreadable.isEmpty()) {
+        if (!m_stoppedByUser) {
+            image = QStringLiteral(":/images/note/medium_risk.png");
+            headline = tr("Scan finished with read errors: File found ");
+        }
+        issue = m_unreadable.total() >= scannedBytes()
+                    ? tr("None of the disk could be read.")
+                    : tr("%1 of the disk could not be read. Files stored there may be incomplete.")
+                          .arg(QtHelper::FormatSize(qint64(m_unreadable.total()), true));
+    }
+    ui->ScanFinishImage->setPixmap(QPixmap(image));
+    ui->ScanFinishImage->show();
+    const QString count = "<span style=\"color:#23D6A0;\">" + QString::number(m_foundFileCount) + " </span>";
+    ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + tr("(total") + " " +
+                          QtHelper::FormatSize(qint64(m_foundFileBytes), true) + ") </p>");
+    ui->ScanIssue->setText(issue);
+    ui->ScanIssue->setVisible(!issue.isEmpty());
+    // A line more for what kept the scan from reading everything, with the
+    // deep scan's offer still whole below it.
+    const int extra = issue.isEmpty() ? 0 : ui->ScanIssue->sizeHint().height() + 4;
+    ui->ScanInfo->setFixedHeight(60 + extra);
+    ui->FootFrame->setFixedHeight(100 + extra);
 }
 
 void MScanDialog::onUIPanelUpdateTimer()

@@ -33,6 +33,7 @@
 #include "MThread.h"
 #include "MWin.h"
 #include "RightTitleBar.h"
+#include "UnreadableAreas.h"
 #include "krinto/Krinto.h"
 
 class MDelScanFinishDlg;
@@ -150,6 +151,7 @@ public:
     void OnScanProgress(MCallbackProgress *progress) override;
     void SetScanType(qint32 type) override;
     void OnIoError(IMDevice *device, quint32 error) override;
+    void OnUnreadableArea(IMDevice *device, const MUnreadableArea &area) override;
 
     // MMsgServer::MessageProcessorWnd
     bool acceptsTarget() override { return false; }
@@ -194,6 +196,10 @@ public:
     // (odd: the amber boxes) instead of running on; -1 lets it run.
     void holdFlashAt(int tick) { m_flashHoldTick = tick; }
     bool stoppedByUser() const { return m_stoppedByUser; }
+    // Bytes of the scanned disks the scan could not read (each counted once),
+    // and whether a disk of the scan went away during it.
+    quint64 unreadableBytes() const { return m_unreadable.total(); }
+    bool deviceLost() const { return m_deviceLost; }
     MIODeviceServer *fileServer() const { return m_fileServer; }
     // The rescan decision of a quick scan entering its deep pass (GUI thread).
     Q_INVOKABLE bool rescanTest();
@@ -208,6 +214,7 @@ signals:
     void scanProgress(MCallbackProgress *progress);
     void scanTypeChange(qint32 type);
     void ioError(IMDevice *device, int er);
+    void unreadableArea(QString medium, quint64 offset, quint64 length, quint32 error);
     void extensionScan();
     void scanFinish();
     void filterResult();
@@ -271,6 +278,7 @@ private slots:
     void slotScanProgress(MCallbackProgress *progress);
     void slotScanTypeChange(qint32 type);
     void slotIoError(IMDevice *device, int er);
+    void slotUnreadableArea(const QString &medium, quint64 offset, quint64 length, quint32 error);
     void slotExtensionScan();
     void slotScanFinish();
     void slotFilterDataChange();
@@ -313,6 +321,14 @@ private:
     QList<MFileID> searchByKeyword(const QString &keyword) const;
     void startFilterPass();
     void showErrorPrompt(bool scanEnded, int recoveryError);
+    // At the scan's end: the footer's mark and lines, and the notice that
+    // names what could not be read.
+    void showScanEndState();
+    void showUnreadableNotice();
+    // A rescan that was decided is not run: the end of the scan is told now.
+    void finishWithoutRescan();
+    // Total size of the scanned devices.
+    quint64 scannedBytes() const;
     bool isDesktopFolder(const QString &folder) const;
     void waitForThreads();
     // Cancels the scan and the re-filter and shows the wait until both threads
@@ -417,6 +433,10 @@ private:
     bool m_sortingDirectories = false;
     DiskInfoForReport m_reportInfo;
     bool m_ioErrorSeen = false;
+    // A disk of the scan went away (event 8 with 2): no automatic whole-disk
+    // pass follows, and the scan does not end as completed.
+    bool m_deviceLost = false;
+    UnreadableAreas m_unreadable;
     bool m_iconMode = false;
     int m_failedPreviewCount = 0;
     // Failures of the open preview window already reported by a recovery

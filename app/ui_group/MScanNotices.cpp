@@ -44,12 +44,12 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
 
     auto *imageColumn = new QVBoxLayout;
     imageColumn->setContentsMargins(20, 20, 20, 20);
-    auto *image = new QLabel(body);
-    image->setObjectName(QStringLiteral("Image"));
-    image->setFixedSize(56, 56);
-    image->setScaledContents(true);
-    image->setPixmap(QPixmap(QStringLiteral(":/images/del_scan_finish.png")));
-    imageColumn->addWidget(image);
+    m_image = new QLabel(body);
+    m_image->setObjectName(QStringLiteral("Image"));
+    m_image->setFixedSize(56, 56);
+    m_image->setScaledContents(true);
+    imageColumn->addWidget(m_image);
+    setWarning(false);
     columns->addLayout(imageColumn);
 
     auto *noteColumn = new QVBoxLayout;
@@ -59,6 +59,8 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
     m_note2 = new QLabel(body);
     m_note2->setObjectName(QStringLiteral("Note2"));
     m_note2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A long note takes a second line rather than widening the window.
+    m_note2->setWordWrap(true);
     auto *note1Row = new QHBoxLayout;
     note1Row->addWidget(m_note1);
     noteColumn->addLayout(note1Row);
@@ -85,6 +87,12 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
 void MDelScanFinishDlg::setNote1(const QString &text) { m_note1->setText(text); }
 
 void MDelScanFinishDlg::setNote2(const QString &text) { m_note2->setText(text); }
+
+void MDelScanFinishDlg::setWarning(bool on)
+{
+    m_image->setPixmap(QPixmap(on ? QStringLiteral(":/images/note/medium_risk.png")
+                                  : QStringLiteral(":/images/del_scan_finish.png")));
+}
 
 void MDelScanFinishDlg::showNotice()
 {

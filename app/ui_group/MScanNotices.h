@@ -1,6 +1,6 @@
 // Two small windows of the scan window: the scan-end notice (a flat strip
 // at the bottom of the file pane that tells the quick pass has ended and the
-// deep pass goes on) and the prompt that shows how to choose files when
+// deep pass goes on, or at the end how much of the disk could not be read) and the prompt that shows how to choose files when
 // "Restore Now" is pressed with nothing chosen.
 #pragma once
 
@@ -17,6 +17,8 @@ public:
     explicit MDelScanFinishDlg(QWidget *parent);
     void setNote1(const QString &text);
     void setNote2(const QString &text);
+    // The warning picture in place of the finished pass's (what the scan could not read).
+    void setWarning(bool on);
     // Shows the notice and forgets any pending auto-hide.
     void showNotice();
     // Hides the notice `ms` after the first call; later calls while that
@@ -32,6 +34,7 @@ private slots:
     void on_CloseButton_clicked();
 
 private:
+    QLabel *m_image;
     QLabel *m_note1;
     QLabel *m_note2;
     QTimer m_autoHideTimer;

@@ -481,7 +481,25 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
         gaps->ranges.append({span.offset - m_rangeStart, span.length});
         gaps->bytes += span.length;
     }
+    ReportUnreadable(bad, quint32(m_handle.LastError()));
     return got;
+}
+
+void MDevice::ReportUnreadable(const fmplat::block::Spans &bad, quint32 error)
+{
+    // The scan learns what its reads could not get (event 11), apart from a
+    // lost device: the sectors are bad, the disk is still there, and the
+    // scan goes on past them.
+    IMCallback *cb = m_fileManager ? m_fileManager->GetCallback() : nullptr;
+    if (!cb)
+        return;
+    for (const fmplat::block::Span &span : bad) {
+        MUnreadableArea area;
+        area.offset = span.offset;
+        area.length = span.length;
+        area.error = error;
+        cb->OnEvent(this, MEvent_UnreadableArea, &area);
+    }
 }
 
 // The device that comes back must have the lost one's size. A partition shares

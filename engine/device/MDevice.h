@@ -116,6 +116,8 @@ public:
     // otherwise have read again; false means: read again, and the read
     // notices what changed (and reports a lost device as a read does).
     bool HoldsSameMedium() const { return !m_lost.load() && m_handle.HoldsSameMedium(); }
+    // Tells the scan's callback of each stretch a read could not get.
+    void ReportUnreadable(const fmplat::block::Spans &bad, quint32 error);
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);

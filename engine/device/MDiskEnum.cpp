@@ -151,7 +151,13 @@ void MDiskEnum::AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
         device->Release();
         return;
     }
-    if (disk->GetSize() != 0) {
+    if (table.HeadUnreadable()) {
+        // Its reads fail where its table would be: not free space, which
+        // would say the disk is healthy and empty, but a disk that cannot
+        // be read (a scan of it still reads what it can).
+        device->SetDisplayName(QStringLiteral("Unreadable"));
+        device->SetFileSystemType(MFS_Unknown);
+    } else if (disk->GetSize() != 0) {
         device->SetDisplayName(QStringLiteral("FreeSpace"));
         device->SetFileSystemType(MFS_FreeSpace);
     } else {

@@ -28,6 +28,7 @@ bool MPartitionTable::Open(IMDevice *device)
     m_device = device;
     m_valid = false;
     m_gpt = false;
+    m_headUnreadable = false;
     if (!device)
         return false;
     m_diskNumber = device->GetDiskNumber();
@@ -46,8 +47,18 @@ bool MPartitionTable::Open(IMDevice *device)
         m_volumeDiskIdentities.clear();
     }
     m_head.assign(kHeadBytes, 0);
-    if (!device->Read(0, m_head.data(), kHeadBytes, 0, true))
+    // A bad sector among those of the head costs only itself: the table's
+    // own sector must come, the others (GPT entries) read as zeros where
+    // they could not be read, and list nothing there.
+    MReadGaps gaps;
+    if (!device->ReadSalvaging(0, m_head.data(), kHeadBytes, true, &gaps))
         return false;
+    for (const MReadGap &gap : gaps.ranges) {
+        if (gap.offset < m_sectorSize) {
+            m_headUnreadable = true;
+            return false;
+        }
+    }
     if (!mpt::HasBootSignature(m_head))
         return false;
     m_gpt = mpt::IsProtectiveMbr(m_head);

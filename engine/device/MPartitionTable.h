@@ -33,6 +33,9 @@ public:
     static QList<MPartitionInfo> EntriesOnDisk(const QList<MPartitionInfo> &entries, quint64 diskBytes);
 
     bool IsValid() const { return m_valid; }
+    // The disk could not give the sectors that hold its table: what it holds
+    // is not known (as opposed to a disk without a table).
+    bool HeadUnreadable() const { return m_headUnreadable; }
     bool IsGpt() const { return m_gpt; }
     quint32 SectorSize() const { return m_sectorSize; }
     const QList<MPartitionInfo> &Volumes() const { return m_volumes; }
@@ -49,6 +52,7 @@ private:
     quint32 m_sectorSize = 512;
     bool m_gpt = false;
     bool m_valid = false;
+    bool m_headUnreadable = false;
     QList<MPartitionInfo> m_volumes;
     // Volume start offsets in bytes, parallel to m_volumes, so that matching
     // does not depend on which sector size a volume was described in.

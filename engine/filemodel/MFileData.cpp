@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <QSet>
+#include <limits>
 #include <unistd.h>
 
 #include "filemodel/MOffice.h"
@@ -22,6 +23,90 @@ quint32 LoadAttr(const MFileRecord *r)
     return std::atomic_ref<const quint32>(r->Attribute).load(std::memory_order_relaxed);
 }
 
+// `n` bytes at `rel` (from the start of the partition) through the reader's
+// salvaging read: true with every readable byte in `out` and what could not
+// be read in *gaps (offsets from `rel`); false when the read could not be
+// made (a gone device), *error then the reader's error.
+bool ReadRelativeSalvaged(IMDevice *reader, quint64 rel, quint8 *out, quint32 n, MReadGaps *gaps, quint32 *error)
+{
+    const quint64 start = reader->GetStartOffset();
+    if (rel > std::numeric_limits<quint64>::max() - start) {
+        *error = 0;
+        return false;
+    }
+    const quint64 at = rel + start;
+    if (!reader->ReadSalvaging(at, out, n, true, gaps)) {
+        *error = reader->GetLastError();
+        return false;
+    }
+    *error = gaps->bytes ? reader->GetLastError() : 0;
+    for (MReadGap &gap : gaps->ranges)
+        gap.offset -= at;
+    return true;
+}
+
+// Where the device reads of one request go. Strict (ReadFileData): any
+// byte the device cannot read fails the request. Salvaging
+// (ReadFileDataSalvaged): what the device cannot read is zeros in the
+// caller's buffer, counted in the loss when it lies below the file's size,
+// and the request goes on; only a gone device ends it.
+class DataReader {
+public:
+    DataReader(IMDevice *reader, MReadLoss *loss, quint64 fileSize) : m_reader(reader), m_loss(loss), m_size(fileSize) {}
+    bool Salvaging() const { return m_loss != nullptr; }
+    // `n` bytes at `rel` (bytes from the start of the partition) into `out`,
+    // which is the file's bytes from `fileOffset` on.
+    bool Read(quint64 rel, quint8 *out, quint64 n, quint64 fileOffset)
+    {
+        if (!m_loss)
+            return m_reader->ReadRelative(rel, out, quint32(n), 0);
+        MReadGaps gaps;
+        quint32 error = 0;
+        if (!ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &gaps, &error)) {
+            m_loss->error = error;
+            return false;
+        }
+        for (const MReadGap &gap : gaps.ranges)
+            if (gap.offset < n)
+                Lose(out + gap.offset, qMin(gap.length, n - gap.offset), fileOffset + gap.offset, error);
+        return true;
+    }
+    // Stored bytes that must come whole (a compressed unit): false when any
+    // of them could not be read, *failed when the read could not be made at
+    // all (then nothing more is read).
+    bool ReadWhole(quint64 rel, quint8 *out, quint64 n, bool *failed, quint32 *error)
+    {
+        *failed = false;
+        *error = 0;
+        if (!m_loss) {
+            *failed = !m_reader->ReadRelative(rel, out, quint32(n), 0);
+            return !*failed;
+        }
+        MReadGaps gaps;
+        if (!ReadRelativeSalvaged(m_reader, rel, out, quint32(n), &gaps, error)) {
+            *failed = true;
+            m_loss->error = *error;
+            return false;
+        }
+        return gaps.bytes == 0;
+    }
+    // `n` bytes of the file from `fileOffset` could not be read: zeros, and
+    // those below the file's size count as lost.
+    void Lose(quint8 *out, quint64 n, quint64 fileOffset, quint32 error)
+    {
+        std::memset(out, 0, n);
+        const quint64 counted = fileOffset >= m_size ? 0 : qMin(n, m_size - fileOffset);
+        if (counted && m_loss->unreadable == 0)
+            m_loss->error = error;
+        m_loss->unreadable += counted;
+    }
+
+private:
+    IMDevice *m_reader;
+    MReadLoss *m_loss;
+    quint64 m_size;
+};
+
 // NTFS compresses in units of 16 clusters, and the reader's run lists start a
 // new run at every unit. A unit is compressed when its data run is shorter than
 // the unit and a sparse run (start 0) fills it up; a sparse run of its own is a
@@ -30,8 +115,7 @@ constexpr quint64 kCompressionUnit = 16;
 
 bool IsSparseRun(const MExtentNode *node) { return node && node->type == MEXT_RUN && node->payload && Run(node)->start == 0; }
 
-bool ReadCompressed(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out,
-                    quint64 n)
+bool ReadCompressed(DataReader &reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out, quint64 n)
 {
     quint64 pos = 0;
     quint64 sparseLeft = 0; // sparse clusters of a run already partly used as a unit's tail
@@ -71,14 +155,22 @@ bool ReadCompressed(IMDevice *reader, const MExtentNode *list, quint64 c, quint6
             std::unique_ptr<quint8[]> plain(new (std::nothrow) quint8[expanded]());
             if (!packed || !plain)
                 return false;
-            if (!reader->ReadRelative(c * run->start, packed.get(), quint32(stored), 0))
-                return false;
-            quint32 produced = 0;
-            if (MNTFS_Decompress(packed.get(), quint32(stored), plain.get(), quint32(expanded), &produced) != 0)
-                return false;
-            std::memcpy(out, plain.get() + inUnit, want);
+            bool failed = false;
+            quint32 error = 0;
+            if (!reader.ReadWhole(c * run->start, packed.get(), stored, &failed, &error)) {
+                // A unit with an unreadable byte cannot be expanded: none of
+                // it is known, and none of it is made up.
+                if (failed)
+                    return false;
+                reader.Lose(out, want, offset, error);
+            } else {
+                quint32 produced = 0;
+                if (MNTFS_Decompress(packed.get(), quint32(stored), plain.get(), quint32(expanded), &produced) != 0)
+                    return false;
+                std::memcpy(out, plain.get() + inUnit, want);
+            }
         } else {
-            if (!reader->ReadRelative(c * run->start + inUnit, out, quint32(want), 0))
+            if (!reader.Read(c * run->start + inUnit, out, want, offset))
                 return false;
         }
         if (want == n)
@@ -94,7 +186,7 @@ bool ReadCompressed(IMDevice *reader, const MExtentNode *list, quint64 c, quint6
 
 // Runs in file order. Sparse files keep holes as runs starting at 0, which read
 // as zeros (cluster 0 never holds file data on a file system that has holes).
-bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out, quint64 n,
+bool ReadRuns(DataReader &reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out, quint64 n,
               bool sparse)
 {
     quint64 pos = 0;
@@ -109,7 +201,7 @@ bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offs
             if (sparse && run->start == 0)
                 std::memset(out, 0, want);
             else
-                ok = reader->ReadRelative(c * run->start + (offset - pos), out, quint32(want), 0);
+                ok = reader.Read(c * run->start + (offset - pos), out, want, offset);
             if (want == n)
                 return ok;
             if (!ok)
@@ -174,6 +266,19 @@ void MFileManager::CloseReaders()
 
 bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint32 length)
 {
+    return ReadData(id, offset, buffer, length, nullptr);
+}
+
+bool MFileManager::ReadFileDataSalvaged(MFileID id, quint64 offset, void *buffer, quint32 length, MReadLoss *loss)
+{
+    if (!loss)
+        return false;
+    *loss = MReadLoss();
+    return ReadData(id, offset, buffer, length, loss);
+}
+
+bool MFileManager::ReadData(MFileID id, quint64 offset, void *buffer, quint32 length, MReadLoss *loss)
+{
     if (!id || !buffer)
         return false;
     const MFileRecord *r = MFileRecord::FromId(id);
@@ -184,6 +289,7 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
     if (c == 0 || !r->extents)
         return false;
     auto *out = static_cast<quint8 *>(buffer);
+    DataReader source(reader, loss, r->Size);
 
     if (IsRunList(r->extents)) {
         if (length % c != 0)
@@ -196,8 +302,8 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
         if (keep != 0) {
             const quint64 read = (keep + c - 1) / c * c;
             ok = (LoadAttr(r) & MATTR_COMPRESSED)
-                ? ReadCompressed(reader, r->extents, c, offset, out, read)
-                : ReadRuns(reader, r->extents, c, offset, out, read, LoadAttr(r) & MATTR_SPARSE);
+                ? ReadCompressed(source, r->extents, c, offset, out, read)
+                : ReadRuns(source, r->extents, c, offset, out, read, LoadAttr(r) & MATTR_SPARSE);
         }
         if (keep < length)
             std::memset(out + keep, 0, size_t(length - keep));
@@ -214,7 +320,19 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
     }
     case MEXT_INRECORD: {
         const auto read = FileModelHooks().readInRecordData;
-        return read && read(reader, r, out, length);
+        if (!read)
+            return false;
+        if (read(reader, r, out, length))
+            return true;
+        // The record that holds the data could not be read: nothing of it
+        // is known (a gone device ends the request).
+        if (!loss || reader->GetLastError() == 2) {
+            if (loss)
+                loss->error = 2;
+            return false;
+        }
+        source.Lose(out, length, offset, reader->GetLastError());
+        return true;
     }
     case MEXT_SNAPSHOT: {
         quint32 n = length;

@@ -39,6 +39,7 @@ public:
     QString GetSavePath(MFileID id) override;
     quint64 GetSize(MFileID id) override;
     bool ReadFileData(MFileID id, quint64 offset, void *buffer, quint32 length) override;
+    bool ReadFileDataSalvaged(MFileID id, quint64 offset, void *buffer, quint32 length, MReadLoss *loss) override;
     bool GetFirstClusterOffset(MFileID id, quint64 *out) override;
     bool GetFirstExtentLength(MFileID id, quint64 *out) override;
     bool GetRoot(MFileID *out) override;
@@ -123,6 +124,8 @@ private:
     void ReportLinkedFiles();
     void SendTreeProgress(quint64 done, quint64 total, bool force);
     IMDevice *Reader();
+    // ReadFileData, and with `loss` its salvaging form.
+    bool ReadData(MFileID id, quint64 offset, void *buffer, quint32 length, MReadLoss *loss);
     Impl *d;
 };
 

@@ -1444,6 +1444,19 @@ Verze %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Nedokončené soubory z dřívější, přerušené obnovy odstraněné z cílové složky: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Nepřečteno celé: %1 souborů</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Některé části těchto souborů nešlo z disku přečíst. Vše ostatní bylo uloženo do souborů označených jako neúplné:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: nelze přečíst %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Verze %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Pokračovat v obnově</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (neúplný)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Verze %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Opustit skenování a přejít domů</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Disk nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Část disku nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Každé čtení selhalo. Zkontrolujte, jak je disk připojen; pokud je připojení v pořádku, disk může selhávat.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Soubory uložené v těchto místech mohou být neúplné. Obnovte potřebné soubory co nejdříve na jiný disk: selhávající disk se může zhoršit.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Skenování přerušeno: nalezeno souborů </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Disk byl během skenování odpojen, proto nebyl prohledán do konce.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Skenování dokončeno s chybami čtení: nalezeno souborů </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Z disku nebylo možné přečíst nic.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 disku nelze přečíst. Soubory uložené v těchto místech mohou být neúplné.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2782,10 @@ Verze %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 není soubor obrazu disku</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
     </message>
 </context>
 <context>

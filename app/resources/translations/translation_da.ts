@@ -1444,6 +1444,19 @@ Version %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Ufærdige filer fra en tidligere, afbrudt gendannelse fjernet fra gemmemappen: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Ikke læst helt: %1 filer</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Nogle dele af disse filer kunne ikke læses fra disken. Alt andet blev gemt i filer, der er mærket som ufuldstændige:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 af %3 kunne ikke læses</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Fortsæt gendannelsen</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ufuldstændig)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Forlad scanningen og gå til startsiden</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Disken kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>En del af disken kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Alle forsøg på at læse den mislykkedes. Kontrollér, hvordan den er tilsluttet; er det i orden, kan disken være ved at gå i stykker.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Filer, der ligger der, kan være ufuldstændige. Gendan de filer, du har brug for, til en anden disk snart: en disk, der svigter, kan blive værre.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scanning afbrudt: fundne filer </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Disken blev frakoblet under scanningen, så den blev ikke scannet færdig.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scanning fuldført med læsefejl: fundne filer </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Intet af disken kunne læses.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 af disken kunne ikke læses. Filer, der ligger der, kan være ufuldstændige.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 er ikke en diskaftryksfil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan ikke læses</translation>
     </message>
 </context>
 <context>

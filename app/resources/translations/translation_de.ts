@@ -1444,6 +1444,19 @@ Version %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Unfertige Dateien einer früheren, abgebrochenen Wiederherstellung aus dem Speicherordner entfernt: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Nicht vollständig gelesen: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Einige Teile dieser Dateien konnten nicht vom Datenträger gelesen werden. Alles andere wurde gespeichert, in Dateien, die als unvollständig gekennzeichnet sind:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 von %3 konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Wiederherstellung fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (unvollständig)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Scan zurücklassen und zur Startseite</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Der Datenträger konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Ein Teil des Datenträgers konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Jeder Leseversuch ist fehlgeschlagen. Prüfen Sie den Anschluss; ist er in Ordnung, kann der Datenträger defekt sein.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Dort gespeicherte Dateien können unvollständig sein. Stellen Sie die benötigten Dateien bald auf einem anderen Datenträger wieder her: Ein defekter Datenträger kann schlechter werden.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scan unterbrochen: gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Der Datenträger wurde während des Scans getrennt und daher nicht bis zum Ende durchsucht.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scan mit Lesefehlern: gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Vom Datenträger konnte nichts gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 des Datenträgers waren nicht lesbar. Dort gespeicherte Dateien können unvollständig sein.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 ist keine Abbilddatei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
     </message>
 </context>
 <context>

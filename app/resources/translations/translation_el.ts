@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Ημιτελή αρχεία προηγούμενης, διακομμένης ανάκτησης αφαιρέθηκαν από τον φάκελο αποθήκευσης: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Δεν διαβάστηκαν ολόκληρα: %1 αρχεία</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Ορισμένα μέρη αυτών των αρχείων δεν ήταν δυνατό να διαβαστούν από τον δίσκο. Όλα τα υπόλοιπα αποθηκεύτηκαν, σε αρχεία με την ένδειξη ελλιπές:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: δεν διαβάστηκαν %2 από %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>Συνέχεια ανάκτησης</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ελλιπές)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Εγκατάλειψη σάρωσης, αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του δίσκου</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Ένα μέρος του δίσκου δεν διαβάστηκε: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Κάθε ανάγνωση απέτυχε. Ελέγξτε πώς είναι συνδεδεμένος· αν η σύνδεση είναι εντάξει, ο δίσκος μπορεί να χαλάει.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Τα αρχεία που είναι αποθηκευμένα εκεί μπορεί να είναι ελλιπή. Ανακτήστε σύντομα τα αρχεία που χρειάζεστε σε άλλον δίσκο: ένας δίσκος που χαλάει μπορεί να χειροτερέψει.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Η σάρωση διακόπηκε απότομα: βρέθηκαν αρχεία </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Ο δίσκος αποσυνδέθηκε κατά τη σάρωση, οπότε δεν σαρώθηκε μέχρι το τέλος.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Η σάρωση τελείωσε με σφάλματα ανάγνωσης: βρέθηκαν αρχεία </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση κανενός μέρους του δίσκου.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 του δίσκου δεν διαβάστηκαν. Τα αρχεία που είναι αποθηκευμένα εκεί μπορεί να είναι ελλιπή.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>Το %1 δεν είναι αρχείο ειδώλου δίσκου</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>δεν διαβάζεται</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Not read whole: %1 files</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 of %3 could not be read</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Continue recovery</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incomplete)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Leave the scan and go home</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>The disk could not be read</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Part of the disk could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scan interrupted: File found </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>The disk was disconnected during the scan, so it was not scanned to the end.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scan finished with read errors: File found </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>None of the disk could be read.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 of the disk could not be read. Files stored there may be incomplete.</translation>
     </message>
 </context>
 <context>
@@ -2755,6 +2809,10 @@ Version %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 is not a disk image file</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Versión %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Archivos sin terminar de una recuperación anterior interrumpida eliminados de la carpeta de destino: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>No leídos por completo: %1 archivos</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Algunas partes de estos archivos no se pudieron leer del disco. Todo lo demás se guardó, en archivos marcados como incompletos:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: no se pudieron leer %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versión %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Continuar la recuperación</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incompleto)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versión %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Abandonar el análisis y volver al inicio</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>No se pudo leer el disco</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>No se pudo leer una parte del disco: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Todas las lecturas fallaron. Compruebe cómo está conectado; si la conexión está bien, el disco puede estar fallando.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Los archivos guardados allí pueden estar incompletos. Recupere pronto los archivos que necesita en otro disco: un disco que falla puede empeorar.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Análisis interrumpido: archivos encontrados </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>El disco se desconectó durante el análisis, así que no se analizó hasta el final.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Análisis terminado con errores de lectura: archivos encontrados </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>No se pudo leer ninguna parte del disco.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>No se pudieron leer %1 del disco. Los archivos guardados allí pueden estar incompletos.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versión %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 no es un archivo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
     </message>
 </context>
 <context>

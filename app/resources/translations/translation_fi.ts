@@ -1444,6 +1444,19 @@ Versio %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Aiemman, keskeytyneen palautuksen keskeneräisiä tiedostoja poistettu tallennuskansiosta: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Ei luettu kokonaan: %1 tiedostoa</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Joitakin näiden tiedostojen osia ei voitu lukea levyltä. Kaikki muu tallennettiin tiedostoihin, jotka on merkitty vajaiksi:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2/%3 jäi lukematta</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versio %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Jatka palautusta</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (vajaa)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versio %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Jätä tarkistus ja palaa aloitussivulle</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Levyä ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Osaa levystä ei voitu lukea: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Jokainen lukuyritys epäonnistui. Tarkista levyn liitäntä; jos se on kunnossa, levy saattaa olla vikaantumassa.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Niihin kohtiin tallennetut tiedostot voivat olla vajaita. Palauta tarvitsemasi tiedostot pian toiselle levylle: vikaantuva levy voi huonontua.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Tarkistus keskeytyi: löydetyt tiedostot </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Levy irrotettiin tarkistuksen aikana, joten sitä ei tarkistettu loppuun.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Tarkistus päättyi lukuvirheisiin: löydetyt tiedostot </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Levystä ei voitu lukea mitään.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Levystä jäi lukematta %1. Niihin kohtiin tallennetut tiedostot voivat olla vajaita.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versio %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 ei ole levykuvatiedosto</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ei voi lukea</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Fichiers inachevés d&apos;une récupération antérieure interrompue supprimés du dossier d&apos;enregistrement : %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Pas lus en entier : %1 fichiers</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Certaines parties de ces fichiers n&apos;ont pas pu être lues sur le disque. Tout le reste a été enregistré, dans des fichiers marqués comme incomplets :</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1 : %2 sur %3 n&apos;ont pas pu être lus</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Poursuivre la récupération</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incomplet)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Abandonner l&apos;analyse et revenir à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Le disque n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Une partie du disque n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Toutes les lectures ont échoué. Vérifiez son branchement ; s&apos;il est correct, le disque est peut-être défaillant.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Les fichiers qui s&apos;y trouvent peuvent être incomplets. Récupérez bientôt les fichiers dont vous avez besoin sur un autre disque : un disque défaillant peut empirer.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Analyse interrompue : fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Le disque a été déconnecté pendant l&apos;analyse : il n&apos;a pas été analysé jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Analyse terminée avec des erreurs de lecture : fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Aucune partie du disque n&apos;a pu être lue.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 du disque n&apos;ont pas pu être lus. Les fichiers qui s&apos;y trouvent peuvent être incomplets.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 n&apos;est pas un fichier image disque</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
     </message>
 </context>
 <context>

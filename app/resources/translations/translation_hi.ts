@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>पिछली, बाधित पुनर्प्राप्ति की अधूरी फ़ाइलें सहेजने वाले फ़ोल्डर से हटाई गईं: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>पूरी नहीं पढ़ी जा सकीं: %1 फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>इन फ़ाइलों के कुछ हिस्से डिस्क से पढ़े नहीं जा सके। बाकी सब कुछ सहेज लिया गया है, उन फ़ाइलों में जिन्हें अधूरी के रूप में चिह्नित किया गया है:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %3 में से %2 पढ़ा नहीं जा सका</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>पुनर्प्राप्ति जारी रखें</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (अधूरी)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>स्कैन छोड़ें और मुख पृष्ठ पर लौटें</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>डिस्क पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>डिस्क का कुछ हिस्सा पढ़ा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>इसे पढ़ने का हर प्रयास विफल रहा। जाँचें कि यह कैसे जुड़ी है; अगर कनेक्शन ठीक है, तो डिस्क ख़राब हो रही हो सकती है।</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>वहाँ रखी फ़ाइलें अधूरी हो सकती हैं। जिन फ़ाइलों की आपको ज़रूरत है, उन्हें जल्दी किसी दूसरी डिस्क पर पुनर्प्राप्त करें: ख़राब हो रही डिस्क और बिगड़ सकती है।</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>स्कैन बीच में रुक गया: मिली फ़ाइलें </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>स्कैन के दौरान डिस्क का कनेक्शन हट गया, इसलिए इसे अंत तक स्कैन नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>स्कैन पढ़ने की त्रुटियों के साथ पूरा हुआ: मिली फ़ाइलें </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>डिस्क का कोई भी हिस्सा पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>डिस्क का %1 पढ़ा नहीं जा सका। वहाँ रखी फ़ाइलें अधूरी हो सकती हैं।</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 डिस्क इमेज फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>पढ़ी नहीं जा सकती</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Verzió: %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Egy korábbi, megszakadt helyreállítás befejezetlen fájljai eltávolítva a mentési mappából: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Nem teljesen beolvasva: %1 fájl</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Ezeknek a fájloknak egyes részeit nem sikerült beolvasni a lemezről. Minden más mentésre került, hiányosként megjelölt fájlokba:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %3-ből %2 nem volt beolvasható</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Verzió: %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Helyreállítás folytatása</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (hiányos)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Verzió: %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Vizsgálat elhagyása, vissza a kezdőlapra</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>A lemezt nem sikerült beolvasni</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>A lemez egy részét nem sikerült beolvasni: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Minden olvasás sikertelen volt. Ellenőrizze a csatlakozást; ha az rendben van, a lemez meghibásodhat.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Az ott tárolt fájlok hiányosak lehetnek. Mielőbb állítsa helyre a szükséges fájlokat egy másik lemezre: a meghibásodó lemez állapota romolhat.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Vizsgálat megszakadt: talált fájlok </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>A lemezt a vizsgálat közben leválasztották, ezért nem lett végig átvizsgálva.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Vizsgálat kész, olvasási hibákkal: talált fájlok </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>A lemez egyetlen részét sem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>A lemezből %1 nem volt beolvasható. Az ott tárolt fájlok hiányosak lehetnek.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Verzió: %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 nem lemezképfájl</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nem olvasható</translation>
     </message>
 </context>
 <context>

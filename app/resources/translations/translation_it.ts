@@ -1444,6 +1444,19 @@ Versione %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>File incompleti di un recupero precedente interrotto rimossi dalla cartella di salvataggio: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Non letti per intero: %1 file</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Alcune parti di questi file non sono state lette dal disco. Tutto il resto è stato salvato, in file contrassegnati come incompleti:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: non è stato possibile leggere %2 su %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versione %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Continua il recupero</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incompleto)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versione %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Abbandona la scansione e torna all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Impossibile leggere il disco</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Non è stato possibile leggere una parte del disco: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Ogni lettura è fallita. Controlli come è collegato; se il collegamento è a posto, il disco potrebbe essere guasto.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>I file salvati in quei punti potrebbero essere incompleti. Recuperi presto i file che le servono su un altro disco: un disco guasto può peggiorare.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scansione interrotta all&apos;improvviso: file trovati </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Il disco è stato scollegato durante la scansione, quindi non è stato analizzato fino alla fine.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scansione terminata con errori di lettura: file trovati </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Non è stato possibile leggere nessuna parte del disco.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Non è stato possibile leggere %1 del disco. I file salvati in quei punti potrebbero essere incompleti.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versione %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 non è un file immagine disco</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>以前に中断された復元の未完了ファイルを保存先フォルダーから削除しました: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>全体を読み取れなかったファイル: %1 件</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>これらのファイルの一部をディスクから読み取れませんでした。それ以外はすべて、不完全と記したファイルに保存しました:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %3 のうち %2 を読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>復元を続ける</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (不完全)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>スキャンを残してホームページに戻る</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>ディスクを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>ディスクの一部を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>すべての読み取りに失敗しました。接続を確認してください。接続に問題がない場合、ディスクが故障しかけている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>そこに保存されていたファイルは不完全な可能性があります。必要なファイルは早めに別のディスクに復元してください。故障しかけたディスクはさらに悪化することがあります。</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>スキャン中断: 見つかったファイル </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>スキャン中にディスクの接続が切れたため、最後までスキャンできませんでした。</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>スキャン終了 (読み取りエラーあり): 見つかったファイル </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>ディスクのどの部分も読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>ディスクの %1 を読み取れませんでした。そこに保存されていたファイルは不完全な可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 はディスクイメージファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み取れません</translation>
     </message>
 </context>
 <context>

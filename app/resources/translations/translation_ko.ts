@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>이전에 중단된 복구의 미완성 파일을 저장 폴더에서 삭제함: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>전체를 읽지 못함: %1개 파일</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>이 파일들의 일부를 디스크에서 읽을 수 없었습니다. 나머지는 모두 불완전으로 표시된 파일에 저장했습니다:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %3 중 %2을(를) 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>복구 계속</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (불완전)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>스캔을 두고 홈페이지로 돌아가기</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>디스크를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>디스크의 일부를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>모든 읽기에 실패했습니다. 연결 상태를 확인하세요. 연결에 문제가 없다면 디스크가 고장 나고 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>그 위치에 저장된 파일은 불완전할 수 있습니다. 필요한 파일을 빨리 다른 디스크로 복구하세요. 고장 나는 디스크는 더 나빠질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>스캔 중단됨: 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>스캔 중에 디스크 연결이 끊어져 끝까지 스캔하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>스캔 완료(읽기 오류 있음): 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>디스크의 어느 부분도 읽을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>디스크 중 %1을(를) 읽을 수 없었습니다. 그 위치에 저장된 파일은 불완전할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1은(는) 디스크 이미지 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>읽을 수 없음</translation>
     </message>
 </context>
 <context>

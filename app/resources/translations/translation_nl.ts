@@ -1444,6 +1444,19 @@ Versie %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Onvoltooide bestanden van een eerder, onderbroken herstel verwijderd uit de opslagmap: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Niet volledig gelezen: %1 bestanden</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Sommige delen van deze bestanden konden niet van de schijf worden gelezen. Al het andere is opgeslagen, in bestanden die als onvolledig zijn gemarkeerd:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 van %3 kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versie %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Herstel voortzetten</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (onvolledig)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versie %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Scan achterlaten en naar beginpagina</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>De schijf kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Een deel van de schijf kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Elke leespoging mislukte. Controleer hoe de schijf is aangesloten; is dat in orde, dan gaat de schijf mogelijk kapot.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Bestanden die daar staan, kunnen onvolledig zijn. Herstel de bestanden die u nodig hebt snel naar een andere schijf: een schijf die kapotgaat, kan verder achteruitgaan.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scan onderbroken: gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>De schijf werd tijdens de scan losgekoppeld en is daarom niet tot het einde gescand.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scan voltooid met leesfouten: gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Er kon niets van de schijf worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 van de schijf kon niet worden gelezen. Bestanden die daar staan, kunnen onvolledig zijn.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versie %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 is geen schijfkopiebestand</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>onleesbaar</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Versjon %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Uferdige filer fra en tidligere, avbrutt gjenoppretting fjernet fra lagringsmappen: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Ikke lest i sin helhet: %1 filer</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Noen deler av disse filene kunne ikke leses fra disken. Alt annet ble lagret, i filer som er merket som ufullstendige:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 av %3 kunne ikke leses</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versjon %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Fortsett gjenopprettingen</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ufullstendig)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versjon %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Forlat skanningen og gå til startsiden</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Disken kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>En del av disken kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Alle forsøk på å lese den mislyktes. Kontroller hvordan den er koblet til; er det i orden, kan disken være i ferd med å svikte.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Filer som ligger der, kan være ufullstendige. Gjenopprett filene du trenger, til en annen disk snart: en disk som svikter, kan bli verre.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Skanning avbrutt: funnet filer </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Disken ble koblet fra under skanningen, så den ble ikke skannet ferdig.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Skanning fullført med lesefeil: funnet filer </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Ingenting på disken kunne leses.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 av disken kunne ikke leses. Filer som ligger der, kan være ufullstendige.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versjon %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 er ikke en diskbildefil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan ikke leses</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Wersja %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Niedokończone pliki z wcześniejszego, przerwanego odzyskiwania usunięte z folderu zapisu: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Nie odczytano w całości: %1 plików</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Niektórych części tych plików nie udało się odczytać z dysku. Wszystko inne zapisano w plikach oznaczonych jako niepełne:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: nie można odczytać %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Wersja %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Kontynuuj odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (niepełny)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Wersja %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Porzuć skanowanie i wróć do strony głównej</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Nie można odczytać dysku</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Nie można odczytać części dysku: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Każda próba odczytu nie powiodła się. Sprawdź podłączenie; jeśli jest w porządku, dysk może ulegać awarii.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Pliki zapisane w tych miejscach mogą być niepełne. Jak najszybciej odzyskaj potrzebne pliki na inny dysk: uszkodzony dysk może się pogorszyć.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Skanowanie przerwane: znalezione pliki </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Dysk został odłączony podczas skanowania, więc nie został przeskanowany do końca.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Skanowanie zakończone z błędami odczytu: znalezione pliki </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Nie udało się odczytać żadnej części dysku.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Nie można odczytać %1 dysku. Pliki zapisane w tych miejscach mogą być niepełne.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2782,10 @@ Wersja %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 nie jest plikiem obrazu dysku</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
     </message>
 </context>
 <context>

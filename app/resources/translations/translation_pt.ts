@@ -1444,6 +1444,19 @@ Versão %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Arquivos incompletos de uma recuperação anterior interrompida removidos da pasta de destino: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Não lidos por inteiro: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Algumas partes destes arquivos não puderam ser lidas do disco. Todo o resto foi salvo, em arquivos marcados como incompletos:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: não foi possível ler %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versão %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Continuar a recuperação</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incompleto)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versão %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Abandonar a verificação e voltar ao início</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Não foi possível ler o disco</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Não foi possível ler parte do disco: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Todas as leituras falharam. Verifique como ele está conectado; se a conexão estiver boa, o disco pode estar falhando.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Os arquivos guardados ali podem estar incompletos. Recupere logo os arquivos de que precisa para outro disco: um disco com falhas pode piorar.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Verificação interrompida de repente: arquivos encontrados </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>O disco foi desconectado durante a verificação, por isso não foi verificado até o fim.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Verificação concluída com erros de leitura: arquivos encontrados </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Nenhuma parte do disco pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Não foi possível ler %1 do disco. Os arquivos guardados ali podem estar incompletos.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Versão %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 não é um arquivo de imagem de disco</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
     </message>
 </context>
 <context>

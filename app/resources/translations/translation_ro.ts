@@ -1444,6 +1444,19 @@ Versiunea %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Fișiere neterminate ale unei recuperări anterioare întrerupte, eliminate din dosarul de salvare: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Necitite în întregime: %1 fișiere</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Unele părți ale acestor fișiere nu au putut fi citite de pe disc. Tot restul a fost salvat, în fișiere marcate ca incomplete:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 din %3 nu au putut fi citiți</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Versiunea %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Continuă recuperarea</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (incomplet)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Versiunea %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Abandonează scanarea, înapoi la început</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Discul nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>O parte a discului nu a putut fi citită: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Toate citirile au eșuat. Verificați cum este conectat; dacă conexiunea este în regulă, discul se poate defecta.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Fișierele stocate acolo pot fi incomplete. Recuperați curând fișierele de care aveți nevoie pe alt disc: un disc care se defectează se poate înrăutăți.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Scanare întreruptă: fișiere găsite </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Discul a fost deconectat în timpul scanării, așa că nu a fost scanat până la capăt.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Scanare încheiată cu erori de citire: fișiere găsite </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Nicio parte a discului nu a putut fi citită.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 din disc nu au putut fi citiți. Fișierele stocate acolo pot fi incomplete.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2782,10 @@ Versiunea %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 nu este un fișier imagine de disc</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nu poate fi citit</translation>
     </message>
 </context>
 <context>

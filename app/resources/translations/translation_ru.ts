@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Незавершённые файлы прерванного ранее восстановления, удалённые из папки сохранения: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Прочитаны не полностью: %1 файлов</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Некоторые части этих файлов не удалось прочитать с диска. Всё остальное сохранено в файлах, помеченных как неполные:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: не удалось прочитать %2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>Продолжить восстановление</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (неполный)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Оставить сканирование, на главную</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Не удалось прочитать диск</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Не удалось прочитать часть диска: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Все попытки чтения завершились ошибкой. Проверьте подключение; если оно в порядке, диск, возможно, выходит из строя.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Файлы, хранившиеся там, могут быть неполными. Как можно скорее восстановите нужные файлы на другой диск: неисправный диск может стать хуже.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Сканирование прервано: найдено файлов </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Диск был отключён во время сканирования, поэтому он не просканирован до конца.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Сканирование завершено с ошибками чтения: найдено файлов </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Не удалось прочитать ни одной части диска.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Не удалось прочитать %1 диска. Файлы, хранившиеся там, могут быть неполными.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2782,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 не является файлом образа диска</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Ofärdiga filer från en tidigare, avbruten återställning borttagna ur lagringsmappen: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Inte lästa i sin helhet: %1 filer</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Vissa delar av de här filerna kunde inte läsas från disken. Allt annat sparades, i filer som är märkta som ofullständiga:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %2 av %3 kunde inte läsas</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Fortsätt återställningen</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ofullständig)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Lämna skanningen och gå till startsidan</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Disken kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>En del av disken kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Varje läsning misslyckades. Kontrollera hur disken är ansluten; om anslutningen är i ordning kan disken vara på väg att gå sönder.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Filer som ligger där kan vara ofullständiga. Återställ filerna du behöver till en annan disk snart: en disk som håller på att gå sönder kan bli sämre.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Skanning avbruten: hittade filer </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Disken kopplades från under skanningen, så den skannades inte till slutet.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Skanning klar med läsfel: hittade filer </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Ingenting av disken kunde läsas.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>%1 av disken kunde inte läsas. Filer som ligger där kan vara ofullständiga.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2781,10 @@ Version %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 är ingen diskavbildsfil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan inte läsas</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>ลบไฟล์ที่ยังไม่เสร็จจากการกู้คืนครั้งก่อนที่ถูกขัดจังหวะออกจากโฟลเดอร์บันทึกแล้ว: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>อ่านไม่ครบทั้งไฟล์: %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>บางส่วนของไฟล์เหล่านี้อ่านจากดิสก์ไม่ได้ ส่วนที่เหลือทั้งหมดบันทึกไว้แล้วในไฟล์ที่ระบุว่าไม่สมบูรณ์:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: อ่านไม่ได้ %2 จาก %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ไม่สมบูรณ์)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>ปล่อยการสแกนไว้และกลับหน้าแรก</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>ไม่สามารถอ่านดิสก์ได้</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>อ่านดิสก์บางส่วนไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>การอ่านทุกครั้งล้มเหลว ตรวจสอบการเชื่อมต่อ หากการเชื่อมต่อปกติ ดิสก์อาจกำลังเสีย</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>ไฟล์ที่อยู่ในส่วนนั้นอาจไม่สมบูรณ์ ควรกู้คืนไฟล์ที่ต้องการไปยังดิสก์อื่นโดยเร็ว เพราะดิสก์ที่กำลังเสียอาจแย่ลงได้</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>การสแกนถูกขัดจังหวะ: พบไฟล์ </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>ดิสก์ถูกตัดการเชื่อมต่อระหว่างการสแกน จึงสแกนไม่ครบจนจบ</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>สแกนเสร็จแล้วแต่มีข้อผิดพลาดในการอ่าน: พบไฟล์ </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>อ่านดิสก์ไม่ได้เลยแม้แต่ส่วนเดียว</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>อ่านดิสก์ไม่ได้ %1 ไฟล์ที่อยู่ในส่วนนั้นอาจไม่สมบูรณ์</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 ไม่ใช่ไฟล์อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>อ่านไม่ได้</translation>
     </message>
 </context>
 <context>

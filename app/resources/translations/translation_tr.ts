@@ -1444,6 +1444,19 @@ Sürüm %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Daha önce yarıda kalan bir kurtarmanın tamamlanmamış dosyaları kayıt klasöründen kaldırıldı: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Tamamı okunamayan: %1 dosya</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Bu dosyaların bazı kısımları diskten okunamadı. Geri kalan her şey, eksik olarak işaretlenen dosyalara kaydedildi:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: %3 içinden %2 okunamadı</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Sürüm %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Kurtarmaya devam et</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (eksik)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Sürüm %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Taramayı bırak ve ana sayfaya dön</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Disk okunamadı</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Diskin bir kısmı okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Her okuma başarısız oldu. Bağlantısını kontrol edin; bağlantı sağlamsa disk arızalanıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Orada saklanan dosyalar eksik olabilir. İhtiyacınız olan dosyaları kısa sürede başka bir diske kurtarın: arızalanan bir disk daha da kötüleşebilir.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Tarama yarıda kesildi: bulunan dosya </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Disk tarama sırasında bağlantıdan çıkarıldı, bu yüzden sonuna kadar taranamadı.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Tarama okuma hatalarıyla bitti: bulunan dosya </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Diskin hiçbir kısmı okunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Diskin %1 kadarı okunamadı. Orada saklanan dosyalar eksik olabilir.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Sürüm %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 bir disk imajı dosyası değil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>okunamıyor</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Phiên bản %1</translation>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>Đã xóa khỏi thư mục lưu các tệp chưa hoàn tất của một lần khôi phục trước bị gián đoạn: %1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>Không đọc được trọn vẹn: %1 tệp</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>Một số phần của các tệp này không đọc được từ ổ đĩa. Mọi phần còn lại đã được lưu vào các tệp được đánh dấu là không đầy đủ:</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1: không đọc được %2 trong %3</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Phiên bản %1</translation>
     <message>
         <source>Continue recovery</source>
         <translation>Tiếp tục khôi phục</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (không đầy đủ)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Phiên bản %1</translation>
     <message>
         <source>Leave the scan and go home</source>
         <translation>Bỏ dở quá trình quét, về trang chủ</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>Không thể đọc ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>Không đọc được một phần ổ đĩa: %1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>Mọi lần đọc đều thất bại. Hãy kiểm tra cách kết nối; nếu kết nối ổn, ổ đĩa có thể đang hỏng.</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>Các tệp lưu ở đó có thể không đầy đủ. Hãy sớm khôi phục các tệp bạn cần sang ổ đĩa khác: ổ đĩa đang hỏng có thể tệ hơn.</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>Quét bị gián đoạn: tìm thấy tệp </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>Ổ đĩa bị ngắt kết nối trong lúc quét nên chưa được quét đến hết.</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>Đã quét xong nhưng có lỗi đọc: tìm thấy tệp </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>Không đọc được bất kỳ phần nào của ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>Không đọc được %1 của ổ đĩa. Các tệp lưu ở đó có thể không đầy đủ.</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Phiên bản %1</translation>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 không phải tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>không đọc được</translation>
     </message>
 </context>
 <context>

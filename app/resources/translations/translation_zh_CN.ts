@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>已从保存文件夹中删除先前中断的恢复留下的未完成文件：%1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>未能完整读取：%1 个文件</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>这些文件的部分内容无法从磁盘读取。其余内容都已保存到标记为不完整的文件中：</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1：%3 中有 %2 无法读取</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>继续恢复</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1（不完整）</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>放弃扫描并返回首页</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>无法读取此磁盘</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>磁盘的部分区域无法读取：%1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>每次读取都失败了。请检查磁盘的连接；如果连接正常，磁盘可能正在损坏。</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>存放在这些位置的文件可能不完整。请尽快把需要的文件恢复到另一个磁盘：正在损坏的磁盘可能会越来越糟。</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>扫描中断：找到文件 </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>扫描期间磁盘已断开连接，因此未能扫描到最后。</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>扫描完成，但有读取错误：找到文件 </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>磁盘的任何部分都无法读取。</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>磁盘有 %1 无法读取。存放在这些位置的文件可能不完整。</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 不是磁盘镜像文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
     </message>
 </context>
 <context>

@@ -1444,6 +1444,19 @@ Version %1</source>
         <source>Unfinished files of an earlier, interrupted recovery removed from the save folder: %1</source>
         <translation>已從儲存資料夾中刪除先前中斷的復原所留下的未完成檔案：%1</translation>
     </message>
+    <message>
+        <source>Not read whole: %1 files</source>
+        <translation>未能完整讀取：%1 個檔案</translation>
+    </message>
+    <message>
+        <source>Some parts of these files could not be read from the disk. Everything else was saved, in files marked as incomplete:</source>
+        <translation>這些檔案的部分內容無法從磁碟讀取。其餘內容都已儲存到標記為不完整的檔案中：</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 could not be read</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
+        <translation>%1：%3 中有 %2 無法讀取</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1490,6 +1503,11 @@ Version %1</source>
     <message>
         <source>Continue recovery</source>
         <translation>繼續復原</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1（不完整）</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1980,42 @@ Version %1</source>
     <message>
         <source>Leave the scan and go home</source>
         <translation>放棄掃描並返回首頁</translation>
+    </message>
+    <message>
+        <source>The disk could not be read</source>
+        <translation>無法讀取此磁碟</translation>
+    </message>
+    <message>
+        <source>Part of the disk could not be read: %1</source>
+        <translation>磁碟的部分區域無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>Every read of it failed. Check how it is connected; if that is fine, the disk may be failing.</source>
+        <translation>每次讀取都失敗了。請檢查磁碟的連接；如果連接正常，磁碟可能正在損壞。</translation>
+    </message>
+    <message>
+        <source>Files stored there may be incomplete. Recover the files you need to another disk soon: a failing disk can get worse.</source>
+        <translation>存放在這些位置的檔案可能不完整。請盡快把需要的檔案復原到另一個磁碟：正在損壞的磁碟可能會越來越糟。</translation>
+    </message>
+    <message>
+        <source>Scan interrupted: File found </source>
+        <translation>掃描中斷：找到檔案 </translation>
+    </message>
+    <message>
+        <source>The disk was disconnected during the scan, so it was not scanned to the end.</source>
+        <translation>掃描期間磁碟已中斷連接，因此未能掃描到最後。</translation>
+    </message>
+    <message>
+        <source>Scan finished with read errors: File found </source>
+        <translation>掃描完成，但有讀取錯誤：找到檔案 </translation>
+    </message>
+    <message>
+        <source>None of the disk could be read.</source>
+        <translation>磁碟的任何部分都無法讀取。</translation>
+    </message>
+    <message>
+        <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
+        <translation>磁碟有 %1 無法讀取。存放在這些位置的檔案可能不完整。</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2780,10 @@ Version %1</source>
     <message>
         <source>%1 is not a disk image file</source>
         <translation>%1 不是磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>無法讀取</translation>
     </message>
 </context>
 <context>

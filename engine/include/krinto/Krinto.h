@@ -177,6 +177,14 @@ public:
     virtual bool IsHeaderCorrupt(MFileID id) = 0;                                 // 31
     virtual QString GetSourcePath(MFileID id) = 0;                                // 32
     virtual ~IMFileManager() = default;                                           // 33
+    // ReadFileData for a file on a failing disk: where the device cannot read
+    // some sectors of the request, the buffer holds the bytes that were read
+    // and zeros only in those sectors, and *loss says how many of the file's
+    // bytes (below its size) that was, and the medium's error. False where
+    // ReadFileData fails for another reason, and when the device is gone
+    // (loss->error is then 2).
+    virtual bool ReadFileDataSalvaged(MFileID id, quint64 offset, void *buffer, quint32 length,
+                                      MReadLoss *loss) = 0;                       // 34
 };
 
 class IMScan {

@@ -66,6 +66,11 @@ enum MCallbackEvent : qint32 {
     // not be read and were written as zeros; data is an MCallbackProgress
     // with those bytes (done) and the bytes imaged (total).
     MEvent_ImageUnreadBytes = 10,
+    // A read of a scan met sectors the medium could not give (it answered
+    // with an error such as EIO), while the device itself is still there;
+    // data is an MUnreadableArea. A gone device is event 8 instead. The same
+    // area may be reported again by a later read that meets it.
+    MEvent_UnreadableArea = 11,
 };
 
 enum : qint32 { MImageStop_Keep = 1 };
@@ -98,6 +103,21 @@ struct MCallbackProgress {
     quint64 done = 0;
     quint64 total = 0;
     quint32 stage = MStage_Image; // an MProgressStage
+};
+
+// Data of event 11: bytes a read could not get, as offset and length on the
+// medium the device reads from (the whole disk's node or the image file, not
+// the partition), and the error the medium answered with.
+struct MUnreadableArea {
+    quint64 offset = 0;
+    quint64 length = 0;
+    quint32 error = 0;
+};
+
+// What IMFileManager::ReadFileDataSalvaged could not read of a request.
+struct MReadLoss {
+    quint64 unreadable = 0; // bytes of the file (below its size) in the request left as zeros
+    quint32 error = 0;      // the medium's error for the first of them (2: the device is gone)
 };
 
 // Bits of a file record's attribute (IMFileManager::GetAttribute and the

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <atomic>
 #include <cstring>
@@ -31,6 +33,10 @@ public:
         quint32 attribute = 0x10;
         qint64 failAt = -1;      // reads touching this offset fail
         quint32 failError = 2;   // what the device reports then
+        // Stretches of the file (offset, length) the disk cannot give: a
+        // read touching one fails, a salvaging read gives zeros there.
+        QList<QPair<qint64, qint64>> bad{};
+        quint32 badError = 5;
     };
 
     FakeFileManager() { records.insert(1, Record{QStringLiteral("C:"), 0, {}, 0x20}); }
@@ -62,15 +68,35 @@ public:
     quint64 GetSize(MFileID id) override { return quint64(records.value(id).data.size()); }
     bool ReadFileData(MFileID id, quint64 offset, void *buffer, quint32 length) override
     {
+        MReadLoss loss;
+        if (!ReadFileDataSalvaged(id, offset, buffer, length, &loss))
+            return false;
+        if (loss.unreadable == 0)
+            return true;
+        device.lastError = loss.error;
+        return false;
+    }
+    bool ReadFileDataSalvaged(MFileID id, quint64 offset, void *buffer, quint32 length, MReadLoss *loss) override
+    {
         if (beforeRead)
             beforeRead(id, offset);
         const Record r = records.value(id);
         if (r.failAt >= 0 && qint64(offset + length) > r.failAt) {
             device.lastError = r.failError;
+            loss->error = r.failError;
             return false;
         }
         const qint64 n = qMax<qint64>(0, qMin<qint64>(length, r.data.size() - qint64(offset)));
         std::memcpy(buffer, r.data.constData() + offset, size_t(n));
+        for (const auto &b : r.bad) {
+            const qint64 from = qMax<qint64>(b.first, qint64(offset));
+            const qint64 to = qMin<qint64>(b.first + b.second, qint64(offset) + length);
+            if (from >= to)
+                continue;
+            std::memset(static_cast<char *>(buffer) + (from - qint64(offset)), 0, size_t(to - from));
+            loss->unreadable += quint64(qMax<qint64>(0, qMin<qint64>(to, r.data.size()) - from));
+            loss->error = r.badError;
+        }
         return true;
     }
     bool GetFirstClusterOffset(MFileID, quint64 *) override { return false; }

@@ -527,20 +527,25 @@ TEST(RecoveryFinished, ShowsTheResultAndViewFilesStartsTheOpenerAsTheDesktopUser
 }
 
 // The save path shows whole wherever the dialog has room for it, broken
-// after a folder where a line ends; only a path longer than three lines is
-// cut, in its middle, so that its start and the run's own folder stay. The
-// whole path is its tooltip, and the dialog grows to hold every line.
+// after a folder where a line ends, or where the line is full when that
+// needs fewer lines (a path of 159 characters shows whole); only a path
+// longer than the dialog's lines is cut, at its end. The whole path is its
+// tooltip, and the dialog grows to hold every line.
 TEST(RecoveryFinished, TheSavePathShowsWholeWhereTheDialogHasRoom)
 {
     QString deep = "/media/someone/Backup disk";
     for (int i = 0; i < 12; ++i)
         deep += QString("/a folder with a long name %1").arg(i);
+    const QString long159 = "/media/alexandra/Backup disk 2TB/Recovered files/From the camera card of our summer "
+                            "holiday at the lake in August 2026/Second attempt, now/FMDR/20261216_185540";
+    ASSERT_EQ(long159.size(), 159);
     const struct {
         QString path;
         bool whole;
     } cases[] = {
         {"/srv/FMDR/20261216_185540", true},
         {"/home/someone/Pictures/FMDR/20261216_185540", true},
+        {long159, true},
         {deep + "/FMDR/20261216_185540", false},
     };
     for (const auto &c : cases) {
@@ -554,18 +559,21 @@ TEST(RecoveryFinished, TheSavePathShowsWholeWhereTheDialogHasRoom)
         ASSERT_TRUE(path);
         const QString shown = path->text();
         const QStringList lines = shown.split('\n');
-        EXPECT_LE(lines.size(), 3) << shown.toStdString();
+        EXPECT_LE(lines.size(), MRecoveryFinishDlg::kPathLines) << shown.toStdString();
         for (const QString &line : lines)
             EXPECT_LE(path->fontMetrics().horizontalAdvance(line), path->contentsRect().width()) << line.toStdString();
         EXPECT_GE(path->height(), path->sizeHint().height()) << "lines are cut off below";
         EXPECT_TRUE(finish.rect().contains(QRect(path->mapTo(&finish, QPoint(0, 0)), path->size())));
         EXPECT_EQ(path->toolTip(), c.path);
         if (c.whole) {
-            EXPECT_EQ(QString(shown).remove('\n'), "Save path: " + c.path);
+            EXPECT_EQ(QString(shown).remove('\n'), "Save path: " + c.path) << shown.toStdString();
         } else {
-            EXPECT_TRUE(shown.contains(QStringLiteral("…")));
-            EXPECT_TRUE(shown.startsWith("Save path: /media/someone/")) << shown.toStdString();
-            EXPECT_TRUE(QString(shown).remove('\n').endsWith("/FMDR/20261216_185540")) << shown.toStdString();
+            // Cut at its end only: what shows is the path's beginning, line after full line.
+            EXPECT_EQ(lines.size(), MRecoveryFinishDlg::kPathLines);
+            ASSERT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            const QString start = QString(shown).remove('\n').chopped(1);
+            EXPECT_TRUE(("Save path: " + c.path).startsWith(start)) << shown.toStdString();
+            EXPECT_GT(start.size(), 100) << shown.toStdString();
         }
     }
 }

@@ -294,6 +294,71 @@ TEST(RecoveryJob, ReadFailuresNeverLeaveACompleteLookingFile)
     }
 }
 
+// A bad sector costs only itself: a file whose disk cannot give some of its
+// sectors is kept with every other byte (zeros only there) under a name that
+// says it is not whole, never counted as recovered, and the run goes on. A
+// file of which nothing can be read is not kept.
+TEST(RecoveryJob, AFileWithUnreadableSectorsKeepsItsReadableBytesUnderANameThatSaysSo)
+{
+    using Bad = QList<QPair<qint64, qint64>>;
+    const struct {
+        const char *what;
+        QStringList names; // files after "whole.txt", each 700000 bytes
+        Bad bad;           // the same stretches in each of them
+        QString form;      // the dialog's form of the name (empty: the job's own)
+        QStringList kept;  // the names the files were kept under, in order (empty: not kept)
+        qint64 unreadable; // bytes of each that could not be read
+    } cases[] = {
+        {"one stretch in the middle of a read", {"photo.jpg"}, {{300000, 4096}}, {},
+         {"photo (incomplete).jpg"}, 4096},
+        {"stretches in two reads and at the end", {"photo.jpg"}, {{1000, 512}, {600000, 1024}, {699900, 4096}}, {},
+         {"photo (incomplete).jpg"}, 1536 + 100},
+        {"a name without an extension", {"README"}, {{0, 512}}, {}, {"README (incomplete)"}, 512},
+        {"two of one name", {"a.b.jpg", "a.b.jpg"}, {{4096, 4096}}, {},
+         {"a.b (incomplete).jpg", "a_1 (incomplete).jpg"}, 4096},
+        {"the form of another language", {"photo.jpg"}, {{4096, 512}}, QStringLiteral("%1 [unvollständig]"),
+         {"photo [unvollständig].jpg"}, 512},
+        {"nothing of it readable", {"photo.jpg"}, {{0, 700000}}, {}, {}, 700000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Target run;
+        FakeFileManager fm;
+        QList<MFileID> ids{fm.add("whole.txt", randomBytes(5000))};
+        for (const QString &name : c.names) {
+            ids << fm.add(name, randomBytes(700000));
+            fm.records[ids.last()].bad = c.bad;
+        }
+        auto job = run.job(&fm, ids);
+        job->keepTree = false;
+        if (!c.form.isEmpty())
+            job->incompleteForm = c.form;
+        job->run();
+        EXPECT_EQ(job->errorCode, 0) << "an unreadable sector ended the run";
+        EXPECT_EQ(job->completedFiles, 1);
+        EXPECT_EQ(job->finalPaths, QStringList{"whole.txt"});
+        const auto files = Target::files(run.savePath);
+        EXPECT_EQ(files.value("whole.txt"), fm.records[ids[0]].data);
+        EXPECT_EQ(files.size(), 1 + c.kept.size()) << QStringList(files.keys()).join(", ").toStdString();
+        ASSERT_EQ(job->incompleteFiles.size(), c.kept.size());
+        for (int i = 0; i < c.kept.size(); ++i) {
+            const RecoveryJob::IncompleteFile &kept = job->incompleteFiles[i];
+            EXPECT_EQ(kept.savedAs, c.kept[i]);
+            EXPECT_EQ(kept.source, "C:/" + c.names[i]);
+            EXPECT_EQ(kept.size, 700000);
+            EXPECT_EQ(kept.unreadable, c.unreadable);
+            QByteArray expected = fm.records[ids[i + 1]].data;
+            for (const auto &b : c.bad)
+                expected.replace(int(b.first), int(qMin<qint64>(b.second, expected.size() - b.first)),
+                                 QByteArray(int(qMin<qint64>(b.second, expected.size() - b.first)), '\0'));
+            EXPECT_TRUE(files.value(c.kept[i]) == expected) << "other bytes than the readable ones and zeros";
+        }
+        // Neither recovered nor left out: named as not whole.
+        EXPECT_EQ(job->failedFiles, c.kept.isEmpty() ? QStringList{"C:/photo.jpg"} : QStringList());
+        EXPECT_EQ(job->notStarted, 0);
+    }
+}
+
 TEST(RecoveryJob, StopRemovesTheCurrentFileAndStartsNoOther)
 {
     Target run;

@@ -16,6 +16,7 @@
 #include "AppGlobals.h"
 #include "FmTestSupport.h"
 #include "MCallBack.h"
+#include "UnreadableAreas.h"
 #include "MKrintoSDK.h"
 #include "MThread.h"
 #include "ScanTestSupport.h"
@@ -320,6 +321,7 @@ TEST(ScanCallback, APauseHoldsOnlyReportsThatComeWithoutALock)
         {"another stage on the way", MEvent_ScanProgress, 1, 0, 5, true},
         {"saved-scan load", MEvent_LoadProgress, MStage_Tree, 0, 5, true},
         {"read error", MEvent_DeviceReadError, 0, 0, 0, false},
+        {"unreadable area", MEvent_UnreadableArea, 0, 0, 0, false},
         {"found file", MEvent_RecordAdded, 0, 0, 0, true},
     };
     for (const Case &c : cases) {
@@ -330,9 +332,11 @@ TEST(ScanCallback, APauseHoldsOnlyReportsThatComeWithoutALock)
         progress.total = c.total;
         quint32 error = 5;
         MFileID id = 0;
-        void *data = c.code == MEvent_DeviceReadError ? static_cast<void *>(&error)
-                     : c.code == MEvent_RecordAdded   ? static_cast<void *>(&id)
-                                                      : static_cast<void *>(&progress);
+        MUnreadableArea area{4096, 512, 5};
+        void *data = c.code == MEvent_DeviceReadError  ? static_cast<void *>(&error)
+                     : c.code == MEvent_RecordAdded    ? static_cast<void *>(&id)
+                     : c.code == MEvent_UnreadableArea ? static_cast<void *>(&area)
+                                                       : static_cast<void *>(&progress);
         EXPECT_EQ(isHoldingPoint(c.code, data), c.held);
         if (c.code == MEvent_RecordAdded)
             continue; // the sink would look the record up
@@ -355,6 +359,43 @@ TEST(ScanCallback, APauseHoldsOnlyReportsThatComeWithoutALock)
         }
         cb.SetPaused(false);
         reporter.join();
+    }
+}
+
+// A failing disk gives the same bad sectors to every read that crosses them:
+// the amount the scan names counts each byte once, per medium.
+TEST(ScanReadErrors, EachUnreadableByteCountsOnce)
+{
+    struct Area {
+        const char *medium;
+        quint64 offset;
+        quint64 length;
+    };
+    const struct {
+        const char *what;
+        QList<Area> areas;
+        quint64 total;
+    } cases[] = {
+        {"one area", {{"a", 4096, 512}}, 512},
+        {"the same area twice", {{"a", 4096, 512}, {"a", 4096, 512}}, 512},
+        {"an area inside another", {{"a", 0, 8192}, {"a", 1024, 512}}, 8192},
+        {"overlapping areas", {{"a", 0, 4096}, {"a", 2048, 4096}}, 6144},
+        {"touching areas", {{"a", 0, 512}, {"a", 512, 512}, {"a", 1024, 512}}, 1536},
+        {"apart", {{"a", 0, 512}, {"a", 4096, 512}}, 1024},
+        {"one bridging two", {{"a", 0, 512}, {"a", 4096, 512}, {"a", 256, 4096}}, 4608},
+        {"same offsets on two media", {{"a", 0, 512}, {"b", 0, 512}}, 1024},
+        {"an empty area", {{"a", 0, 0}}, 0},
+        {"to the end of the offsets", {{"a", ~quint64(0) - 1024, 4096}, {"a", ~quint64(0) - 2048, 512}}, 1536},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        UnreadableAreas areas;
+        for (const Area &a : c.areas)
+            areas.add(a.medium, a.offset, a.length);
+        EXPECT_EQ(areas.total(), c.total);
+        EXPECT_EQ(areas.isEmpty(), c.total == 0);
+        areas.clear();
+        EXPECT_EQ(areas.total(), 0u);
     }
 }
 
@@ -424,6 +465,14 @@ TEST(ScanCallback, ReportsArePassedOnThinnedAndCopied)
     EXPECT_EQ(sink.lastScanType.load(), 8);
     quint32 error = 2;
     cb.OnEvent(device, MEvent_DeviceReadError, &error);
+    EXPECT_EQ(sink.lastError.load(), 2u);
+    // An unreadable area reaches the receiver as it is, apart from a loss.
+    MUnreadableArea area{1048576, 4096, 5};
+    cb.OnEvent(device, MEvent_UnreadableArea, &area);
+    ASSERT_EQ(sink.unreadable().size(), 1);
+    EXPECT_EQ(sink.unreadable()[0].offset, 1048576u);
+    EXPECT_EQ(sink.unreadable()[0].length, 4096u);
+    EXPECT_EQ(sink.unreadable()[0].error, 5u);
     EXPECT_EQ(sink.lastError.load(), 2u);
     MFileID id = 1234;
     cb.OnEvent(device, MEvent_RecordAdded, &id);

@@ -44,11 +44,18 @@ QList<MCallbackProgress> RecordingSink::progress()
     return m_progress;
 }
 
+QList<MUnreadableArea> RecordingSink::unreadable()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unreadable;
+}
+
 void RecordingSink::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ids.clear();
     m_progress.clear();
+    m_unreadable.clear();
     idCount.store(0);
 }
 

@@ -33,6 +33,12 @@ public:
     void OnScanProgress(MCallbackProgress *progress) override;
     void SetScanType(qint32 type) override { scanTypes.fetch_add(1), lastScanType.store(type); }
     void OnIoError(IMDevice *, quint32 error) override { lastError.store(error); }
+    void OnUnreadableArea(IMDevice *, const MUnreadableArea &area) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_unreadable.append(area);
+    }
+    QList<MUnreadableArea> unreadable();
 
     QList<MFileID> ids();
     QList<MCallbackProgress> progress();
@@ -47,6 +53,7 @@ private:
     std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer, unlike Qt 5's futex QMutex
     QList<MFileID> m_ids;
     QList<MCallbackProgress> m_progress;
+    QList<MUnreadableArea> m_unreadable;
 };
 
 // Lists the devices again through SdkWrapper and waits until the new lists

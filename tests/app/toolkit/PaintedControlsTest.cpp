@@ -206,6 +206,7 @@ class NoSink : public MScanEventSink {
     void OnScanProgress(MCallbackProgress *progress) override { delete progress; }
     void SetScanType(qint32) override {}
     void OnIoError(IMDevice *, quint32) override {}
+    void OnUnreadableArea(IMDevice *, const MUnreadableArea &) override {}
 };
 
 TEST(ScanAnimation, ScanTypesNameTheScanAndUnknownTypesKeepTheCaption)

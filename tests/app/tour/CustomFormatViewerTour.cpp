@@ -75,6 +75,7 @@ public:
     void OnScanProgress(MCallbackProgress *) override {}
     void SetScanType(qint32) override {}
     void OnIoError(IMDevice *, quint32) override {}
+    void OnUnreadableArea(IMDevice *, const MUnreadableArea &) override {}
 };
 
 } // namespace

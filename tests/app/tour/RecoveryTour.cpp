@@ -14,6 +14,7 @@
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryFlow.h"
 #include "MRecoveryProcessDlg.h"
+#include "QtHelper.h"
 #include "Tour.h"
 
 namespace {
@@ -117,6 +118,41 @@ FM_TOUR_WINDOW(recovery_finished_incomplete)
     d->setNotRecovered(3, {QStringLiteral("D:/Pictures/2024/Lake/IMG_4471.JPG"),
                            QStringLiteral("D:/Pictures/2024/Lake/IMG_4472.JPG"),
                            QStringLiteral("D:/Documents/Tax return 2023 (final, signed).pdf")});
+    return d;
+}
+
+// Files the disk could not give whole: kept with what could be read, named,
+// with how much of each is missing.
+MRecoveryFinishDlg *notReadWholeDialog()
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(126, 731240448, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
+    d->setIncomplete({{QStringLiteral("D:/Pictures/2024/Lake/IMG_4471.JPG"), QStringLiteral("IMG_4471 (incomplete).JPG"),
+                       2411724, 4608},
+                      {QStringLiteral("D:/Documents/Tax return 2023 (final, signed).pdf"),
+                       QStringLiteral("Tax return 2023 (final, signed) (incomplete).pdf"), 1048576, 65536}});
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_finished_not_read_whole) { return notReadWholeDialog(); }
+
+// The same in German, whose texts are longer.
+FM_TOUR_WINDOW(recovery_finished_not_read_whole_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MRecoveryFinishDlg *d = notReadWholeDialog();
+    QObject::connect(d, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    return d;
+}
+
+// A save path of 159 characters shows whole, in lines filled to the end.
+FM_TOUR_WINDOW(recovery_finished_159_character_path)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(128, 733991424,
+                 QStringLiteral("/media/alexandra/Backup disk 2TB/Recovered files/From the camera card of our summer "
+                                "holiday at the lake in August 2026/Second attempt, now/FMDR/20261216_185540"));
+    d->adjustSize();
     return d;
 }
 

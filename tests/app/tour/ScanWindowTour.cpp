@@ -358,6 +358,52 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true, false); }
 
+// A scan that met sectors the disk could not give (reported as a failing
+// disk reports them, from the scan's first progress report on): its end
+// names how much could not be read, with a warning, not "Scan completed".
+MScanDialog *unreadableAreasWindow()
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    w->resize(1274, 854);
+    std::atomic<bool> told{false};
+    w->callback()->setEventProbe([w, &told](IMDevice *device, qint32 code, const void *) {
+        if (code != MEvent_ScanProgress || told.exchange(true))
+            return;
+        w->OnUnreadableArea(device, MUnreadableArea{3145728, 4608, 5});
+        w->OnUnreadableArea(device, MUnreadableArea{9437184, 65536, 5});
+    });
+    bool ended = false;
+    QObject::connect(w, &MScanDialog::scanEndHandled, w, [&ended] { ended = true; });
+    w->scanDevices({unit}, 1, TabBtn_QuickScan);
+    waitFor([&] { return ended; });
+    QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
+    w->callback()->setEventProbe(nullptr);
+    w->findChild<QPushButton *>("ListModeButton")->click();
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+    }
+    w->resultPane()->updateNow();
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_unreadable_areas) { return unreadableAreasWindow(); }
+
+// The same in German, whose texts are longer.
+FM_TOUR_WINDOW(scan_window_unreadable_areas_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MScanDialog *w = unreadableAreasWindow();
+    if (w)
+        QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    else
+        QtHelper::SetLanguageID(1, false);
+    return w;
+}
+
 namespace {
 // The engine names the pass it enters from its scan thread, and the window's
 // title follows before the call returns.

@@ -152,6 +152,63 @@ TEST(FileData, BrokenCompressedUnitFails)
     EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
 }
 
+// A bad sector costs only itself: ReadFileData refuses a request that holds
+// one; the salvaging read gives the rest of the request as it is, zeros only
+// in the bad sector, and counts the file's bytes it lost. A compressed unit
+// with a bad sector is not expanded from damaged bytes: all of it is zeros
+// and counted.
+TEST(FileData, TheSalvagingReadKeepsEveryByteButTheBadSectorsAndCountsThem)
+{
+    QByteArray stored = RepeatChunk('A') + RepeatChunk('B');
+    stored.append(QByteArray(kCluster - stored.size(), '\0'));
+    const struct {
+        const char *what;
+        std::initializer_list<std::pair<quint64, quint64>> runs;
+        quint32 attribute;
+        quint64 size;         // the record's size
+        quint64 badCluster;   // the one cluster of the disk that cannot be read
+        quint64 offset;       // the request, in bytes of the file
+        quint32 length;
+        quint64 zeroFrom, zeroBytes; // what the request then holds as zeros (offsets in it)
+        quint64 unreadable;
+    } cases[] = {
+        {"a bad sector in the middle of a run", {{10, 8}}, MATTR_FILE, 8 * kCluster, 13, 0, 8 * kCluster,
+         3 * kCluster, kCluster, kCluster},
+        {"a bad sector in the second run", {{10, 2}, {20, 4}}, MATTR_FILE, 6 * kCluster, 21, kCluster, 4 * kCluster,
+         2 * kCluster, kCluster, kCluster},
+        {"a bad sector past the file's size", {{10, 4}}, MATTR_FILE, 2 * kCluster + 100, 13, 0, 4 * kCluster,
+         3 * kCluster, kCluster, 0},
+        {"a compressed unit with a bad sector", {{30, 1}, {0, 15}, {40, 16}}, MATTR_FILE | MATTR_COMPRESSED,
+         32 * kCluster, 30, 0, 32 * kCluster, 0, 16 * kCluster, 16 * kCluster},
+        {"a compressed unit read from its middle", {{30, 1}, {0, 15}, {40, 16}}, MATTR_FILE | MATTR_COMPRESSED,
+         32 * kCluster, 30, 4096, 8 * kCluster + 4096, 0, 4096, 4096},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Data d;
+        d.device.Bytes().replace(30 * kCluster, kCluster, stored);
+        const QByteArray expandedUnit = QByteArray(4096, 'A') + QByteArray(4096, 'B');
+        // The file as the disk holds it when every sector reads.
+        QByteArray file;
+        for (auto [start, count] : c.runs)
+            file += start == 30 ? expandedUnit : start == 0 ? QByteArray() : Clusters(d.device.Bytes(), start, count);
+        d.device.FailReads(c.badCluster * kCluster, c.badCluster * kCluster + kCluster);
+        d.record->Attribute = c.attribute;
+        d.record->Size = c.size;
+        d.record->extents = ExtentRuns(c.runs);
+
+        QByteArray strict(int(c.length), char(0x5A));
+        EXPECT_FALSE(d.manager.ReadFileData(d.Id(), c.offset, strict.data(), c.length));
+        QByteArray salvaged(int(c.length), char(0x5A));
+        MReadLoss loss;
+        ASSERT_TRUE(d.manager.ReadFileDataSalvaged(d.Id(), c.offset, salvaged.data(), c.length, &loss));
+        QByteArray expected = file.mid(int(c.offset), int(c.length));
+        expected.replace(int(c.zeroFrom), int(c.zeroBytes), QByteArray(int(c.zeroBytes), '\0'));
+        EXPECT_EQ(salvaged, expected);
+        EXPECT_EQ(loss.unreadable, c.unreadable);
+    }
+}
+
 TEST(FileData, LocationSlots)
 {
     // Reading unsaved-Office sources is the Office lister's to test (it limits

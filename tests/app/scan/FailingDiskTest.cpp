@@ -1,0 +1,546 @@
+// A disk with bad sectors, through Veskar's own entries: a loop disk (1.1 GB,
+// MBR, one FAT32 volume made by mkfs.vfat and filled by mtools) whose chosen
+// sectors answer EIO as a failing drive does (the failing-disk fixture). The
+// loop disk's partitions get no nodes of their own, so the engine lists the
+// volume from the disk's table (as a partition without a drive letter, which
+// it lists from 1 GiB on).
+// What the tests hold the program to: a bad sector costs only itself. A read
+// of a file's data that meets one is refused; the recovery keeps every other
+// byte of that file under a name that says it is incomplete and never counts
+// it as recovered; the deep scan carves a file that lies past a bad sector in
+// the same buffer; the scan's end names how much of the disk could not be
+// read. A disk that goes away during a scan is told once, gets no whole-disk
+// pass and does not end "completed".
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "FailingDisk.h"
+#include "FmTestSupport.h"
+#include "MMessageDlg.h"
+#include "MRecoveryDlg.h"
+#include "MScanDialog.h"
+#include "MScanNotices.h"
+#include "QtHelper.h"
+#include "RecoveryFlowDriver.h"
+#include "ScanTestSupport.h"
+#include "SdkWrapper.h"
+#include "TsanOptions.h"
+#include "WindowWatcher.h"
+#include "krinto/Krinto.h"
+#include "storage/Storage.h"
+
+namespace {
+
+constexpr quint64 KiB = 1024;
+constexpr quint64 MiB = 1024 * KiB;
+constexpr quint64 kDiskBytes = 1100 * MiB;
+constexpr quint64 kVolumeStart = 2048 * 512;
+constexpr quint64 kDeepBuffer = 8 * MiB; // the deep scan's read buffer on a 512-byte-sector disk
+
+// Bytes that differ from file to file and from run to run of the same seed.
+QByteArray noise(quint32 seed, int size)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// A photograph-like picture: the deep scan finds it by its JPEG signature
+// and its end marker.
+QByteArray photo()
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    QPainter painter(&image);
+    for (int i = 0; i < 400; ++i)
+        painter.fillRect(random.bounded(640), random.bounded(480), 20 + random.bounded(80), 10 + random.bounded(60),
+                         QColor::fromRgb(random.generate()));
+    painter.end();
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "JPG", 92);
+    return bytes;
+}
+
+struct VolumeFile {
+    QString name;
+    QByteArray bytes;
+    quint64 at = 0; // where its bytes lie on the disk (each file is one run)
+};
+
+// The disk image and what it holds, made once per fixture folder.
+struct Volume {
+    QString image;
+    QList<VolumeFile> files;
+    QString why;
+    const VolumeFile *file(const QString &name) const
+    {
+        for (const VolumeFile &f : files)
+            if (f.name == name)
+                return &f;
+        return nullptr;
+    }
+};
+
+const Volume &volume()
+{
+    static Volume v;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        v.files = {{"WHOLE.BIN", noise(1, 70001)},
+                   {"BROKEN.BIN", noise(2, 600000)},
+                   {"PHOTO.JPG", photo()},
+                   {"TAIL.TXT", noise(3, 3000)}};
+        v.image = fmtest::FixtureDir() + "/failing_disk_fat32_1100m.img";
+        if (!QFile::exists(v.image)) {
+            QTemporaryDir work(fmtest::RunFolderTemplate("failvol"));
+            QStringList names;
+            for (const VolumeFile &f : v.files) {
+                QFile out(work.filePath(f.name));
+                if (!out.open(QIODevice::WriteOnly) || out.write(f.bytes) != f.bytes.size()) {
+                    v.why = "cannot write " + f.name;
+                    return;
+                }
+                names << "'" + work.filePath(f.name) + "'";
+            }
+            // Copied in this order into a new volume, each file is one run and
+            // the picture lies after the broken file.
+            QByteArray out;
+            const QString script = QString(R"(set -eu
+disk='%1.tmp'; vol='%2/vol.img'
+rm -f "$disk"; truncate -s %3 "$disk"
+printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
+truncate -s $((%3 - %4)) "$vol"
+mkfs.vfat -F 32 -n FAILING "$vol" >/dev/null
+MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %5 ::/
+dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
+mv "$disk" '%1'
+)")
+                                       .arg(v.image, work.path())
+                                       .arg(kDiskBytes)
+                                       .arg(kVolumeStart)
+                                       .arg(names.join(' '));
+            if (fmtest::Shell(script, &out) != 0) {
+                v.why = "making the disk: " + QString::fromUtf8(out);
+                return;
+            }
+        }
+        QFile disk(v.image);
+        if (!disk.open(QIODevice::ReadOnly)) {
+            v.why = "cannot read " + v.image;
+            return;
+        }
+        // A new volume's files lie at its start, after its tables.
+        const QByteArray all = disk.read(qint64(64 * MiB));
+        for (VolumeFile &f : v.files) {
+            const qsizetype at = all.indexOf(f.bytes.left(4096), qsizetype(kVolumeStart));
+            if (at < 0 || all.mid(at, f.bytes.size()) != f.bytes) {
+                v.why = f.name + " is not one run on the disk";
+                return;
+            }
+            f.at = quint64(at);
+        }
+    });
+    return v;
+}
+
+#define REQUIRE_VOLUME(v)                                                                  \
+    FM_REQUIRE_ROOT();                                                                     \
+    for (const char *tool : {"sfdisk", "losetup", "mkfs.vfat", "mcopy"})                   \
+        FM_REQUIRE_TOOL(tool);                                                             \
+    if (!QFile::exists("/dev/fuse"))                                                       \
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";                                 \
+    ASSERT_TRUE(scantest::Engine::ok) << "engine not loaded";                             \
+    const Volume &v = volume();                                                            \
+    ASSERT_TRUE(v.why.isEmpty()) << v.why.toStdString()
+
+// Where BROKEN.BIN holds its bad sectors: 4 KiB that begin inside a sector
+// in the middle of the recovery's second read of it (256 KiB each), and one
+// sector near its end.
+QList<fmtest::FailingDisk::Range> brokenRanges(const Volume &v)
+{
+    const quint64 at = v.file("BROKEN.BIN")->at;
+    return {{at + 300000, 4096}, {at + 560000, 512}};
+}
+
+// The failing disk over the volume, listed by Veskar: its whole-disk unit and its FAT32 volume.
+struct ListedDisk {
+    fmtest::RestoredEnv drives{"FM_PHYSICAL_DRIVES"}; // the test's own list, until the disk has gone
+    std::unique_ptr<fmtest::FailingDisk> disk;
+    IMDevice *unit = nullptr;
+    IMDevice *volume = nullptr;
+    QString why;
+};
+
+void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &bad, ListedDisk *out)
+{
+    fmtest::FailingDisk::Options options;
+    options.bad = bad;
+    out->disk = std::make_unique<fmtest::FailingDisk>(v.image, options);
+    if (!out->disk->ok()) {
+        out->why = out->disk->error();
+        return;
+    }
+    qputenv("FM_PHYSICAL_DRIVES", out->disk->node().toUtf8());
+    const QString node = out->disk->node();
+    const auto isFailing = [&](const SdkWrapper::DiskInfo &d) {
+        return fmplat::ResolveDevicePath(d.unit->GetPath()) == node;
+    };
+    if (scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &out->unit, &out->volume))
+        return;
+    out->why = "the failing disk's FAT32 volume is not listed; listed:";
+    if (SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList())
+        for (SdkWrapper::DiskInfo &d : *disks) {
+            out->why += QString(" [%1 %2:").arg(d.name, d.unit ? d.unit->GetPath() : QString());
+            for (SdkWrapper::PartitionInfo *p : d.partitions)
+                out->why += QString(" %1 fs%2").arg(p->name).arg(p->unit ? p->unit->GetFileSystemType() : -1);
+            out->why += "]";
+        }
+}
+
+// The failing disk with its bad ranges, listed; the case fails when it is not.
+#define REQUIRE_LISTED(listed, v, bad)                                   \
+    ListedDisk listed;                                                   \
+    listFailingDisk(v, bad, &listed);                                    \
+    ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString()
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+FileNodeFT *findFile(FileSystemMgr *manager, const QString &name)
+{
+    FileNodeFT *found = nullptr;
+    scantest::WalkNodes(manager, [&](FileNodeFT *node, int) {
+        if (!found && !node->isFolder && manager->nodeName(node) == name)
+            found = node;
+    });
+    return found;
+}
+
+// Scans and waits for the end to be handled (the scan's own prompts answered).
+bool scanAndWait(MScanDialog *w, IMDevice *unit, int type)
+{
+    bool ended = false;
+    QObject guard;
+    QObject::connect(w, &MScanDialog::scanEndHandled, &guard, [&] { ended = true; });
+    if (!w->scanDevices({unit}, type, TabBtn_QuickScan))
+        return false;
+    return fmtest::WaitFor([&] { return ended && !w->isScanRunning(); }, 600000);
+}
+
+// The program's log lines while it lives (the handler before it gets them too).
+class LogLines {
+public:
+    LogLines() { s_previous = qInstallMessageHandler(&LogLines::record); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    static QStringList taken()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            s_lines << text;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
+
+// ReadFileData refuses any request that holds a byte the disk cannot give;
+// the salvaging read gives the same request with zeros only in the bad
+// sectors, counts exactly those bytes and names the medium's error.
+TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingReadKeepsTheRest)
+{
+    REQUIRE_VOLUME(v);
+    REQUIRE_LISTED(listed, v, brokenRanges(v));
+    scantest::RecordingSink sink;
+    MCallBack cb(&sink);
+    scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
+    runner.start(listed.volume, ScanType_Delete);
+    ASSERT_TRUE(runner.wait(300000));
+    scantest::WaitForQuietIntake(&sink);
+    IMFileManager *manager = listed.volume->GetFileManager();
+    ASSERT_TRUE(manager);
+    MFileID broken = 0;
+    const QHash<MFileID, QString> files = scantest::EngineFiles(manager);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (it.value().endsWith("BROKEN.BIN"))
+            broken = it.key();
+    ASSERT_NE(broken, MFileID(0)) << "BROKEN.BIN is not listed";
+    const VolumeFile &file = *v.file("BROKEN.BIN");
+    const quint32 cluster = listed.volume->GetClusterSize();
+    ASSERT_GT(cluster, 0u);
+
+    const struct {
+        const char *what;
+        quint64 offset;
+        quint32 length;
+        bool whole;
+    } cases[] = {
+        {"before the bad sectors", 0, 262144, true},
+        {"a bad sector in the middle of the read", 262144, 262144, false},
+        {"the read begins in the bad sectors", 300000 / cluster * cluster, 65536, false},
+        {"between the bad areas", 311296, 131072, true},
+        {"the last read, a bad sector before the file's end", 524288, quint32((600000 - 524288 + cluster - 1) / cluster * cluster), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 within = qMin<quint64>(c.length, quint64(file.bytes.size()) - c.offset);
+        QByteArray strict(int(c.length), '\x55');
+        EXPECT_EQ(manager->ReadFileData(broken, c.offset, strict.data(), c.length), c.whole);
+        if (c.whole) {
+            EXPECT_TRUE(strict.left(int(within)) == file.bytes.mid(int(c.offset), int(within)));
+        }
+
+        QByteArray salvaged(int(c.length), '\x55');
+        MReadLoss loss;
+        ASSERT_TRUE(manager->ReadFileDataSalvaged(broken, c.offset, salvaged.data(), c.length, &loss));
+        // The oracle: the medium itself, zeros in each sector that touches a bad range.
+        const QByteArray expected = listed.disk->salvaged(file.at + c.offset, within);
+        EXPECT_TRUE(salvaged.left(int(within)) == expected) << "bytes other than the medium's outside the bad sectors";
+        EXPECT_EQ(loss.unreadable, listed.disk->unreadableBytes(file.at + c.offset, within));
+        EXPECT_EQ(loss.error, c.whole ? 0u : quint32(EIO));
+    }
+}
+
+// "Restore Now" of a file with bad sectors: the run goes on, the file's
+// readable bytes are kept under a name that says it is incomplete (the
+// medium's bytes everywhere but its bad sectors), it is not counted as
+// recovered, and the finished dialog names it and how much could not be read.
+TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysItIsNotWhole)
+{
+    REQUIRE_VOLUME(v);
+    REQUIRE_LISTED(listed, v, brokenRanges(v));
+    MScanDialog window;
+    window.show();
+    ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
+    for (const VolumeFile &f : v.files) {
+        FileNodeFT *node = findFile(window.allFilesManager(), f.name);
+        ASSERT_TRUE(node) << f.name.toStdString() << " is not listed";
+        window.setNodeCheckState(node, Qt::Checked);
+    }
+    RecoverOutcome outcome;
+    QObject guard;
+    QObject::connect(&window, &MScanDialog::recoveryFinished, &guard, [&](const RecoverOutcome &o) { outcome = o; });
+    QTemporaryDir save(fmtest::RunFolderTemplate("failsave"));
+    LogLines log;
+    FlowDriver driver(save.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+
+    ASSERT_TRUE(outcome.ran) << driver.seen.join(" > ").toStdString() << ": "
+                             << driver.messages.join(" | ").toStdString();
+    EXPECT_EQ(outcome.errorCode, 0) << "a bad sector ended the run";
+    EXPECT_EQ(outcome.restoredCount, v.files.size() - 1);
+    ASSERT_EQ(outcome.incompleteFiles.size(), 1);
+    const VolumeFile &broken = *v.file("BROKEN.BIN");
+    const quint64 unreadable = listed.disk->unreadableBytes(broken.at, quint64(broken.bytes.size()));
+    EXPECT_EQ(outcome.incompleteFiles[0].unreadable, qint64(unreadable));
+    EXPECT_EQ(outcome.incompleteFiles[0].savedAs, "BROKEN (incomplete).BIN");
+    EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
+    const QString texts = driver.finishTexts.join("|");
+    EXPECT_TRUE(texts.contains("Not read whole: 1 files")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("BROKEN (incomplete).BIN: " + QtHelper::FormatSize(qint64(unreadable), true) + " of "))
+        << texts.toStdString();
+    // The log names the medium's own error, not a device that gave none.
+    const QStringList lines = LogLines::taken();
+    EXPECT_FALSE(lines.filter(QString("could not be read (device error %1: ").arg(EIO)).isEmpty())
+        << lines.filter("Recovery").join("\n").toStdString();
+    EXPECT_TRUE(lines.filter("gave no reason").isEmpty()) << lines.filter("gave no reason").join("\n").toStdString();
+
+    // What was written, against the medium.
+    QHash<QString, QString> written;
+    for (QDirIterator it(save.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        written.insert(QFileInfo(path).fileName(), path);
+    }
+    EXPECT_EQ(written.size(), v.files.size()) << QStringList(written.keys()).join(", ").toStdString();
+    for (const VolumeFile &f : v.files) {
+        SCOPED_TRACE(f.name.toStdString());
+        if (f.name == "BROKEN.BIN") {
+            EXPECT_FALSE(written.contains(f.name)) << "a file with unreadable bytes took the name of a whole one";
+            ASSERT_TRUE(written.contains("BROKEN (incomplete).BIN"));
+            EXPECT_TRUE(fileBytes(written["BROKEN (incomplete).BIN"]) ==
+                        listed.disk->salvaged(f.at, quint64(f.bytes.size())));
+        } else {
+            ASSERT_TRUE(written.contains(f.name));
+            EXPECT_TRUE(fileBytes(written[f.name]) == listed.disk->medium(f.at, quint64(f.bytes.size())));
+        }
+    }
+    window.Exit();
+}
+
+// A scan of the whole disk reads past every bad sector: the picture that
+// lies after one in the same read buffer is carved whole, and the end of
+// the scan says how much of the disk could not be read, not "completed".
+TEST(FailingDisk, TheDeepScanCarvesPastABadSectorAndItsEndNamesTheUnreadableAmount)
+{
+    REQUIRE_VOLUME(v);
+    const VolumeFile &picture = *v.file("PHOTO.JPG");
+    const QList<fmtest::FailingDisk::Range> bad = brokenRanges(v);
+    ASSERT_EQ(bad.first().offset / kDeepBuffer, picture.at / kDeepBuffer) << "the bad sector is in another buffer";
+    ASSERT_LT(bad.first().end(), picture.at);
+    REQUIRE_LISTED(listed, v, bad);
+    MScanDialog window;
+    window.show();
+    ASSERT_TRUE(scanAndWait(&window, listed.unit, ScanType_Raw));
+
+    // The carved picture, read through its file manager.
+    bool carved = false;
+    for (MFileID id : window.foundFiles()) {
+        IMFileManager *manager = MKrintoSDK::root()->GetFileManagerFromFileID(id);
+        if (!manager || manager->GetSize(id) != quint64(picture.bytes.size()))
+            continue;
+        const quint32 cluster = qMax<quint32>(manager->GetDevice()->GetClusterSize(), 512);
+        const quint32 length = quint32((quint64(picture.bytes.size()) + cluster - 1) / cluster * cluster);
+        QByteArray data(int(length), '\0');
+        if (manager->ReadFileData(id, 0, data.data(), length) && data.left(picture.bytes.size()) == picture.bytes)
+            carved = true;
+    }
+    EXPECT_TRUE(carved) << "the picture after the bad sector was not carved whole";
+
+    const quint64 unreadable = listed.disk->unreadableBytes(0, kDiskBytes);
+    EXPECT_EQ(window.unreadableBytes(), unreadable);
+    const QString amount = QtHelper::FormatSize(qint64(unreadable), true);
+    auto *text = window.findChild<QLabel *>("ScanText");
+    auto *issue = window.findChild<QLabel *>("ScanIssue");
+    ASSERT_TRUE(text && issue);
+    EXPECT_FALSE(text->text().contains("Scan completed")) << text->text().toStdString();
+    EXPECT_TRUE(text->text().contains("Scan finished with read errors")) << text->text().toStdString();
+    EXPECT_TRUE(issue->isVisibleTo(&window));
+    EXPECT_TRUE(issue->text().startsWith(amount + " of the disk could not be read")) << issue->text().toStdString();
+    MDelScanFinishDlg *notice = window.scanEndNotice();
+    ASSERT_TRUE(notice->isVisibleTo(&window));
+    EXPECT_TRUE(notice->findChild<QLabel *>("Note1")->text().contains(amount))
+        << notice->findChild<QLabel *>("Note1")->text().toStdString();
+    window.Exit();
+}
+
+// A disk whose every read fails is listed as a disk that cannot be read,
+// not as healthy free space, and a scan of it says that none of it could be
+// read.
+TEST(FailingDisk, ADiskWhoseReadsAllFailIsNotListedAsFreeSpace)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(scantest::Engine::ok);
+    constexpr quint64 size = 16 * MiB;
+    fmtest::FailingDisk::Options options;
+    options.bad = {{0, size}};
+    fmtest::FailingDisk disk(size, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
+    ASSERT_TRUE(scantest::Relist());
+    SdkWrapper *w = SdkWrapper::instance();
+    ASSERT_TRUE(w->diskList() && w->diskList()->size() == 1);
+    SdkWrapper::DiskInfo &listed = (*w->diskList())[0];
+    ASSERT_EQ(listed.partitions.size(), 1);
+    SdkWrapper::PartitionInfo *whole = listed.partitions.first();
+    whole->refreshNames();
+    EXPECT_NE(whole->unit->GetFileSystemType(), MFS_FreeSpace);
+    EXPECT_TRUE(whole->isUnreadable());
+    EXPECT_EQ(whole->displayName, "cannot be read");
+
+    MScanDialog window;
+    window.show();
+    ASSERT_TRUE(scanAndWait(&window, whole->unit, ScanType_Raw));
+    EXPECT_EQ(window.unreadableBytes(), size);
+    EXPECT_EQ(window.findChild<QLabel *>("ScanIssue")->text(), "None of the disk could be read.");
+    EXPECT_FALSE(window.findChild<QLabel *>("ScanText")->text().contains("Scan completed"));
+    window.Exit();
+}
+
+// A disk image that goes away during the quick pass: the one alert comes
+// after the scan, no whole-disk pass runs over the gone disk, and the
+// scan's end says it was interrupted.
+TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "mcopy"})
+        FM_REQUIRE_TOOL(tool);
+    ASSERT_TRUE(scantest::Engine::ok);
+    QTemporaryDir dir(fmtest::RunFolderTemplate("gonedisk"));
+    // A card written now: its quick scan is one the window redoes over the whole disk.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString image = scantest::DatedCard(
+        dir, {{"DCIM/", now}, {"DCIM/IMG_0001.JPG", now}, {"DCIM/IMG_0002.JPG", now}, {"-DCIM/IMG_0002.JPG", now}});
+    ASSERT_TRUE(QFile::exists(image));
+    QString why;
+    IMDevice *unit = scantest::OpenImageUnit(image, &why, {MFS_FAT32, MFS_FAT16});
+    ASSERT_TRUE(unit) << why.toStdString();
+    ASSERT_TRUE(scantest::Relist());
+    MScanDialog window;
+    window.show();
+    // The image goes when the quick pass reports its first progress.
+    std::atomic<bool> gone{false};
+    window.callback()->setEventProbe([&](IMDevice *, qint32 code, const void *) {
+        if (code != MEvent_ScanProgress || gone.exchange(true))
+            return;
+        QFile f(image);
+        f.resize(0);
+        f.remove();
+    });
+    LogLines log;
+    int alerts = 0;
+    WindowWatcher watcher([&](QWidget *w) {
+        auto *box = qobject_cast<MMessageDlg *>(w);
+        if (!box)
+            return;
+        if (box->findChild<QLabel *>("Title")->text() == "Scan interruption alert")
+            ++alerts;
+        QTimer::singleShot(0, box->findChild<QPushButton *>("Ok"), &QPushButton::click);
+    });
+    ASSERT_TRUE(window.scanDevices({unit}, ScanType_Delete_Deep, TabBtn_QuickScan));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning() && alerts > 0; }, 600000));
+    // Anything still to come (a whole-disk pass and its end) would come now.
+    QTest::qWait(2000);
+    window.callback()->setEventProbe(nullptr);
+    EXPECT_TRUE(gone.load());
+    EXPECT_TRUE(window.deviceLost());
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(window.scanDevicesList(), QList<IMDevice *>{unit}) << "a whole-disk pass ran over the gone disk";
+    // The pass was asked for, and not run because the disk was gone.
+    EXPECT_FALSE(LogLines::taken().filter("skip rescan, the disk went away").isEmpty());
+    const QString text = window.findChild<QLabel *>("ScanText")->text();
+    EXPECT_FALSE(text.contains("Scan completed")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Scan interrupted")) << text.toStdString();
+    window.Exit();
+}
+
+int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }
