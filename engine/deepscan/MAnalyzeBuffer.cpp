@@ -95,3 +95,8 @@ void MAnalyzeBuffer::CopyTail()
         return;
     std::memcpy(m_prefix, m_prefix + size_t(m_capacity) * m_sectorSize, m_sectorSize);
 }
+
+bool MAnalyzeBuffer::IsUnreadable(quint32 i)
+{
+    return !m_unreadable.Readable(quint64(i) * m_sectorSize, m_sectorSize);
+}

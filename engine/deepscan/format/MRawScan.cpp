@@ -61,6 +61,17 @@ bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
     return m_disk->Read(absolute - start, out, bytes, 0, false);
 }
 
+bool MRawScan::ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const
+{
+    if (!m_disk)
+        return false;
+    quint64 start = 0, end = 0;
+    m_disk->GetRange(&start, &end);
+    if (absolute < start || absolute - start + bytes > m_disk->GetSize())
+        return false;
+    return ReadSalvaged(m_disk, absolute - start, out, bytes, unreadable);
+}
+
 void MRawScan::ScanVolume(IMDevice *volume)
 {
     if (auto *d = dynamic_cast<MDevice *>(volume))
@@ -162,6 +173,12 @@ bool MRawScan::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *s = buffer->SectorAt(i);
         if (!s)
             continue;
+        if (buffer->IsUnreadable(i)) {
+            // Nothing is taken from a sector the disk could not read, and a
+            // record whose first half came before it is torn.
+            m_pendingFile.clear();
+            continue;
+        }
         const quint64 o = offset + quint64(i) * ss;
         if (CheckBootSector(o, s)) {
             found = true;

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QSet>
 
+#include "device/MSalvagedRead.h"
 #include "deepscan/format/MFormatCommon.h"
 #include "device/exfat/MExFat.h"
 #include "device/fat/MFat.h"
@@ -121,6 +122,9 @@ private:
     quint64 Absolute(quint64 offset) const { return m_device->RelativeToAbsolute(offset); }
     // Reads bytes at an absolute offset of the disk; false on a short read.
     bool ReadDisk(quint64 absolute, void *out, quint32 bytes) const;
+    // The same for a read of several records: every readable byte, the
+    // others zeros and marked in *unreadable.
+    bool ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const;
     void ReleaseAll();
 
     // --- NTFS sectors (MRawScanNtfs.cpp) ---

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/MBytes.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MFileRecord.h"
 #include "device/fat/MFatTable.h"
 #include "device/exfat/MExFat.h"
@@ -475,15 +476,21 @@ bool MFixFileSystem::Run()
     m_fatPairTried = false;
     for (quint32 step = 0; step < kSteps; ++step) {
         const quint64 base = quint64(step) * kStep;
-        if (!ReadAt(base, buffer.data(), quint32(buffer.size()))) {
+        // A bad sector costs only the evidence it held: the step is read
+        // salvaging and its unreadable sectors are passed over.
+        MUnreadable unreadable;
+        if (!ReadSalvaged(m_device, base, buffer.data(), quint32(buffer.size()), &unreadable)) {
             ReleasePending(pending);
             return false;
         }
         for (quint64 pos = 0; pos < kStep; pos += S) {
+            const quint64 readable = unreadable.ReadableRun(pos, buffer.size());
+            if (readable < S)
+                continue;
             const quint8 *sector = buffer.data() + pos;
             const quint64 f = base + pos;
             if (CheckFoundBootSector(f, sector)
-                || TryNtfsRecord(f, sector, quint32(buffer.size() - pos), pending)
+                || TryNtfsRecord(f, sector, quint32(readable), pending)
                 || TryFat32(f, sector)
                 || TryExFat(f, sector, exFatStart, upcaseStart)) {
                 ReleasePending(pending);

@@ -229,7 +229,7 @@ TEST(Records, LogFileRecordsNeedRestartPageAndNumbersAbove15)
     log.replace(1024, 1024, FileRecord(12, 1, Basic("low.bin")));
     log.replace(3000, 1024, FileRecord(40, 1, Basic("kept.bin")));
     QList<MFileRecord *> list;
-    MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(log.constData()), quint32(log.size()), &list);
+    MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(log.constData()), quint32(log.size()), nullptr, &list);
     Made m;
     m.records = list;
     ASSERT_EQ(list.size(), 1);
@@ -239,7 +239,7 @@ TEST(Records, LogFileRecordsNeedRestartPageAndNumbersAbove15)
     notLog.replace(0, 4, "RCRD");
     QList<MFileRecord *> none;
     MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(notLog.constData()), quint32(notLog.size()),
-                               &none);
+                               nullptr, &none);
     EXPECT_TRUE(none.isEmpty());
 }
 
