@@ -1,6 +1,7 @@
 // One bad sector in the middle of a file system's metadata costs only the
 // records it holds. Volumes made by the file systems' own tools (mkntfs and
-// ntfs-3g, mkfs.vfat and mtools, mkfs.exfat and exfat-fuse) are served from
+// ntfs-3g, mkfs.vfat and mtools, mkfs.exfat and exfat-fuse; HFS+ by the test
+// builder) are served from
 // a failing disk whose one bad sector is placed, by what fls and istat say
 // of the backing file, on a record in the middle of an MFT slice or of a
 // folder's cluster run. The engine's quick scan, run through its root object
@@ -14,12 +15,14 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
 #include "FailingDisk.h"
 #include "FatScanHarness.h"
 #include "FmTestSupport.h"
+#include "HfsPlusBuilder.h"
 #include "RootScanHarness.h"
 
 namespace badsector {
@@ -349,6 +352,97 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, BadSectorListing, testing::ValuesIn(kVolumes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// HFS+: the deleted-file scan reads old catalog-node copies in the journal
+// in steps of two blocks. A volume from the test builder (its layout checked
+// against fls in the builder's own tests) is served with one bad sector amid
+// a node copy: every deleted file with a record in a copy on readable
+// sectors is listed, none whose every copy touches the bad sector, and no
+// other file.
+struct HfsCase {
+    const char *name;
+    quint32 blockSize;
+    quint32 nodeSize;
+    quint32 blocks;
+};
+
+const HfsCase kHfsVolumes[] = {
+    {"nodes_of_one_block", 4096, 4096, 1200},
+    {"nodes_of_a_whole_step", 4096, 8192, 1200},
+    {"nodes_over_two_small_blocks", 2048, 4096, 2400},
+};
+
+class BadSectorHfsListing : public testing::TestWithParam<HfsCase> {};
+
+TEST_P(BadSectorHfsListing, EveryNodeCopyOnReadableSectorsIsListedAndNoneFromTheBadOne)
+{
+    FM_REQUIRE_ROOT();
+    const HfsCase &c = GetParam();
+    hfstest::HfsPlusBuilder b(c.blockSize, c.blocks);
+    b.SetNodeSize(c.nodeSize);
+    for (int n = 0; n < 80; ++n) {
+        QByteArray data(3000 + 37 * n, char('a' + n % 26));
+        b.AddFile(hfstest::HfsPlusBuilder::kRootId,
+                  QStringLiteral("deleted file %1 whose name fills its node.bin").arg(n), data, {.deleted = true});
+    }
+    for (int n = 0; n < 5; ++n)
+        b.AddFile(hfstest::HfsPlusBuilder::kRootId, QStringLiteral("live file %1.txt").arg(n), QByteArray(5000, 'L'));
+    QTemporaryDir dir(fmtest::RunFolderTemplate(QStringLiteral("badsector-hfs")));
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("hfs.img");
+    QString error;
+    ASSERT_TRUE(b.BuildToFile(image, &error)) << error.toStdString();
+    const QByteArray bytes = FileBytes(image, 0, quint64(c.blocks) * c.blockSize);
+
+    // Where each deleted file's record copies lie; the bad sector amid the
+    // middle one of the copies that hold any.
+    QMap<QString, QSet<quint64>> copies;
+    QList<quint64> holding;
+    for (const hfstest::BuiltItem &it : b.Items()) {
+        if (!it.deleted)
+            continue;
+        copies.insert(it.name, hfstest::JournalCopiesHolding(bytes, b.FirstJournalCopy(), b.NodeSize(), it.name));
+        for (quint64 copy : copies.value(it.name))
+            if (!holding.contains(copy))
+                holding.append(copy);
+    }
+    std::sort(holding.begin(), holding.end());
+    ASSERT_GE(holding.size(), 3);
+    const quint64 copyStart = b.FirstJournalCopy() + holding.at(holding.size() / 2) * b.NodeSize();
+    const Span bad{(copyStart + b.NodeSize() / 2) / 512 * 512, 512};
+
+    fmtest::FailingDisk::Options options;
+    options.bad = {{bad.offset, bad.length}};
+    fmtest::FailingDisk disk(image, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const fmroot::Result scan = fmroot::ScanDiskVolume(disk.node(), 1);
+    ASSERT_TRUE(scan.ran);
+    EXPECT_GT(disk.failedReads(), 0) << "the scan never met the bad sector at " << bad.offset;
+
+    QSet<QString> listed;
+    for (const fmroot::Item &item : scan.items)
+        if (!item.folder)
+            listed.insert(item.path.section('/', -1));
+    QSet<QString> expected;
+    int lost = 0;
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        bool readable = false;
+        for (quint64 copy : it.value()) {
+            const quint64 start = b.FirstJournalCopy() + copy * b.NodeSize();
+            readable = readable || !bad.Touches(start, b.NodeSize());
+        }
+        if (readable)
+            expected.insert(it.key());
+        else
+            ++lost;
+    }
+    EXPECT_GT(lost, 0) << "no file had its only copy on the bad sector";
+    EXPECT_GT(expected.size(), lost) << "the files around the bad sector are kept";
+    EXPECT_EQ(listed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, BadSectorHfsListing, testing::ValuesIn(kHfsVolumes),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -352,23 +352,6 @@ TEST(HfsDeleteScan, DamagedNodeCopiesEndTheItemNotTheScan)
     }
 }
 
-// The node copies in which a file's catalog record (its key: parent id 2
-// and its name) lies, by index from the first copy in the journal.
-QSet<quint64> CopiesHolding(const QByteArray &image, quint64 firstCopy, quint32 nodeSize, const QString &name)
-{
-    QByteArray key;
-    const auto be16 = [&](quint32 v) { key.append(char(v >> 8)).append(char(v)); };
-    be16(6 + 2 * quint32(name.size()));
-    key.append(QByteArray("\0\0\0\2", 4));
-    be16(quint32(name.size()));
-    for (QChar ch : name)
-        be16(ch.unicode());
-    QSet<quint64> copies;
-    for (qsizetype at = image.indexOf(key, qsizetype(firstCopy)); at >= 0; at = image.indexOf(key, at + 1))
-        copies.insert((quint64(at) - firstCopy) / nodeSize);
-    return copies;
-}
-
 // An unreadable sector of the journal costs the node copies it holds: the
 // walk reads on past it, files whose records lie in other copies are still
 // found, and the final report comes as ever.
@@ -383,7 +366,7 @@ TEST(HfsDeleteScan, AnUnreadableSectorCostsOnlyTheNodeCopiesItHolds)
     QString error;
     ASSERT_TRUE(b.Build(&image, &error)) << error.toStdString();
     const quint64 jib = quint64(b.JournalInfoBlock()) * 4096;
-    const quint64 firstCopy = jib + 4096 + 512 + 4096; // after the journal header and block list
+    const quint64 firstCopy = b.FirstJournalCopy();
     struct Case {
         const char *what;
         quint64 from, to;
@@ -405,7 +388,7 @@ TEST(HfsDeleteScan, AnUnreadableSectorCostsOnlyTheNodeCopiesItHolds)
             if (!it.deleted || it.folder)
                 continue;
             bool readable = false;
-            for (quint64 copy : CopiesHolding(image, firstCopy, b.NodeSize(), it.name)) {
+            for (quint64 copy : hfstest::JournalCopiesHolding(image, firstCopy, b.NodeSize(), it.name)) {
                 const quint64 start = firstCopy + copy * b.NodeSize();
                 readable = readable || start >= c.to || start + b.NodeSize() <= c.from;
             }
