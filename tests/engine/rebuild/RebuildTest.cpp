@@ -258,9 +258,12 @@ TEST(RebuildSearch, ABadSectorIsPassedOverAndADeviceThatGivesNothingEndsTheSearc
     const QByteArray image = Zeroed(ReadAll(v.path), {v.backupSector});
     const Rebuilt whole = RunRebuild(image);
     ASSERT_TRUE(whole.ok);
-    const quint64 reserved = Le16(ReadAll(v.path), 14);
-    // Bad sectors before the FATs and inside the first FAT, past its start.
-    for (const quint64 sector : {quint64(3), reserved + 1}) {
+    const QByteArray orig = ReadAll(v.path);
+    const quint64 reserved = Le16(orig, 14);
+    const quint64 rootSector = reserved + 2ULL * Le32(orig, 36);
+    // Bad sectors before the FATs, inside the first FAT past its start, and
+    // among the root directory's ten sectors the search reads, past its label.
+    for (const quint64 sector : {quint64(3), reserved + 1, rootSector + 1}) {
         SCOPED_TRACE(sector);
         const Rebuilt r = RunRebuild(image, [&](fmtest::TestImageDevice &d) { d.FailReads(512 * sector, 512 * (sector + 1)); });
         ASSERT_TRUE(r.ok);
