@@ -32,19 +32,22 @@ struct VolumeCase {
     const char *name;
     const char *kind; // the fixture script's: "ntfs", "fat32" or "exfat"
     quint32 cluster;
-    quint32 sector; // the volume's logical sector, and the failing disk's
+    quint32 sector;       // the volume's logical sector, and the failing disk's
+    bool bitmap = false;  // the bad sector on the allocation bitmap instead of a record
 };
 
 const VolumeCase kVolumes[] = {
     {"ntfs_4k_clusters", "ntfs", 4096, 512},
     {"ntfs_records_over_two_clusters", "ntfs", 512, 512},
     {"ntfs_4096_byte_sectors", "ntfs", 4096, 4096},
+    {"ntfs_allocation_bitmap", "ntfs", 4096, 512, true},
     {"fat32_one_sector_clusters", "fat32", 512, 512},
     {"fat32_4k_clusters", "fat32", 4096, 512},
     {"fat32_4096_byte_sectors", "fat32", 4096, 4096},
     {"exfat_4k_clusters", "exfat", 4096, 512},
     {"exfat_32k_clusters", "exfat", 32768, 512},
     {"exfat_4096_byte_sectors", "exfat", 4096, 4096},
+    {"exfat_allocation_bitmap", "exfat", 4096, 512, true},
 };
 
 struct Span {
@@ -234,6 +237,26 @@ Span ChooseBadSector(const QList<Entry> &entries, quint32 sector)
     return {inside / sector * sector, sector};
 }
 
+// The bitmap case: the first sector of the allocation bitmap ($Bitmap's
+// data, or exFAT's bitmap file), which tells of the clusters the files in
+// "many" start in.
+Span BitmapSector(const QString &image, const QString &type, const QList<Entry> &entries, quint32 sector)
+{
+    if (type == "ntfs") {
+        const quint64 cs = FieldOf(Tool("fsstat", {"-f", "ntfs", image}), "Cluster Size");
+        const QList<quint64> clusters = NumbersAfter(Tool("istat", {"-f", "ntfs", image, "6"}), "Type: $DATA (128-1)");
+        return clusters.isEmpty() ? Span{} : Span{clusters.first() * cs, sector};
+    }
+    for (const Entry &e : entries) {
+        if (e.path != QLatin1String("$ALLOC_BITMAP"))
+            continue;
+        const quint64 ss = FieldOf(Tool("fsstat", {"-f", type, image}), "Sector Size");
+        const QList<quint64> sectors = NumbersAfter(Tool("istat", {"-f", type, image, QString::number(e.inode)}), "Sectors:");
+        return sectors.isEmpty() ? Span{} : Span{sectors.first() * ss / sector * sector, sector};
+    }
+    return {};
+}
+
 // An 8.3 name as the entry holds it, without its first character (which a
 // deleted entry lost), in lower case.
 QString ShortNameTail(const QByteArray &name11)
@@ -262,7 +285,7 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
         FM_REQUIRE_TOOL("mount.exfat-fuse");
     }
     const QString dir = fattest::BuildFixture(
-        QStringLiteral("bad_sector_%1").arg(c.name),
+        QStringLiteral("bad_sector_%1_%2_%3").arg(c.kind).arg(c.cluster).arg(c.sector),
         QStringLiteral(FM_SOURCE_DIR "/tests/engine/badsector/make_bad_sector_volume.sh"),
         {c.kind, QString::number(c.cluster), QString::number(c.sector)});
     ASSERT_FALSE(dir.isEmpty());
@@ -277,7 +300,7 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
         PlaceDirectoryEntries(image, type, &fls);
     if (HasFatalFailure())
         return;
-    const Span bad = ChooseBadSector(fls, c.sector);
+    const Span bad = c.bitmap ? BitmapSector(image, type, fls, c.sector) : ChooseBadSector(fls, c.sector);
     ASSERT_GT(bad.length, 0u);
 
     fmtest::FailingDisk::Options options;
@@ -326,6 +349,11 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
             if (!e.folder && !(ntfs && e.deleted)) { // a deleted NTFS record keeps the size its record says
                 EXPECT_EQ(item.size, e.size);
             }
+            // A file whose first cluster the unreadable bitmap would have
+            // told of is not taken for deleted.
+            if (!e.folder) {
+                EXPECT_EQ(item.deleted, e.deleted);
+            }
             continue;
         }
         ++lost;
@@ -344,7 +372,7 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
             EXPECT_TRUE(found) << "not listed by its short name " << e.shortName.constData();
         }
     }
-    EXPECT_GT(lost, 0) << "no record lay on the bad sector";
+    EXPECT_EQ(lost > 0, !c.bitmap) << "a record lay on the bad sector, or none did";
     EXPECT_GT(kept, 250);
     // Nothing else: every listed record is one The Sleuth Kit knows.
     for (auto it = ours.cbegin(); it != ours.cend(); ++it)
