@@ -196,6 +196,21 @@ inline Result ScanDiskVolume(const QString &node, qint32 scanType)
     return ScanTarget(std::move(result), target, scanType);
 }
 
+// A disk node (a loop device) scanned as a disk, as the program scans a disk
+// picked for a search of lost volumes.
+inline Result ScanDisk(const QString &node, qint32 scanType)
+{
+    fmtest::ListNoMachineDisks();
+    Result result;
+    result.callback = std::make_unique<Callback>();
+    result.image.reset(CreateDevice(MDeviceKind_Disk));
+    QString path = node;
+    if (!result.image->Open(&path))
+        return result;
+    IMDevice *target = result.image.get();
+    return ScanTarget(std::move(result), target, scanType);
+}
+
 inline Result ScanTarget(Result result, IMDevice *target, qint32 scanType)
 {
     krinto::MKrintoSDK *root = krinto::MKrintoSDK::Instance();

@@ -21,6 +21,7 @@
 
 #include "FailingDisk.h"
 #include "FatScanHarness.h"
+#include "FormatHarness.h"
 #include "FmTestSupport.h"
 #include "HfsPlusBuilder.h"
 #include "RootScanHarness.h"
@@ -472,6 +473,60 @@ TEST_P(BadSectorHfsListing, EveryNodeCopyOnReadableSectorsIsListedAndNoneFromThe
 
 INSTANTIATE_TEST_SUITE_P(Volumes, BadSectorHfsListing, testing::ValuesIn(kHfsVolumes),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The search for lost volumes over a disk whose NTFS volume lost its table
+// and boot sectors, with one bad sector in the middle of one file's MFT
+// record: the volume comes back (from its INDX blocks' votes) with every
+// other file whole, and that file is listed nowhere under its name.
+TEST(BadSectorRawSearch, ALostVolumeComesBackWithEveryFileButTheOneOnTheBadSector)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkntfs");
+    FM_REQUIRE_TOOL("ntfs-3g");
+    FM_REQUIRE_TOOL("sfdisk");
+    const QString dir = fmtformat::BuildFixture(QStringLiteral("ntfsgone"));
+    ASSERT_FALSE(dir.isEmpty());
+    const QList<fmtformat::ManifestEntry> manifest = fmtformat::ReadManifest(dir + "/manifest.txt");
+    ASSERT_GT(manifest.size(), 40);
+    const QString image = dir + "/img.img";
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    // The file's FILE record: the 1024-byte block that begins "FILE" and
+    // holds its name (its folder's INDX block holds the name too).
+    const fmtformat::ManifestEntry target = manifest.at(manifest.size() / 2);
+    const QString name = target.path.section('/', -1);
+    const QByteArray utf16(reinterpret_cast<const char *>(name.utf16()), int(name.size() * 2));
+    qint64 record = -1;
+    for (qsizetype at = bytes.indexOf(utf16); at >= 0 && record < 0; at = bytes.indexOf(utf16, at + 1))
+        if (bytes.mid(at / 1024 * 1024, 4) == "FILE")
+            record = at / 1024 * 1024;
+    ASSERT_GE(record, 0) << "no FILE record holds " << name.toStdString();
+
+    fmtest::FailingDisk::Options options;
+    options.bad = {{quint64(record) + 512, 512}};
+    fmtest::FailingDisk disk(image, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const fmroot::Result scan = fmroot::ScanDisk(disk.node(), ScanType_Raw);
+    ASSERT_TRUE(scan.ran);
+    EXPECT_GT(disk.failedReads(), 0);
+
+    for (const fmtformat::ManifestEntry &e : manifest) {
+        SCOPED_TRACE(e.path.toStdString());
+        bool listed = false, whole = false;
+        for (const fmroot::Item &i : scan.items) {
+            if (i.folder || i.carved || i.path.section('/', -1) != e.path.section('/', -1))
+                continue;
+            listed = true;
+            whole = whole || (i.path == e.path && i.size == e.size && i.sha256 == e.sha256);
+        }
+        if (e.path == target.path)
+            EXPECT_FALSE(listed) << "listed although its record is on the bad sector";
+        else
+            EXPECT_TRUE(whole);
+    }
+}
 
 } // namespace
 } // namespace badsector
