@@ -179,9 +179,10 @@ inline Result Scan(const QString &imagePath, qint32 scanType, int volume = -1)
     return ScanTarget(std::move(result), target, scanType);
 }
 
-// The whole of a disk node (a loop device) taken as one volume, as a stick
-// without a partition table is listed, and scanned.
-inline Result ScanDiskVolume(const QString &node, qint32 scanType)
+// A disk node (a loop device) scanned as the program scans a disk picked
+// for a search of lost volumes (`asVolume` false), or taken whole as one
+// volume, as a stick without a partition table is listed.
+inline Result ScanDisk(const QString &node, qint32 scanType, bool asVolume = false)
 {
     fmtest::ListNoMachineDisks();
     Result result;
@@ -190,26 +191,13 @@ inline Result ScanDiskVolume(const QString &node, qint32 scanType)
     QString path = node;
     if (!result.image->Open(&path))
         return result;
-    IMDevice *target = result.image->GetOrCreatePartition(0, result.image->GetSize());
+    IMDevice *target = asVolume ? result.image->GetOrCreatePartition(0, result.image->GetSize()) : result.image.get();
     if (!target)
         return result;
     return ScanTarget(std::move(result), target, scanType);
 }
 
-// A disk node (a loop device) scanned as a disk, as the program scans a disk
-// picked for a search of lost volumes.
-inline Result ScanDisk(const QString &node, qint32 scanType)
-{
-    fmtest::ListNoMachineDisks();
-    Result result;
-    result.callback = std::make_unique<Callback>();
-    result.image.reset(CreateDevice(MDeviceKind_Disk));
-    QString path = node;
-    if (!result.image->Open(&path))
-        return result;
-    IMDevice *target = result.image.get();
-    return ScanTarget(std::move(result), target, scanType);
-}
+inline Result ScanDiskVolume(const QString &node, qint32 scanType) { return ScanDisk(node, scanType, true); }
 
 inline Result ScanTarget(Result result, IMDevice *target, qint32 scanType)
 {

@@ -50,7 +50,7 @@ MRawScan::MRawScan(IMDevice *device, IMCallback *callback, bool makeWorkVolume)
 
 MRawScan::~MRawScan() { ReleaseAll(); }
 
-bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
+bool MRawScan::DiskOffset(quint64 absolute, quint32 bytes, quint64 *offset) const
 {
     if (!m_disk)
         return false;
@@ -58,18 +58,20 @@ bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
     m_disk->GetRange(&start, &end);
     if (absolute < start || absolute - start + bytes > m_disk->GetSize())
         return false;
-    return m_disk->Read(absolute - start, out, bytes, 0, false);
+    *offset = absolute - start;
+    return true;
+}
+
+bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
+{
+    quint64 offset = 0;
+    return DiskOffset(absolute, bytes, &offset) && m_disk->Read(offset, out, bytes, 0, false);
 }
 
 bool MRawScan::ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const
 {
-    if (!m_disk)
-        return false;
-    quint64 start = 0, end = 0;
-    m_disk->GetRange(&start, &end);
-    if (absolute < start || absolute - start + bytes > m_disk->GetSize())
-        return false;
-    return ReadSalvaged(m_disk, absolute - start, out, bytes, unreadable);
+    quint64 offset = 0;
+    return DiskOffset(absolute, bytes, &offset) && ReadSalvaged(m_disk, offset, out, bytes, unreadable);
 }
 
 void MRawScan::ScanVolume(IMDevice *volume)
