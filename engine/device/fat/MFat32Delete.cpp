@@ -105,7 +105,7 @@ bool MFat32Delete::ProbeFollowingCluster(quint32 cluster)
     MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     if (table && table->IsOpen()) {
         quint32 entry = 0;
-        if (!table->RawEntry(cluster, &entry) || entry != 0)
+        if (!MFAT::RawFatEntry(m_device, cluster, &entry) || entry != 0)
             return false;
     }
     QByteArray data(int(m_clusterSize), '\0');
@@ -155,7 +155,7 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     // that follow.
     MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     quint32 lastEntry = 0;
-    if (table && table->IsOpen() && table->RawEntry(current, &lastEntry) && lastEntry >= kFat32EndMark &&
+    if (table && table->IsOpen() && MFAT::RawFatEntry(m_device, current, &lastEntry) && lastEntry >= kFat32EndMark &&
         !folder.deleted)
         return clusters;
     if (table && table->IsOpen() && !folder.deleted && lastEntry != 0)

@@ -83,6 +83,9 @@ private:
     Window m_windows[2];
     quint64 m_uses = 0;
     std::vector<quint64> m_unreadableWindows;
+    // Sectors (device offsets) that could not be read: not asked of the
+    // disk again, each failed read costing the drive its error time.
+    std::vector<quint64> m_unreadableSectors;
     quint64 m_lastSector = ~0ULL; // the table sector of the last entry served
     quint32 m_clusterSize = 0;
     bool m_opened = false;

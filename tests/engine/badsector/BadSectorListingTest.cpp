@@ -33,22 +33,25 @@ struct VolumeCase {
     const char *name;
     const char *kind; // the fixture script's: "ntfs", "fat32" or "exfat"
     quint32 cluster;
-    quint32 sector;       // the volume's logical sector, and the failing disk's
-    bool bitmap = false;  // the bad sector on the allocation bitmap instead of a record
+    quint32 sector; // the volume's logical sector, and the failing disk's
+    // Where the bad sector lies: on a record, on the allocation bitmap, or
+    // on the sector of the first FAT that holds the chain of folder "many".
+    enum Place { Record, Bitmap, Table } place = Record;
 };
 
 const VolumeCase kVolumes[] = {
     {"ntfs_4k_clusters", "ntfs", 4096, 512},
     {"ntfs_records_over_two_clusters", "ntfs", 512, 512},
     {"ntfs_4096_byte_sectors", "ntfs", 4096, 4096},
-    {"ntfs_allocation_bitmap", "ntfs", 4096, 512, true},
+    {"ntfs_allocation_bitmap", "ntfs", 4096, 512, VolumeCase::Bitmap},
     {"fat32_one_sector_clusters", "fat32", 512, 512},
     {"fat32_4k_clusters", "fat32", 4096, 512},
     {"fat32_4096_byte_sectors", "fat32", 4096, 4096},
+    {"fat32_first_fat", "fat32", 512, 512, VolumeCase::Table},
     {"exfat_4k_clusters", "exfat", 4096, 512},
     {"exfat_32k_clusters", "exfat", 32768, 512},
     {"exfat_4096_byte_sectors", "exfat", 4096, 4096},
-    {"exfat_allocation_bitmap", "exfat", 4096, 512, true},
+    {"exfat_allocation_bitmap", "exfat", 4096, 512, VolumeCase::Bitmap},
 };
 
 struct Span {
@@ -258,6 +261,27 @@ Span BitmapSector(const QString &image, const QString &type, const QList<Entry> 
     return {};
 }
 
+// The table case: the sector of the first FAT that holds the entry of the
+// middle cluster of folder "many" (the second FAT holds the same entries).
+Span FatSector(const QString &image, const QList<Entry> &entries, quint32 sector)
+{
+    const QString stat = Tool("fsstat", {"-f", "fat", image});
+    const quint64 ss = FieldOf(stat, "Sector Size");
+    const quint64 cs = FieldOf(stat, "Cluster Size");
+    const quint64 dataArea = FieldOf(stat, "* Data Area");
+    const quint64 fat = FieldOf(stat, "* FAT 0");
+    for (const Entry &e : entries) {
+        if (e.path != QLatin1String("many"))
+            continue;
+        const QList<quint64> sectors = NumbersAfter(Tool("istat", {"-f", "fat", image, QString::number(e.inode)}), "Sectors:");
+        if (sectors.isEmpty() || ss == 0 || cs < ss)
+            return {};
+        const quint64 cluster = (sectors.at(sectors.size() / 2) - dataArea) / (cs / ss) + 2;
+        return {(fat * ss + cluster * 4) / sector * sector, sector};
+    }
+    return {};
+}
+
 // An 8.3 name as the entry holds it, without its first character (which a
 // deleted entry lost), in lower case.
 QString ShortNameTail(const QByteArray &name11)
@@ -301,7 +325,9 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
         PlaceDirectoryEntries(image, type, &fls);
     if (HasFatalFailure())
         return;
-    const Span bad = c.bitmap ? BitmapSector(image, type, fls, c.sector) : ChooseBadSector(fls, c.sector);
+    const Span bad = c.place == VolumeCase::Bitmap ? BitmapSector(image, type, fls, c.sector)
+                     : c.place == VolumeCase::Table ? FatSector(image, fls, c.sector)
+                                                    : ChooseBadSector(fls, c.sector);
     ASSERT_GT(bad.length, 0u);
 
     fmtest::FailingDisk::Options options;
@@ -314,21 +340,23 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
     EXPECT_GT(disk.failedReads(), 0) << "the scan never met the bad sector at " << bad.offset;
 
     // What the scan listed, by record number and name (NTFS: a folder's
-    // record may be the lost one, and its files then have no path) or by
-    // path as The Sleuth Kit writes it.
+    // record may be the lost one, and its files then have no path), or by
+    // path as The Sleuth Kit writes it, state and size (a folder may hold a
+    // deleted entry of a live file's name).
     const bool ntfs = type == "ntfs";
-    const auto keyOf = [&](quint64 inode, const QString &path) {
-        return ntfs ? QStringLiteral("%1:%2").arg(inode).arg(path.section('/', -1)) : path;
+    const auto keyOf = [&](quint64 inode, const QString &path, bool folder, bool deleted, quint64 size) {
+        if (ntfs)
+            return QStringLiteral("%1:%2").arg(inode).arg(path.section('/', -1));
+        return QStringLiteral("%1|%2|%3").arg(path).arg(deleted ? "deleted" : "live").arg(folder ? 0 : size);
     };
     QMap<QString, fattest::Item> flsByPath;
     for (const Entry &e : fls)
         flsByPath.insert(e.path, fattest::Item{e.path, e.folder, e.deleted, e.size, 0});
     QMap<QString, fmroot::Item> ours;
-    for (const fmroot::Item &item : scan.items) {
-        if (ntfs)
-            ours.insert(keyOf(item.id, item.path), item);
-        else
-            ours.insert(fattest::FlsStyleName(fattest::Item{item.path, item.folder, item.deleted, 0, 0}, flsByPath), item);
+    for (fmroot::Item item : scan.items) {
+        if (!ntfs)
+            item.path = fattest::FlsStyleName(fattest::Item{item.path, item.folder, item.deleted, 0, 0}, flsByPath);
+        ours.insert(keyOf(item.id, item.path, item.folder, item.deleted, item.size), item);
     }
 
     QSet<QString> known;
@@ -338,34 +366,36 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
         const QString name = e.path.section('/', -1);
         if (name.startsWith('$') || e.path.contains(QLatin1String("(Volume Label Entry)")) || (ntfs && e.inode < 24))
             continue;
-        known.insert(keyOf(e.inode, e.path));
+        const QString key = keyOf(e.inode, e.path, e.folder, e.deleted, e.size);
+        known.insert(key);
         if (e.record.isEmpty())
             continue; // not on a folder these tests walk: no verdict
-        SCOPED_TRACE(e.path.toStdString());
+        SCOPED_TRACE(key.toStdString());
         if (!e.Touches(bad)) {
+            // Listed, and (FAT, exFAT: by its key) with its state and size:
+            // a file whose first cluster an unreadable bitmap would have told
+            // of is not taken for deleted.
             ++kept;
-            ASSERT_TRUE(ours.contains(keyOf(e.inode, e.path))) << "an entry on readable sectors is not listed";
-            const fmroot::Item &item = ours.value(keyOf(e.inode, e.path));
+            ASSERT_TRUE(ours.contains(key)) << "an entry on readable sectors is not listed";
+            const fmroot::Item &item = ours.value(key);
             EXPECT_EQ(item.folder, e.folder);
             if (!e.folder && !(ntfs && e.deleted)) { // a deleted NTFS record keeps the size its record says
                 EXPECT_EQ(item.size, e.size);
             }
-            // A file whose first cluster the unreadable bitmap would have
-            // told of is not taken for deleted.
             if (!e.folder) {
                 EXPECT_EQ(item.deleted, e.deleted);
             }
             continue;
         }
         ++lost;
-        EXPECT_FALSE(ours.contains(keyOf(e.inode, e.path))) << "listed although its record is on the bad sector";
+        EXPECT_FALSE(ours.contains(key)) << "listed although its record is on the bad sector";
         if (type == "fat" && !e.primary.Touches(bad.offset, bad.length)) {
             // Its long name was on the bad sector, its short entry was not:
             // it is listed by its short name.
             bool found = false;
             for (auto it = ours.cbegin(); it != ours.cend() && !found; ++it) {
-                const QString listed = it.key().section('/', -1);
-                found = it.key().section('/', 0, -2) == e.path.section('/', 0, -2) && !it->folder &&
+                const QString listed = it->path.section('/', -1);
+                found = it->path.section('/', 0, -2) == e.path.section('/', 0, -2) && !it->folder &&
                         it->size == e.size && listed.mid(1).toLower() == ShortNameTail(e.shortName);
                 if (found)
                     known.insert(it.key());
@@ -373,7 +403,7 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
             EXPECT_TRUE(found) << "not listed by its short name " << e.shortName.constData();
         }
     }
-    EXPECT_EQ(lost > 0, !c.bitmap) << "a record lay on the bad sector, or none did";
+    EXPECT_EQ(lost > 0, c.place == VolumeCase::Record) << "a record lay on the bad sector, or none did";
     EXPECT_GT(kept, 250);
     // Nothing else: every listed record is one The Sleuth Kit knows.
     for (auto it = ours.cbegin(); it != ours.cend(); ++it)
