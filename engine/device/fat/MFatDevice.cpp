@@ -78,6 +78,17 @@ void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
         return;
     for (int copy = 0; copy < 2; ++copy) {
         MFatTable *table = DeviceFatTable(device, copy);
+        // An entry of the first copy on a bad sector would end the chain
+        // there, the rest taken as contiguous: the second copy, which holds
+        // the same chain, rebuilds it instead.
+        const MExtentNode *head = record->extents;
+        if (copy == 0 && table && table->IsOpen() && head && head->type == MEXT_RUN && !head->next && head->payload) {
+            const auto *run = static_cast<const MRunPayload *>(head->payload);
+            MFatTable *backup = DeviceFatTable(device, 1);
+            if (run->start <= 0xFFFFFFFFULL && !table->ChainReadable(quint32(run->start), run->count) && backup &&
+                backup->IsOpen() && backup->ChainReadable(quint32(run->start), run->count))
+                continue;
+        }
         if (table && table->ExpandChain(record))
             record->Attribute |= MATTR_FAT_CHAIN_REBUILT;
     }

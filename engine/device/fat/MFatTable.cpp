@@ -280,6 +280,21 @@ quint32 MFatTable::ChainLength(quint32 startCluster)
     return length;
 }
 
+bool MFatTable::ChainReadable(quint32 startCluster, quint64 count)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_opened || m_failed)
+        return false;
+    quint32 current = startCluster;
+    for (quint64 taken = 1; taken < count && current != 0; ++taken) {
+        quint32 value = 0;
+        if (!ReadEntryLocked(current, &value))
+            return false;
+        current = IsUsable(value) ? value : 0;
+    }
+    return true;
+}
+
 bool MFatTable::ExpandChain(MFileRecord *record)
 {
     std::lock_guard<std::mutex> guard(m_lock);

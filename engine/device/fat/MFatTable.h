@@ -43,6 +43,10 @@ public:
     quint32 ChainLength(quint32 startCluster);
     // Splits a record's single run along its chain; true when it now has more than one run.
     bool ExpandChain(MFileRecord *record);
+    // Whether every entry of the chain from start (at most `count` clusters)
+    // can be read: false where a bad sector holds one, which would end the
+    // chain there.
+    bool ChainReadable(quint32 startCluster, quint64 count);
 
     bool IsOpen();
     bool IsFat32Style() const { return m_fat32Style; }

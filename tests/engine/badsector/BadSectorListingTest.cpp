@@ -35,7 +35,8 @@ struct VolumeCase {
     quint32 cluster;
     quint32 sector; // the volume's logical sector, and the failing disk's
     // Where the bad sector lies: on a record, on the allocation bitmap, or
-    // on the sector of the first FAT that holds the chain of folder "many".
+    // on the sector of the first FAT that holds the middle of the chain of
+    // a file in pieces (and part of folder "many"'s).
     enum Place { Record, Bitmap, Table } place = Record;
 };
 
@@ -262,7 +263,8 @@ Span BitmapSector(const QString &image, const QString &type, const QList<Entry> 
 }
 
 // The table case: the sector of the first FAT that holds the entry of the
-// middle cluster of folder "many" (the second FAT holds the same entries).
+// first cluster of the second piece of "other/in pieces.bin" (the second
+// FAT holds the same entries).
 Span FatSector(const QString &image, const QList<Entry> &entries, quint32 sector)
 {
     const QString stat = Tool("fsstat", {"-f", "fat", image});
@@ -271,13 +273,17 @@ Span FatSector(const QString &image, const QList<Entry> &entries, quint32 sector
     const quint64 dataArea = FieldOf(stat, "* Data Area");
     const quint64 fat = FieldOf(stat, "* FAT 0");
     for (const Entry &e : entries) {
-        if (e.path != QLatin1String("many"))
+        if (e.path != QLatin1String("other/in pieces.bin"))
             continue;
         const QList<quint64> sectors = NumbersAfter(Tool("istat", {"-f", "fat", image, QString::number(e.inode)}), "Sectors:");
-        if (sectors.isEmpty() || ss == 0 || cs < ss)
+        if (ss == 0 || cs < ss)
             return {};
-        const quint64 cluster = (sectors.at(sectors.size() / 2) - dataArea) / (cs / ss) + 2;
-        return {(fat * ss + cluster * 4) / sector * sector, sector};
+        for (int i = 1; i < sectors.size(); ++i) {
+            if (sectors.at(i) == sectors.at(i - 1) + 1)
+                continue;
+            const quint64 cluster = (sectors.at(i) - dataArea) / (cs / ss) + 2;
+            return {(fat * ss + cluster * 4) / sector * sector, sector};
+        }
     }
     return {};
 }
@@ -384,6 +390,12 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
             }
             if (!e.folder) {
                 EXPECT_EQ(item.deleted, e.deleted);
+            }
+            // A live file reads back as icat reads it: its runs are its own.
+            if (!e.folder && !e.deleted) {
+                QByteArray data;
+                ASSERT_EQ(fmtest::Run("icat", {"-f", type, image, QString::number(e.inode)}, &data), 0);
+                EXPECT_EQ(item.sha256, fmtest::Sha256(data)) << "does not read back as icat reads it";
             }
             continue;
         }

@@ -20,7 +20,7 @@ name() {
     esac
 }
 for n in $(seq 1 $count); do head -c $(( (n * 997) % 20000 )) /dev/urandom > "src/$n"; done
-head -c 30000 /dev/urandom > src/top
+head -c 58880 /dev/urandom > src/top
 loop=""
 cleanup() {
     mountpoint -q mnt && umount mnt || true
@@ -50,6 +50,23 @@ fat32)
     mkfs.vfat -F 32 -S "$ss" -s $(( cs / ss )) -n BADSECTORS img.img >/dev/null
     mmd -i img.img ::/many ::/other
     mcopy -i img.img src/top "::/other/beside the folder.bin"
+    # A file in three pieces: the holes two deleted files left, then the
+    # clusters after the files behind them. With one-sector clusters the
+    # first hole's entries lie in the FAT's first sector and the second's in
+    # the next one, which folder "many" (growing right after) shares.
+    head -c 1024 /dev/urandom > src/hole
+    head -c 5120 /dev/urandom > src/wall
+    head -c 512 /dev/urandom > src/post
+    head -c 5120 /dev/urandom > src/pieces
+    mcopy -i img.img src/hole "::/other/first hole.bin"
+    mcopy -i img.img src/wall "::/other/wall.bin"
+    mcopy -i img.img src/hole "::/other/second hole.bin"
+    mcopy -i img.img src/post "::/other/post.bin"
+    mdel -i img.img "::/other/first hole.bin" "::/other/second hole.bin"
+    # mtools goes on after the last cluster it gave out, as FSInfo's hint
+    # says; without a hint it looks from the start and fills the holes.
+    printf '\377\377\377\377' | dd of=img.img bs=1 seek=$(( ss + 492 )) conv=notrunc status=none
+    mcopy -i img.img src/pieces "::/other/in pieces.bin"
     # The folder's entries first, every file still empty, so that its
     # clusters lie side by side and are read in runs; then the files' data.
     : > src/empty
