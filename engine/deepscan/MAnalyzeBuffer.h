@@ -29,21 +29,14 @@ public:
     // analyzer takes nothing from such a sector (nor from a record that
     // reaches into one).
     virtual bool IsUnreadable(quint32 i) = 0;                      // 12
+    // The sectors from `first` on (up to the count) that the disk could read
+    // before the first it could not: what a run of records starting there
+    // may span.
+    virtual quint32 ReadableSectorsFrom(quint32 first) = 0;       // 13
 
 protected:
     ~IMAnalyzeBuffer() = default;
 };
-
-// The sectors from `first` on (up to the buffer's count) that the disk could
-// read before the first it could not: what a run of records starting there
-// may span.
-inline quint32 ReadableSectorsFrom(IMAnalyzeBuffer *buffer, quint32 first)
-{
-    quint32 n = 0;
-    while (first + n < buffer->SectorCount() && !buffer->IsUnreadable(first + n))
-        ++n;
-    return n;
-}
 
 class MAnalyzeBuffer final : public IMAnalyzeBuffer {
 public:
@@ -65,6 +58,7 @@ public:
     bool IsFull() override { return m_usedCount == m_count; }
     void CopyTail() override;
     bool IsUnreadable(quint32 i) override;
+    quint32 ReadableSectorsFrom(quint32 first) override;
     // What of the sectors the disk could not read (bytes from sector 0),
     // for the piece they hold now.
     void SetUnreadable(const MUnreadable &unreadable) { m_unreadable = unreadable; }

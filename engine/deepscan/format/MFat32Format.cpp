@@ -187,7 +187,7 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
             break;
         // Entries are taken up to a sector the disk could not read, and on
         // after it; none from it.
-        const quint32 readable = ReadableSectorsFrom(buffer, i) * ss;
+        const quint32 readable = buffer->ReadableSectorsFrom(i) * ss;
         if (readable == 0)
             continue;
         quint32 bytes = (count - i) * ss;
@@ -557,7 +557,7 @@ void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *sector = buffer->SectorAt(i);
         if (!sector)
             break;
-        const quint32 readable = ReadableSectorsFrom(buffer, i) * ss;
+        const quint32 readable = buffer->ReadableSectorsFrom(i) * ss;
         if (readable == 0)
             continue;
         FindVolume(o, sector, ss);

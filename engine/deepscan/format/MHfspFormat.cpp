@@ -120,7 +120,7 @@ bool MHfspFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         if (nodeStart >= offset) {
             firstSector = quint32((nodeStart - offset) / ss);
             // A node that takes in a sector the disk could not read is not taken.
-            if (ReadableSectorsFrom(buffer, firstSector) <= i - firstSector)
+            if (buffer->ReadableSectorsFrom(firstSector) <= i - firstSector)
                 continue;
             node = buffer->SectorAt(firstSector);
         } else {

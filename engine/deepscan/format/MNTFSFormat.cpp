@@ -86,7 +86,7 @@ bool MNTFSFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         const bool whole = i + recordSectors <= count;
         // A record that reaches into a sector the disk could not read is
         // not one to take (its zeros would pass for its bytes).
-        if (whole && ReadableSectorsFrom(buffer, i) < recordSectors)
+        if (whole && buffer->ReadableSectorsFrom(i) < recordSectors)
             continue;
         if (whole) {
             std::memcpy(record, sector, kRecordBytes);

@@ -112,6 +112,26 @@ TEST(AnalyzeBuffer, MarkCountsAndBounds)
     EXPECT_TRUE(b.IsFull());
 }
 
+// Which sectors of a piece the disk could not read, and how far the
+// readable ones reach from a sector: what a record starting there may span.
+TEST(AnalyzeBuffer, UnreadableSectorsAndTheReadableRunFromEach)
+{
+    MAnalyzeBuffer b(512, 16);
+    MUnreadable u;
+    u.Add(3 * 512 + 100, 300); // within sector 3
+    u.Add(8 * 512, 2 * 512);   // sectors 8 and 9
+    b.SetUnreadable(u);
+    b.SetCount(12);
+    const quint32 readable[] = {3, 2, 1, 0, 4, 3, 2, 1, 0, 0, 2, 1};
+    for (quint32 i = 0; i < 12; ++i) {
+        EXPECT_EQ(b.IsUnreadable(i), readable[i] == 0) << i;
+        EXPECT_EQ(b.ReadableSectorsFrom(i), readable[i]) << i;
+    }
+    EXPECT_EQ(b.ReadableSectorsFrom(12), 0u) << "past the count";
+    b.SetUnreadable(MUnreadable());
+    EXPECT_EQ(b.ReadableSectorsFrom(0), 12u);
+}
+
 TEST(AnalyzeBuffer, CopyTailPutsTheLastFullSectorInFront)
 {
     MAnalyzeBuffer b(512, 4);
