@@ -95,3 +95,16 @@ void MAnalyzeBuffer::CopyTail()
         return;
     std::memcpy(m_prefix, m_prefix + size_t(m_capacity) * m_sectorSize, m_sectorSize);
 }
+
+bool MAnalyzeBuffer::IsUnreadable(quint32 i)
+{
+    return !m_unreadable.Readable(quint64(i) * m_sectorSize, m_sectorSize);
+}
+
+quint32 MAnalyzeBuffer::ReadableSectorsFrom(quint32 first)
+{
+    if (first >= m_count)
+        return 0;
+    const quint64 from = quint64(first) * m_sectorSize;
+    return quint32(m_unreadable.ReadableRun(from, quint64(m_count) * m_sectorSize) / m_sectorSize);
+}

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "device/MSalvagedRead.h"
 #include "storage/BlockCalls.h"
 
 // Slot order is fixed; no virtual destructor by design (owners delete the
@@ -24,6 +25,14 @@ public:
     virtual void Reset() = 0;                                      // 9
     virtual bool IsFull() = 0;                                     // 10
     virtual void CopyTail() = 0;                                   // 11
+    // Whether sector i is zeros because the disk could not read it: an
+    // analyzer takes nothing from such a sector (nor from a record that
+    // reaches into one).
+    virtual bool IsUnreadable(quint32 i) = 0;                      // 12
+    // The sectors from `first` on (up to the count) that the disk could read
+    // before the first it could not: what a run of records starting there
+    // may span.
+    virtual quint32 ReadableSectorsFrom(quint32 first) = 0;       // 13
 
 protected:
     ~IMAnalyzeBuffer() = default;
@@ -48,6 +57,11 @@ public:
     void Reset() override;
     bool IsFull() override { return m_usedCount == m_count; }
     void CopyTail() override;
+    bool IsUnreadable(quint32 i) override;
+    quint32 ReadableSectorsFrom(quint32 first) override;
+    // What of the sectors the disk could not read (bytes from sector 0),
+    // for the piece they hold now.
+    void SetUnreadable(const MUnreadable &unreadable) { m_unreadable = unreadable; }
 
     // The carried-over sector in front of sector 0.
     const quint8 *PrefixSector() const { return m_prefix; }
@@ -73,5 +87,6 @@ private:
     fmplat::block::AlignedBytes m_spareStorage[kSpares];
     quint8 *m_sparePrefix[kSpares] = {};
     std::unique_ptr<quint8[]> m_usedMap; // capacity bytes
+    MUnreadable m_unreadable;
     quint32 m_usedCount = 0;
 };

@@ -243,9 +243,11 @@ namespace {
 // spares each piece is read when it is asked for.
 // A piece is what the disk could give of it, zeros only in the sectors it
 // could not: an unreadable sector costs the analyzers that sector alone.
-bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into)
+// The analyzers learn which sectors those are (MAnalyzeBuffer::IsUnreadable).
+bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into, MUnreadable *unreadable)
 {
-    return device->ReadSalvaging(p.pos, into, p.bytes, true, nullptr);
+    unreadable->Clear();
+    return ReadSalvaged(device, p.pos, into, p.bytes, unreadable);
 }
 
 class PieceReader {
@@ -278,7 +280,9 @@ public:
     {
         if (!m_thread.joinable()) {
             const MDeepPiece &p = m_pieces[m_taken++];
-            const bool ok = ReadPiece(m_device, p, m_buffer->SectorAt(0));
+            MUnreadable unreadable;
+            const bool ok = ReadPiece(m_device, p, m_buffer->SectorAt(0), &unreadable);
+            m_buffer->SetUnreadable(unreadable);
             if (m_readAhead && m_taken < m_pieces.size())
                 ReadAheadOf(m_device, m_pieces[m_taken].pos, m_pieces[m_taken].bytes);
             return ok;
@@ -290,8 +294,10 @@ public:
         const bool ok = m_ok[spare];
         // The area the analyzers are done with becomes that spare: free for
         // the reader again.
-        if (ok)
+        if (ok) {
             m_buffer->TakeSpare(spare);
+            m_buffer->SetUnreadable(m_unreadable[spare]);
+        }
         ++m_taken;
         m_wake.notify_all();
         return ok;
@@ -309,9 +315,11 @@ private:
             quint8 *into = m_buffer->SpareSectors(spare);
             lock.unlock();
             const MDeepPiece &p = m_pieces[index];
-            const bool ok = ReadPiece(m_device, p, into);
+            MUnreadable unreadable;
+            const bool ok = ReadPiece(m_device, p, into, &unreadable);
             lock.lock();
             m_ok[spare] = ok;
+            m_unreadable[spare] = unreadable;
             m_read = index + 1;
             m_wake.notify_all();
         }
@@ -325,6 +333,7 @@ private:
     size_t m_read = 0;  // pieces the reader has read (under the mutex)
     size_t m_taken = 0; // pieces handed to the analyzers (under the mutex)
     bool m_ok[MAnalyzeBuffer::kSpares] = {};
+    MUnreadable m_unreadable[MAnalyzeBuffer::kSpares]; // of each spare's piece
     bool m_readAhead = false; // an image file: the kernel reads ahead, no spares
     bool m_quit = false;
     std::thread m_thread;
@@ -367,8 +376,10 @@ bool MDeep::ScanFreeRuns()
     // free clusters.
     if (!runs.isEmpty() && runs.first().offset >= m_sectorSize)
         addRange(0, qMin<quint64>(runs.first().offset, m_size));
+    // Clusters whose state the map could not learn (their bitmap was on bad
+    // sectors) may hold lost files as free ones do.
     for (const MClusterRun &run : runs)
-        if (!run.used)
+        if (run.used != MCluster_Used)
             addRange(run.offset, run.offset + quint64(run.length) * m_sectorSize);
     ScanPieces(pieces);
     return true;

@@ -1,5 +1,6 @@
 #include "device/MClusterMap.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
@@ -43,6 +44,39 @@ void MClusterMapSink::AddBitmapChunk(quint64 firstCluster, const quint8 *bytes, 
     }
     if (open && length)
         m_runs->append(MClusterRun{offset, quint32(length), state});
+    m_anyKnown = true;
+}
+
+void MClusterMapSink::AddBitmapChunk(quint64 firstCluster, const quint8 *bytes, quint32 count,
+                                     const MUnreadable &unreadable)
+{
+    quint64 at = 0;
+    while (at < count) {
+        const quint64 readable = unreadable.ReadableRun(at, count);
+        if (readable) {
+            AddBitmapChunk(firstCluster + at * 8, bytes + at, quint32(readable));
+            at += readable;
+            continue;
+        }
+        const quint64 next = std::min<quint64>(unreadable.NextReadable(at), count);
+        AddUnknown(firstCluster + at * 8, (next - at) * 8);
+        at = next;
+    }
+}
+
+void MClusterMapSink::AddUnknown(quint64 firstCluster, quint64 count)
+{
+    if (!m_runs || count == 0 || m_sectorSize == 0)
+        return;
+    const quint64 sectorsPerCluster = qMax<quint64>(1, m_clusterSize / m_sectorSize);
+    quint64 offset = firstCluster * m_clusterSize + m_startOffset;
+    quint64 sectors = count * sectorsPerCluster;
+    while (sectors) {
+        const quint64 now = qMin<quint64>(sectors, 0xFFFFFFFFULL);
+        m_runs->append(MClusterRun{offset, quint32(now), MCluster_Unknown});
+        offset += now * m_sectorSize;
+        sectors -= now;
+    }
 }
 
 quint8 ClusterRunIsUsed(const MClusterRunList &runs, quint32 sectorSize, int *cursor, quint64 offset)
@@ -82,7 +116,7 @@ void GetFreeRuns(const MClusterRunList &runs, MClusterRunList *out)
     if (!out)
         return;
     for (const MClusterRun &r : runs)
-        if (!r.used)
+        if (r.used == MCluster_Free)
             out->append(r);
 }
 
@@ -127,6 +161,9 @@ bool MDevice::LoadClusterMap()
     MClusterMapSink sink(&runs, startOffset, clusterSize, m_sectorSize);
     if (const auto load = FileSystemReader(m_fsType).loadClusterMap)
         load(this, &sink);
+    // A bitmap the disk could not read at all says nothing.
+    if (!sink.AnyKnown())
+        runs.clear();
     std::unique_lock<std::shared_mutex> lock(m_clusterMapLock);
     if (m_clusterMap.isEmpty()) {
         m_clusterMapStartOffset = startOffset;

@@ -11,6 +11,7 @@
 #include "device/MDeviceHooks.h"
 #include "filemodel/MFileRecord.h"
 
+class MUnreadable;
 class MScanFile;
 
 // Kinds of posted records.
@@ -101,6 +102,7 @@ public:
     void ApplyPhotoDate(MFileRecord *record);
     bool PlaceShadowCopyPath(MFileRecord *record);
     bool TakeLogRecords(MFileRecord *record, MFileRecord **replacement);
+    bool ReadLogFile(MFileID id, quint8 *out, quint32 length, MUnreadable *unreadable);
     void PlaceLeftLogRecords();
 
 private:

@@ -19,6 +19,7 @@ class IMDevice;
 class IMScan;
 class MDevice;
 class MResumedScan;
+class MUnreadable;
 struct MFileRecord;
 
 struct MFileModelHooks {
@@ -27,9 +28,10 @@ struct MFileModelHooks {
     // The extension the content's first bytes show, empty when unknown.
     QString (*detectRealFileType)(IMDevice *device, quint64 firstClusterOffset, const quint8 *head,
                                   quint32 length, const QString &extensionHint) = nullptr;
-    // FILE records kept in a $LogFile buffer, appended to `list`.
+    // FILE records kept in a $LogFile buffer, appended to `list`; none is
+    // taken from the bytes `unreadable` marks (null: every byte was read).
     void (*parseLogFileRecords)(IMDevice *device, const quint8 *buffer, quint32 length,
-                                QList<MFileRecord *> *list) = nullptr;
+                                const MUnreadable *unreadable, QList<MFileRecord *> *list) = nullptr;
     // A deep scan remade from a saved state node on the loaded device, run as
     // the scan type that saved it.
     MResumedScan *(*makeDeepFromState)(const QByteArray &state, IMDevice *device, IMCallback *callback,

@@ -7,6 +7,7 @@
 
 #include "device/MBytes.h"
 #include "device/MDevice.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MFileManagerImpl.h"
 #include "filemodel/MFileModelHooks.h"
 #include "filemodel/MTime.h"
@@ -309,6 +310,38 @@ bool MFileManager::PlaceShadowCopyPath(MFileRecord *p)
 
 // ------------------------------------------------------------ NTFS log file
 
+// The log file's bytes, a piece at a time: a bad sector costs the records
+// it holds, not the log. A piece the disk cannot give whole is read a
+// cluster at a time, and a cluster it cannot give stays zeros, marked in
+// *unreadable so that no record is taken from it. False when nothing of
+// the log could be read.
+bool MFileManager::ReadLogFile(MFileID id, quint8 *out, quint32 length, MUnreadable *unreadable)
+{
+    IMDevice *device = d->device;
+    const quint32 cluster = device ? device->GetClusterSize() : 0;
+    if (cluster == 0 || length % cluster != 0)
+        return ReadFileData(id, 0, out, length);
+    const quint32 piece = qMax<quint32>(cluster, 1u << 20) / cluster * cluster;
+    bool any = false;
+    for (quint32 done = 0; done < length;) {
+        const quint32 take = qMin(piece, length - done);
+        if (ReadFileData(id, done, out + done, take)) {
+            any = true;
+        } else {
+            for (quint32 at = done; at < done + take; at += cluster) {
+                if (ReadFileData(id, at, out + at, cluster)) {
+                    any = true;
+                } else {
+                    std::memset(out + at, 0, cluster);
+                    unreadable->Add(at, cluster);
+                }
+            }
+        }
+        done += take;
+    }
+    return any;
+}
+
 // Placing step for the NTFS log file and zero-size files. Returns true when p
 // was consumed; *replacement then names a log record to place instead (or null).
 bool MFileManager::TakeLogRecords(MFileRecord *p, MFileRecord **replacement)
@@ -325,9 +358,10 @@ bool MFileManager::TakeLogRecords(MFileRecord *p, MFileRecord **replacement)
             return false;
         QList<MFileRecord *> found;
         std::vector<quint8> bytes(n, 0);
+        MUnreadable unreadable;
         const MFileModelHooks &hooks = FileModelHooks();
-        if (hooks.parseLogFileRecords && ReadFileData(p->ToId(), 0, bytes.data(), n))
-            hooks.parseLogFileRecords(d->device, bytes.data(), n, &found);
+        if (hooks.parseLogFileRecords && ReadLogFile(p->ToId(), bytes.data(), n, &unreadable))
+            hooks.parseLogFileRecords(d->device, bytes.data(), n, &unreadable, &found);
         // The log file itself is never shown.
         p->Release(__func__, __LINE__);
         for (MFileRecord *r : found) {

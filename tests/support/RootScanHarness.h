@@ -36,6 +36,7 @@ struct Item {
     bool deletedView = false; // attribute 0x2000000: in the client's deleted-files view
     bool noData = false;      // listed without data
     bool carved = false;
+    quint64 id = 0;           // the record's id (its low 48 bits: the record's number or first cluster)
     quint64 size = 0;
     QByteArray sha256;        // files only; empty when the data cannot be read
 };
@@ -117,6 +118,7 @@ inline void Walk(IMFileManager *fm, MFileID folder, const QString &prefix, const
             i.deletedView = r->Attribute & MATTR_DELETED_VIEW;
             i.noData = r->Attribute & MATTR_NO_DATA;
             i.carved = r->Attribute & MATTR_CARVED;
+            i.id = r->id & 0xFFFFFFFFFFFFULL;
             if (!i.folder) {
                 i.size = r->Size;
                 bool ok = false;
@@ -149,6 +151,10 @@ inline void Collect(IMDevice *device, Result *out, int depth)
         Collect(c, out, depth + 1);
 }
 
+// Runs the scan on `target` (the opened device `top` or one of its
+// children) through the root object and lists the device tree.
+inline Result ScanTarget(Result result, IMDevice *target, qint32 scanType);
+
 // Opens the image, picks its partition `volume` (table order) when one is
 // given, runs the scan and lists the device tree.
 inline Result Scan(const QString &imagePath, qint32 scanType, int volume = -1)
@@ -170,6 +176,31 @@ inline Result Scan(const QString &imagePath, qint32 scanType, int volume = -1)
         if (!target)
             return result;
     }
+    return ScanTarget(std::move(result), target, scanType);
+}
+
+// A disk node (a loop device) scanned as the program scans a disk picked
+// for a search of lost volumes (`asVolume` false), or taken whole as one
+// volume, as a stick without a partition table is listed.
+inline Result ScanDisk(const QString &node, qint32 scanType, bool asVolume = false)
+{
+    fmtest::ListNoMachineDisks();
+    Result result;
+    result.callback = std::make_unique<Callback>();
+    result.image.reset(CreateDevice(MDeviceKind_Disk));
+    QString path = node;
+    if (!result.image->Open(&path))
+        return result;
+    IMDevice *target = asVolume ? result.image->GetOrCreatePartition(0, result.image->GetSize()) : result.image.get();
+    if (!target)
+        return result;
+    return ScanTarget(std::move(result), target, scanType);
+}
+
+inline Result ScanDiskVolume(const QString &node, qint32 scanType) { return ScanDisk(node, scanType, true); }
+
+inline Result ScanTarget(Result result, IMDevice *target, qint32 scanType)
+{
     krinto::MKrintoSDK *root = krinto::MKrintoSDK::Instance();
     root->Scan(target, scanType, result.callback.get());
     // The scan object the root keeps goes before the devices it read.

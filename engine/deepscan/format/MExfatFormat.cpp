@@ -194,11 +194,22 @@ void MExfatFormat::AnalyzeDir(const QList<quint64> &chain)
             cancelled = true;
             break;
         }
+        // Sets on a sector the disk could not read, or cut short by one, are
+        // lost; the sets after it are read on.
+        const quint32 readable = reader.ReadableStretch();
+        if (readable == 0)
+            break;
         quint32 consumed = 0;
         MFileRecord *record = nullptr;
         MEXFAT::FolderInfo folder;
-        const int result = MEXFAT::ParseDirEntries(clusterSize, reader.CurrentEntry(), reader.BytesLeft(), &consumed,
-                                                   &record, &folder, true);
+        bool ranOut = false;
+        const int result = MEXFAT::ParseDirEntries(clusterSize, reader.CurrentEntry(), readable, &consumed, &record,
+                                                   &folder, true, &ranOut);
+        if (result != MEXFAT::ParseRecord && ranOut && reader.CutByUnreadable(readable)) {
+            if (!reader.AdvanceBy(readable, false))
+                break;
+            continue;
+        }
         if (result != MEXFAT::ParseRecord || !record) {
             if (record)
                 record->Release("MExfatFormat::AnalyzeDir", __LINE__);
@@ -334,11 +345,16 @@ bool MExfatFormat::CollectDir(quint64 s, quint32 *sectorsUsed)
         if (here < s || here - s >= maxSectors || m_gatheredRecords + list.size() >= kMaxGatheredRecords)
             break;
         stopped = here;
+        // A gathered run ends at a sector the disk could not read: what
+        // follows it is taken from its own sectors, if they look like entries.
+        const quint32 readable = reader.ReadableBytesLeft();
+        if (readable == 0)
+            break;
         quint32 consumed = 0;
         MFileRecord *record = nullptr;
         MEXFAT::FolderInfo folder;
-        const int result = MEXFAT::ParseDirEntries(deviceCluster, reader.CurrentEntry(), reader.BytesLeft(),
-                                                   &consumed, &record, &folder, true);
+        const int result = MEXFAT::ParseDirEntries(deviceCluster, reader.CurrentEntry(), readable, &consumed,
+                                                   &record, &folder, true);
         if (result != MEXFAT::ParseRecord || !record) {
             if (record)
                 record->Release("MExfatFormat::CollectDir", __LINE__);

@@ -185,6 +185,11 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *sector = buffer->SectorAt(i);
         if (!sector)
             break;
+        // Entries are taken up to a sector the disk could not read, and on
+        // after it; none from it.
+        const quint32 readable = buffer->ReadableSectorsFrom(i) * ss;
+        if (readable == 0)
+            continue;
         quint32 bytes = (count - i) * ss;
         bool isRoot = false;
         const bool fixedRoot = o >= m_rootStart && o < m_rootEnd;
@@ -195,6 +200,7 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         const Owner owner = fixedRoot || rootChain || !m_fat32 ? Owner::Own : DirectoryOwner(o, sector, ss, isRoot);
         if (!fixedRoot)
             bytes = RunBytes(buffer, i, count, ss);
+        bytes = qMin(bytes, readable);
         if (owner != Owner::Own) {
             ForeignRun run;
             run.offset = o;
@@ -214,7 +220,7 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
                 folder = fm ? fm->GetRootId() : 0;
                 if (o == m_rootStart)
                     m_folderSectors.insert(folder, {o, 0});
-                bytes = quint32(qMin<quint64>(bytes, m_rootEnd - o));
+                bytes = quint32(qMin<quint64>(qMin(bytes, readable), m_rootEnd - o));
             } else if (rootChain) {
                 MFileManager *fm = Manager(m_device);
                 folder = fm ? fm->GetRootId() : 0;
@@ -551,6 +557,9 @@ void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *sector = buffer->SectorAt(i);
         if (!sector)
             break;
+        const quint32 readable = buffer->ReadableSectorsFrom(i) * ss;
+        if (readable == 0)
+            continue;
         FindVolume(o, sector, ss);
         bool isRoot = false;
         if (m_rootSectors.contains(o)) {
@@ -566,7 +575,7 @@ void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
             continue;
         }
         QList<MFileRecord *> found;
-        const quint32 used = ParseRun(o, sector, (count - i) * ss, folder, false, &found);
+        const quint32 used = ParseRun(o, sector, readable, folder, false, &found);
         for (MFileRecord *r : found) {
             if (IsFolderRecord(r))
                 m_folderIds.insert(r->id);

@@ -97,6 +97,8 @@ bool MHfspFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *sector = buffer->SectorAt(i);
         if (!sector)
             break;
+        if (buffer->IsUnreadable(i))
+            continue;
         if (m_mode || !m_found)
             CheckHeader(o, sector, ss);
         if (!MHFSP::HasNodeTrailer(MHFSP::ByteSpan(sector, ss)))
@@ -117,6 +119,9 @@ bool MHfspFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         quint32 firstSector = 0;
         if (nodeStart >= offset) {
             firstSector = quint32((nodeStart - offset) / ss);
+            // A node that takes in a sector the disk could not read is not taken.
+            if (buffer->ReadableSectorsFrom(firstSector) <= i - firstSector)
+                continue;
             node = buffer->SectorAt(firstSector);
         } else {
             m_node.resize(int(nodeSize));

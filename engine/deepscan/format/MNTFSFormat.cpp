@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "filemodel/MFileManager.h"
+#include "device/MSalvagedRead.h"
 #include "device/ntfs/MNTFS.h"
 #include "device/ntfs/MNTFSRecordHeader.h"
 
@@ -75,12 +76,18 @@ bool MNTFSFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *sector = buffer->SectorAt(i);
         if (!sector)
             break;
+        if (buffer->IsUnreadable(i))
+            continue;
         if (std::memcmp(sector, "FILE", 4) != 0) {
             if (ss >= 512)
                 CheckBootSector(o, sector, ss);
             continue;
         }
         const bool whole = i + recordSectors <= count;
+        // A record that reaches into a sector the disk could not read is
+        // not one to take (its zeros would pass for its bytes).
+        if (whole && buffer->ReadableSectorsFrom(i) < recordSectors)
+            continue;
         if (whole) {
             std::memcpy(record, sector, kRecordBytes);
         } else {
@@ -165,8 +172,13 @@ void MNTFSFormat::ReadOldRecordsInOwnMft()
                         continue;
                     const auto *run = static_cast<const MRunPayload *>(n->payload);
                     QByteArray part(int(qMin<quint64>(run->count * cs, quint64(kMaxMftBitmap))), '\0');
-                    if (!m_scanned->Read(run->start * cs, part.data(), quint32(part.size()), 0, false))
+                    MUnreadable unreadable;
+                    if (!ReadSalvaged(m_scanned, run->start * cs, part.data(), quint32(part.size()), &unreadable))
                         break;
+                    // Slots whose bits the disk could not give may be the
+                    // present volume's: they count as in use.
+                    for (const MReadGap &g : unreadable.Stretches())
+                        part.replace(int(g.offset), int(g.length), QByteArray(int(g.length), char(0xFF)));
                     inUse += part;
                 }
             }
@@ -188,10 +200,12 @@ void MNTFSFormat::ReadOldRecordsInOwnMft()
         for (quint64 at = 0; at + kRecordBytes <= bytes && !Cancelled(); at += kChunkBytes) {
             const quint64 length = qMin<quint64>(kChunkBytes, bytes - at) / kRecordBytes * kRecordBytes;
             chunk.resize(int(length));
-            const bool read = m_scanned->Read(begin + at, chunk.data(), quint32(length), 0, false);
+            // A bad sector costs the records it holds, not the chunk's.
+            MUnreadable unreadable;
+            const bool read = ReadSalvaged(m_scanned, begin + at, chunk.data(), quint32(length), &unreadable);
             for (quint64 k = 0; k < length; k += kRecordBytes, ++slot) {
                 const bool used = slot / 8 < quint64(inUse.size()) && (quint8(inUse.at(int(slot / 8))) >> (slot % 8)) & 1;
-                if (!read || used || slot < 24)
+                if (!read || used || slot < 24 || !unreadable.Readable(k, kRecordBytes))
                     continue;
                 quint8 *p = reinterpret_cast<quint8 *>(chunk.data()) + k;
                 if (std::memcmp(p, "FILE", 4) != 0)

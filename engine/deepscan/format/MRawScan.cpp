@@ -50,7 +50,7 @@ MRawScan::MRawScan(IMDevice *device, IMCallback *callback, bool makeWorkVolume)
 
 MRawScan::~MRawScan() { ReleaseAll(); }
 
-bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
+bool MRawScan::DiskOffset(quint64 absolute, quint32 bytes, quint64 *offset) const
 {
     if (!m_disk)
         return false;
@@ -58,7 +58,20 @@ bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
     m_disk->GetRange(&start, &end);
     if (absolute < start || absolute - start + bytes > m_disk->GetSize())
         return false;
-    return m_disk->Read(absolute - start, out, bytes, 0, false);
+    *offset = absolute - start;
+    return true;
+}
+
+bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
+{
+    quint64 offset = 0;
+    return DiskOffset(absolute, bytes, &offset) && m_disk->Read(offset, out, bytes, 0, false);
+}
+
+bool MRawScan::ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const
+{
+    quint64 offset = 0;
+    return DiskOffset(absolute, bytes, &offset) && ReadSalvaged(m_disk, offset, out, bytes, unreadable);
 }
 
 void MRawScan::ScanVolume(IMDevice *volume)
@@ -162,6 +175,12 @@ bool MRawScan::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
         const quint8 *s = buffer->SectorAt(i);
         if (!s)
             continue;
+        if (buffer->IsUnreadable(i)) {
+            // Nothing is taken from a sector the disk could not read, and a
+            // record whose first half came before it is torn.
+            m_pendingFile.clear();
+            continue;
+        }
         const quint64 o = offset + quint64(i) * ss;
         if (CheckBootSector(o, s)) {
             found = true;

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QSet>
 
+#include "device/MSalvagedRead.h"
 #include "deepscan/format/MFormatCommon.h"
 #include "device/exfat/MExFat.h"
 #include "device/fat/MFat.h"
@@ -120,7 +121,13 @@ private:
     IMDevice *Disk() const { return m_disk; }
     quint64 Absolute(quint64 offset) const { return m_device->RelativeToAbsolute(offset); }
     // Reads bytes at an absolute offset of the disk; false on a short read.
+    // The disk-relative offset of a read of `bytes` at an absolute offset;
+    // false when it does not lie on the disk.
+    bool DiskOffset(quint64 absolute, quint32 bytes, quint64 *offset) const;
     bool ReadDisk(quint64 absolute, void *out, quint32 bytes) const;
+    // The same for a read of several records: every readable byte, the
+    // others zeros and marked in *unreadable.
+    bool ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const;
     void ReleaseAll();
 
     // --- NTFS sectors (MRawScanNtfs.cpp) ---

@@ -280,11 +280,19 @@ bool MRawScan::NtfsBootSectorFromTriple(const MNtfsTriple &t, MBootCandidate *ou
         return false;
 
     QByteArray mftBytes(kMftRecordsRead * kRecordSize, '\0');
-    if (!ReadDisk(v + quint64(c) * mft, mftBytes.data(), quint32(mftBytes.size())))
+    MUnreadable unreadable;
+    if (!ReadDiskSalvaged(v + quint64(c) * mft, mftBytes.data(), quint32(mftBytes.size()), &unreadable))
         return false;
     quint64 bitmapBytes = 0;
     bool haveBitmap = false;
     for (int i = 0; i < kMftRecordsRead && !haveBitmap; ++i) {
+        // A record the disk could not give cannot be checked, but only the
+        // $Bitmap record is needed; the records around it are read on.
+        if (!unreadable.Readable(quint64(i) * kRecordSize, kRecordSize)) {
+            if (i == kBitmapRecord)
+                break;
+            continue;
+        }
         QByteArray record = mftBytes.mid(i * kRecordSize, kRecordSize);
         if (!IsWholeFileRecord(record))
             break;

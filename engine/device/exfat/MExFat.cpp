@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "device/MSalvagedRead.h"
 #include "device/fat/MByteView.h"
 #include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
@@ -56,11 +57,16 @@ bool ProbeRoot(IMDevice *device, const MEXFAT::BootSector &boot, quint64 base)
     const quint64 rootStart = base + bps * boot.heapOffset + cluster * boot.rootCluster;
     if (rootStart < 2 * cluster || bps > 0x10000)
         return false;
+    // Each sector's first entry tells on its own: one the disk could not
+    // read is passed over.
     QByteArray sectors(int(bps * 5), '\0');
-    if (!device->Read(rootStart - 2 * cluster, sectors.data(), quint32(sectors.size()), 0, true))
+    MUnreadable unreadable;
+    if (!ReadSalvaged(device, rootStart - 2 * cluster, sectors.data(), quint32(sectors.size()), &unreadable))
         return false;
     const MByteView view(sectors.constData(), size_t(sectors.size()));
     for (quint64 s = 0; s < 5; ++s) {
+        if (!unreadable.Readable(s * bps, 2))
+            continue;
         const quint8 type = view.U8(s * bps);
         const quint8 count = view.U8(s * bps + 1);
         switch (type) {
@@ -236,8 +242,13 @@ bool IsRootDirStart(const MByteView &entries)
     return (t == 0x03 || t == kLabel) && TypeAt(entries, 1) == kBitmap && TypeAt(entries, 2) == kUpcase;
 }
 
-int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive)
+int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive,
+                  bool *ranOut)
 {
+    bool ended = false;
+    if (!ranOut)
+        ranOut = &ended;
+    *ranOut = false;
     if (!entries || bytes < kEntrySize)
         return ParseNoRecord;
     const MByteView view(entries, bytes);
@@ -259,12 +270,16 @@ int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, Entry
         const bool deleted = type == 0x05;
         const quint8 streamType = deleted ? 0x40 : kStream;
         const quint8 nameType = deleted ? 0x41 : kName;
-        if (!HasEntry(view, i + 2))
+        if (!HasEntry(view, i + 2)) {
+            *ranOut = true;
             return ParseStop;
+        }
         if (TypeAt(view, i + 1) != streamType || TypeAt(view, i + 2) != nameType)
             continue; // not a well-formed set
-        if (!HasEntry(view, i + secondaries))
+        if (!HasEntry(view, i + secondaries)) {
+            *ranOut = true;
             return ParseStop;
+        }
         const MByteView file = view.Sub(size_t(i) * kEntrySize, kEntrySize);
         const MByteView stream = view.Sub(size_t(i + 1) * kEntrySize, kEntrySize);
         const bool isFolder = file.U16(4) & kAttrDirectory;
@@ -297,6 +312,7 @@ int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, Entry
         *out = set;
         return ParseRecord;
     }
+    *ranOut = true;
     return ParseStop;
 }
 
@@ -329,13 +345,15 @@ MFileRecord *MakeRecord(const EntrySet &set, quint32 clusterSize, FolderInfo *fo
 }
 
 int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, quint32 *consumed,
-                    MFileRecord **record, FolderInfo *folder, bool reportLive)
+                    MFileRecord **record, FolderInfo *folder, bool reportLive, bool *ranOut)
 {
     *record = nullptr;
+    if (ranOut)
+        *ranOut = false;
     if (clusterSize == 0)
         return ParseNoRecord;
     EntrySet set;
-    const int result = ParseEntrySet(entries, bytes, consumed, &set, reportLive);
+    const int result = ParseEntrySet(entries, bytes, consumed, &set, reportLive, ranOut);
     if (result != ParseRecord)
         return result;
     *record = MakeRecord(set, clusterSize, folder);
@@ -367,12 +385,15 @@ bool FindAllocationBitmap(IMDevice *device, quint32 *firstCluster, quint64 *byte
     const quint32 root = MByteView(boot, 512).U32(96);
     const quint32 s = qMax<quint32>(device->GetSectorSize(), 512);
     QByteArray sectors(int(s * 2), '\0');
-    if (!device->ReadRelative(quint64(root) * device->GetClusterSize(), sectors.data(), s * 2, 0))
+    MUnreadable unreadable;
+    if (!ReadSalvaged(device, device->ClusterToOffset(root), sectors.data(), s * 2, &unreadable))
         return false;
     const MByteView view(sectors.constData(), size_t(sectors.size()));
     for (quint32 half = 0; half < 2; ++half) {
         for (quint32 e = 0; e < 10; ++e) {
             const size_t offset = size_t(half) * s + size_t(e) * kEntrySize;
+            if (!unreadable.Readable(offset, kEntrySize))
+                continue; // on a sector the disk could not read
             if (view.U8(offset) == kBitmap) {
                 *firstCluster = view.U32(offset + 20);
                 *bytes = view.U64(offset + 24);

@@ -74,14 +74,17 @@ struct EntrySet {
     quint64 changeTime = 0;
 };
 // Bytes in, entry out: the next well-formed file or folder entry set of a
-// run of directory entries. ParseRecord fills *out and *consumed.
-int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive);
+// run of directory entries. ParseRecord fills *out and *consumed. *ranOut,
+// when given, tells a ParseStop that came because the bytes ended (before a
+// set did) from one that came of the entries themselves.
+int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive,
+                  bool *ranOut = nullptr);
 // The record an entry set stands for on a volume with clusters of
 // clusterSize; a folder's cluster run goes to *folder when given.
 MFileRecord *MakeRecord(const EntrySet &set, quint32 clusterSize, FolderInfo *folder);
 // Both in one.
 int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, quint32 *consumed,
-                    MFileRecord **record, FolderInfo *folder, bool reportLive);
+                    MFileRecord **record, FolderInfo *folder, bool reportLive, bool *ranOut = nullptr);
 int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,
                     MFileRecord **record, FolderInfo *folder, bool reportLive);
 

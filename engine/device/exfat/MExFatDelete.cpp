@@ -11,6 +11,7 @@
 #include "device/fat/MFatTable.h"
 #include "filemodel/MDeleteScans.h"
 #include "device/MDevice.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
 
@@ -69,8 +70,13 @@ bool MExFatDel::ReadBitmap()
     const quint64 length = (quint64(quint32(bytes)) + m_clusterSize - 1) / m_clusterSize * m_clusterSize;
     if (length == 0 || length > 0x7FFFFFFFULL)
         return false;
+    // A bad sector of the bitmap is no reason to list nothing: the copy
+    // keeps what could be read (zeros there), and only a read that could
+    // not be made at all ends the scan.
     m_bitmap = QByteArray(int(length), '\0');
-    return m_device->ReadCluster(first, m_bitmap.data(), quint32(length), 0);
+    MUnreadable unreadable;
+    return ReadSalvaged(m_device, m_device->ClusterToOffset(first), m_bitmap.data(), quint32(length), &unreadable) &&
+           unreadable.Bytes() < length;
 }
 
 bool MExFatDel::Run()
@@ -192,11 +198,22 @@ void MExFatDel::WalkFolder(quint32 firstCluster, const QList<quint64> &clusters,
     QList<MFileRecord *> batch;
     QList<MFileRecord *> deleted;
     while (reader.HasData() && !Cancelled()) {
+        // Entry sets on a sector the disk could not read, or running into
+        // one, are lost; the sets after it are read on.
+        const quint32 readable = reader.ReadableStretch();
+        if (readable == 0)
+            break;
         quint32 consumed = 0;
         MFileRecord *record = nullptr;
         MEXFAT::FolderInfo folder;
-        const int result = MEXFAT::ParseDirEntries(m_clusterSize, reader.CurrentEntry(), reader.BytesLeft(),
-                                                   &consumed, &record, &folder, true);
+        bool ranOut = false;
+        const int result = MEXFAT::ParseDirEntries(m_clusterSize, reader.CurrentEntry(), readable, &consumed,
+                                                   &record, &folder, true, &ranOut);
+        if (result != MEXFAT::ParseRecord && ranOut && reader.CutByUnreadable(readable)) {
+            if (!reader.AdvanceBy(readable, false))
+                break;
+            continue;
+        }
         if (result != MEXFAT::ParseRecord || !record)
             break;
         record->parentId = firstCluster;

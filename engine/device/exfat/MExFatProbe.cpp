@@ -4,6 +4,7 @@
 #include "krinto/Krinto.h"
 #include "device/MBootProbe.h"
 #include "device/MClusterMap.h"
+#include "device/MSalvagedRead.h"
 
 bool ProbeExFatBoot(IMDevice *device, MProbeResult *out)
 {
@@ -54,10 +55,15 @@ bool LoadExFatClusterMap(IMDevice *device, MClusterMapSink *sink)
     constexpr quint64 kPiece = 1 << 20;
     const quint64 piece = qMax<quint64>(kPiece / clusterSize, 1) * clusterSize;
     quint8 carry = 0x03; // clusters 0 and 1
+    bool carryUnknown = false;
     for (quint64 done = 0; done < bytes; done += piece) {
         const quint64 length = qMin(piece, bytes - done);
         QByteArray chunk(int(length), '\0');
-        if (!device->ReadRelative(quint64(first) * clusterSize + done, chunk.data(), quint32(length), 0))
+        // A bad sector of the bitmap leaves its clusters unknown; the rest of
+        // the bitmap is read on.
+        MUnreadable unreadable;
+        if (!ReadSalvaged(device, device->GetStartOffset() + quint64(first) * clusterSize + done, chunk.data(),
+                          quint32(length), &unreadable))
             return done != 0;
         const bool last = done + length >= bytes;
         QByteArray shifted(int(length) + (last ? 1 : 0), '\0');
@@ -68,8 +74,15 @@ bool LoadExFatClusterMap(IMDevice *device, MClusterMapSink *sink)
         }
         if (last)
             shifted[int(length)] = char(carry);
+        // Each shifted byte holds two bits of the byte before it.
+        MUnreadable shiftedUnreadable;
+        if (carryUnknown)
+            shiftedUnreadable.Add(0, 1);
+        for (const MReadGap &g : unreadable.Stretches())
+            shiftedUnreadable.Add(g.offset, qMin<quint64>(g.length + 1, quint64(shifted.size()) - g.offset));
+        carryUnknown = !unreadable.Readable(length - 1, 1);
         sink->AddBitmapChunk(done * 8, reinterpret_cast<const quint8 *>(shifted.constData()),
-                             quint32(shifted.size()));
+                             quint32(shifted.size()), shiftedUnreadable);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "device/fat/MClusterChainReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "device/MDevice.h"
@@ -28,8 +29,8 @@ quint64 MClusterChainReader::OffsetOf(int index) const
 }
 
 // Reads the units from `index` on that follow each other on the device, as
-// many as fit kAheadBytes; false when there is no second one or the piece
-// cannot be read whole.
+// many as fit kAheadBytes, salvaging; false when there is no second one or
+// no read could be made at all.
 bool MClusterChainReader::ReadAhead(int index)
 {
     int count = 1;
@@ -45,7 +46,8 @@ bool MClusterChainReader::ReadAhead(int index)
         m_ahead = std::shared_ptr<quint8>(bytes.release(), fmplat::block::AlignedFree());
     }
     m_aheadCount = 0;
-    if (!ReadEveryByte(m_device, OffsetOf(index), m_ahead.get(), quint32(count) * m_unitSize))
+    m_aheadUnreadable.Clear();
+    if (!ReadSalvaged(m_device, OffsetOf(index), m_ahead.get(), quint32(count) * m_unitSize, &m_aheadUnreadable))
         return false;
     m_aheadFirst = index;
     m_aheadCount = count;
@@ -55,17 +57,25 @@ bool MClusterChainReader::ReadAhead(int index)
 void MClusterChainReader::ReadUnit(int index, int half)
 {
     char *target = m_window.data() + qint64(half) * m_unitSize;
+    MUnreadable &unreadable = m_halfUnreadable[half];
     if (m_unitSize <= kAheadBytes / 2 &&
         ((index >= m_aheadFirst && index < m_aheadFirst + m_aheadCount) || ReadAhead(index))) {
-        std::memcpy(target, m_ahead.get() + quint64(index - m_aheadFirst) * m_unitSize, m_unitSize);
+        const quint64 from = quint64(index - m_aheadFirst) * m_unitSize;
+        std::memcpy(target, m_ahead.get() + from, m_unitSize);
+        unreadable = m_aheadUnreadable.Slice(from, m_unitSize);
         return;
     }
-    std::memset(target, 0, m_unitSize);
-    const quint64 unit = m_units.at(index);
-    if (m_clusterMode)
-        m_device->ReadCluster(unit, target, m_unitSize, 0);
-    else
-        m_device->Read(unit * m_unitSize, target, m_unitSize, 0, true);
+    unreadable.Clear();
+    ReadSalvaged(m_device, OffsetOf(index), target, m_unitSize, &unreadable);
+}
+
+MUnreadable MClusterChainReader::WindowUnreadable() const
+{
+    MUnreadable window = m_halfUnreadable[0];
+    if (m_secondLoaded)
+        for (const MReadGap &g : m_halfUnreadable[1].Stretches())
+            window.Add(g.offset + m_unitSize, g.length);
+    return window;
 }
 
 void MClusterChainReader::Load()
@@ -79,8 +89,10 @@ void MClusterChainReader::Load()
     }
     if (m_valid && target == m_index + 1 && m_secondLoaded) {
         std::memmove(m_window.data(), m_window.constData() + m_unitSize, m_unitSize);
+        m_halfUnreadable[0] = m_halfUnreadable[1];
     } else if (m_valid && target == m_index - 1) {
         std::memmove(m_window.data() + m_unitSize, m_window.constData(), m_unitSize);
+        m_halfUnreadable[1] = m_halfUnreadable[0];
         ReadUnit(target, 0);
         m_index = target;
         m_secondLoaded = true;
@@ -161,4 +173,44 @@ bool MClusterChainReader::AdvanceBy(quint64 bytes, bool extend)
         bytes -= now;
     }
     return true;
+}
+
+quint32 MClusterChainReader::ReadableBytesLeft() const
+{
+    const quint32 left = BytesLeft();
+    if (left == 0)
+        return 0;
+    const quint64 inWindow = quint64(m_position - qint64(m_index) * m_unitSize);
+    return quint32(WindowUnreadable().ReadableRun(inWindow, inWindow + left));
+}
+
+bool MClusterChainReader::SkipUnreadable()
+{
+    while (m_valid) {
+        const quint64 inWindow = quint64(m_position - qint64(m_index) * m_unitSize);
+        const quint64 loaded = (m_secondLoaded ? 2u : 1u) * quint64(m_unitSize);
+        const quint64 next = std::min(WindowUnreadable().NextReadable(inWindow), loaded);
+        if (next == inWindow)
+            return true;
+        m_position = qint64(m_index) * m_unitSize + qint64(next);
+        if (m_position >= m_total) {
+            m_position = m_total - 1;
+            m_valid = false;
+            return false;
+        }
+        Load();
+    }
+    return false;
+}
+
+quint32 MClusterChainReader::ReadableStretch()
+{
+    while (m_valid) {
+        const quint32 readable = ReadableBytesLeft();
+        if (readable > 0 || BytesLeft() == 0)
+            return readable;
+        if (!SkipUnreadable())
+            return 0;
+    }
+    return 0;
 }

@@ -4,15 +4,18 @@
 //
 // Units that follow each other on the device (a folder's clusters mostly
 // do) are read together, up to kAheadBytes at once, and the window is filled
-// from that piece: on a card reader each read is a trip over the bus. A
-// piece that cannot be read whole is read a unit at a time, so a damaged
-// sector costs only its own unit (which reads as zeros).
+// from that piece: on a card reader each read is a trip over the bus. Reads
+// are salvaging: a bad sector is zeros in the window, and the reader tells
+// where (ReadableBytesLeft, SkipUnreadable), so a walker passes over the
+// entries that sector held and reads on after it.
 #pragma once
 
 #include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+
+#include "device/MSalvagedRead.h"
 
 class IMDevice;
 
@@ -30,12 +33,28 @@ public:
     // Moves on by any number of bytes in steps the window can take.
     bool AdvanceBy(quint64 bytes, bool extend);
     void ExtendChain();
+    // The bytes from the position that the disk could read, up to the first
+    // it could not (BytesLeft when every byte of the window was read).
+    quint32 ReadableBytesLeft() const;
+    // Moves the position past the unreadable bytes it lies in, to the next
+    // byte that was read; false (and no data) when none follows.
+    bool SkipUnreadable();
+    // What a walker parses next: the position is first moved past bytes the
+    // disk could not read, then the readable bytes from it are counted (0
+    // when no data is left). A walk takes its entries from these bytes only.
+    quint32 ReadableStretch();
+    // Whether a stretch of that many bytes from the position ends at bytes
+    // the disk could not read (rather than at the window's end): an entry
+    // set cut short there is lost, and the walk goes on after them.
+    bool CutByUnreadable(quint32 stretch) const { return stretch < BytesLeft(); }
 
     static constexpr quint32 kAheadBytes = 256 * 1024;
 
 private:
     void Load();
     void ReadUnit(int index, int half);
+    // What of the window's loaded bytes the disk could not read.
+    MUnreadable WindowUnreadable() const;
     bool ReadAhead(int index);
     quint64 OffsetOf(int index) const;
 
@@ -53,6 +72,9 @@ private:
     // one piece (aligned memory a disk reads into directly); a copy of the
     // reader shares it until either reads another piece.
     std::shared_ptr<quint8> m_ahead;
+    MUnreadable m_aheadUnreadable;
     int m_aheadFirst = 0;
     int m_aheadCount = 0;
+    // The unreadable bytes of each half of the window, counted from the half's start.
+    MUnreadable m_halfUnreadable[2];
 };

@@ -4,6 +4,7 @@
 #include "krinto/Krinto.h"
 #include "device/MBootProbe.h"
 #include "device/MClusterMap.h"
+#include "device/MSalvagedRead.h"
 
 bool ProbeFat32Boot(IMDevice *device, MProbeResult *out)
 {
@@ -65,7 +66,10 @@ bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink)
     for (quint64 done = 0; done < fatBytes; done += kPiece) {
         const quint64 length = qMin(kPiece, fatBytes - done);
         table = QByteArray(int(length), '\0');
-        if (!device->Read(fatOffset + done, table.data(), quint32(length), 0, true))
+        // A bad sector of the table leaves its entries' clusters unknown; the
+        // rest of the table is read on.
+        MUnreadable unreadable;
+        if (!ReadSalvaged(device, fatOffset + done, table.data(), quint32(length), &unreadable))
             return any;
         const MByteView entries(table.constData(), size_t(table.size()));
         const quint64 count = length / 4;
@@ -77,7 +81,13 @@ bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink)
             if (entries.U32(size_t(i) * 4) != 0)
                 bitmap[int(i / 8)] = char(quint8(bitmap[int(i / 8)]) | (1u << (i % 8)));
         }
-        sink->AddBitmapChunk(done / 4, reinterpret_cast<const quint8 *>(bitmap.constData()), quint32(bitmap.size()));
+        MUnreadable unknown; // bitmap bytes whose entries were on those sectors
+        for (const MReadGap &g : unreadable.Stretches()) {
+            const quint64 firstEntry = g.offset / 4, endEntry = (g.offset + g.length + 3) / 4;
+            unknown.Add(firstEntry / 8, (endEntry + 7) / 8 - firstEntry / 8);
+        }
+        sink->AddBitmapChunk(done / 4, reinterpret_cast<const quint8 *>(bitmap.constData()), quint32(bitmap.size()),
+                             unknown);
         any = true;
     }
     return any;

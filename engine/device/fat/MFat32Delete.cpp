@@ -10,6 +10,7 @@
 #include "device/fat/MFatTable.h"
 #include "filemodel/MDeleteScans.h"
 #include "device/MDevice.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
 #include "device/fat/MFatDevice.h"
@@ -104,7 +105,7 @@ bool MFat32Delete::ProbeFollowingCluster(quint32 cluster)
     MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     if (table && table->IsOpen()) {
         quint32 entry = 0;
-        if (!table->RawEntry(cluster, &entry) || entry != 0)
+        if (!MFAT::RawFatEntry(m_device, cluster, &entry) || entry != 0)
             return false;
     }
     QByteArray data(int(m_clusterSize), '\0');
@@ -154,7 +155,7 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     // that follow.
     MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     quint32 lastEntry = 0;
-    if (table && table->IsOpen() && table->RawEntry(current, &lastEntry) && lastEntry >= kFat32EndMark &&
+    if (table && table->IsOpen() && MFAT::RawFatEntry(m_device, current, &lastEntry) && lastEntry >= kFat32EndMark &&
         !folder.deleted)
         return clusters;
     if (table && table->IsOpen() && !folder.deleted && lastEntry != 0)
@@ -176,8 +177,12 @@ bool MFat32Delete::DeletedFolderStillOwnsCluster(const QueuedFolder &folder)
 {
     if (!folder.deleted)
         return true;
+    // Only its first entries tell: a bad sector further in does not.
     QByteArray data(int(qMax<quint32>(m_clusterSize, 512)), '\0');
-    if (!m_device->ReadCluster(folder.cluster, data.data(), quint32(data.size()), 0))
+    MUnreadable unreadable;
+    if (!ReadSalvaged(m_device, m_device->ClusterToOffset(folder.cluster), data.data(), quint32(data.size()),
+                      &unreadable) ||
+        !unreadable.Readable(0, 512))
         return false;
     quint32 parent = 0;
     quint32 own = 0;
@@ -205,10 +210,21 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
     MFAT::Volume volume = m_volume;
     volume.datesDecide = folder.deleted;
     while (reader.HasData() && !Cancelled()) {
+        // Entries on a sector the disk could not read are lost, and so is an
+        // entry whose long-name parts run into one; the entries after it
+        // are read on (one whose long name was there keeps its short name).
+        const quint32 readable = reader.ReadableStretch();
+        if (readable == 0)
+            break;
         quint32 consumed = 0;
         MFileRecord *record = nullptr;
         const int result =
-            MFAT::ParseDirEntries(volume, reader.CurrentEntry(), reader.BytesLeft(), &consumed, &record, m_reportLive);
+            MFAT::ParseDirEntries(volume, reader.CurrentEntry(), readable, &consumed, &record, m_reportLive);
+        if (result == MFAT::ParseNeedMore && reader.CutByUnreadable(readable)) {
+            if (!reader.AdvanceBy(readable, false))
+                break;
+            continue;
+        }
         if (result != MFAT::ParseRecord || !record)
             break;
         record->parentId = folder.cluster;

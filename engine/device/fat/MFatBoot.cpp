@@ -4,6 +4,7 @@
 #include <ctime>
 #include <QByteArray>
 
+#include "device/MSalvagedRead.h"
 #include "device/fat/MByteView.h"
 #include "device/fat/MFat.h"
 #include "device/MDevice.h"
@@ -107,10 +108,14 @@ bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, qui
     const quint64 rootOffset = base + fatArea + clusterSize * boot.rootCluster;
     if (rootOffset < 2 * clusterSize)
         return false;
+    // The root's entries up to a sector the disk could not read tell as well.
     QByteArray cluster(int(clusterSize), '\0');
-    if (device->Read(rootOffset - 2 * clusterSize, cluster.data(), quint32(clusterSize), 0, true) &&
-        RootDatesPlausible(MByteView(cluster.constData(), size_t(cluster.size()))))
-        return true;
+    MUnreadable unreadable;
+    if (ReadSalvaged(device, rootOffset - 2 * clusterSize, cluster.data(), quint32(clusterSize), &unreadable)) {
+        const quint64 readable = unreadable.ReadableRun(0, clusterSize);
+        if (readable >= MFAT::kEntrySize && RootDatesPlausible(MByteView(cluster.constData(), size_t(readable))))
+            return true;
+    }
     return FatStartsLikeFat32(device, boot, media, base);
 }
 

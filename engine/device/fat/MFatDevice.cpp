@@ -36,20 +36,36 @@ MFatTable *MFAT::DeviceFatTable(MDevice *device, int copy)
     return table;
 }
 
-quint32 MFAT::LookupFatEntry(MDevice *device, quint32 cluster)
+namespace {
+// The copy that can give a cluster's entry: the primary, else the backup,
+// which answers only where the primary cannot (it does not open, or a bad
+// sector holds the entry): a second lookup of the primary's result would
+// give the entry after next. Null when neither can.
+MFatTable *TableWithEntry(MDevice *device, quint32 cluster, quint32 *value)
 {
     if (!device || !IsFatFamily(device->GetFileSystemType()))
-        return 0;
-    // The backup table answers only when the primary one cannot be opened; a
-    // table that opens nowhere gives "no next cluster", so a chain walk ends
-    // instead of repeating the same cluster.
-    MFatTable *primary = DeviceFatTable(device, 0);
-    if (primary && primary->IsOpen())
-        return primary->Lookup(cluster);
-    MFatTable *backup = DeviceFatTable(device, 1);
-    if (backup && backup->IsOpen())
-        return backup->Lookup(cluster);
-    return 0;
+        return nullptr;
+    for (int copy = 0; copy < 2; ++copy) {
+        MFatTable *table = MFAT::DeviceFatTable(device, copy);
+        if (table && table->IsOpen() && table->RawEntry(cluster, value))
+            return table;
+    }
+    return nullptr;
+}
+} // namespace
+
+quint32 MFAT::LookupFatEntry(MDevice *device, quint32 cluster)
+{
+    // A table that opens nowhere gives "no next cluster", so a chain walk
+    // ends instead of repeating the same cluster.
+    quint32 raw = 0;
+    MFatTable *table = TableWithEntry(device, cluster, &raw);
+    return table ? table->Lookup(cluster) : 0;
+}
+
+bool MFAT::RawFatEntry(MDevice *device, quint32 cluster, quint32 *value)
+{
+    return TableWithEntry(device, cluster, value) != nullptr;
 }
 
 void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
@@ -62,6 +78,17 @@ void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
         return;
     for (int copy = 0; copy < 2; ++copy) {
         MFatTable *table = DeviceFatTable(device, copy);
+        // An entry of the first copy on a bad sector would end the chain
+        // there, the rest taken as contiguous: the second copy, which holds
+        // the same chain, rebuilds it instead.
+        const MExtentNode *head = record->extents;
+        if (copy == 0 && table && table->IsOpen() && head && head->type == MEXT_RUN && !head->next && head->payload) {
+            const auto *run = static_cast<const MRunPayload *>(head->payload);
+            MFatTable *backup = DeviceFatTable(device, 1);
+            if (run->start <= 0xFFFFFFFFULL && !table->ChainReadable(quint32(run->start), run->count) && backup &&
+                backup->IsOpen() && backup->ChainReadable(quint32(run->start), run->count))
+                continue;
+        }
         if (table && table->ExpandChain(record))
             record->Attribute |= MATTR_FAT_CHAIN_REBUILT;
     }

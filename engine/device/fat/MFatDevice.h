@@ -16,9 +16,14 @@ namespace MFAT {
 // Copy 0 (primary) or 1 (backup) of the device's table, opened from its boot
 // sector on first use; null for another copy number.
 MFatTable *DeviceFatTable(MDevice *device, int copy);
-// The next cluster after `cluster` (primary table, else the backup), 0 when
-// neither opens or the device is no FAT volume.
+// The next cluster after `cluster`: the primary table's entry, else the
+// backup's (where the primary does not open, or its sector holding that
+// entry cannot be read); 0 when neither gives it or the device is no FAT
+// volume.
 quint32 LookupFatEntry(MDevice *device, quint32 cluster);
+// The entry itself (unfiltered), from the same copy LookupFatEntry takes it
+// from; false when neither copy can give it.
+bool RawFatEntry(MDevice *device, quint32 cluster, quint32 *value);
 // Splits a record's single run along its FAT chain (both tables tried).
 void ExpandFatChain(MDevice *device, MFileRecord *record);
 // What the device's FAT and clusters tell of start-cluster candidates.

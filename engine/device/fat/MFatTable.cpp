@@ -144,6 +144,9 @@ void MFatTable::DropWindows()
         w.length = 0;
         w.bytes.reset();
     }
+    // What was bad on the medium read before says nothing of this one.
+    m_unreadableWindows.clear();
+    m_unreadableSectors.clear();
 }
 
 // The entry at table byte `position` from its window, reading the window
@@ -200,9 +203,17 @@ const quint8 *MFatTable::EntryInSector(quint64 position)
 {
     const quint64 sectorOffset = m_fatOffset + position / m_sectorSize * m_sectorSize;
     if (sectorOffset != m_cachedOffset) {
+        if (std::find(m_unreadableSectors.begin(), m_unreadableSectors.end(), sectorOffset) !=
+            m_unreadableSectors.end())
+            return nullptr;
         QByteArray fresh(int(m_sectorSize), '\0');
-        if (!m_device->Read(sectorOffset, fresh.data(), m_sectorSize, 0, true))
+        if (!m_device->Read(sectorOffset, fresh.data(), m_sectorSize, 0, true)) {
+            // A bad sector is remembered; a device that is gone or holds
+            // another medium now is asked again (one that comes back reads).
+            if (HoldsSameMedium(m_device) && m_unreadableSectors.size() < 4096)
+                m_unreadableSectors.push_back(sectorOffset);
             return nullptr; // the cache keeps its old sector
+        }
         m_sector = fresh;
         m_cachedOffset = sectorOffset;
     }
@@ -267,6 +278,21 @@ quint32 MFatTable::ChainLength(quint32 startCluster)
         current = LookupLocked(current);
     }
     return length;
+}
+
+bool MFatTable::ChainReadable(quint32 startCluster, quint64 count)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_opened || m_failed)
+        return false;
+    quint32 current = startCluster;
+    for (quint64 taken = 1; taken < count && current != 0; ++taken) {
+        quint32 value = 0;
+        if (!ReadEntryLocked(current, &value))
+            return false;
+        current = IsUsable(value) ? value : 0;
+    }
+    return true;
 }
 
 bool MFatTable::ExpandChain(MFileRecord *record)

@@ -43,6 +43,10 @@ public:
     quint32 ChainLength(quint32 startCluster);
     // Splits a record's single run along its chain; true when it now has more than one run.
     bool ExpandChain(MFileRecord *record);
+    // Whether every entry of the chain from start (at most `count` clusters)
+    // can be read: false where a bad sector holds one, which would end the
+    // chain there.
+    bool ChainReadable(quint32 startCluster, quint64 count);
 
     bool IsOpen();
     bool IsFat32Style() const { return m_fat32Style; }
@@ -83,6 +87,9 @@ private:
     Window m_windows[2];
     quint64 m_uses = 0;
     std::vector<quint64> m_unreadableWindows;
+    // Sectors (device offsets) that could not be read: not asked of the
+    // disk again, each failed read costing the drive its error time.
+    std::vector<quint64> m_unreadableSectors;
     quint64 m_lastSector = ~0ULL; // the table sector of the last entry served
     quint32 m_clusterSize = 0;
     bool m_opened = false;

@@ -1,6 +1,7 @@
 // The HFS+ allocation file as cluster-map runs (block n = device cluster n).
 #include "device/MClusterMap.h"
 #include "device/hfsp/MHFSP.h"
+#include "device/MSalvagedRead.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,16 @@ bool LoadHfspClusterMap(IMDevice *device, MClusterMapSink *sink)
         for (quint32 done = 0; done < e.blockCount && bytesDone < wanted;) {
             const quint32 blocks = std::min(kPieceBlocks, e.blockCount - done);
             quint32 bytes = blocks * vh.blockSize;
-            if (!device->ReadRelative((quint64(e.startBlock) + done) * vh.blockSize, piece.data(), bytes, 0))
+            // Bits on a sector the disk could not read leave their blocks
+            // unknown; the rest of the bitmap is read on.
+            MUnreadable unreadable;
+            if (!ReadSalvaged(device, device->GetStartOffset() + (quint64(e.startBlock) + done) * vh.blockSize,
+                              piece.data(), bytes, &unreadable))
                 return bytesDone != 0;
             bytes = quint32(std::min<quint64>(bytes, wanted - bytesDone));
             for (quint32 i = 0; i < bytes; ++i)
                 piece[i] = reversed[piece[i]];
-            sink->AddBitmapChunk(bytesDone * 8, piece.data(), bytes);
+            sink->AddBitmapChunk(bytesDone * 8, piece.data(), bytes, unreadable.Slice(0, bytes));
             bytesDone += bytes;
             done += blocks;
         }

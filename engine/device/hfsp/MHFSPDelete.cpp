@@ -96,8 +96,10 @@ bool MHFSPDelete::LoadBitmap()
             const quint32 blocks = std::min(kPieceBlocks, e.blockCount - done);
             const quint64 at = (quint64(e.startBlock) + done) * m_blockSize;
             const quint32 bytes = blocks * m_blockSize;
-            // The rest of an extent that cannot be read counts as free.
-            if (!m_device->ReadRelative(at, piece.data(), bytes, 0))
+            // Blocks whose bits lie on a sector the disk could not read count
+            // as free (zeros); the rest of the extent is read on. A piece that
+            // cannot be read at all ends the extent.
+            if (!ReadSalvaged(m_device, m_device->GetStartOffset() + at, piece.data(), bytes, nullptr))
                 break;
             m_bitmap.Append(piece.data(), bytes);
             done += blocks;
@@ -113,7 +115,11 @@ void MHFSPDelete::WalkJournal()
     m_windowDone = 0;
     while (!Cancelled()) {
         const quint64 stepOffset = block * m_blockSize;
-        if (!m_device->ReadRelative(stepOffset, m_buffer.data(), quint32(m_buffer.size()), 0))
+        // A bad sector costs the node copies it holds: the step is read
+        // salvaging and the walk goes on past it.
+        m_bufferUnreadable.Clear();
+        if (!ReadSalvaged(m_device, m_device->GetStartOffset() + stepOffset, m_buffer.data(), quint32(m_buffer.size()),
+                          &m_bufferUnreadable))
             break;
         ReportProgress(m_windowDone, m_windowSize);
         const quint32 accepted = ScanStep(stepOffset);
@@ -140,9 +146,12 @@ quint32 MHFSPDelete::ScanStep(quint64 stepOffset)
         if (!HasNodeTrailer(ByteSpan(m_buffer.data(), nodeEnd)))
             continue;
         if (nodeEnd >= m_nodeSize) {
-            accepted += AnalyzeWholeNode(ByteSpan(m_buffer.data() + nodeEnd - m_nodeSize, m_nodeSize));
+            if (m_bufferUnreadable.Readable(nodeEnd - m_nodeSize, m_nodeSize))
+                accepted += AnalyzeWholeNode(ByteSpan(m_buffer.data() + nodeEnd - m_nodeSize, m_nodeSize));
             continue;
         }
+        if (!m_bufferUnreadable.Readable(0, nodeEnd))
+            continue;
         // The node began before this step's buffer: read it on its own.
         if (stepOffset + nodeEnd < m_nodeSize)
             continue;

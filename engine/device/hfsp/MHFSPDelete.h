@@ -8,6 +8,7 @@
 
 #include "krinto/Krinto.h"
 #include "device/hfsp/MHFSPFormat.h"
+#include "device/MSalvagedRead.h"
 
 class MFileManager;
 struct MFileRecord;
@@ -47,6 +48,7 @@ private:
     quint32 m_nodeSize = 0;
     MHFSP::AllocationBitmap m_bitmap;
     std::vector<std::uint8_t> m_buffer; // two blocks
+    MUnreadable m_bufferUnreadable;     // of m_buffer
     std::vector<std::uint8_t> m_nodeBuffer;
     quint64 m_windowDone = 0;
     quint64 m_windowSize = 0;

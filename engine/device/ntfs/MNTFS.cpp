@@ -1,5 +1,6 @@
 #include "device/ntfs/MNTFS.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "filemodel/MNTFSDecompress.h"
 #include "device/ntfs/MNTFSIndexEntry.h"
 #include "device/ntfs/MNTFSVolume.h"
+#include "device/MClusterMap.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MTime.h"
 
 using namespace ntfs;
@@ -362,31 +365,41 @@ bool ReadMftDataRuns(IMDevice *device, const quint8 *boot, MExtentNode **out)
     return *out != nullptr;
 }
 
-bool ReadVolumeBitmap(IMDevice *device, QByteArray *bitmap)
+bool LoadClusterMap(IMDevice *device, MClusterMapSink *sink)
 {
     Volume v;
     ParsedRecord r;
-    if (!v.Open(device) || !v.LoadMftRuns() || !v.LoadRecord(6, &r) || r.recordNumber != 6)
+    if (!sink || !v.Open(device) || !v.LoadMftRuns() || !v.LoadRecord(6, &r) || r.recordNumber != 6)
         return false;
     std::vector<DataRun> runs;
     if (!r.data.present || r.data.resident || !AssembleRuns(r.data, &runs) || runs.empty())
         return false;
-    quint64 length = TotalClusters(runs) * v.clusterSize();
+    const quint64 cs = v.clusterSize();
+    quint64 length = TotalClusters(runs) * cs;
     if (length > 0x40000000ULL)
         return false;
     if (r.data.dataSize < length)
         length = r.data.dataSize;
-    bitmap->resize(int(length));
-    return v.ReadStream(runs, 0, quint32(length), reinterpret_cast<quint8 *>(bitmap->data()));
-}
-
-bool LoadClusterMap(IMDevice *device, const std::function<void(quint64, const quint8 *, quint32)> &addChunk)
-{
-    QByteArray bitmap;
-    if (!ReadVolumeBitmap(device, &bitmap) || bitmap.isEmpty())
-        return false;
-    addChunk(0, reinterpret_cast<const quint8 *>(bitmap.constData()), quint32(bitmap.size()));
-    return true;
+    // A bad sector of the bitmap leaves its clusters unknown, not the rest
+    // of the volume: each piece is read salvaging.
+    constexpr quint64 kPiece = 1 << 20;
+    std::vector<quint8> piece;
+    quint64 done = 0;
+    bool any = false;
+    for (const DataRun &run : runs) {
+        for (quint64 within = 0; within < run.length * cs && done < length;) {
+            const quint32 take = quint32(std::min({kPiece, run.length * cs - within, length - done}));
+            piece.assign(take, 0);
+            MUnreadable unreadable;
+            if (!run.sparse && !ReadSalvaged(device, v.ClusterOffset(run.lcn) + within, piece.data(), take, &unreadable))
+                return any;
+            sink->AddBitmapChunk(done * 8, piece.data(), take, unreadable);
+            any = true;
+            within += take;
+            done += take;
+        }
+    }
+    return any;
 }
 
 QString GetVolumeName(IMDevice *device)
@@ -460,12 +473,35 @@ bool IndexOwnerRef(quint8 *record, quint32 size, quint64 *reference)
     return record && IndexOwnerReference(record, size, reference);
 }
 
-void ParseLogFileRecords(IMDevice *device, const quint8 *buffer, quint32 length, QList<MFileRecord *> *list)
+void ParseLogFileRecords(IMDevice *device, const quint8 *buffer, quint32 length, const MUnreadable *unreadable,
+                         QList<MFileRecord *> *list)
 {
-    if (!buffer || length < 1024 || qstrnicmp(reinterpret_cast<const char *>(buffer), "RSTR", 4) != 0)
+    if (!buffer || length < 1024)
+        return;
+    const auto readable = [unreadable](quint64 at, quint64 bytes) {
+        return !unreadable || unreadable->Readable(at, bytes);
+    };
+    const auto restartAt = [&](quint64 at) {
+        return at + 4 <= length && readable(at, 4) &&
+               qstrnicmp(reinterpret_cast<const char *>(buffer + at), "RSTR", 4) == 0;
+    };
+    // The log keeps two restart pages; the second tells it is a log when the
+    // disk could not give the first.
+    if (!restartAt(0) && (readable(0, 4) || !restartAt(4096)))
         return;
     QByteArray copy(1024, 0);
     for (quint64 pos = 8; pos + 1024 <= length; pos += 8) {
+        if (!readable(pos, 1024)) {
+            // No record is taken from what the disk could not give: the next
+            // place to look lies past the first stretch it could not.
+            for (const MReadGap &g : unreadable->Stretches()) {
+                if (g.offset + g.length > pos) {
+                    pos = (g.offset + g.length + 7) / 8 * 8 - 8;
+                    break;
+                }
+            }
+            continue;
+        }
         if (qstrnicmp(reinterpret_cast<const char *>(buffer + pos), "FILE", 4) != 0)
             continue;
         if (!HasFileRecordShape(ByteView(buffer + pos, 1024)))

@@ -12,6 +12,9 @@
 #include "filemodel/MFileRecord.h"
 #include "device/ntfs/MNTFSRecordParser.h"
 
+class MClusterMapSink;
+class MUnreadable;
+
 namespace MNTFS {
 
 // Boot-sector test: the sector's own checks plus a probe for the $MFT record,
@@ -52,10 +55,10 @@ bool ParseFileRecord(IMDevice *device, quint8 *record, quint32 size, QList<MFile
 // The MFT's runs from record 0.
 bool ReadMftDataRuns(IMDevice *device, const quint8 *boot, MExtentNode **out);
 
-// The $Bitmap contents: *bitmap gets min(allocated, data size) bytes.
-bool ReadVolumeBitmap(IMDevice *device, QByteArray *bitmap);
-// Hands $Bitmap to `addChunk` (first cluster, bytes, byte count) starting at cluster 0.
-bool LoadClusterMap(IMDevice *device, const std::function<void(quint64, const quint8 *, quint32)> &addChunk);
+// Hands $Bitmap (min(allocated, data size) bytes) to `sink` starting at
+// cluster 0, a piece at a time; bytes on sectors the disk could not read
+// give clusters of unknown state.
+bool LoadClusterMap(IMDevice *device, MClusterMapSink *sink);
 
 // The volume label from $Volume's $VOLUME_NAME; empty when it cannot be read.
 QString GetVolumeName(IMDevice *device);
@@ -65,8 +68,11 @@ QString GetVolumeName(IMDevice *device);
 bool GetClusterInfor(IMDevice *device, quint64 offset, quint32 *clusterSize, quint64 *volumeStart, bool *fromMirror);
 // The folder that owns an INDX block.
 bool IndexOwnerRef(quint8 *record, quint32 size, quint64 *reference);
-// FILE records kept in a $LogFile buffer (starting with "RSTR"), numbers above 15.
-void ParseLogFileRecords(IMDevice *device, const quint8 *buffer, quint32 length, QList<MFileRecord *> *list);
+// FILE records kept in a $LogFile buffer (starting with "RSTR", or with its
+// second restart page's "RSTR" where the first could not be read), numbers
+// above 15; none from bytes `unreadable` marks (null: all were read).
+void ParseLogFileRecords(IMDevice *device, const quint8 *buffer, quint32 length, const MUnreadable *unreadable,
+                         QList<MFileRecord *> *list);
 // LZNT1: 0 on success, 0xFFFFFFFF on bad input.
 quint32 Decompress(quint8 *destination, quint32 destinationLength, const quint8 *source, quint32 sourceLength);
 // A boot sector found at `offset` of the device: primary or backup copy.

@@ -6,6 +6,7 @@
 #include "filemodel/MFileManager.h"
 #include "device/ntfs/MNTFS.h"
 #include "device/ntfs/MNTFSVolume.h"
+#include "device/MSalvagedRead.h"
 
 using namespace ntfs;
 
@@ -60,8 +61,11 @@ void MNTFSDelete::ScanMftRecords(const Volume &volume)
 
     // The buffer holds an unfinished record carried over from the previous
     // slice (records may straddle clusters and runs when clusters are small),
-    // then the new slice.
+    // then the new slice. A bad sector costs the records it holds: the slice
+    // is read salvaging, and a record touching an unreadable byte is passed
+    // over, the records around it kept.
     std::vector<quint8> buffer(size_t(rs) + size_t(sliceClusters) * cs);
+    MUnreadable unreadable;    // of the buffer
     size_t carry = 0;          // bytes at the buffer head kept from the last slice
     quint64 carryOffset = 0;   // device offset of the buffer head
     quint64 streamPos = 0;     // MFT byte position of the buffer head
@@ -78,48 +82,49 @@ void MNTFSDelete::ScanMftRecords(const Volume &volume)
                 return;
             const quint64 n = qMin<quint64>(sliceClusters, run.length - c);
             quint8 *into = buffer.data() + carry;
-            quint64 got = 0;
-            if (run.sparse) {
-                memset(into, 0, size_t(n * cs));
-                got = n;
-            } else if (volume.ReadClusters(run.lcn + c, n, into)) {
-                got = n;
-            } else {
-                // Find how far the readable part reaches; the rest of the run is given up.
-                while (got < n && volume.ReadClusters(run.lcn + c + got, 1, into + got * cs))
-                    ++got;
-            }
             const quint64 sliceOffset = volume.ClusterOffset(run.lcn + c);
+            bool read = true;
+            if (run.sparse)
+                memset(into, 0, size_t(n * cs));
+            else
+                read = ReadSalvaged(m_device, sliceOffset, into, quint32(n * cs), &unreadable, carry);
+            if (!read) {
+                // No read could be made (the device is gone, or the run lies
+                // past its end): the rest of the run is given up.
+                streamPos += carry + (run.length - c) * cs;
+                carry = 0;
+                unreadable.Clear();
+                break;
+            }
             if (carry == 0)
                 carryOffset = sliceOffset;
-            m_stats.clustersRead += run.sparse ? 0 : got;
+            m_stats.clustersRead += run.sparse ? 0 : n;
             progress.done = m_stats.clustersRead;
-            if (m_callback && got > 0)
+            if (m_callback)
                 m_callback->OnEvent(m_device, MEvent_ScanProgress, &progress);
 
-            const size_t avail = carry + size_t(got * cs);
+            const size_t avail = carry + size_t(n * cs);
             size_t pos = size_t((rs - streamPos % rs) % rs); // first record boundary in the buffer
             while (pos + rs <= avail) {
                 if (Cancelled())
                     return;
                 const quint64 offset = pos < carry ? carryOffset + pos : sliceOffset + (pos - carry);
                 ++m_stats.recordSlots;
-                // A record wholly inside this slice lies in one piece on the
-                // device, so its resident data can be read there again later.
-                ProcessRecord(volume, buffer.data() + pos, (streamPos + pos) / rs, offset, pos >= carry);
+                if (!unreadable.Readable(pos, rs)) {
+                    ++m_stats.unreadableRecords;
+                } else {
+                    // A record wholly inside this slice lies in one piece on
+                    // the device, so its resident data can be read there again later.
+                    ProcessRecord(volume, buffer.data() + pos, (streamPos + pos) / rs, offset, pos >= carry);
+                }
                 pos += rs;
-            }
-            if (got < n) {
-                // Records touching the unreadable part are lost; resume at the next run.
-                streamPos += avail + (run.length - c - got) * cs;
-                carry = 0;
-                break;
             }
             if (pos > avail)
                 pos = avail;
             const quint64 headOffset = pos < carry ? carryOffset + pos : sliceOffset + (pos - carry);
             carry = avail - pos;
             memmove(buffer.data(), buffer.data() + pos, carry);
+            unreadable.DropFront(pos);
             carryOffset = headOffset;
             streamPos += pos;
             c += n;

@@ -23,6 +23,7 @@ public:
         quint64 clustersRead = 0;
         quint64 recordSlots = 0;
         quint64 damagedRecords = 0;
+        quint64 unreadableRecords = 0; // touching a sector the disk could not read
         quint64 recordsPosted = 0;
         bool cancelled = false;
     };

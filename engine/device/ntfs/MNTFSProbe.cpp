@@ -42,7 +42,5 @@ bool LoadNtfsClusterMap(IMDevice *device, MClusterMapSink *sink)
 {
     if (!device || !sink)
         return false;
-    return MNTFS::LoadClusterMap(device, [sink](quint64 first, const quint8 *bytes, quint32 count) {
-        sink->AddBitmapChunk(first, bytes, count);
-    });
+    return MNTFS::LoadClusterMap(device, sink);
 }

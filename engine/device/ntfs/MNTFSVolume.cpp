@@ -64,14 +64,6 @@ quint64 Volume::ClusterOffset(quint64 lcn) const
     return lcn * m_clusterSize + m_startOffset;
 }
 
-bool Volume::ReadClusters(quint64 lcn, quint64 count, quint8 *buffer) const
-{
-    const quint64 bytes = count * m_clusterSize;
-    if (bytes > 0xFFFFFFFFULL)
-        return false;
-    return m_device->Read(ClusterOffset(lcn), buffer, quint32(bytes), 0, true);
-}
-
 bool Volume::ReadStream(const std::vector<DataRun> &runs, quint64 pos, quint32 length, quint8 *buffer) const
 {
     quint64 runStart = 0; // stream byte offset of the current run

@@ -28,7 +28,6 @@ public:
 
     // Device-relative byte offset of a cluster.
     quint64 ClusterOffset(quint64 lcn) const;
-    bool ReadClusters(quint64 lcn, quint64 count, quint8 *buffer) const;
     // Reads `length` bytes of a stream at byte `pos`, following its runs;
     // sparse clusters read as zeros. False when a read fails or the runs end.
     bool ReadStream(const std::vector<DataRun> &runs, quint64 pos, quint32 length, quint8 *buffer) const;

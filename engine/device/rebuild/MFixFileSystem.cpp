@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/MBytes.h"
+#include "device/MSalvagedRead.h"
 #include "filemodel/MFileRecord.h"
 #include "device/fat/MFatTable.h"
 #include "device/exfat/MExFat.h"
@@ -375,14 +376,19 @@ bool MFixFileSystem::TryFat32(quint64 offset, const quint8 *sector)
     const quint64 dataStart = f + (f - b);
     const quint32 S = m_sectorSize;
 
+    // The root's entries are taken from the sectors the disk could read.
     std::vector<quint8> root(10 * S);
-    if (!ReadAt(dataStart, root.data(), quint32(root.size())))
+    MUnreadable unreadable;
+    if (!ReadSalvaged(m_device, dataStart, root.data(), quint32(root.size()), &unreadable) ||
+        !unreadable.Readable(0, 32))
         return false;
     const quint8 labelAttr = root[11];
     if (labelAttr != 0x08 && labelAttr != 0x22)
         return false;
     quint32 h = 0;
     for (std::size_t e = 32; e + 32 <= root.size(); e += 32) {
+        if (!unreadable.Readable(e, 32))
+            continue;
         const quint8 *d = root.data() + e;
         if (d[0] == 0x00)
             break; // end of the directory
@@ -397,8 +403,9 @@ bool MFixFileSystem::TryFat32(quint64 offset, const quint8 *sector)
         return false;
     std::vector<quint8> probe(S);
     for (quint64 l = S; l < 0x10000; l *= 2) {
+        // A candidate whose sector cannot be read is no answer either way.
         if (!ReadAt(dataStart + l * (h - 2), probe.data(), S))
-            return false;
+            continue;
         const MBytes::Reader entry(probe.data(), probe.size());
         const quint32 first = (quint32(entry.U16(20)) << 16) | entry.U16(26);
         if (first == h)
@@ -475,15 +482,21 @@ bool MFixFileSystem::Run()
     m_fatPairTried = false;
     for (quint32 step = 0; step < kSteps; ++step) {
         const quint64 base = quint64(step) * kStep;
-        if (!ReadAt(base, buffer.data(), quint32(buffer.size()))) {
+        // A bad sector costs only the evidence it held: the step is read
+        // salvaging and its unreadable sectors are passed over.
+        MUnreadable unreadable;
+        if (!ReadSalvaged(m_device, base, buffer.data(), quint32(buffer.size()), &unreadable)) {
             ReleasePending(pending);
             return false;
         }
         for (quint64 pos = 0; pos < kStep; pos += S) {
+            const quint64 readable = unreadable.ReadableRun(pos, buffer.size());
+            if (readable < S)
+                continue;
             const quint8 *sector = buffer.data() + pos;
             const quint64 f = base + pos;
             if (CheckFoundBootSector(f, sector)
-                || TryNtfsRecord(f, sector, quint32(buffer.size() - pos), pending)
+                || TryNtfsRecord(f, sector, quint32(readable), pending)
                 || TryFat32(f, sector)
                 || TryExFat(f, sector, exFatStart, upcaseStart)) {
                 ReleasePending(pending);

@@ -187,8 +187,13 @@ static_assert(sizeof(MExtentRun) == 16);
 struct MClusterRun {
     quint64 offset = 0; // byte offset within the device
     quint32 length = 0; // in sectors
-    quint8 used = 0;
+    quint8 used = 0;    // an MClusterState
 };
+// What a cluster map says of a stretch. Unknown: the part of the allocation
+// bitmap that tells was on sectors the disk could not read; such clusters
+// are not taken for free (no file there is called deleted for it), and a
+// deep scan reads them as it reads free ones.
+enum MClusterState : quint8 { MCluster_Free = 0, MCluster_Used = 1, MCluster_Unknown = 2 };
 using MClusterRunList = QList<MClusterRun>;
 
 // Fixed names of the scan types, used in log lines.

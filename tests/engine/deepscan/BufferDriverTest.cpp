@@ -23,6 +23,7 @@ struct Log {
     QStringList calls;
     QList<quint64> offsets;
     QList<quint32> counts;
+    QList<quint64> unreadable; // device offsets of the sectors a buffer said it could not read
     bool claimAll = false;
 };
 Log *g_log = nullptr;
@@ -35,6 +36,9 @@ public:
         g_log->calls << m_name + ":buf";
         g_log->offsets << offset;
         g_log->counts << b->SectorCount();
+        for (quint32 i = 0; i < b->SectorCount(); ++i)
+            if (m_name == "A" && b->IsUnreadable(i))
+                g_log->unreadable << offset + quint64(i) * b->SectorSize();
         if (g_log->claimAll && m_name == "A")
             b->Mark(0, b->SectorCount(), true);
         return true;
@@ -108,6 +112,26 @@ TEST(AnalyzeBuffer, MarkCountsAndBounds)
     EXPECT_TRUE(b.IsFull());
 }
 
+// Which sectors of a piece the disk could not read, and how far the
+// readable ones reach from a sector: what a record starting there may span.
+TEST(AnalyzeBuffer, UnreadableSectorsAndTheReadableRunFromEach)
+{
+    MAnalyzeBuffer b(512, 16);
+    MUnreadable u;
+    u.Add(3 * 512 + 100, 300); // within sector 3
+    u.Add(8 * 512, 2 * 512);   // sectors 8 and 9
+    b.SetUnreadable(u);
+    b.SetCount(12);
+    const quint32 readable[] = {3, 2, 1, 0, 4, 3, 2, 1, 0, 0, 2, 1};
+    for (quint32 i = 0; i < 12; ++i) {
+        EXPECT_EQ(b.IsUnreadable(i), readable[i] == 0) << i;
+        EXPECT_EQ(b.ReadableSectorsFrom(i), readable[i]) << i;
+    }
+    EXPECT_EQ(b.ReadableSectorsFrom(12), 0u) << "past the count";
+    b.SetUnreadable(MUnreadable());
+    EXPECT_EQ(b.ReadableSectorsFrom(0), 12u);
+}
+
 TEST(AnalyzeBuffer, CopyTailPutsTheLastFullSectorInFront)
 {
     MAnalyzeBuffer b(512, 4);
@@ -145,6 +169,25 @@ TEST_F(DriverTest, TwentyMiBDeviceReadsThreeBuffersAndReportsOnlyTheEnd)
     EXPECT_EQ(cb.progress, (QList<QPair<quint64, quint64>>{{total, total}}));
     EXPECT_EQ(log.calls.first(), "A:mode0");
     EXPECT_EQ(log.calls.last(), "A:finish");
+}
+
+// The analyzers learn which sectors of each piece the disk could not read
+// (and only those), whichever spare area the piece was read into.
+TEST_F(DriverTest, AnalyzersAreToldWhichSectorsOfAPieceAreUnreadable)
+{
+    for (const quint64 bad : {quint64(512), 9 * MiB + 4096, 16 * MiB + 7 * 512}) {
+        SCOPED_TRACE(bad);
+        log = Log();
+        FmMemDevice dev(QByteArray(int(20 * MiB), 1));
+        dev.SetClusterSize(4096);
+        dev.FailReads(bad + 100, bad + 600); // two sectors
+        FmTestCallback cb;
+        IMScan *scan = MakeScan(&dev, &cb, {2});
+        ASSERT_TRUE(scan->Run());
+        scan->Release();
+        EXPECT_EQ(log.offsets, (QList<quint64>{0, 8 * MiB, 16 * MiB}));
+        EXPECT_EQ(log.unreadable, (QList<quint64>{bad, bad + 512}));
+    }
 }
 
 TEST_F(DriverTest, ProgressEverySixthBuffer)

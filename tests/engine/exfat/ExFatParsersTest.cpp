@@ -205,6 +205,38 @@ TEST(ExFatEntries, BrokenSetsAndRunsOfUnusedEntries)
     EXPECT_EQ(p7.result, -1);
 }
 
+// A parse that stops because its bytes ended says so, apart from one that
+// stops at the entries themselves: a walk whose bytes a bad sector cut short
+// reads on after that sector only in the first case.
+TEST(ExFatEntries, AStopTellsWhetherTheBytesRanOut)
+{
+    const QByteArray set = EntrySet(QStringLiteral("cut short.txt"), false, 9, 1);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int result;
+        bool ranOut;
+    } cases[] = {
+        {"a whole set", set, 0, false},
+        {"a set cut after its stream entry", set.left(64), 1, true},
+        {"a set cut after its file entry", set.left(32), 1, true},
+        {"free entries up to the end", QByteArray(8 * 32, '\0'), 1, true},
+        {"sixteen unused entries", QByteArray(16 * 32, '\0') + set, 1, false},
+    };
+    for (const auto &c : cases) {
+        quint32 consumed = 0;
+        MFileRecord *record = nullptr;
+        MEXFAT::FolderInfo folder;
+        bool ranOut = !c.ranOut;
+        const int result = MEXFAT::ParseDirEntries(4096, reinterpret_cast<const quint8 *>(c.bytes.constData()),
+                                                   quint32(c.bytes.size()), &consumed, &record, &folder, true, &ranOut);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(ranOut, c.ranOut) << c.what;
+        if (record)
+            record->Release(__func__, __LINE__);
+    }
+}
+
 TEST(ExFatEntries, EntryTypeTests)
 {
     const QByteArray set = EntrySet(QStringLiteral("x.txt"), false, 9, 1);

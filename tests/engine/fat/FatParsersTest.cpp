@@ -298,6 +298,54 @@ TEST(ClusterChainReader, WindowAdvanceAndExtend)
     EXPECT_FALSE(MClusterChainReader(&device, {}, true).HasData());
 }
 
+// A bad sector in a folder's clusters: the reader says how far the readable
+// bytes reach from the position, moves past the sector, and reads the
+// clusters after it (side by side in one piece, or scattered) as before.
+TEST(ClusterChainReader, ABadSectorIsSteppedOverAndTheUnitsAfterItAreRead)
+{
+    const struct {
+        const char *what;
+        quint32 clusterSize;
+        QList<quint64> units;
+        quint64 badUnit;   // which unit holds the bad sector
+        quint32 badWithin; // its offset in that unit
+    } cases[] = {
+        {"one-sector clusters side by side", 512, {5, 6, 7, 8, 9}, 7, 0},
+        {"a sector amid clusters side by side", 2048, {5, 6, 7, 8}, 6, 1024},
+        {"scattered clusters", 2048, {5, 9, 12, 20}, 12, 512},
+        {"the first unit's first sector", 2048, {5, 6}, 5, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FatMemoryDevice device(64 * 2048, c.clusterSize, 0, 2);
+        for (int i = 0; i < device.bytes.size(); i += 32)
+            device.bytes[i] = char(1 + (i / 32) % 250); // each entry's first byte tells where it lies
+        const quint64 bad = device.ClusterOffset(c.badUnit) + c.badWithin;
+        device.FailReads(bad, bad + 512);
+        MClusterChainReader reader(&device, c.units, true);
+        // Walk as a folder walk does, noting every entry the reader gives.
+        QList<quint64> seen;
+        while (reader.HasData()) {
+            const quint32 stretch = reader.ReadableStretch();
+            if (stretch == 0)
+                break;
+            for (quint32 k = 0; k < stretch; k += 32)
+                seen.append(quint64(quint8(reader.CurrentEntry()[k])));
+            EXPECT_EQ(reader.CutByUnreadable(stretch), stretch < reader.BytesLeft());
+            if (!reader.AdvanceBy(stretch, false))
+                break;
+        }
+        QList<quint64> expected;
+        for (quint64 unit : c.units)
+            for (quint32 k = 0; k < c.clusterSize; k += 32) {
+                const quint64 offset = device.ClusterOffset(unit) + k;
+                if (offset < bad || offset >= bad + 512)
+                    expected.append(quint64(quint8(device.bytes[int(offset)])));
+            }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 // ---------------------------------------------------------------- entries
 
 // A 32-byte short entry: 11 name bytes, attribute, start cluster and size.

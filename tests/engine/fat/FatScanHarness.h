@@ -93,8 +93,9 @@ inline void Walk(IMFileManager *fm, MFileID folder, const QString &prefix, ScanR
 }
 
 // Builds (once, cached in the build tree) the fixture that `script` makes in
-// FixtureDir()/name; test programs that run side by side wait for each other.
-inline QString BuildFixture(const QString &name, const QString &script)
+// FixtureDir()/name (with `args` after that folder); test programs that run
+// side by side wait for each other.
+inline QString BuildFixture(const QString &name, const QString &script, const QStringList &args = {})
 {
     const QString dir = fmtest::FixtureDir() + QLatin1Char('/') + name;
     QLockFile lock(fmtest::FixtureDir() + QLatin1Char('/') + name + QStringLiteral(".lock"));
@@ -105,7 +106,7 @@ inline QString BuildFixture(const QString &name, const QString &script)
         return dir;
     QDir().mkpath(dir);
     QByteArray out;
-    if (fmtest::Run(QStringLiteral("bash"), {script, dir}, &out) != 0) {
+    if (fmtest::Run(QStringLiteral("bash"), QStringList{script, dir} + args, &out) != 0) {
         ADD_FAILURE() << "fixture script " << script.toStdString() << " failed: " << out.constData();
         return {};
     }

@@ -73,6 +73,33 @@ TEST(ClusterMap, LookupUsesCursorAndSearch)
     EXPECT_EQ(Describe(freeRuns), "8192+8:0 16384+8:0 22528+8:0");
 }
 
+// Bitmap bytes on sectors the disk could not read give clusters of unknown
+// state: asked, they are not free (no live file is called deleted for
+// them), and they are no free run either.
+TEST(ClusterMap, UnreadableBitmapBytesGiveClustersOfUnknownState)
+{
+    MClusterRunList runs;
+    MClusterMapSink sink(&runs, 0, 512, 512);
+    const QByteArray bitmap("\x00\x00\xff\xff\x0f\x00", 6);
+    MUnreadable unreadable;
+    unreadable.Add(1, 2); // bytes 1 and 2: clusters 8 to 23
+    sink.AddBitmapChunk(0, reinterpret_cast<const quint8 *>(bitmap.constData()), quint32(bitmap.size()), unreadable);
+    EXPECT_EQ(Describe(runs), "0+8:0 4096+16:2 12288+12:1 18432+12:0");
+    EXPECT_TRUE(sink.AnyKnown());
+    int cursor = 0;
+    for (quint64 cluster : {8, 15, 23})
+        EXPECT_EQ(ClusterRunIsUsed(runs, 512, &cursor, cluster * 512), MCluster_Unknown) << cluster;
+    EXPECT_EQ(ClusterRunIsUsed(runs, 512, &cursor, 7 * 512), MCluster_Free);
+    MClusterRunList freeRuns;
+    GetFreeRuns(runs, &freeRuns);
+    EXPECT_EQ(Describe(freeRuns), "0+8:0 18432+12:0");
+
+    MClusterRunList none;
+    MClusterMapSink blind(&none, 0, 512, 512);
+    blind.AddUnknown(0, 48);
+    EXPECT_FALSE(blind.AnyKnown()) << "a map that knows nothing is none";
+}
+
 TEST(ClusterMap, BitmapChunkList)
 {
     MBitmapChunkList list;

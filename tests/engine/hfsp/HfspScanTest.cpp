@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
@@ -351,19 +352,54 @@ TEST(HfsDeleteScan, DamagedNodeCopiesEndTheItemNotTheScan)
     }
 }
 
-TEST(HfsDeleteScan, AnUnreadableJournalStepEndsTheWalkButNotTheReport)
+// An unreadable sector of the journal costs the node copies it holds: the
+// walk reads on past it, files whose records lie in other copies are still
+// found, and the final report comes as ever.
+TEST(HfsDeleteScan, AnUnreadableSectorCostsOnlyTheNodeCopiesItHolds)
 {
-    Volume v;
-    MakeVolume(v);
-    fmtest::TestImageDevice dev(v.image);
-    // Everything from the journal info block onwards is unreadable.
-    const quint64 jib = quint64(v.b.JournalInfoBlock()) * 4096;
-    dev.FailReads(jib, jib + 4096);
-    RecordingCallback cb;
-    const ScanResult r = RunScan(dev, cb);
-    EXPECT_EQ(r.posted, 0);
-    ASSERT_EQ(cb.progress.size(), 1u); // only the final report
-    EXPECT_EQ(cb.progress.back().done, cb.progress.back().total);
+    HfsPlusBuilder b(4096, 1200);
+    for (int n = 0; n < 60; ++n)
+        b.AddFile(2, QStringLiteral("deleted file %1 with a name long enough to fill nodes.bin").arg(n),
+                  Pattern(3000, n), {.deleted = true});
+    b.AddFile(2, "live.txt", Pattern(5000, 99));
+    QByteArray image;
+    QString error;
+    ASSERT_TRUE(b.Build(&image, &error)) << error.toStdString();
+    const quint64 jib = quint64(b.JournalInfoBlock()) * 4096;
+    const quint64 firstCopy = b.FirstJournalCopy();
+    struct Case {
+        const char *what;
+        quint64 from, to;
+    };
+    const Case cases[] = {
+        {"the journal info block", jib, jib + 4096},
+        {"a sector amid the second node copy", firstCopy + b.NodeSize() + 2048, firstCopy + b.NodeSize() + 2560},
+        {"the last sector of the first copy", firstCopy + b.NodeSize() - 512, firstCopy + b.NodeSize()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fmtest::TestImageDevice dev(image);
+        dev.FailReads(c.from, c.to);
+        RecordingCallback cb;
+        const ScanResult r = RunScan(dev, cb);
+        EXPECT_FALSE(r.disagreement);
+        int lost = 0;
+        for (const BuiltItem &it : b.Items()) {
+            if (!it.deleted || it.folder)
+                continue;
+            bool readable = false;
+            for (quint64 copy : hfstest::JournalCopiesHolding(image, firstCopy, b.NodeSize(), it.name)) {
+                const quint64 start = firstCopy + copy * b.NodeSize();
+                readable = readable || start >= c.to || start + b.NodeSize() <= c.from;
+            }
+            EXPECT_EQ(r.byId.count(it.id) != 0, readable) << it.name.toStdString();
+            lost += readable ? 0 : 1;
+        }
+        EXPECT_EQ(lost != 0, c.from >= firstCopy) << "the bad sector held no copy's record, or one off the copies did";
+        EXPECT_LT(lost, 60);
+        ASSERT_FALSE(cb.progress.empty());
+        EXPECT_EQ(cb.progress.back().done, cb.progress.back().total);
+    }
 }
 
 TEST(HfsDeleteScan, ACancelledScanStopsAtOnce)

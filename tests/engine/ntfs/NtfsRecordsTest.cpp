@@ -3,6 +3,7 @@
 
 #include "filemodel/MFileRecord.h"
 #include "device/ntfs/MNTFS.h"
+#include "device/MSalvagedRead.h"
 #include "device/ntfs/MNTFSRecordParser.h"
 #include "NtfsRecordBuilder.h"
 
@@ -229,7 +230,7 @@ TEST(Records, LogFileRecordsNeedRestartPageAndNumbersAbove15)
     log.replace(1024, 1024, FileRecord(12, 1, Basic("low.bin")));
     log.replace(3000, 1024, FileRecord(40, 1, Basic("kept.bin")));
     QList<MFileRecord *> list;
-    MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(log.constData()), quint32(log.size()), &list);
+    MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(log.constData()), quint32(log.size()), nullptr, &list);
     Made m;
     m.records = list;
     ASSERT_EQ(list.size(), 1);
@@ -239,8 +240,49 @@ TEST(Records, LogFileRecordsNeedRestartPageAndNumbersAbove15)
     notLog.replace(0, 4, "RCRD");
     QList<MFileRecord *> none;
     MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(notLog.constData()), quint32(notLog.size()),
-                               &none);
+                               nullptr, &none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// FILE records kept in a log the disk could not read whole: none is taken
+// from unreadable bytes, the others are, and where the first restart page
+// could not be read the second tells it is a log.
+TEST(Records, LogFileRecordsOnUnreadableBytesAreNotTaken)
+{
+    QByteArray log(16384, 0);
+    log.replace(0, 4, "RSTR");
+    log.replace(4096, 4, "RSTR");
+    log.replace(8192, 1024, FileRecord(40, 1, Basic("early.bin")));
+    log.replace(12000, 1024, FileRecord(41, 1, Basic("late.bin")));
+    const struct {
+        const char *what;
+        QList<QPair<quint64, quint64>> unreadable;
+        QStringList names;
+    } cases[] = {
+        {"all read", {}, {"early.bin", "late.bin"}},
+        {"the first record's last sector", {{8704, 512}}, {"late.bin"}},
+        {"a page between them", {{9216, 2560}}, {"early.bin", "late.bin"}},
+        {"the second record's first bytes", {{11776, 512}}, {"early.bin"}},
+        {"the first restart page", {{0, 4096}}, {"early.bin", "late.bin"}},
+        {"both restart pages", {{0, 8192}}, {}},
+    };
+    for (const auto &c : cases) {
+        MUnreadable unreadable;
+        QByteArray bytes = log;
+        for (const auto &[offset, length] : c.unreadable) {
+            unreadable.Add(offset, length);
+            bytes.replace(int(offset), int(length), QByteArray(int(length), '\0'));
+        }
+        QList<MFileRecord *> list;
+        MNTFS::ParseLogFileRecords(nullptr, reinterpret_cast<const quint8 *>(bytes.constData()), quint32(bytes.size()),
+                                   &unreadable, &list);
+        Made m;
+        m.records = list;
+        QStringList names;
+        for (const MFileRecord *r : list)
+            names << r->Name;
+        EXPECT_EQ(names, c.names) << c.what;
+    }
 }
 
 } // namespace

@@ -240,15 +240,48 @@ TEST(RebuildFoundBootSector, TheNtfsBackupAtTheVolumeEndIsInstalled)
     EXPECT_EQ(r.geometry.fileSystemType, 1);
 }
 
-TEST(RebuildSearch, AReadErrorEndsTheSearchWithoutARebuild)
+// A device whose reads fail: a bad sector costs only the evidence it held
+// (the search reads on past it and rebuilds as on a whole disk), a read that
+// cannot be made at all ends the search without a rebuild.
+class GoneDevice : public fmtest::TestImageDevice {
+public:
+    using TestImageDevice::TestImageDevice;
+
+protected:
+    bool Fetch(quint64, void *, quint32) override { return false; }
+};
+
+TEST(RebuildSearch, ABadSectorIsPassedOverAndADeviceThatGivesNothingEndsTheSearch)
 {
     const Volume v = MakeVolume("fat32");
     NEED_VOLUME(v);
-    const Rebuilt r = RunRebuild(Zeroed(ReadAll(v.path), {v.backupSector}),
-                                 [](fmtest::TestImageDevice &d) { d.FailReads(512 * 3, 512 * 4); });
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.boot.isEmpty());
-    EXPECT_EQ(r.geometry.fileSystemType, 0);
+    const QByteArray image = Zeroed(ReadAll(v.path), {v.backupSector});
+    const Rebuilt whole = RunRebuild(image);
+    ASSERT_TRUE(whole.ok);
+    const QByteArray orig = ReadAll(v.path);
+    const quint64 reserved = Le16(orig, 14);
+    const quint64 rootSector = reserved + 2ULL * Le32(orig, 36);
+    // Bad sectors before the FATs, inside the first FAT past its start, and
+    // among the root directory's ten sectors the search reads, past its label.
+    for (const quint64 sector : {quint64(3), reserved + 1, rootSector + 1}) {
+        SCOPED_TRACE(sector);
+        const Rebuilt r = RunRebuild(image, [&](fmtest::TestImageDevice &d) { d.FailReads(512 * sector, 512 * (sector + 1)); });
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.geometry.fileSystemType, whole.geometry.fileSystemType);
+        EXPECT_EQ(r.geometry.clusterSize, whole.geometry.clusterSize);
+        EXPECT_EQ(r.geometry.startOffset, whole.geometry.startOffset);
+        EXPECT_EQ(r.boot, whole.boot);
+    }
+
+    GoneDevice gone(image);
+    MFileManager *fm = CreateFileManager(&gone);
+    {
+        MFixFileSystem fix(&gone, fm);
+        EXPECT_FALSE(fix.Run());
+    }
+    delete fm;
+    EXPECT_TRUE(gone.BootOverride().isEmpty());
+    EXPECT_EQ(gone.GetFileSystemType(), 0);
 }
 
 TEST(RebuildSearch, NothingToFindOnAnEmptyPartition)

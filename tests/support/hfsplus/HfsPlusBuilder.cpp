@@ -386,6 +386,7 @@ bool HfsPlusBuilder::Build(QByteArray *image, QString *error)
         Put64(jib, 44, quint64(journalBlocks) * bs);
         img.replace(qsizetype(quint64(m_jibBlock) * bs), bs, jib);
         const qsizetype jAt = qsizetype(quint64(journalStart) * bs);
+        m_firstJournalCopy = quint64(jAt) + journalHeaderSize + blockListSize;
         QByteArray jh(journalHeaderSize, '\0');
         PutLe32(jh, 0, 0x4a4e4c78);
         PutLe32(jh, 4, 0x12345678);
@@ -466,6 +467,21 @@ bool HfsPlusBuilder::BuildToFile(const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+QSet<quint64> JournalCopiesHolding(const QByteArray &image, quint64 firstCopy, quint32 nodeSize, const QString &name)
+{
+    QByteArray key;
+    const auto be16 = [&](quint32 v) { key.append(char(v >> 8)).append(char(v)); };
+    be16(6 + 2 * quint32(name.size()));
+    key.append(QByteArray("\0\0\0\2", 4));
+    be16(quint32(name.size()));
+    for (QChar ch : name)
+        be16(ch.unicode());
+    QSet<quint64> copies;
+    for (qsizetype at = image.indexOf(key, qsizetype(firstCopy)); at >= 0; at = image.indexOf(key, at + 1))
+        copies.insert((quint64(at) - firstCopy) / nodeSize);
+    return copies;
 }
 
 } // namespace hfstest

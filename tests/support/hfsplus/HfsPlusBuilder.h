@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 namespace hfstest {
@@ -70,6 +71,9 @@ public:
     quint32 NodeSize() const { return m_nodeSize; }
     // Filled by Build: where the journal area begins (block) and the catalog leaf count.
     quint32 JournalInfoBlock() const { return m_jibBlock; }
+    // Filled by Build: the byte offset of the first node copy in the journal
+    // (the copies follow one another, NodeSize() bytes each).
+    quint64 FirstJournalCopy() const { return m_firstJournalCopy; }
     quint32 CatalogLeafNodes() const { return m_liveLeafCount; }
 
     // A catalog leaf node of nodeSize bytes holding these items' records (and
@@ -97,7 +101,13 @@ private:
     std::function<void(int, QByteArray &)> m_oldNodeHook;
     std::vector<QByteArray> m_extraJournalNodes;
     quint32 m_jibBlock = 0;
+    quint64 m_firstJournalCopy = 0;
     quint32 m_liveLeafCount = 0;
 };
+
+// The journal's node copies (by index from the first) that hold the catalog
+// record of a file or folder of the root folder called `name`: where its key
+// (parent id 2 and the name) lies in the image's bytes.
+QSet<quint64> JournalCopiesHolding(const QByteArray &image, quint64 firstCopy, quint32 nodeSize, const QString &name);
 
 } // namespace hfstest
