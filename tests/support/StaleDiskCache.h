@@ -33,13 +33,13 @@ namespace fmtest {
 class StaleDiskCache {
 public:
     StaleDiskCache(int mib, const QString &before, const QString &after)
-        : m_dir(RunFolderTemplate(QStringLiteral("stale")))
     {
         // A listing of another program that probes the new disk meanwhile
         // drops its caches: with nothing stale left, the fixture is made
-        // again. A Veskar that lists the machine each time a loop device
-        // comes or goes (one every second or two on a busy machine) can do
-        // that to several fixtures in a row.
+        // again, from an empty folder (the scripts may make files that must
+        // not exist yet). A Veskar that lists the machine each time a loop
+        // device comes or goes (one every second or two on a busy machine)
+        // can do that to several fixtures in a row.
         for (int attempt = 0; attempt < 10; ++attempt) {
             release();
             if (!make(mib, before, after) || m_diskStale || m_partitionStale)
@@ -80,10 +80,13 @@ public:
 private:
     bool make(int mib, const QString &before, const QString &after)
     {
-        m_image = m_dir.filePath(QStringLiteral("disk.img"));
-        m_files = m_dir.filePath(QStringLiteral("files"));
-        QFile::remove(m_image);
-        QDir().mkpath(m_files);
+        m_dir = std::make_unique<QTemporaryDir>(RunFolderTemplate(QStringLiteral("stale")));
+        m_image = m_dir->filePath(QStringLiteral("disk.img"));
+        m_files = m_dir->filePath(QStringLiteral("files"));
+        if (!m_dir->isValid() || !QDir().mkpath(m_files)) {
+            m_why = QStringLiteral("no folder for the disk");
+            return false;
+        }
         QByteArray out;
         if (Shell(QString("set -e; truncate -s %1M '%2'; printf 'label: dos\\nstart=2048, type=c\\n' | sfdisk -q '%2'")
                       .arg(mib)
@@ -124,6 +127,7 @@ private:
             *fd = -1;
         }
         m_loop.reset();
+        m_dir.reset();
         m_ok = m_diskStale = m_partitionStale = false;
     }
     static QByteArray readAll(int fd, qint64 offset, qint64 length)
@@ -150,7 +154,7 @@ private:
         return false;
     }
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_image;
     QString m_files;
     QString m_why;
