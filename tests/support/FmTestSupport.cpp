@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include <arpa/inet.h>
@@ -306,6 +307,47 @@ QString FreeLoopNode()
     if (control >= 0)
         ::close(control);
     return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
+}
+
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error)
+{
+    RemoveLeftoversOfEndedRuns();
+    node->clear();
+    const int backing = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (backing < 0) {
+        *error = QStringLiteral("%1: %2").arg(file, qt_error_string(errno));
+        return -1;
+    }
+    // Another program may take the free device first: then the next one.
+    int device = -1;
+    for (int attempt = 0; attempt < 20 && device < 0; ++attempt) {
+        const QString candidate = FreeLoopNode();
+        if (candidate.isEmpty()) {
+            *error = QStringLiteral("no free loop device");
+            break;
+        }
+        // Read-only: udev probes a disk again each time a writer closes it.
+        device = ::open(QFile::encodeName(candidate).constData(), O_RDONLY | O_CLOEXEC);
+        if (device < 0) {
+            *error = QStringLiteral("%1: %2").arg(candidate, qt_error_string(errno));
+            continue;
+        }
+        loop_config config {};
+        config.fd = unsigned(backing);
+        config.block_size = sectorSize;
+        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR;
+        const QByteArray name = QFile::encodeName(file).left(LO_NAME_SIZE - 1);
+        std::memcpy(config.info.lo_file_name, name.constData(), size_t(name.size()));
+        if (::ioctl(device, LOOP_CONFIGURE, &config) == 0) {
+            *node = candidate;
+            break;
+        }
+        *error = QStringLiteral("LOOP_CONFIGURE %1: %2").arg(candidate, qt_error_string(errno));
+        ::close(device);
+        device = -1;
+    }
+    ::close(backing);
+    return device;
 }
 
 LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly, const QString &node)

@@ -146,6 +146,14 @@ private:
     int m_fd = -1;
 };
 
+// Attaches `file` to a free loop device, read-only and marked to detach
+// itself at its last close from the start (LOOP_CONFIGURE: no reader, a
+// probe of udev's included, comes before the mark, so nothing has to wait
+// for a read to set it), with logical sectors of `sectorSize` bytes (0:
+// 512). Returns an open descriptor of the device, whose close lets it go,
+// and its node in *node; -1 with *error set when none could be attached.
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error);
+
 // A loop device node that is free now ("/dev/loopN"), for a test that must
 // name a device before it attaches it; empty when there is none. Another
 // program may take it meanwhile: attaching it then fails.

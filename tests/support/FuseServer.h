@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -168,5 +169,55 @@ private:
     int m_fd = -1;
     unsigned m_maxWrite = 4096;
 };
+
+// The tree of a file system that holds one read-only file in its root: its
+// lookups, attributes, opens and listing are answered here (true); `open`
+// are the flags the file's opens get (FOPEN_*). False for any other request.
+inline bool AnswerOneFile(Server &server, const Request &r, const char *name, unsigned long long size,
+                          unsigned openFlags)
+{
+    constexpr unsigned long long kRoot = FUSE_ROOT_ID, kFile = 2;
+    const auto fill = [&](unsigned long long node, fuse_attr *attr) {
+        if (node == kRoot)
+            FillAttr(attr, node, S_IFDIR | 0755, 2, 0);
+        else
+            FillAttr(attr, node, S_IFREG | 0444, 1, size);
+    };
+    switch (r.in.opcode) {
+    case FUSE_LOOKUP: {
+        if (r.in.nodeid != kRoot || std::strcmp(r.payload, name) != 0) {
+            server.reply(r.in, ENOENT);
+            return true;
+        }
+        fuse_entry_out out{};
+        out.nodeid = kFile;
+        out.entry_valid = 3600;
+        out.attr_valid = 3600;
+        fill(kFile, &out.attr);
+        server.reply(r.in, 0, &out, sizeof out);
+        return true;
+    }
+    case FUSE_GETATTR: {
+        fuse_attr_out out{};
+        out.attr_valid = 3600;
+        fill(r.in.nodeid, &out.attr);
+        server.reply(r.in, 0, &out, sizeof out);
+        return true;
+    }
+    case FUSE_OPEN:
+    case FUSE_OPENDIR: {
+        fuse_open_out out{};
+        out.fh = r.in.nodeid;
+        out.open_flags = r.in.opcode == FUSE_OPEN ? openFlags : 0;
+        server.reply(r.in, 0, &out, sizeof out);
+        return true;
+    }
+    case FUSE_READDIR:
+        server.reply(r.in, 0);
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace fmfuse

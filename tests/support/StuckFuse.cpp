@@ -14,7 +14,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,16 +27,6 @@ struct PendingRead {
     unsigned size;
 };
 std::vector<PendingRead> g_pending;
-constexpr unsigned long long kRootNode = FUSE_ROOT_ID;
-constexpr unsigned long long kFileNode = 2;
-
-void fillAttr(unsigned long long node, fuse_attr *attr)
-{
-    if (node == kRootNode)
-        fmfuse::FillAttr(attr, node, S_IFDIR | 0755, 2, 0);
-    else
-        fmfuse::FillAttr(attr, node, S_IFREG | 0444, 1, g_size);
-}
 
 void answerRead(fmfuse::Server &server, const PendingRead &read)
 {
@@ -70,47 +59,12 @@ int main(int argc, char **argv)
         g_pending.clear();
     };
     return server.serve([&](const fmfuse::Request &r) {
-        switch (r.in.opcode) {
-        case FUSE_LOOKUP: {
-            if (r.in.nodeid != kRootNode || std::strcmp(r.payload, "disk.img") != 0) {
-                server.reply(r.in, ENOENT);
-                return true;
-            }
-            fuse_entry_out out{};
-            out.nodeid = kFileNode;
-            out.entry_valid = 3600;
-            out.attr_valid = 3600;
-            fillAttr(kFileNode, &out.attr);
-            server.reply(r.in, 0, &out, sizeof out);
-            return true;
-        }
-        case FUSE_GETATTR: {
-            fuse_attr_out out{};
-            out.attr_valid = 3600;
-            fillAttr(r.in.nodeid, &out.attr);
-            server.reply(r.in, 0, &out, sizeof out);
-            return true;
-        }
-        case FUSE_OPEN:
-        case FUSE_OPENDIR: {
-            fuse_open_out out{};
-            out.fh = r.in.nodeid;
-            out.open_flags = FOPEN_KEEP_CACHE;
-            server.reply(r.in, 0, &out, sizeof out);
-            return true;
-        }
-        case FUSE_READ: {
-            // Not answered until SIGUSR1: the whole point.
-            const auto read = r.arg<fuse_read_in>();
-            g_pending.push_back({r.in, read.offset, read.size});
-            answerPending();
-            return true;
-        }
-        case FUSE_READDIR:
-            server.reply(r.in, 0);
-            return true;
-        default:
-            return false;
-        }
+        if (r.in.opcode != FUSE_READ)
+            return fmfuse::AnswerOneFile(server, r, "disk.img", g_size, FOPEN_KEEP_CACHE);
+        // Not answered until SIGUSR1: the whole point.
+        const auto read = r.arg<fuse_read_in>();
+        g_pending.push_back({r.in, read.offset, read.size});
+        answerPending();
+        return true;
     }, answerPending);
 }

@@ -1,0 +1,115 @@
+// A disk with unreadable areas, for tests: a FUSE file system, spoken
+// straight over /dev/fuse, that serves a backing file read-only as its one
+// file "disk.img" and answers EIO (the medium error a failing drive gives)
+// for every read that touches a chosen byte range, after a chosen delay (a
+// drive's own time to give up on a sector). A loop device attached to that
+// file is a disk whose reads fail there the way the kernel reports a bad
+// sector. Reads are served past the page cache (direct I/O), so each read
+// the loop device makes reaches this program as it was made, and each is
+// written to the log before it is answered: "<offset> <length> <errno>",
+// one line per read (errno 0 for a good read), so a test sees exactly what
+// reached the medium. The log file may be emptied while this runs.
+//
+//   fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH ...]
+//
+// Prints "ready" on stdout once mounted. When this program ends (any
+// signal) the kernel aborts the connection. Needs root.
+#include "FuseServer.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+struct Range {
+    unsigned long long offset;
+    unsigned long long length;
+};
+
+bool parseRange(const char *text, Range *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    out->offset = std::strtoull(text, &end, 10);
+    if (errno || end == text || *end != '+')
+        return false;
+    const char *second = end + 1;
+    out->length = std::strtoull(second, &end, 10);
+    return !errno && end != second && *end == '\0' && out->length > 0;
+}
+
+bool touchesBad(const std::vector<Range> &bad, unsigned long long offset, unsigned long long length)
+{
+    for (const Range &range : bad)
+        if (offset < range.offset + range.length && range.offset < offset + length)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH ...]\n");
+        return 2;
+    }
+    const int backing = ::open(argv[2], O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (backing < 0 || ::fstat(backing, &st) != 0) {
+        std::perror("fm_failing_fuse: backing file");
+        return 1;
+    }
+    const unsigned long long size = (unsigned long long)st.st_size;
+    const int log = ::open(argv[3], O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (log < 0) {
+        std::perror("fm_failing_fuse: log file");
+        return 1;
+    }
+    const auto delay = std::chrono::milliseconds(std::strtoul(argv[4], nullptr, 10));
+    std::vector<Range> bad;
+    for (int i = 5; i < argc; ++i) {
+        Range range{};
+        if (!parseRange(argv[i], &range)) {
+            std::fprintf(stderr, "fm_failing_fuse: not a range OFFSET+LENGTH: %s\n", argv[i]);
+            return 2;
+        }
+        bad.push_back(range);
+    }
+    fmfuse::Server server("fm_failing_fuse");
+    if (!server.mount(argv[1], MS_NOSUID | MS_NODEV | MS_RDONLY, 4096))
+        return 1;
+    std::vector<char> data;
+    return server.serve([&](const fmfuse::Request &r) {
+        if (r.in.opcode != FUSE_READ)
+            return fmfuse::AnswerOneFile(server, r, "disk.img", size, FOPEN_DIRECT_IO);
+        const auto read = r.arg<fuse_read_in>();
+        const unsigned long long offset = read.offset;
+        const unsigned long long length =
+            offset >= size ? 0 : std::min<unsigned long long>(read.size, size - offset);
+        // A read the loop device cuts short would be taken as the end of
+        // the medium: a read that touches a bad range fails whole.
+        int error = touchesBad(bad, offset, length) ? EIO : 0;
+        ssize_t got = 0;
+        if (!error) {
+            data.resize(size_t(length));
+            got = length ? ::pread(backing, data.data(), size_t(length), off_t(offset)) : 0;
+            if (got != ssize_t(length))
+                error = EIO;
+        }
+        char line[64];
+        const int n = std::snprintf(line, sizeof line, "%llu %u %d\n", offset, read.size, error);
+        if (::write(log, line, size_t(n)) != n)
+            std::perror("fm_failing_fuse: log");
+        if (error) {
+            std::this_thread::sleep_for(delay);
+            server.reply(r.in, error);
+        } else {
+            server.reply(r.in, 0, data.data(), size_t(length));
+        }
+        return true;
+    });
+}

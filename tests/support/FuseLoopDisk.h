@@ -1,0 +1,111 @@
+// A disk that misbehaves in a chosen way, for tests: a loop device on the
+// one file "disk.img" of a FUSE file system served by a program of
+// tests/support (started here, its first argument the mount point). The
+// loop device is read-only and detaches itself at its last close
+// (AttachReadOnlyLoop), so a killed test program leaves it behind no longer
+// than its other users; the mount lies in the folder given, which the
+// leftover check of ended runs unmounts when the test program was killed.
+// Taken down in this order on destruction: the server (every read still
+// waiting then fails), the loop device, the mount. Needs root and /dev/fuse.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <unistd.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+
+#include "FmTestSupport.h"
+
+namespace fmtest {
+
+class FuseLoopDisk {
+public:
+    FuseLoopDisk(const FuseLoopDisk &) = delete;
+    FuseLoopDisk &operator=(const FuseLoopDisk &) = delete;
+
+    bool ok() const { return !m_node.isEmpty(); }
+    // The loop device ("/dev/loopN").
+    QString node() const { return m_node; }
+    QString error() const { return m_error; }
+
+protected:
+    explicit FuseLoopDisk(const QString &folder) : m_point(folder) {}
+    ~FuseLoopDisk() { Stop(); }
+
+    // Takes the disk down (see above); a subclass whose members the mount
+    // lies in calls it first.
+    void Stop()
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        m_server.kill();
+        m_server.waitForFinished(20000);
+        if (m_loop >= 0) {
+            // Detached now, or once the last other opener (a probe whose
+            // read just failed) has closed it; through the descriptor held,
+            // never by name, which may be another program's device by then.
+            ::ioctl(m_loop, LOOP_CLR_FD, 0);
+            ::close(m_loop);
+            const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
+            WaitFor([&] { return !QFile::exists(backing); }, 20000);
+        }
+        if (!m_mounted)
+            return;
+        // With its server gone the folder no longer answers stat(), so it is
+        // looked for in the mount table instead.
+        for (int i = 0; i < 50 && Mounted(); ++i) {
+            if (Run("umount", {m_point}) != 0)
+                QThread::msleep(100);
+        }
+        if (Mounted())
+            Run("umount", {"-l", m_point});
+        EXPECT_FALSE(Mounted()) << m_point.toStdString();
+    }
+
+    // Mounts the file system of `program` (run with the mount point and
+    // `args`) and attaches its disk with logical sectors of `sectorSize`
+    // bytes (0: 512); false with error() set when either fails.
+    bool Start(const QString &program, const QStringList &args, unsigned sectorSize = 0)
+    {
+        if (!QFile::exists(QStringLiteral("/dev/fuse")) || !QDir().mkpath(m_point)) {
+            m_error = "no /dev/fuse";
+            return false;
+        }
+        m_server.start(program, QStringList{m_point} + args);
+        if (ReadyLine(&m_server) != "ready") {
+            m_error = QFileInfo(program).fileName() + ": " + QString::fromUtf8(m_server.readAllStandardError());
+            return false;
+        }
+        m_mounted = true;
+        m_loop = AttachReadOnlyLoop(m_point + "/disk.img", sectorSize, &m_node, &m_error);
+        return m_loop >= 0;
+    }
+    QProcess &Server() { return m_server; }
+    void SetMountPoint(const QString &folder) { m_point = folder; }
+    void SetError(const QString &error) { m_error = error; }
+
+private:
+    bool Mounted() const
+    {
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        return table.open(QIODevice::ReadOnly) && table.readAll().contains(" " + QFile::encodeName(m_point) + " ");
+    }
+
+    QProcess m_server;
+    QString m_point;
+    QString m_node;
+    QString m_error;
+    int m_loop = -1;
+    bool m_mounted = false;
+    bool m_stopped = false;
+};
+
+} // namespace fmtest
