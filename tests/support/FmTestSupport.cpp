@@ -309,7 +309,7 @@ QString FreeLoopNode()
     return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
 }
 
-int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error)
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error, bool partitions)
 {
     RemoveLeftoversOfEndedRuns();
     node->clear();
@@ -335,7 +335,7 @@ int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, 
         loop_config config {};
         config.fd = unsigned(backing);
         config.block_size = sectorSize;
-        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR;
+        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR | (partitions ? LO_FLAGS_PARTSCAN : 0);
         const QByteArray name = QFile::encodeName(file).left(LO_NAME_SIZE - 1);
         std::memcpy(config.info.lo_file_name, name.constData(), size_t(name.size()));
         if (::ioctl(device, LOOP_CONFIGURE, &config) == 0) {

@@ -152,7 +152,10 @@ private:
 // for a read to set it), with logical sectors of `sectorSize` bytes (0:
 // 512). Returns an open descriptor of the device, whose close lets it go,
 // and its node in *node; -1 with *error set when none could be attached.
-int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error);
+// With `partitions`, the kernel reads its partition table at once and
+// makes a node per partition ("/dev/loopNp1", ...).
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error,
+                       bool partitions = false);
 
 // A loop device node that is free now ("/dev/loopN"), for a test that must
 // name a device before it attaches it; empty when there is none. Another
