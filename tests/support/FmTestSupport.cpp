@@ -309,6 +309,19 @@ QString FreeLoopNode()
     return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
 }
 
+namespace {
+
+// Some kernels make no partition nodes for a loop device told to scan its
+// table (max_part 0, no scan on attach): partx adds them from user space.
+void AddPartitionNodes(const QString &node)
+{
+    const QString name = QFileInfo(node).fileName();
+    if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+        Run("partx", {"-a", node}, nullptr, 10000);
+}
+
+} // namespace
+
 int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error, bool partitions)
 {
     RemoveLeftoversOfEndedRuns();
@@ -340,6 +353,8 @@ int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, 
         std::memcpy(config.info.lo_file_name, name.constData(), size_t(name.size()));
         if (::ioctl(device, LOOP_CONFIGURE, &config) == 0) {
             *node = candidate;
+            if (partitions)
+                AddPartitionNodes(candidate);
             break;
         }
         *error = QStringLiteral("LOOP_CONFIGURE %1: %2").arg(candidate, qt_error_string(errno));
@@ -365,10 +380,7 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly,
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();
     if (partitions && ok()) {
-        // Some kernels create no partition nodes on "losetup -P"; partx adds them.
-        const QString name = QFileInfo(m_node).fileName();
-        if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
-            Run("partx", {"-a", m_node}, nullptr, 10000);
+        AddPartitionNodes(m_node);
         Run("udevadm", {"settle"}, nullptr, 10000);
     }
     if (!ok())
