@@ -439,17 +439,35 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     EXPECT_EQ(MirrorScanHelper::findImageUnit(image), disk);
 }
 
+// A FAT32 volume with a file of random bytes: the older one the nodes of a
+// StaleDiskCache hold in their caches, and the newer one its medium holds.
+const char *const kOlderVolume = "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/a\";"
+                                 " mcopy -i \"$1\" \"$2/a\" ::/DATA.BIN";
+const char *const kNewerVolume = "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
+                                 " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN";
+
+// Images a unit through the page's row `button` into `target`, driving the
+// dialog to its end; the dialog's unread bytes in *unread.
+void ImageThroughThePage(TabPageCreateDiskBackup *page, QPushButton *button, const QString &target, PageRun *run,
+                         quint64 *unread)
+{
+    run->target = target;
+    run->drive = [run, unread](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        run->endState = guard->state();
+        *unread = guard->unreadBytes();
+    };
+    RunPage(page, button, run);
+}
+
 // A disk whose whole-disk node caches an older FAT32 volume than the disk
-// holds (a newer one was written through the partition's node since the
-// disk was read): its image holds the disk's bytes, as the backing file
-// holds them, byte for byte, and the dialog reports no unread bytes.
+// holds (the medium changed behind it, and the old pages are pinned in the
+// cache): its image holds the disk's bytes, as the medium holds them, byte
+// for byte, read from the medium, and the dialog reports no unread bytes.
 TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
 {
-    fmtest::StaleDiskCache disk(64,
-                                "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/a\";"
-                                " mcopy -i \"$1\" \"$2/a\" ::/DATA.BIN",
-                                "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
-                                " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN");
+    fmtest::StaleDiskCache disk(64, kOlderVolume, kNewerVolume);
     ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
     ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
     const ListedDisk listed(disk.node());
@@ -457,20 +475,17 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
     QPushButton *button = listed.rowButton(page.get());
     ASSERT_NE(button, nullptr);
 
+    disk.ClearReads();
     PageRun run;
-    run.target = out.filePath("stale.img");
     quint64 unread = 1;
-    run.drive = [&](CreateMirrorDialog *dialog) {
-        QPointer<CreateMirrorDialog> guard(dialog);
-        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
-        unread = guard->unreadBytes();
-    };
-    RunPage(page.get(), button, &run);
+    ImageThroughThePage(page.get(), button, out.filePath("stale.img"), &run, &unread);
     EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
     EXPECT_EQ(unread, 0u);
     QFile image(run.target);
     ASSERT_TRUE(image.open(QIODevice::ReadOnly));
     EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
+    EXPECT_TRUE(disk.ReadsCover(0, disk.bytes())) << "the image's bytes did not all come from reads of the medium";
+    EXPECT_TRUE(disk.diskStale()) << "the cache the image passed no longer holds the old bytes";
 }
 
 // A disk that ends before the size it was listed with (a stick that claims
