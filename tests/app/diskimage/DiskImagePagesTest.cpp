@@ -306,6 +306,13 @@ public:
         const SdkWrapper::DiskInfo *d = DiskOf(m_node);
         return d ? RowButton(page->diskGroup(), d->displayName) : nullptr;
     }
+    // The row's button of its partition `partition` (a node).
+    QPushButton *partitionRowButton(TabPageCreateDiskBackup *page, const QString &partition) const
+    {
+        page->refreshContent();
+        const SdkWrapper::PartitionInfo *p = PartitionOf(partition);
+        return p ? RowButton(page->partitionGroup(), p->displayName) : nullptr;
+    }
 
 private:
     QByteArray m_drives;
@@ -486,6 +493,47 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
     EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
     EXPECT_TRUE(disk.ReadsCover(0, disk.bytes())) << "the image's bytes did not all come from reads of the medium";
     EXPECT_TRUE(disk.diskStale()) << "the cache the image passed no longer holds the old bytes";
+}
+
+// A partition imaged through the page's partition row, on a disk whose
+// partition node and whole-disk node both cache an older FAT32 volume than
+// the medium holds (pinned): the image holds the partition's bytes as the
+// medium holds them, from the partition's first byte to its last, read from
+// the medium, and its trailer says it is a partition image of that size.
+TEST_F(DiskImagePages, APartitionImageHoldsThePartitionsBytesNotWhatItsNodesCached)
+{
+    fmtest::StaleDiskCache disk(64, kOlderVolume, kNewerVolume,
+                                fmtest::StaleDiskCache::kDisk | fmtest::StaleDiskCache::kPartition);
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    ASSERT_TRUE(disk.partitionStale()) << "the partition's cache was not stale: the case shows nothing";
+    ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
+    const ListedDisk listed(disk.node());
+    ASSERT_TRUE(listed.ok());
+    QPushButton *button = listed.partitionRowButton(page.get(), disk.partition());
+    ASSERT_NE(button, nullptr) << "the partition has no row on the page";
+
+    const qint64 start = fmtest::StaleDiskCache::kPartitionStart, length = disk.bytes() - start;
+    disk.ClearReads();
+    PageRun run;
+    quint64 unread = 1;
+    ImageThroughThePage(page.get(), button, out.filePath("stale-partition.img"), &run, &unread);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 0u);
+    QFile image(run.target);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(length) == disk.medium(start, length)) << "the image holds bytes the partition does not";
+    EXPECT_TRUE(disk.ReadsCover(start, length)) << "the image's bytes did not all come from reads of the medium";
+    EXPECT_TRUE(disk.partitionStale()) << "the partition's cache the image passed no longer holds the old bytes";
+    EXPECT_TRUE(disk.diskStale()) << "the disk's cache the image passed no longer holds the old bytes";
+    image.close();
+    // What follows the partition's bytes: the block, then the trailer.
+    const quint64 size = quint64(QFileInfo(run.target).size());
+    const quint32 l = qFromLittleEndian<quint32>(Bytes(run.target, qint64(size) - 8, 4).constData());
+    EXPECT_EQ(size, quint64(length) + 4096 + l + 8);
+    EXPECT_EQ(Bytes(run.target, length, 4).toHex(), QByteArray("eeffe0ff"));
+    MirrorImageInfo info;
+    ASSERT_TRUE(ReadMirrorTrailer(&info, run.target));
+    EXPECT_EQ(info.kind, 1);
 }
 
 // A disk that ends before the size it was listed with (a stick that claims
