@@ -459,17 +459,39 @@ QString RunFolderTemplate(const QString &what)
     return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QDir::tempPath(), what).arg(::getpid());
 }
 
+int RunAccountTool(const QString &tool, const QStringList &args, QByteArray *output)
+{
+    // useradd and userdel take the account files' lock without waiting for
+    // it: while another program holds it (a tool of a case beside this one),
+    // they give up at once ("cannot lock /etc/passwd; try again later."). So
+    // the tool is run again after a short wait until the lock was free for
+    // it, within a bound far above need.
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
+        QByteArray out;
+        const int code = Run(tool, args, &out);
+        const bool lockedOut = code != 0 && out.contains("lock");
+        if (!lockedOut || since.elapsed() > 300000) {
+            if (output)
+                *output = out;
+            return code;
+        }
+        QThread::msleep(20);
+    }
+}
+
 TestAccount::TestAccount(const QString &what, const QString &home, bool system)
     : m_name(QStringLiteral("fmtest-%1-%2").arg(what).arg(::getpid()))
 {
     RemoveLeftoversOfEndedRuns();
-    Run("userdel", {m_name}); // this pid's own, from a killed program long ago
+    RunAccountTool("userdel", {m_name}); // this pid's own, from a killed program long ago
     QStringList args{"-c", QStringLiteral("fennmark test run %1").arg(FM_SUPPORT_BUILD_DIR), "-s", "/usr/sbin/nologin"};
     if (system)
         args << "--system" << "--no-create-home";
     else
         args << "-M" << "-U" << "-d" << home;
-    if (Run("useradd", args << m_name) != 0)
+    if (RunAccountTool("useradd", args << m_name) != 0)
         return;
     const struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
     if (!pw)
@@ -482,8 +504,8 @@ TestAccount::TestAccount(const QString &what, const QString &home, bool system)
 TestAccount::~TestAccount()
 {
     // A worker the case started as this user may not have ended yet.
-    if (m_ok && Run("userdel", {m_name}) != 0)
-        Run("userdel", {"-f", m_name});
+    if (m_ok && RunAccountTool("userdel", {m_name}) != 0)
+        RunAccountTool("userdel", {"-f", m_name});
     // Without XDG_RUNTIME_DIR, Qt makes a runtime folder of the user's name
     // and the sound library one named "pulse-..." in the temporary folder.
     const QDir temp(QDir::tempPath());

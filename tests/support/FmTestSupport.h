@@ -173,6 +173,11 @@ void RemoveLeftoversOfEndedRuns();
 // that will hold mounts or loop images (what: a few lower-case letters).
 QString RunFolderTemplate(const QString &what);
 
+// Runs an account tool that edits the account files (useradd, userdel,
+// groupdel) as Run does, again and again while another program holds their
+// lock, until it could take it (within a bound far above need).
+int RunAccountTool(const QString &tool, const QStringList &args, QByteArray *output = nullptr);
+
 // An account of the test's own, "fmtest-<what>-<pid>" (what: at most eight
 // lower-case letters or digits), with its own group and the given home (not
 // made here), commented with the build folder; removed on destruction.
