@@ -2635,10 +2635,13 @@ TEST(ScanWindow, TheFooterTellsAStoppedScanAndTheStopPromptFollowsTheScan)
 }
 
 // Each tab keeps its own marks: the footer names the tab whose choice
-// "Restore Now" takes.
+// "Restore Now" takes. In English, as Veskar starts, whatever language an
+// earlier case of the program chose.
 TEST(ScanWindow, TheFooterNamesTheChoiceThatWillBeRecovered)
 {
     REQUIRE_DISK();
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
     KeepShown k;
     ASSERT_TRUE(k.ok);
     k.w.setNodeCheckState(k.keep, Qt::Checked);
@@ -2649,7 +2652,7 @@ TEST(ScanWindow, TheFooterNamesTheChoiceThatWillBeRecovered)
     EXPECT_EQ(labelText(&k.w, "SelectText2"), "0");
     EXPECT_TRUE(k.w.chosenFileNodes().isEmpty());
     ASSERT_TRUE(applyAndWait(&k.w, [&] { k.w.setKeyword("keep"); }));
-    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in search results:");
+    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in Search results:");
 }
 
 // ---- The engine's threads and the window's callback ------------------------
