@@ -423,14 +423,20 @@ RestoredEnv::~RestoredEnv()
 
 quint16 UseOwnPreviewPort()
 {
+    // The port stays bound here (never listening) while the program runs:
+    // the kernel hands it to no other program meanwhile, a case beside this
+    // one included, while the file server, which reuses addresses as
+    // Qt's servers do, still listens on it.
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+    const bool bound = fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0 &&
+                       ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
                        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
-    if (fd >= 0)
+    if (fd >= 0 && !bound)
         ::close(fd);
     const quint16 port = bound ? ntohs(address.sin_port) : 0;
     if (port != 0)

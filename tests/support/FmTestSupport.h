@@ -111,11 +111,13 @@ private:
     bool m_wasSet;
 };
 
-// A port of 127.0.0.1 free now, made the port of Veskar's file server for
-// the preview worker (FM_PREVIEW_PORT) in this program and the test builds it
-// starts (a worker started through MProcess needs it among its extra
-// variables): another program's file server on the usual port, a Veskar of
-// the machine or another test program, is never this one's. 0 when none.
+// A port of 127.0.0.1 free now and kept for this program (no other program
+// is given it while this one runs), made the port of Veskar's file server
+// for the preview worker (FM_PREVIEW_PORT) in this program and the test
+// builds it starts (a worker started through MProcess needs it among its
+// extra variables): another program's file server on the usual port, a
+// Veskar of the machine or another test program, is never this one's. 0
+// when none.
 quint16 UseOwnPreviewPort();
 
 // No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
