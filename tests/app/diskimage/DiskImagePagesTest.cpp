@@ -453,19 +453,30 @@ const char *const kOlderVolume = "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; h
 const char *const kNewerVolume = "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
                                  " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN";
 
-// Images a unit through the page's row `button` into `target`, driving the
-// dialog to its end; the dialog's unread bytes in *unread.
-void ImageThroughThePage(TabPageCreateDiskBackup *page, QPushButton *button, const QString &target, PageRun *run,
-                         quint64 *unread)
+// Images a unit of `disk` through the page's row `button` into `target`,
+// driving the dialog to its end, and checks the image against the medium:
+// it holds [start, start + length) of the disk as the medium holds it, those
+// bytes were read from the medium, and the dialog reports no unread bytes.
+void ImageAndCompareWithTheMedium(TabPageCreateDiskBackup *page, QPushButton *button, fmtest::StaleDiskCache *disk,
+                                  const QString &target, qint64 start, qint64 length)
 {
-    run->target = target;
-    run->drive = [run, unread](CreateMirrorDialog *dialog) {
+    disk->ClearReads();
+    PageRun run;
+    run.target = target;
+    quint64 unread = 1;
+    run.drive = [&run, &unread](CreateMirrorDialog *dialog) {
         QPointer<CreateMirrorDialog> guard(dialog);
         ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
-        run->endState = guard->state();
-        *unread = guard->unreadBytes();
+        run.endState = guard->state();
+        unread = guard->unreadBytes();
     };
-    RunPage(page, button, run);
+    RunPage(page, button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 0u);
+    QFile image(target);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(length) == disk->medium(start, length)) << "the image holds bytes the medium does not";
+    EXPECT_TRUE(disk->ReadsCover(start, length)) << "the image's bytes did not all come from reads of the medium";
 }
 
 // A disk whose whole-disk node caches an older FAT32 volume than the disk
@@ -482,16 +493,7 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
     QPushButton *button = listed.rowButton(page.get());
     ASSERT_NE(button, nullptr);
 
-    disk.ClearReads();
-    PageRun run;
-    quint64 unread = 1;
-    ImageThroughThePage(page.get(), button, out.filePath("stale.img"), &run, &unread);
-    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
-    EXPECT_EQ(unread, 0u);
-    QFile image(run.target);
-    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
-    EXPECT_TRUE(disk.ReadsCover(0, disk.bytes())) << "the image's bytes did not all come from reads of the medium";
+    ImageAndCompareWithTheMedium(page.get(), button, &disk, out.filePath("stale.img"), 0, disk.bytes());
     EXPECT_TRUE(disk.diskStale()) << "the cache the image passed no longer holds the old bytes";
 }
 
@@ -513,26 +515,17 @@ TEST_F(DiskImagePages, APartitionImageHoldsThePartitionsBytesNotWhatItsNodesCach
     ASSERT_NE(button, nullptr) << "the partition has no row on the page";
 
     const qint64 start = fmtest::StaleDiskCache::kPartitionStart, length = disk.bytes() - start;
-    disk.ClearReads();
-    PageRun run;
-    quint64 unread = 1;
-    ImageThroughThePage(page.get(), button, out.filePath("stale-partition.img"), &run, &unread);
-    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
-    EXPECT_EQ(unread, 0u);
-    QFile image(run.target);
-    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(image.read(length) == disk.medium(start, length)) << "the image holds bytes the partition does not";
-    EXPECT_TRUE(disk.ReadsCover(start, length)) << "the image's bytes did not all come from reads of the medium";
+    const QString target = out.filePath("stale-partition.img");
+    ImageAndCompareWithTheMedium(page.get(), button, &disk, target, start, length);
     EXPECT_TRUE(disk.partitionStale()) << "the partition's cache the image passed no longer holds the old bytes";
     EXPECT_TRUE(disk.diskStale()) << "the disk's cache the image passed no longer holds the old bytes";
-    image.close();
     // What follows the partition's bytes: the block, then the trailer.
-    const quint64 size = quint64(QFileInfo(run.target).size());
-    const quint32 l = qFromLittleEndian<quint32>(Bytes(run.target, qint64(size) - 8, 4).constData());
+    const quint64 size = quint64(QFileInfo(target).size());
+    const quint32 l = qFromLittleEndian<quint32>(Bytes(target, qint64(size) - 8, 4).constData());
     EXPECT_EQ(size, quint64(length) + 4096 + l + 8);
-    EXPECT_EQ(Bytes(run.target, length, 4).toHex(), QByteArray("eeffe0ff"));
+    EXPECT_EQ(Bytes(target, length, 4).toHex(), QByteArray("eeffe0ff"));
     MirrorImageInfo info;
-    ASSERT_TRUE(ReadMirrorTrailer(&info, run.target));
+    ASSERT_TRUE(ReadMirrorTrailer(&info, target));
     EXPECT_EQ(info.kind, 1);
 }
 
