@@ -53,6 +53,20 @@ say() {
 
 ended() { [ -n "$1" ] && ! kill -0 "$1" 2>/dev/null && [ ! -d "/proc/$1" ]; }
 
+# userdel and groupdel give up at once while another program (a test case
+# beside this one) holds the account files' lock: run again after a short
+# wait until they could take it, within a bound far above need.
+account_tool() {
+  local out tries=0
+  while :; do
+    out="$("$@" 2>&1)" && return 0
+    case "$out" in *lock*) ;; *) return 1 ;; esac
+    tries=$((tries + 1))
+    [ "$tries" -lt 3000 ] || return 1
+    sleep 0.1
+  done
+}
+
 # The pid in "fmtest-<what>-<pid>" or "fmtest-<what>-<pid>-XXXXXX".
 pid_of() { sed -nE 's/^fmtest-[a-z0-9]+-([0-9]+)(-[A-Za-z0-9]+)?$/\1/p' <<<"$1"; }
 
@@ -92,14 +106,14 @@ accounts() {
       [ "$(realpath -m "${gecos#fennmark test run }")" = "$build" ] || continue
     fi
     say "account $name (test program $pid ended)"
-    userdel "$name" 2>/dev/null || userdel -f "$name" 2>/dev/null
+    account_tool userdel "$name" || account_tool userdel -f "$name"
   done < <(getent passwd | grep '^fmtest-')
   while IFS=: read -r name _; do
     pid="$(pid_of "$name")"
     ended "$pid" || continue
     getent passwd "$name" >/dev/null && continue
     [ "$mode" = clean ] || say "group $name (test program $pid ended)"
-    groupdel "$name" 2>/dev/null
+    account_tool groupdel "$name"
   done < <(getent group | grep '^fmtest-')
   # The product's private folder of a preview account made by a test, and
   # the runtime folder Qt makes for a program of such an account.

@@ -29,7 +29,7 @@ public:
 
     // A storage unit as the pages show it. Values: copies share the engine
     // unit and the link pointers. No virtual destructor: records are copied
-    // and destroyed as their concrete type.
+    // and destroyed as their concrete type, which is final.
     struct StorageUnitBase {
         virtual bool isDisk() const = 0;
         // Size, used space, unit and names from the engine unit; false for null.
@@ -62,13 +62,13 @@ public:
         ~StorageUnitBase() = default;
     };
 
-    struct PartitionInfo : StorageUnitBase {
+    struct PartitionInfo final : StorageUnitBase {
         bool isDisk() const override { return false; }
         bool isVirtualDisk() override;
         DiskInfo *disk = nullptr;
     };
 
-    struct DiskInfo : StorageUnitBase {
+    struct DiskInfo final : StorageUnitBase {
         bool isDisk() const override { return true; }
         bool assign(IMDevice *unit) override;
         bool isVirtualDisk() override;

@@ -102,7 +102,6 @@ int main(int argc, char **argv)
     bool ended = false;
     double allPlaced = 0;
     int lastCount = -1;
-    QElapsedTimer lastChange;
     QObject::connect(&window, &MScanDialog::scanEndHandled, [&] { ended = true; });
     clock.start();
     gap.start();

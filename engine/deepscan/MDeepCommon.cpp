@@ -369,7 +369,7 @@ QString MDeepCommon::Detect(quint64 start, const quint8 *head, quint32 length, c
 
 // ---- MAnalyzeFile ----
 
-MAnalyzeFile::MAnalyzeFile(IMDevice *clone, IMCallback *callback) : m_device(clone), m_callback(callback)
+MAnalyzeFile::MAnalyzeFile(IMDevice *clone, IMCallback *callback) : m_callback(callback)
 {
     m_deviceSize = clone->GetSize();
     m_sectorSize = clone->GetSectorSize();

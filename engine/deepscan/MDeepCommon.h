@@ -174,7 +174,6 @@ public:
 
 private:
     ~MAnalyzeFile();
-    IMDevice *m_device;
     IMCallback *m_callback;
     quint64 m_deviceSize = 0;
     quint32 m_sectorSize = 512;

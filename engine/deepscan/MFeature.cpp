@@ -550,8 +550,8 @@ bool MFeatureList::LearnSignature(const MSampleGroup &group, MFeatureNode *out) 
     if (!ReadHead512(group.samples[0].path, &a) || !ReadHead512(group.samples[1].path, &b))
         return false;
     for (int i = 0; i < 512; ++i) {
-        if (a[i] == b[i])
-            node.pattern.append(MPatternByte{1, quint32(i), quint8(a[i])});
+        if (a.at(i) == b.at(i))
+            node.pattern.append(MPatternByte{1, quint32(i), quint8(a.at(i))});
     }
     if (node.pattern.isEmpty())
         return false;

@@ -232,7 +232,6 @@ private:
     Status drawImageMapped(const Bitmap *img, const QRectF &src, const QTransform &map, const ImageAttributes *attr);
 
     QPainter m_painter;
-    bool m_highQualityImages = false;
 };
 
 } // namespace fmgdi::plus

@@ -264,7 +264,7 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
             call->finished = false;
             call->areas.clear();
         }
-        ++deviceCallState().requests;
+        countRequest(call->node);
         if (helper->Send(call->request, call->sendFd,
                          [call, generation](devcall::Answer &answer, int fd, bool lost) {
                              takeFrame(call, generation, answer, fd, lost);
@@ -360,9 +360,46 @@ std::shared_ptr<HelperCall> HelperSession::SurveyOf(const QString &node) const
 
 } // namespace detail
 
+namespace detail {
+
+void countRequest(const QString &node)
+{
+    DeviceCallState &state = deviceCallState();
+    ++state.requests;
+    std::lock_guard<std::mutex> lock(state.countMutex);
+    ++state.requestsOf[node];
+}
+
+void countMiss(const QString &node)
+{
+    DeviceCallState &state = deviceCallState();
+    ++state.misses;
+    std::lock_guard<std::mutex> lock(state.countMutex);
+    ++state.missesOf[node];
+}
+
+} // namespace detail
+
+namespace {
+
+quint64 countOf(const QHash<QString, quint64> &counts, const QStringList &nodes)
+{
+    std::lock_guard<std::mutex> lock(detail::deviceCallState().countMutex);
+    quint64 sum = 0;
+    for (const QString &node : nodes)
+        sum += counts.value(node);
+    return sum;
+}
+
+} // namespace
+
 quint64 DeviceHelperRequests() { return detail::deviceCallState().requests.load(); }
 
+quint64 DeviceHelperRequests(const QStringList &nodes) { return countOf(detail::deviceCallState().requestsOf, nodes); }
+
 quint64 DeviceHelperMisses() { return detail::deviceCallState().misses.load(); }
+
+quint64 DeviceHelperMisses(const QStringList &nodes) { return countOf(detail::deviceCallState().missesOf, nodes); }
 
 void EndSpareDeviceHelper()
 {
@@ -612,7 +649,7 @@ bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint
         }
     }
     // In pieces the helper's frames can carry; every piece under the limit.
-    ++detail::deviceCallState().misses;
+    detail::countMiss(node);
     auto *out = static_cast<char *>(buffer);
     quint32 got = 0;
     int error = 0;
@@ -694,7 +731,7 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
     }
     if (detail::isNodeStuck(node))
         return fallback;
-    ++detail::deviceCallState().misses;
+    detail::countMiss(node);
     devcall::Request request;
     request.op = query == DeviceQuery::SeekEnd       ? devcall::Op::SeekEnd
                  : query == DeviceQuery::DeviceBytes ? devcall::Op::DeviceBytes

@@ -30,9 +30,13 @@ struct DeviceCallState {
     std::mutex listening;
     QMap<int, std::function<void(const QString &)>> listeners;
     int nextListener = 1;
-    // Requests sent to device-call helpers, and those that fetched what a survey did not hold.
+    // Requests sent to device-call helpers, and those that fetched what a survey did not hold,
+    // in all and per node asked about.
     std::atomic<quint64> requests{0};
     std::atomic<quint64> misses{0};
+    std::mutex countMutex;
+    QHash<QString, quint64> requestsOf;
+    QHash<QString, quint64> missesOf;
     // The helper the last listing left with nothing to do, for the next one
     // (HelperSession): its threads have probed before and answer faster.
     std::mutex spareMutex;
@@ -42,6 +46,9 @@ struct DeviceCallState {
 
 // One per process (Storage.cpp).
 DeviceCallState &deviceCallState();
+// Counts a request sent about `node`, or one that fetched what its survey did not hold.
+void countRequest(const QString &node);
+void countMiss(const QString &node);
 // The next lookup by name lists the machine again (Storage.cpp).
 void deviceListingChanged();
 

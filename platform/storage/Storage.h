@@ -181,10 +181,12 @@ enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback);
 // Device-call helpers this process started, the requests sent to them, and
 // those of the requests that fetched what a survey did not hold (tests and
-// benchmarks count them).
+// benchmarks count them): all of them, or those about one of `nodes`.
 quint64 DeviceHelperStarts();
 quint64 DeviceHelperRequests();
+quint64 DeviceHelperRequests(const QStringList &nodes);
 quint64 DeviceHelperMisses();
+quint64 DeviceHelperMisses(const QStringList &nodes);
 // The helper a listing left for the next one of this process ends now: the
 // next listing starts one (a benchmark's listing from cold).
 void EndSpareDeviceHelper();

@@ -49,7 +49,7 @@ UINT virtualKey(int key)
 
 class SurfaceWindow : public QWindow {
 public:
-    SurfaceWindow(HWND hwnd, bool layered, Kind kind, bool topmost) : m_hwnd(hwnd), m_store(this)
+    SurfaceWindow(bool layered, Kind kind, bool topmost) : m_store(this)
     {
         // Tips and menus never take the focus from the window they belong to;
         // the keys a menu reads reach it through the focus of this layer.
@@ -132,7 +132,6 @@ private:
         m_store.flush(area);
     }
 
-    HWND m_hwnd;
     QBackingStore m_store;
     QImage m_image;
 };
@@ -255,7 +254,7 @@ void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool v
         if (!w) {
             if (!visible || (kind == Kind::Overlay && QGuiApplication::platformName() == QLatin1String("xcb") && !compositing()))
                 return;
-            auto made = std::make_unique<SurfaceWindow>(hwnd, layered, kind, topmost);
+            auto made = std::make_unique<SurfaceWindow>(layered, kind, topmost);
             w = made.get();
             w->setCursor(QCursor(Qt::CursorShape(g_shape)));
             windows()[hwnd] = Entry{generation, std::move(made)};

@@ -260,7 +260,6 @@ LRESULT tipProc(HWND h, UINT m, WPARAM w, LPARAM l)
             return 0;
         bool redraw = false, shown = false;
         QString text = fmgdi::fromWide(ti->lpszText, -1);
-        QRect rect;
         withState(h, [&](TipState &s) {
             const int at = findTool(s, ti->hwnd, ti->uId);
             if (at < 0)

@@ -42,6 +42,7 @@ public:
         QList<Range> bad;        // byte ranges whose reads fail with EIO
         int errorDelayMs = 0;    // each failing read is answered after this
         unsigned sectorSize = 0; // the loop device's logical sector size (0: 512)
+        bool partitions = false; // a node per partition of the medium's table
     };
     // One read that reached the medium: where, how long, its errno (0: read).
     struct Read {
@@ -51,7 +52,9 @@ public:
     };
 
     // Serves a copy-free view of `backing`, which the test keeps unchanged
-    // while the disk lives.
+    // while the disk lives, or changes in place on purpose (its size stays):
+    // each read reaches the file as it is then, as a disk that changed
+    // behind every cache of its nodes.
     FailingDisk(const QString &backing, const Options &options) : FailingDisk(options, backing, 0) {}
     // Serves a patterned medium of `bytes` bytes (a multiple of 512) made here.
     FailingDisk(quint64 bytes, const Options &options) : FailingDisk(options, QString(), bytes) {}
@@ -142,7 +145,7 @@ private:
         QStringList args{m_backing, m_log, QString::number(options.errorDelayMs)};
         for (const Range &r : options.bad)
             args << QStringLiteral("%1+%2").arg(r.offset).arg(r.length);
-        if (!Start(QStringLiteral(FM_FAILING_FUSE), args, options.sectorSize))
+        if (!Start(QStringLiteral(FM_FAILING_FUSE), args, options.sectorSize, options.partitions))
             return;
         // What udev's probe of the new disk read is not the test's.
         Run(QStringLiteral("udevadm"), {QStringLiteral("settle")}, nullptr, 10000);

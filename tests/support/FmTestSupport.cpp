@@ -309,7 +309,20 @@ QString FreeLoopNode()
     return number >= 0 ? QStringLiteral("/dev/loop%1").arg(number) : QString();
 }
 
-int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error)
+namespace {
+
+// Some kernels make no partition nodes for a loop device told to scan its
+// table (max_part 0, no scan on attach): partx adds them from user space.
+void AddPartitionNodes(const QString &node)
+{
+    const QString name = QFileInfo(node).fileName();
+    if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+        Run("partx", {"-a", node}, nullptr, 10000);
+}
+
+} // namespace
+
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error, bool partitions)
 {
     RemoveLeftoversOfEndedRuns();
     node->clear();
@@ -335,11 +348,13 @@ int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, 
         loop_config config {};
         config.fd = unsigned(backing);
         config.block_size = sectorSize;
-        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR;
+        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR | (partitions ? LO_FLAGS_PARTSCAN : 0);
         const QByteArray name = QFile::encodeName(file).left(LO_NAME_SIZE - 1);
         std::memcpy(config.info.lo_file_name, name.constData(), size_t(name.size()));
         if (::ioctl(device, LOOP_CONFIGURE, &config) == 0) {
             *node = candidate;
+            if (partitions)
+                AddPartitionNodes(candidate);
             break;
         }
         *error = QStringLiteral("LOOP_CONFIGURE %1: %2").arg(candidate, qt_error_string(errno));
@@ -368,10 +383,7 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly,
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();
     if (partitions && ok()) {
-        // Some kernels create no partition nodes on "losetup -P"; partx adds them.
-        const QString name = QFileInfo(m_node).fileName();
-        if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
-            Run("partx", {"-a", m_node}, nullptr, 10000);
+        AddPartitionNodes(m_node);
         Run("udevadm", {"settle"}, nullptr, 10000);
     }
     if (!ok())
@@ -414,14 +426,20 @@ RestoredEnv::~RestoredEnv()
 
 quint16 UseOwnPreviewPort()
 {
+    // The port stays bound here (never listening) while the program runs:
+    // the kernel hands it to no other program meanwhile, a case beside this
+    // one included, while the file server, which reuses addresses as
+    // Qt's servers do, still listens on it.
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+    const bool bound = fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0 &&
+                       ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
                        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
-    if (fd >= 0)
+    if (fd >= 0 && !bound)
         ::close(fd);
     const quint16 port = bound ? ntohs(address.sin_port) : 0;
     if (port != 0)
@@ -450,17 +468,39 @@ QString RunFolderTemplate(const QString &what)
     return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QDir::tempPath(), what).arg(::getpid());
 }
 
+int RunAccountTool(const QString &tool, const QStringList &args, QByteArray *output)
+{
+    // useradd and userdel take the account files' lock without waiting for
+    // it: while another program holds it (a tool of a case beside this one),
+    // they give up at once ("cannot lock /etc/passwd; try again later."). So
+    // the tool is run again after a short wait until the lock was free for
+    // it, within a bound far above need.
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
+        QByteArray out;
+        const int code = Run(tool, args, &out);
+        const bool lockedOut = code != 0 && out.contains("lock");
+        if (!lockedOut || since.elapsed() > 300000) {
+            if (output)
+                *output = out;
+            return code;
+        }
+        QThread::msleep(20);
+    }
+}
+
 TestAccount::TestAccount(const QString &what, const QString &home, bool system)
     : m_name(QStringLiteral("fmtest-%1-%2").arg(what).arg(::getpid()))
 {
     RemoveLeftoversOfEndedRuns();
-    Run("userdel", {m_name}); // this pid's own, from a killed program long ago
+    RunAccountTool("userdel", {m_name}); // this pid's own, from a killed program long ago
     QStringList args{"-c", QStringLiteral("fennmark test run %1").arg(FM_SUPPORT_BUILD_DIR), "-s", "/usr/sbin/nologin"};
     if (system)
         args << "--system" << "--no-create-home";
     else
         args << "-M" << "-U" << "-d" << home;
-    if (Run("useradd", args << m_name) != 0)
+    if (RunAccountTool("useradd", args << m_name) != 0)
         return;
     const struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
     if (!pw)
@@ -473,8 +513,8 @@ TestAccount::TestAccount(const QString &what, const QString &home, bool system)
 TestAccount::~TestAccount()
 {
     // A worker the case started as this user may not have ended yet.
-    if (m_ok && Run("userdel", {m_name}) != 0)
-        Run("userdel", {"-f", m_name});
+    if (m_ok && RunAccountTool("userdel", {m_name}) != 0)
+        RunAccountTool("userdel", {"-f", m_name});
     // Without XDG_RUNTIME_DIR, Qt makes a runtime folder of the user's name
     // and the sound library one named "pulse-..." in the temporary folder.
     const QDir temp(QDir::tempPath());

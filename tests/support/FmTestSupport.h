@@ -111,11 +111,13 @@ private:
     bool m_wasSet;
 };
 
-// A port of 127.0.0.1 free now, made the port of Veskar's file server for
-// the preview worker (FM_PREVIEW_PORT) in this program and the test builds it
-// starts (a worker started through MProcess needs it among its extra
-// variables): another program's file server on the usual port, a Veskar of
-// the machine or another test program, is never this one's. 0 when none.
+// A port of 127.0.0.1 free now and kept for this program (no other program
+// is given it while this one runs), made the port of Veskar's file server
+// for the preview worker (FM_PREVIEW_PORT) in this program and the test
+// builds it starts (a worker started through MProcess needs it among its
+// extra variables): another program's file server on the usual port, a
+// Veskar of the machine or another test program, is never this one's. 0
+// when none.
 quint16 UseOwnPreviewPort();
 
 // No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
@@ -153,7 +155,10 @@ private:
 // for a read to set it), with logical sectors of `sectorSize` bytes (0:
 // 512). Returns an open descriptor of the device, whose close lets it go,
 // and its node in *node; -1 with *error set when none could be attached.
-int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error);
+// With `partitions`, the kernel reads its partition table at once and
+// makes a node per partition ("/dev/loopNp1", ...).
+int AttachReadOnlyLoop(const QString &file, unsigned sectorSize, QString *node, QString *error,
+                       bool partitions = false);
 
 // A loop device node that is free now ("/dev/loopN"), for a test that must
 // name a device before it attaches it; empty when there is none. Another
@@ -170,6 +175,11 @@ void RemoveLeftoversOfEndedRuns();
 // A QTemporaryDir template "<temp>/fmtest-<what>-<pid>-XXXXXX" for a folder
 // that will hold mounts or loop images (what: a few lower-case letters).
 QString RunFolderTemplate(const QString &what);
+
+// Runs an account tool that edits the account files (useradd, userdel,
+// groupdel) as Run does, again and again while another program holds their
+// lock, until it could take it (within a bound far above need).
+int RunAccountTool(const QString &tool, const QStringList &args, QByteArray *output = nullptr);
 
 // An account of the test's own, "fmtest-<what>-<pid>" (what: at most eight
 // lower-case letters or digits), with its own group and the given home (not

@@ -72,8 +72,9 @@ protected:
 
     // Mounts the file system of `program` (run with the mount point and
     // `args`) and attaches its disk with logical sectors of `sectorSize`
-    // bytes (0: 512); false with error() set when either fails.
-    bool Start(const QString &program, const QStringList &args, unsigned sectorSize = 0)
+    // bytes (0: 512), with a node per partition when `partitions`; false
+    // with error() set when either fails.
+    bool Start(const QString &program, const QStringList &args, unsigned sectorSize = 0, bool partitions = false)
     {
         if (!QFile::exists(QStringLiteral("/dev/fuse")) || !QDir().mkpath(m_point)) {
             m_error = "no /dev/fuse";
@@ -85,7 +86,7 @@ protected:
             return false;
         }
         m_mounted = true;
-        m_loop = AttachReadOnlyLoop(m_point + "/disk.img", sectorSize, &m_node, &m_error);
+        m_loop = AttachReadOnlyLoop(m_point + "/disk.img", sectorSize, &m_node, &m_error, partitions);
         return m_loop >= 0;
     }
     QProcess &Server() { return m_server; }

@@ -751,14 +751,14 @@ bool InstallInlineHook(HookModeWord *mode, InlineHook *hook)
 
     const auto *target = reinterpret_cast<const uint8_t *>(hook->pTargetFunc);
     hook->patchLength = 0;
-    int total = 0;
     while (hook->patchLength < 5) {
+        // Each instruction the patch covers must be one the trampoline can
+        // relocate; its relocated size is the trampoline's concern.
         int length = 0, size = 0;
         if (!GetInstructionLength(mode, target + hook->patchLength, 15, &length) ||
             !GetRelocatedSize(mode, target + hook->patchLength, length, &size))
             return false;
         hook->patchLength += length;
-        total += size;
     }
     if (hook->patchLength > 19)
         return false;

@@ -343,7 +343,7 @@ int CurlClient::Post(const QString &url, const char *body, int bodySize, ICurlWr
     KStopHttpWriteWrap wrapped(m_stopEvent, sink);
     CurlRequest request;
     request.method = QStringLiteral("post");
-    request.timeout = 20;
+    request.timeout = kPostTimeoutSeconds;
     request.body = body;
     request.bodySize = bodySize;
     request.writeSink = &wrapped;

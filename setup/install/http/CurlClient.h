@@ -177,7 +177,9 @@ public:
     // expectedSize >= 0 makes a longer answer fail.
     int DownloadFile(const QString &url, const QString &targetPath, ICurlProgress *progress,
                      int64_t expectedSize = -1);
-    // POST with a 20 s time-out; the header list is moved into the request.
+    // The time-out of a POST, connecting included.
+    static constexpr int kPostTimeoutSeconds = 20;
+    // POST with a time-out of kPostTimeoutSeconds; the header list is moved into the request.
     int Post(const QString &url, const char *body, int bodySize, ICurlWrite *sink,
              std::vector<std::string> &headerLines, ICurlProgress *progress);
 

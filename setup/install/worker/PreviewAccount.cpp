@@ -6,8 +6,10 @@
 #include "user/DesktopUser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <cstdio>
 #include <pwd.h>
@@ -29,20 +31,36 @@ bool AccountExists(const QString &name)
     return ::getpwnam(name.toLocal8Bit().constData()) != nullptr;
 }
 
+// useradd and userdel take the account files' lock without waiting for it:
+// while another program holds it (a package being installed beside setup
+// that adds an account of its own), they give up at once and say so
+// ("cannot lock /etc/passwd; try again later."). They are run again after a
+// short wait then, for up to two minutes.
 bool RunAccountTool(const QString &tool, const QStringList &arguments)
 {
     QString program = fmplat::FindProgram(tool);
     if (program.isEmpty())
         program = QStringLiteral("/usr/sbin/") + tool;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(program, arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
-        p.exitCode() != 0) {
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, arguments);
+        const bool ended = p.waitForStarted() && p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit;
+        const QByteArray said = p.readAll();
+        if (ended && p.exitCode() == 0) {
+            std::fputs(said.constData(), stderr);
+            return true;
+        }
+        if (ended && said.contains("lock") && since.elapsed() < 120000) {
+            QThread::msleep(100);
+            continue;
+        }
+        std::fputs(said.constData(), stderr);
         std::fprintf(stderr, "setup: %s %s failed\n", qPrintable(tool), qPrintable(arguments.join(' ')));
         return false;
     }
-    return true;
 }
 
 QString InstallationName(const QString &installPath)

@@ -307,6 +307,13 @@ public:
         const SdkWrapper::DiskInfo *d = DiskOf(m_node);
         return d ? RowButton(page->diskGroup(), d->displayName) : nullptr;
     }
+    // The row's button of its partition `partition` (a node).
+    QPushButton *partitionRowButton(TabPageCreateDiskBackup *page, const QString &partition) const
+    {
+        page->refreshContent();
+        const SdkWrapper::PartitionInfo *p = PartitionOf(partition);
+        return p ? RowButton(page->partitionGroup(), p->displayName) : nullptr;
+    }
 
 private:
     QByteArray m_drives;
@@ -440,17 +447,46 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     EXPECT_EQ(MirrorScanHelper::findImageUnit(image), disk);
 }
 
+// A FAT32 volume with a file of random bytes: the older one the nodes of a
+// StaleDiskCache hold in their caches, and the newer one its medium holds.
+const char *const kOlderVolume = "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/a\";"
+                                 " mcopy -i \"$1\" \"$2/a\" ::/DATA.BIN";
+const char *const kNewerVolume = "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
+                                 " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN";
+
+// Images a unit of `disk` through the page's row `button` into `target`,
+// driving the dialog to its end, and checks the image against the medium:
+// it holds [start, start + length) of the disk as the medium holds it, those
+// bytes were read from the medium, and the dialog reports no unread bytes.
+void ImageAndCompareWithTheMedium(TabPageCreateDiskBackup *page, QPushButton *button, fmtest::StaleDiskCache *disk,
+                                  const QString &target, qint64 start, qint64 length)
+{
+    disk->ClearReads();
+    PageRun run;
+    run.target = target;
+    quint64 unread = 1;
+    run.drive = [&run, &unread](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        run.endState = guard->state();
+        unread = guard->unreadBytes();
+    };
+    RunPage(page, button, &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    EXPECT_EQ(unread, 0u);
+    QFile image(target);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image.read(length) == disk->medium(start, length)) << "the image holds bytes the medium does not";
+    EXPECT_TRUE(disk->ReadsCover(start, length)) << "the image's bytes did not all come from reads of the medium";
+}
+
 // A disk whose whole-disk node caches an older FAT32 volume than the disk
-// holds (a newer one was written through the partition's node since the
-// disk was read): its image holds the disk's bytes, as the backing file
-// holds them, byte for byte, and the dialog reports no unread bytes.
+// holds (the medium changed behind it, and the old pages are pinned in the
+// cache): its image holds the disk's bytes, as the medium holds them, byte
+// for byte, read from the medium, and the dialog reports no unread bytes.
 TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
 {
-    fmtest::StaleDiskCache disk(64,
-                                "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/a\";"
-                                " mcopy -i \"$1\" \"$2/a\" ::/DATA.BIN",
-                                "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null; head -c 3000000 /dev/urandom > \"$2/b\";"
-                                " mcopy -i \"$1\" \"$2/b\" ::/DATA.BIN");
+    fmtest::StaleDiskCache disk(64, kOlderVolume, kNewerVolume);
     ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
     ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
     const ListedDisk listed(disk.node());
@@ -458,20 +494,40 @@ TEST_F(DiskImagePages, AWholeDiskImageHoldsTheDisksBytesNotWhatItsNodeCached)
     QPushButton *button = listed.rowButton(page.get());
     ASSERT_NE(button, nullptr);
 
-    PageRun run;
-    run.target = out.filePath("stale.img");
-    quint64 unread = 1;
-    run.drive = [&](CreateMirrorDialog *dialog) {
-        QPointer<CreateMirrorDialog> guard(dialog);
-        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
-        unread = guard->unreadBytes();
-    };
-    RunPage(page.get(), button, &run);
-    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
-    EXPECT_EQ(unread, 0u);
-    QFile image(run.target);
-    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(image.read(disk.bytes()) == disk.medium(0, disk.bytes())) << "the image holds bytes the disk does not";
+    ImageAndCompareWithTheMedium(page.get(), button, &disk, out.filePath("stale.img"), 0, disk.bytes());
+    EXPECT_TRUE(disk.diskStale()) << "the cache the image passed no longer holds the old bytes";
+}
+
+// A partition imaged through the page's partition row, on a disk whose
+// partition node and whole-disk node both cache an older FAT32 volume than
+// the medium holds (pinned): the image holds the partition's bytes as the
+// medium holds them, from the partition's first byte to its last, read from
+// the medium, and its trailer says it is a partition image of that size.
+TEST_F(DiskImagePages, APartitionImageHoldsThePartitionsBytesNotWhatItsNodesCached)
+{
+    fmtest::StaleDiskCache disk(64, kOlderVolume, kNewerVolume,
+                                fmtest::StaleDiskCache::kDisk | fmtest::StaleDiskCache::kPartition);
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    ASSERT_TRUE(disk.partitionStale()) << "the partition's cache was not stale: the case shows nothing";
+    ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
+    const ListedDisk listed(disk.node());
+    ASSERT_TRUE(listed.ok());
+    QPushButton *button = listed.partitionRowButton(page.get(), disk.partition());
+    ASSERT_NE(button, nullptr) << "the partition has no row on the page";
+
+    const qint64 start = fmtest::StaleDiskCache::kPartitionStart, length = disk.bytes() - start;
+    const QString target = out.filePath("stale-partition.img");
+    ImageAndCompareWithTheMedium(page.get(), button, &disk, target, start, length);
+    EXPECT_TRUE(disk.partitionStale()) << "the partition's cache the image passed no longer holds the old bytes";
+    EXPECT_TRUE(disk.diskStale()) << "the disk's cache the image passed no longer holds the old bytes";
+    // What follows the partition's bytes: the block, then the trailer.
+    const quint64 size = quint64(QFileInfo(target).size());
+    const quint32 l = qFromLittleEndian<quint32>(Bytes(target, qint64(size) - 8, 4).constData());
+    EXPECT_EQ(size, quint64(length) + 4096 + l + 8);
+    EXPECT_EQ(Bytes(target, length, 4).toHex(), QByteArray("eeffe0ff"));
+    MirrorImageInfo info;
+    ASSERT_TRUE(ReadMirrorTrailer(&info, target));
+    EXPECT_EQ(info.kind, 1);
 }
 
 // A disk that ends before the size it was listed with (a stick that claims

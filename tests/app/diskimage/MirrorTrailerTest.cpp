@@ -138,9 +138,12 @@ TEST(MirrorTrailer, LongNameIsCutAtACharacterBoundary)
     }
 }
 
-// Damaged or foreign files: what each reads as.
+// Damaged or foreign files: what each reads as. In English, as Veskar
+// starts, whatever language an earlier case of the program left loaded.
 TEST(MirrorTrailer, DamagedTrailersGiveTheFallbackRecord)
 {
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
     QTemporaryDir dir;
     struct Case {
         const char *name;
@@ -170,7 +173,7 @@ TEST(MirrorTrailer, DamagedTrailersGiveTheFallbackRecord)
 
         MirrorImageInfo back;
         ASSERT_TRUE(ReadMirrorTrailer(&back, path)) << c.name;
-        EXPECT_EQ(back.deviceName, QStringLiteral("unknow")) << c.name;
+        EXPECT_EQ(back.deviceName, QStringLiteral("Unknown")) << c.name;
         EXPECT_EQ(back.kind, 0) << c.name;
         EXPECT_EQ(back.savedTime, modified.toString("yyyy-MM-dd hh:mm:ss")) << c.name;
         EXPECT_FALSE(back.sizeText.isEmpty()) << c.name;

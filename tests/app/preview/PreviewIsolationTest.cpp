@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -480,11 +480,15 @@ int main(int argc, char **argv)
     // Before the application object: the worker's plug-ins come from here too,
     // loaded as other accounts (a copy they can reach in a root run).
     qputenv("QT_PLUGIN_PATH", QFile::encodeName(fmtest::RootRunnable(QStringLiteral(FM_TEST_QT_PLUGINS))));
-    // A message bus of the test's own stands for the system bus.
-    QTemporaryDir busFolder;
+    // A message bus of the test's own stands for the system bus. Its socket
+    // has a name in the abstract namespace, not a path: a path below a long
+    // temporary folder would not fit a socket address (108 bytes), and the
+    // name leaves nothing behind.
     QProcess bus;
     bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
-                              "--address=unix:path=" + busFolder.filePath("bus")});
+                              QStringLiteral("--address=unix:abstract=fmtest-bus-%1-%2")
+                                  .arg(::getpid())
+                                  .arg(QRandomGenerator::system()->generate64(), 0, 16)});
     g_busAddress = QString::fromUtf8(fmtest::ReadyLine(&bus));
     if (!g_busAddress.isEmpty())
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", g_busAddress.toUtf8());

@@ -410,9 +410,21 @@ struct FsCase {
     const char *name;
 };
 
+// Veskar's language as it starts (English, its translation loaded), for a
+// case that checks texts: an earlier case of the program may have chosen
+// another, or left none loaded.
+void useEnglish()
+{
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
+}
+
 TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
 {
     REQUIRE_DISK();
+    // The branch names are checked in English, as Veskar starts, whatever
+    // language an earlier case of the program chose.
+    useEnglish();
     for (const FsCase &c : {FsCase{MFS_NTFS, "NTFS"}, FsCase{MFS_FAT32, "FAT32"}, FsCase{MFS_ExFAT, "exFAT"}}) {
         SCOPED_TRACE(c.name);
         RecordingScanDialog w;
@@ -434,7 +446,7 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
         EXPECT_TRUE(labelText(&w, "ScanText").contains(">" + QString::number(files.size()) + " <"))
             << labelText(&w, "ScanText").toStdString();
 
-        // The volume is a top-level node; the deleted folder has its files in "Delete Files".
+        // The volume is a top-level node; the deleted folder has its files in "Deleted Files".
         ASSERT_TRUE(all->rootNode());
         EXPECT_TRUE(all->topLevelNodes()->contains(all->rootNode()));
         FileNodeFT *gone = findByName(w.deletedManager(), "gone_folder", true);
@@ -465,7 +477,7 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
             if (n->children)
                 stack += *n->children;
         }
-        // The tree view shows the volume and the "Delete Files" branch.
+        // The tree view shows the volume and the "Deleted Files" branch.
         w.resultPane()->updateNow();
         MDirTreeAdapter *tree = w.resultPane()->dirAdapter();
         QStringList tops;
@@ -476,7 +488,7 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
                 tree->nodeCaption(row, &text, &icon);
                 tops << text;
             }
-        EXPECT_TRUE(tops.contains("Delete Files")) << tops.join('|').toStdString();
+        EXPECT_TRUE(tops.contains("Deleted Files")) << tops.join('|').toStdString();
         EXPECT_GT(w.resultPane()->dirTree()->rowWidgetCount(), 0);
         EXPECT_GE(tops.size(), 2);
     }
@@ -2635,10 +2647,11 @@ TEST(ScanWindow, TheFooterTellsAStoppedScanAndTheStopPromptFollowsTheScan)
 }
 
 // Each tab keeps its own marks: the footer names the tab whose choice
-// "Restore Now" takes.
+// "Restore Now" takes. In English, as Veskar starts.
 TEST(ScanWindow, TheFooterNamesTheChoiceThatWillBeRecovered)
 {
     REQUIRE_DISK();
+    useEnglish();
     KeepShown k;
     ASSERT_TRUE(k.ok);
     k.w.setNodeCheckState(k.keep, Qt::Checked);
@@ -2649,7 +2662,7 @@ TEST(ScanWindow, TheFooterNamesTheChoiceThatWillBeRecovered)
     EXPECT_EQ(labelText(&k.w, "SelectText2"), "0");
     EXPECT_TRUE(k.w.chosenFileNodes().isEmpty());
     ASSERT_TRUE(applyAndWait(&k.w, [&] { k.w.setKeyword("keep"); }));
-    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in search results:");
+    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in Search results:");
 }
 
 // ---- The engine's threads and the window's callback ------------------------

@@ -1,11 +1,11 @@
 // A scan and a recovery read the disk, never what the kernel cached of it.
 // The disk (64 MiB, MBR, one FAT32 partition) first holds an older volume
 // ("OLDVOL") whose files have the names and sizes of the newer ones, and one
-// file of its own; its whole-disk node is held open and read once, so its
-// page cache holds that volume; then a newer volume ("NEWVOL") with other
-// bytes is written through the partition's node, which leaves the whole
-// disk's cache as it was (StaleDiskCache). A scan of the disk reads its
-// volumes through the disk's node. Through Veskar's own entries (the device
+// file of its own; its whole-disk node's page cache is filled with that
+// volume and pinned there; then the medium takes a newer volume ("NEWVOL")
+// with other bytes, which leaves the whole disk's cache as it was
+// (StaleDiskCache). A scan of the disk reads its volumes through the disk's
+// node. Through Veskar's own entries (the device
 // list, the scan window, "Restore Now"), the scan of the disk lists the
 // newer volume and every file of it, nothing of the older, and the recovery
 // writes the newer bytes.
@@ -33,7 +33,7 @@
 
 namespace {
 
-// A FAT32 volume made on the partition ($1) and filled with files of
+// A FAT32 volume made on the partition ($1, a file) and filled with files of
 // random bytes, which are kept below $2/<folder> to compare with: the same
 // names and sizes in both volumes, and one file of each volume's own.
 QString volumeScript(const QString &label, const QString &folder, const QString &ownFile, int ownSize)

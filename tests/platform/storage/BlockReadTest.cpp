@@ -1,6 +1,9 @@
 // Every byte read from a disk is the medium's own: reads and probes of a
 // loop disk whose nodes cache what the disk held before (StaleDiskCache)
-// return what the backing file holds now, for any buffer, offset and length.
+// return what its medium holds now, for any buffer, offset and length. The
+// reads' caches are pinned, so a read through them gives the old bytes
+// whatever else on the machine drops; the probes, which must drop the
+// caches themselves, are made right after their cache was found stale.
 #include "FmTestSupport.h"
 #include "StaleDiskCache.h"
 #include "storage/BlockCalls.h"
@@ -17,12 +20,12 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
-// A 16 MiB disk whose partition gets other random bytes through its own
-// node: the whole disk's cache keeps the old ones.
+// A 16 MiB disk whose partition holds other random bytes on the medium than
+// in the whole disk's cache.
 const char *const kOldBytes =
-    "head -c 15M /dev/urandom > \"$2/old\"; dd if=\"$2/old\" of=\"$1\" bs=1M conv=fsync status=none";
+    "head -c 15M /dev/urandom > \"$2/old\"; dd if=\"$2/old\" of=\"$1\" bs=1M conv=notrunc status=none";
 const char *const kNewBytes =
-    "head -c 15M /dev/urandom > \"$2/new\"; dd if=\"$2/new\" of=\"$1\" bs=1M conv=fsync status=none";
+    "head -c 15M /dev/urandom > \"$2/new\"; dd if=\"$2/new\" of=\"$1\" bs=1M conv=notrunc status=none";
 
 struct ReadCase {
     const char *name;
@@ -56,6 +59,7 @@ TEST_P(BlockReads, ReturnTheMediumsBytesPastAStaleCache)
     ASSERT_TRUE(disk.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
     const qint64 offset = c.fromEnd ? disk.bytes() - c.offset : c.offset;
     const qint64 expected = c.expected < 0 ? c.length : c.expected;
+    disk.ClearReads();
 
     const int fd = block::OpenReadOnly(QFile::encodeName(disk.node()).constData());
     ASSERT_GE(fd, 0);
@@ -68,7 +72,9 @@ TEST_P(BlockReads, ReturnTheMediumsBytesPastAStaleCache)
     EXPECT_EQ(error, 0) << strerror(error);
     ASSERT_EQ(got, expected);
     const QByteArray read(reinterpret_cast<const char *>(memory.get()) + c.misalign, int(got));
-    EXPECT_TRUE(read == disk.medium(offset, expected)) << "bytes other than the backing file's";
+    EXPECT_TRUE(read == disk.medium(offset, expected)) << "bytes other than the medium's";
+    EXPECT_TRUE(disk.ReadsCover(offset, expected)) << "the bytes did not all come from reads of the medium";
+    EXPECT_TRUE(disk.diskStale()) << "the cache the read passed no longer holds the old bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockReads, testing::ValuesIn(kReads), [](const auto &info) {
@@ -91,8 +97,10 @@ TEST(BlockRead, ADescriptorOpenedElsewhereReadsTheMediumAndAFileStaysBuffered)
     ASSERT_GE(plain, 0);
     QByteArray bytes(3 * int(MiB), '\0');
     int error = 0;
+    disk.ClearReads();
     EXPECT_EQ(block::ReadAt(plain, quint64(MiB + 5), bytes.data(), quint32(bytes.size()), &error), bytes.size());
     EXPECT_TRUE(bytes == disk.medium(MiB + 5, bytes.size()));
+    EXPECT_TRUE(disk.ReadsCover(MiB + 5, bytes.size()));
     // At the disk's end there is nothing more, and no error.
     EXPECT_EQ(block::ReadAt(plain, quint64(disk.bytes()), bytes.data(), 512, &error), 0);
     EXPECT_EQ(error, 0);
@@ -107,27 +115,32 @@ TEST(BlockRead, ADescriptorOpenedElsewhereReadsTheMediumAndAFileStaysBuffered)
 }
 
 // libblkid reads through the node's cache: a probe of a partition whose
-// cache holds the old volume (a new one written through the whole disk's
-// node) finds the new one, and the partition table of a disk whose cache
-// holds the old table (a new one written to the medium itself) is the new.
+// cache holds the old volume (a new one on the medium) finds the new one,
+// and the partition table of a disk whose cache holds the old table (a new
+// one on the medium) is the new.
 TEST(BlockProbe, FindsWhatTheMediumHoldsPastStaleCaches)
 {
     FM_REQUIRE_ROOT();
     for (const char *tool : {"sfdisk", "mkfs.vfat"})
         FM_REQUIRE_TOOL(tool);
     StaleDiskCache volume(40, "mkfs.vfat -F 32 -n OLDVOL \"$1\" >/dev/null",
-                          "mkfs.vfat -F 32 -n NEWVOL -C \"$2/part.img\" 39936 >/dev/null; "
-                          "dd if=\"$2/part.img\" of=\"$3\" bs=1M seek=1 conv=notrunc,fsync status=none");
+                          "mkfs.vfat -F 32 -n NEWVOL \"$1\" >/dev/null", StaleDiskCache::kPartition,
+                          StaleDiskCache::Hold::Droppable);
     ASSERT_TRUE(volume.ok()) << volume.why().toStdString();
-    ASSERT_TRUE(volume.partitionStale()) << "the partition's cache was not stale: the case shows nothing";
-    const block::ProbeResult p = block::Probe(QFile::encodeName(volume.partition()).constData());
+    block::ProbeResult p;
+    ASSERT_TRUE(volume.WhileStale(StaleDiskCache::kPartition, [&] {
+        p = block::Probe(QFile::encodeName(volume.partition()).constData());
+    })) << "the partition's cache was not stale: the case shows nothing";
     EXPECT_EQ(p.type, "vfat");
     EXPECT_EQ(p.label, "NEWVOL");
 
-    StaleDiskCache table(16, "", "printf 'label: gpt\\nstart=2048, size=4096\\nstart=8192\\n' | sfdisk -q \"$4\"");
+    StaleDiskCache table(16, "", "printf 'label: gpt\\nstart=2048, size=4096\\nstart=8192\\n' | sfdisk -q \"$3\"",
+                         StaleDiskCache::kDisk, StaleDiskCache::Hold::Droppable);
     ASSERT_TRUE(table.ok()) << table.why().toStdString();
-    ASSERT_TRUE(table.diskStale());
-    const block::TableLayout layout = block::Layout(QFile::encodeName(table.node()).constData());
+    block::TableLayout layout;
+    ASSERT_TRUE(table.WhileStale(StaleDiskCache::kDisk,
+                                 [&] { layout = block::Layout(QFile::encodeName(table.node()).constData()); }))
+        << "the whole disk's cache was not stale: the case shows nothing";
     EXPECT_TRUE(layout.opened);
     EXPECT_EQ(layout.style, 1); // GPT
     EXPECT_EQ(layout.count, 2);
@@ -141,9 +154,9 @@ TEST(BlockProbe, EachListingReadsTheDisksTableFromTheMedium)
 {
     FM_REQUIRE_ROOT();
     FM_REQUIRE_TOOL("sfdisk");
-    StaleDiskCache table(16, "", "printf 'label: dos\\nstart=2048, type=83\\n' | sfdisk -q \"$4\"");
+    StaleDiskCache table(16, "", "printf 'label: dos\\nstart=2048, type=83\\n' | sfdisk -q \"$3\"",
+                         StaleDiskCache::kDisk, StaleDiskCache::Hold::Droppable);
     ASSERT_TRUE(table.ok()) << table.why().toStdString();
-    ASSERT_TRUE(table.diskStale()) << "the whole disk's cache was not stale: the case shows nothing";
     const QByteArray disk = QFile::encodeName(table.node());
     const QByteArray partition = QFile::encodeName(table.partition());
     const int cached = ::open(disk.constData(), O_RDONLY | O_CLOEXEC);
@@ -155,7 +168,8 @@ TEST(BlockProbe, EachListingReadsTheDisksTableFromTheMedium)
         return ::pread(cached, &type, 1, kTypeAt) == 1 ? quint8(type) : -1;
     };
     // Fills the disk's cache with what the medium holds, then writes
-    // `type` to the medium alone.
+    // `type` to the medium alone; true when the cache still holds the old
+    // type right after.
     const auto staleAgain = [&](quint8 type) {
         QByteArray all(int(table.bytes()), '\0');
         if (::pread(cached, all.data(), size_t(all.size()), 0) != all.size())
@@ -180,18 +194,30 @@ TEST(BlockProbe, EachListingReadsTheDisksTableFromTheMedium)
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.listing);
-        if (step.listing != 0) {
-            ASSERT_TRUE(staleAgain(step.type)) << "the disk's cache could not be made stale";
-        }
         block::ProbeResult p;
         block::TableLayout layout;
-        if (step.partitionFirst) {
-            block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
-            block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
+        const auto probe = [&] {
+            if (step.partitionFirst) {
+                block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
+                block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
+            } else {
+                block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
+                block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
+            }
+        };
+        // The probes follow right after the cache was found stale: another
+        // program's listing may have dropped it since the last try.
+        bool probed = false;
+        if (step.listing == 0) {
+            probed = table.WhileStale(StaleDiskCache::kDisk, probe);
         } else {
-            block::ProbeAndLayout(disk.constData(), nullptr, &layout, step.listing);
-            block::ProbeAndLayout(partition.constData(), &p, nullptr, step.listing);
+            for (int attempt = 0; attempt < 20 && !probed; ++attempt)
+                if (staleAgain(step.type)) {
+                    probe();
+                    probed = true;
+                }
         }
+        ASSERT_TRUE(probed) << "the disk's cache could not be made stale: the case shows nothing";
         EXPECT_EQ(p.partType, step.expected);
         EXPECT_EQ(layout.style, 0); // MBR
         EXPECT_EQ(layout.count, 1);

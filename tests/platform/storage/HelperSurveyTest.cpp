@@ -270,11 +270,14 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(tabled + "p2"); }, 20000));
     const ScopedEnv drives("FM_PHYSICAL_DRIVES", disks.nodes().join(':').toUtf8());
     const ScopedEnv limit("FM_PROBE_TIME_LIMIT_MS", "20000");
-    OpenWatch watch(disks.nodes() + QStringList{tabled + "p1", tabled + "p2"});
+    // Other programs' listings of the machine are no concern of this one's:
+    // only the requests about the case's own devices are counted.
+    const QStringList own = disks.nodes() + QStringList{tabled + "p1", tabled + "p2"};
+    OpenWatch watch(own);
     fmplat::ForgetDevice(QString());
 
     const fmplat::DeviceCallTimeLimit scope;
-    const quint64 requests = fmplat::DeviceHelperRequests();
+    const quint64 requests = fmplat::DeviceHelperRequests(own);
     const quint64 starts = fmplat::DeviceHelperStarts();
     const fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
     ASSERT_EQ(listing.disks.size(), 3);
@@ -285,7 +288,7 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
         volumes += v.node.startsWith(tabled) || disks.nodes().contains(v.node);
     EXPECT_GE(volumes, 3) << "the table's two partitions and the bare volume";
     // Three disks and the table's two partitions: one request each.
-    EXPECT_EQ(fmplat::DeviceHelperRequests() - requests, 5u);
+    EXPECT_EQ(fmplat::DeviceHelperRequests(own) - requests, 5u);
     EXPECT_EQ(fmplat::DeviceHelperStarts() - starts, 1u);
     // The helper is no child of this process, which so never waits for one
     // that a disk keeps in the kernel; what it leaves behind is reaped.
@@ -319,7 +322,7 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
         {1, disks.loops[1]->node(), 9 * 1024 * 1024 - 512, 9 * 1024 * 1024 - 512, 512},
         {2, disks.loops[2]->node(), 0, 0, 512},
     };
-    const quint64 beforeReads = fmplat::DeviceHelperRequests();
+    const quint64 beforeReads = fmplat::DeviceHelperRequests(own);
     for (const Read &r : reads) {
         int fd = -1;
         quint64 length = 0;
@@ -332,22 +335,22 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
         EXPECT_EQ(fmplat::LimitedQuery(fmplat::DeviceQuery::SectorSize, r.node, fd, 0), 512u);
         ::close(fd);
     }
-    EXPECT_EQ(fmplat::DeviceHelperRequests(), beforeReads) << "reads the surveys hold cost no request";
+    EXPECT_EQ(fmplat::DeviceHelperRequests(own), beforeReads) << "reads the surveys hold cost no request";
 
     // A read no survey holds is one request more, and still the medium's.
     const QString bare = disks.loops[1]->node();
     int fd = -1;
     quint64 length = 0;
     ASSERT_TRUE(fmplat::LimitedOpen(bare, &fd, &length));
-    const quint64 misses = fmplat::DeviceHelperMisses();
+    const quint64 misses = fmplat::DeviceHelperMisses(own);
     QByteArray middle(4096, '\0');
     qint64 done = -1;
     ASSERT_TRUE(fmplat::LimitedRead(bare, fd, 4 * 1024 * 1024, middle.data(), 4096, &done));
     ::close(fd);
     EXPECT_EQ(done, 4096);
     EXPECT_EQ(middle, fileBytes(disks.images[1], 4 * 1024 * 1024, 4096));
-    EXPECT_EQ(fmplat::DeviceHelperMisses() - misses, 1u);
-    EXPECT_EQ(fmplat::DeviceHelperRequests() - beforeReads, 1u);
+    EXPECT_EQ(fmplat::DeviceHelperMisses(own) - misses, 1u);
+    EXPECT_EQ(fmplat::DeviceHelperRequests(own) - beforeReads, 1u);
     if (watch.ok()) {
         EXPECT_EQ(watch.OpensHere(), 0) << "a device was opened in this process";
     }

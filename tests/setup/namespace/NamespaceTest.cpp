@@ -912,11 +912,11 @@ void RunOnTheMachine(const char *scenario)
     // test prefix and removed on every path (after a killed run, by the next).
     struct PreviewAccount {
         QString name = QStringLiteral("fmtest-nsp-%1").arg(::getpid());
-        PreviewAccount() { fmtest::Run("userdel", {name}); }
+        PreviewAccount() { fmtest::RunAccountTool("userdel", {name}); }
         ~PreviewAccount()
         {
             if (::getpwnam(name.toLocal8Bit().constData()))
-                fmtest::Run("userdel", {name});
+                fmtest::RunAccountTool("userdel", {name});
         }
     } preview;
     for (const char *folder : {"home/.local/share", "home/.config", "user-run", "user-tmp", "calls", "named", "bus",

@@ -10,7 +10,15 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -220,6 +228,10 @@ TEST_F(CollectorTest, RefusingCollectorGetsTwoUploadsAndNoCollectorEndsQuickly)
     CFmTallixWrapper::Instance().Uninit();
     EXPECT_EQ(refusing.requests().size(), 2);
 
+    // A collector that is gone refuses the connection: each upload fails
+    // there and then, and none of the sixteen waits out the time-out an
+    // upload to a collector that does not answer would (the rule the time
+    // below stands for; a refused connection takes milliseconds).
     CFmTallixWrapper::Instance().ResetForTest();
     const QString gone = refusing.url("/c");
     refusing.Stop();
@@ -229,33 +241,126 @@ TEST_F(CollectorTest, RefusingCollectorGetsTwoUploadsAndNoCollectorEndsQuickly)
     for (int step = 1; step <= 8; ++step)
         ReportInstallStep(step, 1, 0, QString());
     CFmTallixWrapper::Instance().Uninit();
-    EXPECT_LT(t.elapsed(), 20000);
+    EXPECT_LT(t.elapsed(), CurlClient::kPostTimeoutSeconds * 1000) << "an upload to a gone collector waited";
 }
 
+// A peer that takes every connection and never answers (the TLS handshake
+// included): it counts the connections and notes when the client lets one go.
+class SilentPeer {
+public:
+    SilentPeer()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
+            ::listen(m_listen, 8) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len) != 0)
+            return;
+        m_port = ntohs(addr.sin_port);
+        ::pipe2(m_stop, O_CLOEXEC);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~SilentPeer()
+    {
+        if (m_thread.joinable()) {
+            const char stop = 1;
+            (void)::write(m_stop[1], &stop, 1);
+            m_thread.join();
+        }
+        for (int fd : {m_listen, m_stop[0], m_stop[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    quint16 port() const { return m_port; }
+    // Waits (ending as soon as it is so) until `accepted` connections came
+    // and `closed` of them the client let go; false when that took longer
+    // than `ms`.
+    bool WaitFor(int accepted, int closed, int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                  [&] { return m_accepted >= accepted && m_closed >= closed; });
+    }
+    int accepted()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_accepted;
+    }
+
+private:
+    void Serve()
+    {
+        std::vector<int> open;
+        for (;;) {
+            std::vector<pollfd> watch{{m_stop[0], POLLIN, 0}, {m_listen, POLLIN, 0}};
+            for (int fd : open)
+                watch.push_back({fd, POLLIN, 0});
+            if (::poll(watch.data(), watch.size(), -1) < 0 && errno != EINTR)
+                break;
+            if (watch[0].revents)
+                break;
+            if (watch[1].revents & POLLIN) {
+                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) {
+                    open.push_back(fd);
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_accepted;
+                    m_changed.notify_all();
+                }
+            }
+            for (size_t i = 2; i < watch.size(); ++i) {
+                if (!watch[i].revents)
+                    continue;
+                char bytes[4096];
+                if (::recv(watch[i].fd, bytes, sizeof bytes, 0) > 0)
+                    continue; // the client's handshake: never answered
+                ::close(watch[i].fd);
+                open.erase(std::find(open.begin(), open.end(), watch[i].fd));
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_closed;
+                m_changed.notify_all();
+            }
+        }
+        for (int fd : open)
+            ::close(fd);
+    }
+
+    int m_listen = -1;
+    int m_stop[2] = {-1, -1};
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_accepted = 0;
+    int m_closed = 0;
+};
+
+// Uninit stops an upload that hangs rather than waiting for it: after its
+// grace the upload in flight is aborted, it is not tried again, and the
+// queue thread is joined, sooner than the upload's own time-out would have
+// ended it.
 TEST_F(CollectorTest, UninitAbortsAHangingUploadAndJoins)
 {
-    // A peer that takes the connection and never answers the TLS handshake.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(fd, 4), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    SilentPeer peer;
+    ASSERT_NE(peer.port(), 0);
     KReporter reporter;
-    ASSERT_TRUE(reporter.Init(2, QStringLiteral("https://127.0.0.1:%1/c").arg(ntohs(addr.sin_port))));
+    ASSERT_TRUE(reporter.Init(2, QStringLiteral("https://127.0.0.1:%1/c").arg(peer.port())));
     IReportObject *record = nullptr;
     ASSERT_TRUE(reporter.CreateRecord(&record));
     record->SetSchema(kInstallSchema);
     EXPECT_TRUE(reporter.Submit(record));
     reporter.ReleaseRecord(record);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    QElapsedTimer t;
-    t.start();
+    // The upload is in flight: its connection waits for the handshake.
+    ASSERT_TRUE(peer.WaitFor(1, 0, 120000)) << "the upload never connected";
+    QElapsedTimer sinceConnected;
+    sinceConnected.start();
     EXPECT_EQ(reporter.Uninit(), 0);
-    EXPECT_LT(t.elapsed(), 8000);
-    ::close(fd);
+    const qint64 took = sinceConnected.elapsed();
+    EXPECT_TRUE(peer.WaitFor(1, 1, 120000)) << "the aborted upload's connection stayed open";
+    EXPECT_EQ(peer.accepted(), 1) << "the stopped upload was tried again";
+    EXPECT_LT(took, CurlClient::kPostTimeoutSeconds * 1000) << "Uninit waited for the upload's own time-out";
 }
 
 TEST(AbTest, SilentInstallPairs)

@@ -1,7 +1,9 @@
 // Server-group choice: the remembered "svridx" in its scrambled and plain form,
 // the latency race and the address rewrite.
-#include <QElapsedTimer>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "CheckTestSupport.h"
 #include "ServerSelect.h"
@@ -80,20 +82,42 @@ TEST_F(ServerSelectTest, RaceRules)
     }
 }
 
+// The groups' probes race side by side: each probe here answers only once
+// it has seen the other start (a race of one probe after the other would
+// keep the first waiting until its bound, far above need, and then fail),
+// so the race takes as long as its slowest probe, not their sum.
+TEST_F(ServerSelectTest, TheProbesRaceSideBySide)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    bool sawTheOther[2] = {false, false};
+    ServerSelector s = selector([&](const QString &host) {
+        const int me = host == "p0.test" ? 0 : 1;
+        std::unique_lock<std::mutex> lock(mutex);
+        ++started;
+        changed.notify_all();
+        sawTheOther[me] = changed.wait_for(lock, std::chrono::seconds(120), [&] { return started == 2; });
+        return me == 0 ? int64_t(40) : int64_t(9);
+    });
+    s.select();
+    EXPECT_TRUE(sawTheOther[0] && sawTheOther[1]) << "a probe ran alone";
+    EXPECT_EQ(s.selectedIndex(), 1);
+}
+
 TEST_F(ServerSelectTest, RealEchoPicksTheReachableHost)
 {
-    // Group 0's name does not resolve; group 1 is this machine. The platform
-    // probe uses an ICMP datagram socket where allowed, else a timed connect.
-    ServerSelector s(settings, {{"nohost.invalid", "u0.test", "", "sv"}, {"127.0.0.1", "u1.test", "", "jb"}});
-    QElapsedTimer timer;
-    timer.start();
+    // Group 0's host answers nothing, at once, and without asking any server
+    // (the broadcast address: no echo may be sent to it, no connection made);
+    // group 1 is this machine. The platform probe uses an ICMP datagram
+    // socket where allowed, else a timed connect.
+    ServerSelector s(settings, {{"255.255.255.255", "u0.test", "", "sv"}, {"127.0.0.1", "u1.test", "", "jb"}});
     s.select();
     EXPECT_EQ(s.selectedIndex(), 1);
     EXPECT_EQ(stored(), "37EDSTRING");
-    EXPECT_LT(timer.elapsed(), 15000);
 
     // The next run takes the saved choice without racing.
-    ServerSelector again(settings, {{"nohost.invalid", "", "", "sv"}, {"127.0.0.1", "", "", "jb"}},
+    ServerSelector again(settings, {{"255.255.255.255", "", "", "sv"}, {"127.0.0.1", "", "", "jb"}},
                          [](const QString &) -> int64_t { ADD_FAILURE() << "raced again"; return 1; });
     again.select();
     EXPECT_EQ(again.selectedIndex(), 1);

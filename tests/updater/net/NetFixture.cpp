@@ -71,10 +71,12 @@ World::World()
         m_error = "certificates could not be made";
         return;
     }
-    // Python starts slowly on a busy machine: the three servers start together.
-    bool started = StartServer(&m_good, m_certs + "/server.pem", m_certs + "/server.key", "good")
-                   & StartServer(&m_rogue, m_certs + "/rogue_server.pem", m_certs + "/rogue_server.key", "rogue")
-                   & StartServer(&m_wrong, m_certs + "/wrong_server.pem", m_certs + "/wrong_server.key", "wrong");
+    // Python starts slowly on a busy machine: the three servers start
+    // together (each is started, whatever became of the one before).
+    const bool good = StartServer(&m_good, m_certs + "/server.pem", m_certs + "/server.key", "good");
+    const bool rogue = StartServer(&m_rogue, m_certs + "/rogue_server.pem", m_certs + "/rogue_server.key", "rogue");
+    const bool wrong = StartServer(&m_wrong, m_certs + "/wrong_server.pem", m_certs + "/wrong_server.key", "wrong");
+    bool started = good && rogue && wrong;
     for (const auto &[server, name] : {std::pair{&m_good, "good"}, {&m_rogue, "rogue"}, {&m_wrong, "wrong"}})
         if (started)
             started = (server->port = WaitForPort(m_scratch + "/" + name + ".port", server->process.get())) > 0;

@@ -25,7 +25,6 @@ public:
 
 private:
     IVxControlCreator *m_next = nullptr;
-    std::uint32_t m_reserved[4] = {0, 0, 0, 0};
 };
 
 class KCreateVxControl : public IVxControlCreator {
