@@ -1187,10 +1187,12 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
     EXPECT_LE(boxes, 2 + int(elapsed / MMainDialog::kDeviceBurstLimitMs) + 1);
 }
 
-// A press that comes right after the box went, on the place it left, was
-// aimed at the box (its close button): nothing below it gets it. A press
-// elsewhere, and a later one there, are taken.
-TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForWhatLayBelow)
+// A press that comes right after the box went, on the place its close
+// button left, was aimed at that button: nothing below it gets it. A press
+// elsewhere on the place the box left (the user's next click, aimed at
+// what the list now shows), one beside it, and a later one on the button's
+// place are taken.
+TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxsButtonLeftAMomentAgoIsNotTakenForWhatLayBelow)
 {
     ASSERT_TRUE(scantest::Engine::ok);
     MMainDialog w;
@@ -1199,11 +1201,11 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForW
     QElapsedTimer sinceBox;
     sinceBox.start();
     ASSERT_TRUE(w.refreshWaitShownCount() > 0 && !w.refreshRunning());
-    const QRect box = w.lastRefreshWaitRect();
-    ASSERT_FALSE(box.isEmpty());
-    const QPoint inBox = w.mapFromGlobal(box.center());
-    QWidget *below = w.childAt(inBox);
-    ASSERT_NE(below, nullptr);
+    const QRect button = w.lastRefreshWaitButtonRect();
+    ASSERT_FALSE(button.isEmpty());
+    // The box is centred on the window: its middle lies on the window's.
+    const QPoint inBoxGlobal = w.mapToGlobal(w.rect().center());
+    ASSERT_FALSE(button.contains(inBoxGlobal));
     // The widgets there note where the presses that reach them came.
     struct Presses : QObject {
         QList<QPoint> at;
@@ -1214,27 +1216,31 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForW
             return false;
         }
     } presses;
-    below->installEventFilter(&presses);
-    const QPoint outside = w.mapFromGlobal(QPoint(box.left() - 30, box.center().y()));
-    QWidget *besideBox = w.childAt(outside);
-    ASSERT_NE(besideBox, nullptr);
-    if (besideBox != below)
-        besideBox->installEventFilter(&presses);
-
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, outside);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, outside);
+    const QList<QPoint> places{button.center(), inBoxGlobal, QPoint(button.right() + 40, button.center().y())};
+    QList<QWidget *> filtered;
+    for (const QPoint &global : places) {
+        QWidget *below = w.childAt(w.mapFromGlobal(global));
+        ASSERT_NE(below, nullptr);
+        if (!filtered.contains(below)) {
+            below->installEventFilter(&presses);
+            filtered << below;
+        }
+    }
+    for (const QPoint &global : places) {
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
+    }
     if (sinceBox.elapsed() >= MMainDialog::kPressAfterBoxMs)
         GTEST_SKIP() << "this machine took longer than a hand does to press after the box went";
-    EXPECT_FALSE(presses.at.contains(w.mapToGlobal(inBox))) << "a press meant for the box reached what lay below it";
-    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(outside))) << "a press away from the box's place was not taken";
+    EXPECT_FALSE(presses.at.contains(places[0])) << "a press meant for the box's button reached what lay below it";
+    EXPECT_TRUE(presses.at.contains(places[1])) << "a press on the box's place away from its button was dropped";
+    EXPECT_TRUE(presses.at.contains(places[2])) << "a press beside the button was dropped";
     QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(inBox))) << "a later press there was not taken";
-    below->removeEventFilter(&presses);
-    besideBox->removeEventFilter(&presses);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(places[0]));
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(places[0]));
+    EXPECT_TRUE(presses.at.contains(places[0])) << "a later press there was not taken";
+    for (QWidget *below : filtered)
+        below->removeEventFilter(&presses);
 }
 
 // The disk a scan read is no longer open once its scan window went back
@@ -2148,12 +2154,13 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
         }
         // The wait after Stop, Home or Exit offering to leave a scan whose
         // disk stopped answering.
-        for (const char *leave : {"Leave the scan and go home", "Leave the scan and exit"}) {
+        for (const char *leave :
+             {"Leave the scan and go home", "Leave the scan and exit", "Leave the scan and keep the files found"}) {
             MReturnHomepageDlg wait(nullptr, 0, nullptr, false, nullptr);
             wait.findChild<QTimer *>()->stop();
             wait.setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
                           ":/images/stop_scan.png");
-            wait.watchReads(QCoreApplication::translate("MScanDialog", leave), 5000, 30000);
+            wait.watchDeviceCalls(QCoreApplication::translate("MScanDialog", leave), 5000, 30000, {});
             wait.showStage(MReturnHomepageDlg::Stage::ReadAway);
             wait.show();
             QApplication::processEvents();
