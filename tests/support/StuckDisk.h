@@ -1,10 +1,14 @@
 // A disk whose reads never come back, for tests: a loop device on the one
 // file of fm_stuck_fuse (a FUSE file system that never answers a read),
 // until Answer() makes it answer every read with zeros (a disk that was
-// only slow).
+// only slow). Made on an image, it holds the image's bytes and answers
+// until Stall() (a disk that stops in the middle of a scan). With its
+// partition table scanned by the kernel (partitionScan), HoldOpens() makes
+// every open of it wait as well.
 // Taken down in this order on destruction: the server (every read still
-// waiting then fails), the loop device, the mount. Needs root and
-// /dev/fuse; the test program names the helper through FM_STUCK_FUSE.
+// waiting then fails), the other openers HoldOpens() started, the loop
+// device, the mount. Needs root and /dev/fuse; the test program names the
+// helper through FM_STUCK_FUSE.
 #pragma once
 
 #include <QDir>
@@ -15,27 +19,49 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 #include "FmTestSupport.h"
 
 namespace fmtest {
 
+// Whether the task of a /proc stat file sleeps in the kernel where no signal
+// reaches it ("D"), as a task that reads a stuck disk does.
+inline bool AsleepInTheKernel(const QString &statFile)
+{
+    QFile stat(statFile);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    // "pid (name) S ...": the state follows the name's closing bracket.
+    const int close = text.lastIndexOf(')');
+    return close > 0 && close + 2 < text.size() && text[close + 2] == 'D';
+}
+
 class StuckDisk {
 public:
-    StuckDisk(const QString &folder, quint64 bytes) : m_point(folder)
+    StuckDisk(const QString &folder, quint64 bytes, const QString &image = QString(), bool partitionScan = false)
+        : m_point(folder)
     {
         if (!QFile::exists(QStringLiteral("/dev/fuse")) || !QDir().mkpath(folder)) {
             m_error = "no /dev/fuse";
             return;
         }
-        m_server.start(QStringLiteral(FM_STUCK_FUSE), {folder, QString::number(bytes)});
+        QStringList arguments{folder, QString::number(bytes)};
+        if (!image.isEmpty())
+            arguments << image;
+        m_server.start(QStringLiteral(FM_STUCK_FUSE), arguments);
         if (ReadyLine(&m_server) != "ready") {
             m_error = "fm_stuck_fuse: " + QString::fromUtf8(m_server.readAllStandardError());
             return;
         }
         m_mounted = true;
         QByteArray out;
-        if (Run("losetup", {"--find", "--show", "-r", folder + "/disk.img"}, &out) != 0) {
+        QStringList losetup{"--find", "--show", "-r", folder + "/disk.img"};
+        if (partitionScan)
+            losetup.prepend("-P");
+        if (Run("losetup", losetup, &out) != 0) {
             m_error = "losetup: " + QString::fromUtf8(out);
             return;
         }
@@ -45,6 +71,10 @@ public:
     {
         m_server.kill();
         m_server.waitForFinished(20000);
+        // Their reads failed with the server: they end.
+        for (const std::unique_ptr<QProcess> &opener : m_openers)
+            opener->waitForFinished(20000);
+        m_openers.clear();
         if (!m_node.isEmpty()) {
             // The loop device lets go of the file once the last opener (a
             // probe whose read just failed) has closed it.
@@ -70,6 +100,44 @@ public:
     bool ok() const { return !m_node.isEmpty(); }
     // The reads waiting and all later ones are answered from now on.
     bool Answer() { return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGUSR1) == 0; }
+    // The disk is pulled out: it answers first, so that whatever waits on it
+    // lets go, then its loop device is detached. False when it stayed.
+    bool Detach()
+    {
+        if (m_node.isEmpty())
+            return true;
+        Answer();
+        Run("losetup", {"-d", m_node});
+        const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
+        if (!WaitFor([&] { return !QFile::exists(backing); }, 20000))
+            return false;
+        // Another program may take the number now: it is no longer this disk's.
+        m_node.clear();
+        return true;
+    }
+    // No read is answered from now on (until Answer()).
+    bool Stall() { return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGUSR2) == 0; }
+    // Another program holds the disk: its read of the disk hangs, then its
+    // reread of the partition table waits for that read inside the kernel's
+    // open of the disk, holding the disk's open lock, so that every later
+    // open of the disk waits too. Needs partitionScan and a disk that does
+    // not answer; returns once the reread waits (false when it did not come
+    // to that). Both end when the disk answers or goes.
+    bool HoldOpens()
+    {
+        const auto start = [this](const QString &program, const QStringList &arguments) {
+            m_openers.push_back(std::make_unique<QProcess>());
+            m_openers.back()->setProcessChannelMode(QProcess::MergedChannels);
+            m_openers.back()->start(program, arguments);
+            return m_openers.back()->waitForStarted(10000) ? qint64(m_openers.back()->processId()) : qint64(0);
+        };
+        const qint64 reader =
+            start("dd", {"if=" + m_node, "of=/dev/null", "bs=4096", "count=1", "iflag=direct"});
+        if (!reader || !WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(reader)); }, 20000))
+            return false;
+        const qint64 reread = start("blockdev", {"--rereadpt", m_node});
+        return reread && WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(reread)); }, 20000);
+    }
     QString node() const { return m_node; }
     QString error() const { return m_error; }
 
@@ -81,6 +149,7 @@ private:
     }
 
     QProcess m_server;
+    std::vector<std::unique_ptr<QProcess>> m_openers;
     QString m_point;
     QString m_node;
     QString m_error;
@@ -94,16 +163,9 @@ inline int ThreadsInUninterruptibleWait(qint64 pid = 0)
 {
     const QString tasks = pid > 0 ? QStringLiteral("/proc/%1/task").arg(pid) : QStringLiteral("/proc/self/task");
     int count = 0;
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks + "/" + task + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // "pid (name) S ...": the state follows the name's closing bracket.
-        const int close = text.lastIndexOf(')');
-        if (close > 0 && close + 2 < text.size() && text[close + 2] == 'D')
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (AsleepInTheKernel(tasks + "/" + task + "/stat"))
             ++count;
-    }
     return count;
 }
 

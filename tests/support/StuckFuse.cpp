@@ -2,24 +2,31 @@
 // straight over /dev/fuse, that holds one read-only file "disk.img" of the
 // given size and never answers a read of it. A loop device attached to that
 // file is a disk whose every read hangs, as a failing disk's can. When this
-// program ends (any signal but SIGUSR1), the kernel aborts the connection
-// and the hung reads fail, so the loop device can be detached and the folder
-// unmounted. SIGUSR1 makes it answer after all, as a disk that was only slow:
-// every read waiting and every later one gets zeros.
+// program ends (any signal but SIGUSR1 and SIGUSR2), the kernel aborts the
+// connection and the hung reads fail, so the loop device can be detached
+// and the folder unmounted. SIGUSR1 makes it answer after all, as a disk
+// that was only slow: every read waiting and every later one gets its bytes.
+// Without an image the file holds zeros; given one, it holds the image's
+// bytes (zeros past its end) and answers from the start, as a disk that
+// works, until SIGUSR2: from then on it answers no read, as a disk that
+// stops in the middle of a scan, until SIGUSR1.
 //
-//   fm_stuck_fuse MOUNTPOINT SIZE_BYTES
+//   fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE]
 //
 // Prints "ready" on stdout once mounted. Needs root.
 #include "FuseServer.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 unsigned long long g_size = 0;
 volatile sig_atomic_t g_answer = 0;
+int g_image = -1; // the bytes to answer with; zeros without
 
 // The reads waiting for an answer, until SIGUSR1.
 struct PendingRead {
@@ -42,19 +49,31 @@ void fillAttr(unsigned long long node, fuse_attr *attr)
 void answerRead(fmfuse::Server &server, const PendingRead &read)
 {
     const unsigned long long left = read.offset < g_size ? g_size - read.offset : 0;
-    const std::vector<char> zeros(left < read.size ? size_t(left) : size_t(read.size), 0);
-    server.reply(read.in, 0, zeros.data(), zeros.size());
+    std::vector<char> bytes(left < read.size ? size_t(left) : size_t(read.size), 0);
+    if (g_image >= 0 && !bytes.empty() && ::pread(g_image, bytes.data(), bytes.size(), off_t(read.offset)) < 0) {
+        server.reply(read.in, EIO);
+        return;
+    }
+    server.reply(read.in, 0, bytes.data(), bytes.size());
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE]\n");
         return 2;
     }
     g_size = std::strtoull(argv[2], nullptr, 10);
+    if (argc == 4) {
+        g_image = ::open(argv[3], O_RDONLY | O_CLOEXEC);
+        if (g_image < 0) {
+            std::perror(argv[3]);
+            return 1;
+        }
+        g_answer = 1;
+    }
     fmfuse::Server server("fm_stuck_fuse");
     if (!server.mount(argv[1], MS_NOSUID | MS_NODEV | MS_RDONLY, 4096))
         return 1;
@@ -62,6 +81,9 @@ int main(int argc, char **argv)
     struct sigaction answer {};
     answer.sa_handler = [](int) { g_answer = 1; };
     ::sigaction(SIGUSR1, &answer, nullptr);
+    struct sigaction stall {};
+    stall.sa_handler = [](int) { g_answer = 0; };
+    ::sigaction(SIGUSR2, &stall, nullptr);
     auto answerPending = [&] {
         if (!g_answer)
             return;
@@ -100,7 +122,7 @@ int main(int argc, char **argv)
             return true;
         }
         case FUSE_READ: {
-            // Not answered until SIGUSR1: the whole point.
+            // Not answered while it does not answer (until SIGUSR1): the whole point.
             const auto read = r.arg<fuse_read_in>();
             g_pending.push_back({r.in, read.offset, read.size});
             answerPending();

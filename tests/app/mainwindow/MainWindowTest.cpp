@@ -1206,14 +1206,16 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxsButtonLeftAMomentAgoIsNotTa
     // The box is centred on the window: its middle lies on the window's.
     const QPoint inBoxGlobal = w.mapToGlobal(w.rect().center());
     ASSERT_FALSE(button.contains(inBoxGlobal));
-    // The widgets there note where the presses that reach them came.
+    // The widgets there note where the presses that reach them came, and
+    // keep the clicks from opening what they would (a folder picker).
     struct Presses : QObject {
         QList<QPoint> at;
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::MouseButtonPress)
                 at << static_cast<QMouseEvent *>(e)->globalPos();
-            return false;
+            return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                   e->type() == QEvent::MouseButtonDblClick;
         }
     } presses;
     const QList<QPoint> places{button.center(), inBoxGlobal, QPoint(button.right() + 40, button.center().y())};
@@ -1884,6 +1886,253 @@ TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIs
         showWindow(after);
         relist(after, {"/nonexistent-fm-main-window-drive"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+    }
+}
+
+namespace {
+
+// A 32 MiB disk image with one MBR partition from 1 MiB that holds no file
+// system (a partition that turned RAW), made by sfdisk.
+QString makeRawDiskImage(const QString &path, QString *why)
+{
+    if (fmtest::Run("truncate", {"-s", "32M", path}) != 0 ||
+        fmtest::Run("sh", {"-c", "echo 'start=2048, type=7' | sfdisk -q \"$0\"", path}) != 0) {
+        *why = "sfdisk could not make " + path;
+        return QString();
+    }
+    return path;
+}
+
+// What a launch was asked with, read at the moment it was asked: the keys
+// of its units, and whether every unit belonged to the list then current
+// (a unit of a list read again meanwhile may be freed).
+struct CheckedLaunch {
+    QStringList keys;
+    bool current = false;
+};
+
+CheckedLaunch checkLaunch(const MMainDialog::ScanLaunch &launch)
+{
+    CheckedLaunch checked;
+    SdkWrapper *sdk = SdkWrapper::instance();
+    const QList<IMDevice *> listed = sdk->devices();
+    checked.current = sdk->isReady() && !launch.devices.isEmpty();
+    for (IMDevice *unit : launch.devices) {
+        checked.current = checked.current && listed.contains(unit);
+        checked.keys << (listed.contains(unit) ? SdkWrapper::recordKey(unit) : QString());
+    }
+    return checked;
+}
+
+// The listed units on a disk node (the disk, its partitions).
+QList<IMDevice *> unitsOn(const QString &node)
+{
+    QList<IMDevice *> found;
+    const QRegularExpression onNode("\\|" + QRegularExpression::escape(node) + "(p\\d+)?\\|");
+    if (SdkWrapper::instance()->isReady())
+        for (IMDevice *unit : SdkWrapper::instance()->devices())
+            if (onNode.match(SdkWrapper::recordKey(unit)).hasMatch())
+                found << unit;
+    return found;
+}
+
+} // namespace
+
+// A question asked on a click (the disk does not respond, the RAW guide, the
+// USB reminder) runs an event loop of its own, in which a device change
+// would list the machine again. Each box is answered while a disk was
+// attached or the chosen disk removed behind it: the question's devices are
+// held, so the list is read again only once the click is done, and "Scan
+// anyway" / "Restore now" start the scan of the disk chosen on units of the
+// list then current, or say "Disk removed" when it went. The USB reminder
+// waits for a card, holds nothing and ends the click (the list is read while
+// it is up); the next click uses the new list. Afterwards the change is
+// listed.
+TEST_F(MainWindowTest, AListReadAgainBehindAQuestionNeverFreesWhatTheClickChose)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    enum class Box { SilentDisk, RawGuide, UsbReminder };
+    enum class Outcome { Scanned, Refused, ClickEnded };
+    const struct {
+        const char *name;
+        Box box;
+        bool removeChosen; // else another disk is attached
+        Outcome outcome;
+    } rows[] = {
+        {"disk not responding, another disk attached", Box::SilentDisk, false, Outcome::Scanned},
+        {"disk not responding, the disk removed", Box::SilentDisk, true, Outcome::Refused},
+        {"RAW guide, another disk attached", Box::RawGuide, false, Outcome::Scanned},
+        {"RAW guide, the disk removed", Box::RawGuide, true, Outcome::Refused},
+        {"USB reminder, another disk attached", Box::UsbReminder, false, Outcome::ClickEnded},
+    };
+    QString why;
+    const QString rawImage = makeRawDiskImage(m_dir.path() + "/raw.img", &why);
+    ASSERT_FALSE(rawImage.isEmpty()) << why.toStdString();
+    int quits = 0;
+    MMainDialog::setQuitAction([&quits] { ++quits; });
+    const auto restoreQuit = qScopeGuard([] { MMainDialog::setQuitAction(nullptr); });
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+        qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+        // The chosen disk: one that does not answer, or a RAW disk.
+        std::unique_ptr<fmtest::StuckDisk> stuck;
+        std::unique_ptr<fmtest::LoopDevice> chosenLoop;
+        QString chosenNode;
+        if (row.box == Box::SilentDisk) {
+            stuck = std::make_unique<fmtest::StuckDisk>(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+            ASSERT_TRUE(stuck->ok()) << stuck->error().toStdString();
+            chosenNode = stuck->node();
+        } else {
+            const QString copy = m_dir.path() + "/chosen.img";
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(rawImage, copy));
+            chosenLoop = std::make_unique<fmtest::LoopDevice>(copy, true);
+            ASSERT_TRUE(chosenLoop->ok());
+            chosenNode = chosenLoop->node();
+        }
+        const QString otherImage = m_dir.path() + "/other.img";
+        QFile::remove(otherImage);
+        ASSERT_TRUE(QFile::copy(rawImage, otherImage));
+        std::unique_ptr<fmtest::LoopDevice> other;
+
+        QList<CheckedLaunch> launches;
+        MMainDialog::setScanLauncher([&launches](const MMainDialog::ScanLaunch &l) { launches << checkLaunch(l); });
+        MMainDialog w;
+        showWindow(w);
+        QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+        relist(w, {chosenNode});
+        // The chosen disk's record (listed as not responding when it does
+        // not answer), and what the click would scan of it.
+        const SdkWrapper::DiskInfo *chosen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            chosen = nullptr;
+            if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
+                return false;
+            for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+                if (d.unit && SdkWrapper::recordKey(d.unit).contains("|" + chosenNode + "|"))
+                    chosen = &d;
+            return chosen && chosen->responsive == (row.box != Box::SilentDisk);
+        }, 60000)) << "the chosen disk is not listed as it should be";
+        QStringList chosenKeys;
+        if (row.box == Box::RawGuide) {
+            for (const SdkWrapper::PartitionInfo *p : chosen->partitions) {
+                bool raw = false;
+                if (p && p->unit && p->isRawVolume(&raw) && raw)
+                    chosenKeys << SdkWrapper::recordKey(p->unit);
+            }
+            ASSERT_FALSE(chosenKeys.isEmpty()) << "no RAW partition on the RAW disk";
+        } else {
+            chosenKeys << SdkWrapper::recordKey(chosen->unit);
+        }
+
+        // Each box is answered once the change behind it has been seen.
+        int goneBoxes = 0, questions = 0;
+        bool changeSeen = false, listReadWhileUp = false;
+        const auto change = [&](QWidget *box, std::function<void()> answer) {
+            ++questions;
+            QTimer::singleShot(0, box, [&, box, answer] {
+                int lists = 0;
+                QObject counter;
+                QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &counter, [&] { ++lists; });
+                if (row.removeChosen) {
+                    if (stuck)
+                        ASSERT_TRUE(stuck->Detach());
+                    else
+                        chosenLoop.reset();
+                } else {
+                    other = std::make_unique<fmtest::LoopDevice>(otherImage, true);
+                    ASSERT_TRUE(other->ok());
+                    qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(chosenNode + ":" + other->node()));
+                }
+                // What a device event leads to.
+                w.onUpdateDeviceEventCome();
+                changeSeen = QTest::qWaitFor(
+                    [&] { return lists > 0 || (w.refreshPending() && !w.refreshRunning()); }, 60000);
+                listReadWhileUp = lists > 0;
+                if (box->isVisible())
+                    answer();
+            });
+        };
+        WindowWatcher boxes([&](QWidget *window) {
+            auto *message = qobject_cast<MMessageDlg *>(window);
+            const QString title = message ? message->findChild<QLabel *>("Title")->text() : QString();
+            if (title == "Disk not responding")
+                change(window, [message] { message->findChild<QPushButton *>("Ok")->click(); });
+            else if (title == "Disk removed") {
+                ++goneBoxes;
+                QTimer::singleShot(0, message, [message] { message->findChild<QPushButton *>("Ok")->click(); });
+            } else if (auto *guide = qobject_cast<MRawInfo *>(window))
+                change(window, [guide] { guide->findChild<QPushButton *>("Restore")->click(); });
+            else if (auto *remind = qobject_cast<MUSBRemind *>(window))
+                change(window, [remind] { remind->findChild<QPushButton *>("CloseButton")->click(); });
+        });
+        const auto restoreReaders = qScopeGuard([] { MUSBRemind::setEmptyReaderQuery([] { return QStringList(); }); });
+        switch (row.box) {
+        case Box::SilentDisk: w.onClickDisk(chosen, ScanType_Deep); break;
+        case Box::RawGuide: w.handleScanTarget("$raw"); break;
+        case Box::UsbReminder: {
+            // The disk is an empty card reader.
+            const QString name = chosen->unit->GetName().toLower();
+            MUSBRemind::setEmptyReaderQuery([name] { return QStringList{name}; });
+            w.onClickDisk(chosen, ScanType_Deep);
+            break;
+        }
+        }
+        EXPECT_EQ(questions, 1) << "the question was not asked";
+        EXPECT_TRUE(changeSeen) << "the change behind the box was not taken up";
+        EXPECT_EQ(quits, 0);
+        switch (row.outcome) {
+        case Outcome::Scanned:
+            EXPECT_FALSE(listReadWhileUp) << "the list was read while the question held the click's disk";
+            ASSERT_EQ(launches.size(), 1) << "no scan after the question was answered";
+            EXPECT_TRUE(launches[0].current) << "the scan was asked with units of a list read since";
+            EXPECT_EQ(launches[0].keys, chosenKeys);
+            EXPECT_EQ(goneBoxes, 0);
+            break;
+        case Outcome::Refused:
+            EXPECT_TRUE(launches.isEmpty()) << "a disk that went was scanned";
+            EXPECT_EQ(goneBoxes, 1) << "a disk that went was refused without a word";
+            break;
+        case Outcome::ClickEnded: {
+            EXPECT_TRUE(listReadWhileUp) << "the reminder held the list that a card would bring";
+            EXPECT_TRUE(launches.isEmpty());
+            // With a card in, the next click scans on the list read meanwhile.
+            MUSBRemind::setEmptyReaderQuery([] { return QStringList(); });
+            const SdkWrapper::DiskInfo *again = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                again = nullptr;
+                if (!w.refreshRunning() && SdkWrapper::instance()->diskList())
+                    for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+                        if (d.unit && SdkWrapper::recordKey(d.unit) == chosenKeys[0])
+                            again = &d;
+                return again != nullptr;
+            }, 60000));
+            w.onClickDisk(again, ScanType_Deep);
+            ASSERT_EQ(launches.size(), 1);
+            EXPECT_TRUE(launches[0].current);
+            EXPECT_EQ(launches[0].keys, chosenKeys);
+            break;
+        }
+        }
+        // The change is listed once the click is done.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshPending() && !w.refreshRunning() && SdkWrapper::instance()->isReady(); }, 60000));
+        if (row.removeChosen) {
+            // (Another program may attach a disk to the number meanwhile.)
+            for (IMDevice *unit : SdkWrapper::instance()->devices())
+                EXPECT_FALSE(chosenKeys.contains(SdkWrapper::recordKey(unit))) << "the disk removed is still listed";
+        } else {
+            EXPECT_FALSE(unitsOn(other->node()).isEmpty()) << "the disk attached is not listed";
+        }
+        // The engine lets go of the disks before they are taken down.
+        relist(w, {"/nonexistent-fm-main-window-drive"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
+        MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) { m_launches << l; });
     }
 }
 
