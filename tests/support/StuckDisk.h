@@ -1,12 +1,12 @@
 // A disk whose reads never come back, for tests: a loop device on the one
 // file of fm_stuck_fuse (a FUSE file system that never answers a read),
 // until Answer() makes it answer every read with zeros (a disk that was
-// only slow). Made on an image, it holds the image's bytes and answers
-// until Stall() (a disk that stops in the middle of a scan). With its
-// partition table scanned by the kernel (partitionScan), HoldOpens() makes
-// every open of it wait as well.
+// only slow). Made on an image, it holds the image's bytes and only its
+// reads of the bytes from stallFrom to stallTo never come back (a disk that
+// stops answering in the middle of a scan); with partitionScan its
+// partitions get nodes. HoldOpens() makes every open of it wait as well.
 // Taken down in this order on destruction: the server (every read still
-// waiting then fails), the other openers HoldOpens() started, the loop
+// waiting then fails), the holder HoldOpens() left waiting, the loop
 // device, the mount. Needs root and /dev/fuse; the test program names the
 // helper through FM_STUCK_FUSE.
 #pragma once
@@ -20,7 +20,6 @@
 
 #include <csignal>
 #include <memory>
-#include <vector>
 
 #include "FmTestSupport.h"
 
@@ -41,7 +40,8 @@ inline bool AsleepInTheKernel(const QString &statFile)
 
 class StuckDisk {
 public:
-    StuckDisk(const QString &folder, quint64 bytes, const QString &image = QString(), bool partitionScan = false)
+    StuckDisk(const QString &folder, quint64 bytes, bool partitionScan = false, const QString &image = QString(),
+              quint64 stallFrom = 0, quint64 stallTo = 0)
         : m_point(folder)
     {
         if (!QFile::exists(QStringLiteral("/dev/fuse")) || !QDir().mkpath(folder)) {
@@ -50,7 +50,7 @@ public:
         }
         QStringList arguments{folder, QString::number(bytes)};
         if (!image.isEmpty())
-            arguments << image;
+            arguments << image << QString::number(stallFrom) << QString::number(stallTo);
         m_server.start(QStringLiteral(FM_STUCK_FUSE), arguments);
         if (ReadyLine(&m_server) != "ready") {
             m_error = "fm_stuck_fuse: " + QString::fromUtf8(m_server.readAllStandardError());
@@ -66,15 +66,20 @@ public:
             return;
         }
         m_node = QString::fromUtf8(out).trimmed();
+        // A disk that answers its table gets the nodes of its partitions
+        // (some kernels make none on "losetup -P"; partx adds them).
+        const QString name = QFileInfo(m_node).fileName();
+        if (partitionScan && !image.isEmpty() && !QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+            Run("partx", {"-a", m_node}, nullptr, 10000);
     }
     ~StuckDisk()
     {
         m_server.kill();
         m_server.waitForFinished(20000);
-        // Their reads failed with the server: they end.
-        for (const std::unique_ptr<QProcess> &opener : m_openers)
-            opener->waitForFinished(20000);
-        m_openers.clear();
+        // Its read failed with the server: it ends.
+        if (m_holder)
+            m_holder->waitForFinished(20000);
+        m_holder.reset();
         if (!m_node.isEmpty()) {
             // The loop device lets go of the file once the last opener (a
             // probe whose read just failed) has closed it.
@@ -115,28 +120,24 @@ public:
         m_node.clear();
         return true;
     }
-    // No read is answered from now on (until Answer()).
-    bool Stall() { return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGUSR2) == 0; }
-    // Another program holds the disk: its read of the disk hangs, then its
-    // reread of the partition table waits for that read inside the kernel's
-    // open of the disk, holding the disk's open lock, so that every later
-    // open of the disk waits too. Needs partitionScan and a disk that does
-    // not answer; returns once the reread waits (false when it did not come
-    // to that). Both end when the disk answers or goes.
+    // Another program held the disk (fm_stuck_fuse --hold): its read-ahead
+    // of the disk is still in flight when it closes the disk and opens it
+    // again, so it waits in the kernel holding the disk's open lock, and
+    // every other open of the disk waits as well. Returns once it waits
+    // (false when it did not come to that); it ends when the disk answers
+    // or goes. Call it before anything else opened the disk (another
+    // opener keeps the pages in flight from being dropped).
     bool HoldOpens()
     {
-        const auto start = [this](const QString &program, const QStringList &arguments) {
-            m_openers.push_back(std::make_unique<QProcess>());
-            m_openers.back()->setProcessChannelMode(QProcess::MergedChannels);
-            m_openers.back()->start(program, arguments);
-            return m_openers.back()->waitForStarted(10000) ? qint64(m_openers.back()->processId()) : qint64(0);
-        };
-        const qint64 reader =
-            start("dd", {"if=" + m_node, "of=/dev/null", "bs=4096", "count=1", "iflag=direct"});
-        if (!reader || !WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(reader)); }, 20000))
-            return false;
-        const qint64 reread = start("blockdev", {"--rereadpt", m_node});
-        return reread && WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(reread)); }, 20000);
+        m_holder = std::make_unique<QProcess>();
+        QProcess *holder = m_holder.get();
+        holder->setProcessChannelMode(QProcess::MergedChannels);
+        holder->start(QStringLiteral(FM_STUCK_FUSE), {"--hold", m_node});
+        const qint64 pid = holder->waitForStarted(10000) ? holder->processId() : 0;
+        if (pid && WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(pid)); }, 20000))
+            return true;
+        m_error = "the holder of " + m_node + " did not wait: " + QString::fromUtf8(holder->readAll());
+        return false;
     }
     QString node() const { return m_node; }
     QString error() const { return m_error; }
@@ -149,7 +150,7 @@ private:
     }
 
     QProcess m_server;
-    std::vector<std::unique_ptr<QProcess>> m_openers;
+    std::unique_ptr<QProcess> m_holder;
     QString m_point;
     QString m_node;
     QString m_error;

@@ -1959,6 +1959,14 @@ Version %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Scan zurücklassen und zur Startseite</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Scan zurücklassen, gefundene Dateien behalten</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Der letzte Scan wartet noch auf einen Datenträger, der nicht mehr antwortet, daher kann noch kein neuer Scan starten. Er kann starten, sobald der Datenträger wieder antwortet oder abgezogen wird.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

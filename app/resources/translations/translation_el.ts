@@ -1959,6 +1959,14 @@ Version %1</source>
         <source>Leave the scan and go home</source>
         <translation>Εγκατάλειψη σάρωσης, αρχική σελίδα</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Εγκατάλειψη σάρωσης, διατήρηση αρχείων</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Η τελευταία σάρωση περιμένει ακόμη έναν δίσκο που σταμάτησε να αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει νέα σάρωση ακόμη. Θα μπορεί να ξεκινήσει μόλις ο δίσκος αποκριθεί ξανά ή αποσυνδεθεί.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Versio %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Jätä tarkistus ja palaa aloitussivulle</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Jätä tarkistus ja säilytä löydetyt tiedostot</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Viimeisin tarkistus odottaa yhä levyä, joka lakkasi vastaamasta, joten uutta tarkistusta ei voi vielä aloittaa. Sen voi aloittaa heti, kun levy vastaa taas tai se irrotetaan.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Version %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Abandonner l&apos;analyse et revenir à l&apos;accueil</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonner l&apos;analyse et garder les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>La dernière analyse attend toujours un disque qui a cessé de répondre : une nouvelle analyse ne peut pas encore démarrer. Elle pourra démarrer dès que ce disque répondra à nouveau ou sera débranché.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

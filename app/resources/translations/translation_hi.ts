@@ -1959,6 +1959,14 @@ Version %1</source>
         <source>Leave the scan and go home</source>
         <translation>स्कैन छोड़ें और मुख पृष्ठ पर लौटें</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>स्कैन छोड़ें और मिली फ़ाइलें रखें</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>पिछला स्कैन अब भी उस डिस्क की प्रतीक्षा कर रहा है जिसने जवाब देना बंद कर दिया है, इसलिए नया स्कैन अभी शुरू नहीं हो सकता। वह डिस्क फिर से जवाब देते ही या निकाल दिए जाने पर यह शुरू हो सकेगा।</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

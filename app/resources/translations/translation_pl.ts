@@ -1959,6 +1959,14 @@ Wersja %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Porzuć skanowanie i wróć do strony głównej</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Porzuć skanowanie i zachowaj znalezione pliki</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Ostatnie skanowanie wciąż czeka na dysk, który przestał odpowiadać, więc nowe skanowanie nie może się jeszcze rozpocząć. Rozpocznie się, gdy tylko dysk znów odpowie lub zostanie odłączony.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

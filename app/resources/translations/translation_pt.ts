@@ -1959,6 +1959,14 @@ Versão %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Abandonar a verificação e voltar ao início</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonar a verificação e manter os ficheiros</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>A última verificação ainda está à espera de um disco que deixou de responder, por isso ainda não é possível iniciar outra. Poderá iniciar assim que esse disco voltar a responder ou for desligado.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

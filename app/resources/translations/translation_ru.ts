@@ -1959,6 +1959,14 @@ Version %1</source>
         <source>Leave the scan and go home</source>
         <translation>Оставить сканирование, на главную</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Оставить сканирование, сохранить файлы</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Последнее сканирование всё ещё ждёт диск, который перестал отвечать, поэтому новое сканирование пока не может начаться. Оно сможет начаться, как только диск снова ответит или будет отключён.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Version %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Lämna skanningen och gå till startsidan</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Lämna skanningen och behåll hittade filer</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Den senaste skanningen väntar fortfarande på en disk som har slutat svara, så en ny skanning kan inte starta ännu. Den kan starta så snart disken svarar igen eller kopplas från.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

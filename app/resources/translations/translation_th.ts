@@ -1959,6 +1959,14 @@ Version %1</source>
         <source>Leave the scan and go home</source>
         <translation>ปล่อยการสแกนไว้และกลับหน้าแรก</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>ปล่อยการสแกนไว้และเก็บไฟล์ที่พบ</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>การสแกนล่าสุดยังรอดิสก์ที่หยุดตอบสนองอยู่ จึงยังเริ่มการสแกนใหม่ไม่ได้ จะเริ่มได้ทันทีที่ดิสก์นั้นตอบสนองอีกครั้งหรือถูกถอดออก</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Sürüm %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Taramayı bırak ve ana sayfaya dön</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Taramayı bırak, bulunan dosyaları tut</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Son tarama, yanıt vermeyi bırakan bir diski hâlâ bekliyor; bu yüzden yeni bir tarama henüz başlayamaz. O disk yeniden yanıt verdiğinde veya çıkarıldığında başlayabilir.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Phiên bản %1</translation>
         <source>Leave the scan and go home</source>
         <translation>Bỏ dở quá trình quét, về trang chủ</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Bỏ dở quá trình quét, giữ các tệp đã tìm thấy</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Lần quét trước vẫn đang chờ một ổ đĩa đã ngừng phản hồi, nên chưa thể bắt đầu lần quét mới. Có thể bắt đầu ngay khi ổ đĩa đó phản hồi lại hoặc được rút ra.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1959,6 +1959,14 @@ Version %1</source>
         <source>Leave the scan and go home</source>
         <translation>放弃扫描并返回首页</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>放弃扫描并保留已找到的文件</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>上一次扫描仍在等待一个已停止响应的磁盘，因此暂时无法开始新的扫描。该磁盘恢复响应或被拔出后即可开始。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -1771,121 +1771,304 @@ TEST_F(MainWindowTest, ADiskThatAnswersLateIsListedAgain)
     relist(w, {"/nonexistent-fm-main-window-drive"});
 }
 
+
 namespace {
 
-// The main window lists only the stuck disk, as not responding; its disk record.
-const SdkWrapper::DiskInfo *listStuckDisk(MMainDialog &w, const QString &node)
+// A 48 MiB disk image with two FAT16 volumes of 16 MiB, from 1 MiB and from
+// 24 MiB, each holding a few files; on the second, a 10 MiB file comes
+// first and a folder after it, so that the folder's entries lie between
+// the 30 and 36 MiB marks of the disk and nothing else does but that file.
+QString makeTwoVolumeDiskImage(const QString &folder, QString *why)
 {
-    relist(w, {node});
+    const QString image = folder + "/two.img";
+    QByteArray out;
+    const QString make = QString(R"(set -eu
+export MTOOLS_SKIP_CHECK=1
+rm -f '%1'; truncate -s 48M '%1'
+printf 'label: dos\nstart=2048, size=32768, type=6\nstart=49152, size=32768, type=6\n' | sfdisk -q '%1'
+mkfs.vfat -F 16 -n FIRST --offset=2048 '%1' 16384 >/dev/null
+mkfs.vfat -F 16 -n SECOND --offset=49152 '%1' 16384 >/dev/null
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mmd -i '%1@@1M' ::/photos
+for f in a.bin:40000 b.bin:120000 photos/c.bin:9000 photos/d.bin:70000; do
+  head -c "${f#*:}" /dev/urandom > "$work/x"; mcopy -i '%1@@1M' "$work/x" "::/${f%%:*}"
+done
+head -c 10M /dev/zero > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/filler.bin
+mmd -i '%1@@24M' ::/late
+head -c 9000 /dev/urandom > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/late/e.bin
+)").arg(image);
+    if (fmtest::Shell(make, &out) != 0) {
+        *why = "sfdisk, mkfs.vfat, mtools: " + QString::fromUtf8(out);
+        return QString();
+    }
+    return image;
+}
+
+// The device call of this process (the scan's: the listing's are the
+// device helper's) that has been waiting on the disk node or the node of
+// one of its partitions for a while, if any.
+bool scanCallWaits(const QString &node, fmplat::DeviceCallKind *kind = nullptr)
+{
+    fmplat::StalledCall call;
+    if (!fmplat::StalledDeviceCall(std::chrono::milliseconds(500), {node, node + "p1", node + "p2"}, &call))
+        return false;
+    if (kind)
+        *kind = call.kind;
+    return true;
+}
+
+// The record of the disk on the node in the list now, once it is there.
+const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
+{
     const SdkWrapper::DiskInfo *found = nullptr;
     const bool listed = QTest::qWaitFor([&] {
         found = nullptr;
         if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
             return false;
         for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
-            if (!d.responsive)
+            if (d.unit && SdkWrapper::recordKey(d.unit).contains("|" + node + "|"))
                 found = &d;
         return found != nullptr;
     }, 60000);
     return listed ? found : nullptr;
 }
 
-// A read of this process (the scan's: the listing's probes are the device
-// helper's) has been waiting on the disk for a while.
-bool scanReadWaits(const QString &node)
-{
-    return fmplat::StalledDeviceRead(std::chrono::milliseconds(500), {node}) == node;
-}
-
 } // namespace
 
-// A deep scan of a disk listed as not responding: the user is asked first
-// (going back starts nothing). The scan's reads never come back. After Stop,
-// then "Confirm stop", the wait box offers "Leave the scan and go home" once
-// the read has been away for five seconds: the user takes it, or, with a read
-// limit of eight seconds, the box leaves the scan by itself at that limit.
-// Either way the home page is back and the scan's thread (stuck in the
-// kernel) is left behind. The window then goes with the main window: its
-// thread, let go when the disk answers at last, ends on what it was left
-// (under AddressSanitizer, nothing of the window is read after it went), and
-// that is let go too.
-TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIsBack)
+// A scan stuck on a disk that stopped answering: in a read (the disk stops
+// in the middle of a scan of its volumes, after the files of the first were
+// found), or in its open (the disk never answered, so the user was asked
+// first, and another program's read-ahead of it still hangs, so the kernel
+// holds every open). Then Stop, Home or the window's
+// close ("Close software"). The wait offers "Leave the scan ..." once a call
+// of the scan on that disk has been away for five seconds: the user takes
+// it, or, with a read limit of eight seconds, the box leaves the scan by
+// itself at that limit. A scan left after Stop keeps the files it had found,
+// in the window; Home goes home; the close closes the window. While the
+// left scan waits in the kernel, a new scan is refused with a word and
+// changes nothing. Once the disk answers, the left scan ends on what it was
+// left (nothing of the window is touched; under AddressSanitizer, nothing
+// freed is read when its window went meanwhile), and a new scan runs as the
+// window's own.
+TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrClose)
 {
     FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
     ASSERT_TRUE(scantest::Engine::ok);
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    enum class Action { Stop, Home, Close };
+    enum class After { ScanAgain, WindowsGo };
+    // In a read: the disk answers but for a stretch in its middle, which a
+    // scan of its two volumes reaches after it found the files of the first.
+    // In its open: the disk never answers, and another program holds its
+    // opens.
+    enum class Stuck { InRead, InOpen };
     const struct {
         const char *name;
+        Action action;
+        Stuck stuck;
         const char *readLimitMs;
         bool userLeaves;
-    } cases[] = {{"the user leaves it", "3600000", true}, {"the read limit leaves it", "8000", false}};
+        const char *offered;
+        After after;
+    } cases[] = {
+        {"Stop while the scan waits in a read, the user leaves", Action::Stop, Stuck::InRead, "3600000", true,
+         "Leave the scan and keep the files found", After::ScanAgain},
+        {"Stop while the scan waits in a read, the read limit leaves", Action::Stop, Stuck::InRead, "8000", false,
+         "Leave the scan and keep the files found", After::WindowsGo},
+        {"Home while the scan waits in its open, the user leaves", Action::Home, Stuck::InOpen, "3600000", true,
+         "Leave the scan and go home", After::ScanAgain},
+        {"Close while the scan waits in its open, the read limit leaves", Action::Close, Stuck::InOpen, "8000",
+         false, "Leave the scan and exit", After::WindowsGo},
+    };
+    QString why;
+    const QString filled = makeTwoVolumeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(filled.isEmpty()) << why.toStdString();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+        constexpr quint64 kDiskBytes = 48 * 1024 * 1024;
+        // In a read, the disk stops answering between its 30 and 36 MiB
+        // marks: a scan of its two volumes finds the files of the first,
+        // then waits in its read of the second's folder there (what the
+        // listing reads of both volumes lies elsewhere).
+        const bool inRead = c.stuck == Stuck::InRead;
+        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", kDiskBytes, inRead, inRead ? filled : QString(),
+                                30 * 1024 * 1024, 36 * 1024 * 1024);
         ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        // In its open: another program held the disk before Veskar came.
+        if (!inRead) {
+            ASSERT_TRUE(stuck.HoldOpens()) << stuck.error().toStdString();
+        }
+        const QString node = stuck.node();
         fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
             readLimit("FM_SCAN_READ_LIMIT_MS");
         qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
         qputenv("FM_SCAN_READ_LIMIT_MS", c.readLimitMs);
         MMainDialog::setScanLauncher(nullptr);
-
-        QPointer<QThread> scanThread;
+        // The boxes: "Scan anyway" for a disk that does not respond (and Ok
+        // for a refusal), then the box's Cancel for Stop ("Confirm stop"),
+        // Home ("Return to home page") and the close ("Close software").
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+        int refusals = 0;
+        QString offered;
+        WindowWatcher watcher([&](QWidget *window) {
+            if (auto *box = qobject_cast<MMessageDlg *>(window))
+                if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
+                    ++refusals;
+        });
+        QTimer leaver;
+        QObject::connect(&leaver, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                        offered = leave->text();
+                        if (c.userLeaves)
+                            leave->click();
+                    }
+        });
+        QPointer<QThread> leftThread;
         {
             MMainDialog w;
+            // A case that fails half way lets the disk answer before the
+            // windows go, so that they need not wait for ever.
+            bool reachedEnd = false;
+            const auto releaseOnFailure = qScopeGuard([&] {
+                if (!reachedEnd)
+                    stuck.Answer();
+            });
             showWindow(w);
             QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
-            const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
-            ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
-
-            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
-            w.onClickDisk(disk, ScanType_Deep);
-            EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
-
-            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
-            w.onClickDisk(disk, ScanType_Deep);
-            MScanDialog *scan = w.scanDialog();
+            relist(w, {node});
+            const SdkWrapper::DiskInfo *disk = listedDisk(w, node);
+            ASSERT_NE(disk, nullptr);
+            if (!disk->responsive) {
+                // The user is asked first: going back starts nothing.
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+                w.onClickDisk(disk, ScanType_Deep);
+                EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+            }
+            if (inRead) {
+                ASSERT_EQ(disk->partitions.size(), 2);
+                w.onClickPartitions({disk->partitions[0], disk->partitions[1]}, ScanType_Delete);
+            } else {
+                w.onClickDisk(disk, ScanType_Deep);
+            }
+            QPointer<MScanDialog> scan = w.scanDialog();
             ASSERT_NE(scan, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
-            scanThread = scan->GetmScanThread();
+            fmplat::DeviceCallKind kind = fmplat::DeviceCallKind::Read;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanCallWaits(node, &kind); }, 60000))
+                << "the scan does not wait on the disk";
+            EXPECT_EQ(kind, inRead ? fmplat::DeviceCallKind::Read : fmplat::DeviceCallKind::Open);
+            // What the window shows when the scan stops.
+            if (inRead) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return scan->foundFileCount() > 0; }, 60000))
+                    << "nothing was found before the disk stopped answering";
+            }
+            leftThread = scan->GetmScanThread();
 
-            // Stop: "Confirm stop" is the box's Cancel button.
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-            QString offered;
-            QTimer watch;
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                for (QWidget *top : QApplication::topLevelWidgets())
-                    if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                        if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
-                            offered = leave->text();
-                            if (c.userLeaves)
-                                leave->click();
-                        }
+            leaver.start(100);
+            // A wait that offers no way out would last as long as the disk
+            // does not answer: it answers after two minutes.
+            bool waitedTooLong = false;
+            QTimer::singleShot(120000, &leaver, [&] {
+                waitedTooLong = true;
+                stuck.Answer();
             });
-            watch.start(100);
             QElapsedTimer timer;
             timer.start();
-            scan->findChild<QPushButton *>("StopButton")->click();
-            const qint64 stopMs = timer.elapsed();
-            watch.stop();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
-                << "the home page did not come back";
-            EXPECT_EQ(offered, "Leave the scan and go home") << "the wait box offered no way out";
+            switch (c.action) {
+            case Action::Stop: scan->findChild<QPushButton *>("StopButton")->click(); break;
+            case Action::Home: scan->findChild<QPushButton *>("HomeButton")->click(); break;
+            case Action::Close: scan->titleBar()->findChild<QPushButton *>("closeBtn")->click(); break;
+            }
+            const qint64 leaveMs = timer.elapsed();
+            leaver.stop();
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+            std::cout << "[ stuck ] " << c.name << ": left after " << leaveMs << " ms" << std::endl;
+            ASSERT_FALSE(waitedTooLong) << "the wait did not end before the disk answered";
+            EXPECT_EQ(offered, c.offered) << "the wait offered no way out";
+            ASSERT_FALSE(scan.isNull());
             EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
-            EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
-            std::cout << "[ stuck ] " << c.name << ": Stop to the home page in " << stopMs << " ms" << std::endl;
-            ASSERT_TRUE(scanThread && scanThread->isRunning());
+            EXPECT_TRUE(MScanDialog::leftScanWaits());
+            EXPECT_TRUE(scanCallWaits(node)) << "the disk answered: the case proved nothing";
+            ASSERT_TRUE(leftThread && leftThread->isRunning());
+            switch (c.action) {
+            case Action::Stop:
+                EXPECT_TRUE(scan->isVisible() && !w.isVisible()) << "Stop left the scan window";
+                EXPECT_TRUE(scan->scanLeftBehind() && scan->scanFinished() && scan->stoppedByUser());
+                break;
+            case Action::Home:
+                EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+                    << "the home page did not come back";
+                break;
+            case Action::Close: EXPECT_FALSE(scan->isVisible()) << "the window did not close"; break;
+            }
+            const int found = scan->foundFileCount();
+            const QList<IMDevice *> scanned = scan->scanDevicesList();
+            if (inRead) {
+                EXPECT_GT(found, 0) << "leaving the scan dropped what it had found";
+            }
+            QSignalSpy ends(scan.data(), &MScanDialog::scanEndHandled);
+
+            // A new scan while the left one waits in the engine: refused with
+            // a word, the window as it was.
+            w.onClickDisk(disk, ScanType_Deep);
+            EXPECT_EQ(refusals, 1) << "a new scan was not refused with a word";
+            EXPECT_EQ(scan->foundFileCount(), found);
+            EXPECT_EQ(scan->scanDevicesList(), scanned);
+            EXPECT_TRUE(!scan->isScanRunning() && scan->scanLeftBehind());
+            if (c.action == Action::Close) {
+                EXPECT_FALSE(MScanDialog::endScansForShutdown(500))
+                    << "the shutdown would release the engine under the left scan";
+            }
+            if (c.after == After::ScanAgain) {
+                // The disk answers: the left scan ends on its own link, and
+                // nothing of it reaches the window.
+                ASSERT_TRUE(stuck.Answer());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return leftThread.isNull() && !MScanDialog::leftScanWaits(); },
+                                            60000))
+                    << "the left scan did not end or was not let go once the disk answered";
+                QTest::qWait(500);
+                EXPECT_EQ(ends.count(), 0) << "the left scan's end reached the window";
+                EXPECT_EQ(scan->foundFileCount(), found) << "the left scan wrote into the window";
+                // A new scan is the window's own and runs to its end.
+                const SdkWrapper::DiskInfo *again = listedDisk(w, node);
+                ASSERT_NE(again, nullptr);
+                QSignalSpy newEnds(scan.data(), &MScanDialog::scanEndHandled);
+                w.onClickDisk(again, ScanType_Deep);
+                EXPECT_EQ(refusals, 1);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return newEnds.count() > 0; }, 120000))
+                    << "the scan after the left one did not end";
+                EXPECT_FALSE(scan->scanLeftBehind());
+                EXPECT_FALSE(scan->callback()->IsCancelled()) << "the new scan's callback was cancelled";
+                EXPECT_EQ(scan->scanDevicesList(), QList<IMDevice *>{again->unit});
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
+                scan->findChild<QPushButton *>("HomeButton")->click();
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 60000));
+            }
+            // The engine lets go of the disk before it is taken down (once no
+            // scan holds it).
+            if (c.after == After::ScanAgain)
+                relist(w, {"/nonexistent-fm-main-window-drive"});
+            reachedEnd = true;
         }
-        // The windows are gone; the disk answers: the left thread ends, and
-        // what it ran on is let go.
-        ASSERT_TRUE(stuck.Answer());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scanThread.isNull(); }, 60000))
-            << "the left scan did not end or was not let go once the disk answered";
-        // The engine lets go of the disk before it is taken down.
-        MMainDialog after;
-        showWindow(after);
-        relist(after, {"/nonexistent-fm-main-window-drive"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+        if (c.after == After::WindowsGo) {
+            // The windows are gone; the disk answers: the left thread ends,
+            // and what it ran on is let go.
+            ASSERT_TRUE(stuck.Answer());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return leftThread.isNull() && !MScanDialog::leftScanWaits(); }, 60000))
+                << "the left scan did not end or was not let go once the disk answered";
+            MMainDialog after;
+            showWindow(after);
+            relist(after, {"/nonexistent-fm-main-window-drive"});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+        }
     }
 }
 
