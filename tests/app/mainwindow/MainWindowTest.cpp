@@ -2319,6 +2319,50 @@ TEST_F(MainWindowTest, AListReadAgainBehindAQuestionNeverFreesWhatTheClickChose)
     }
 }
 
+// A click on a disk's tile at the moment a device change asks for the list
+// to be read again: its press came before, its release after. The list is
+// read once the click is done, so the click is not lost to the "Loading
+// disk..." box nor to the page's new tiles: its scan is asked, then the
+// list is read.
+TEST_F(MainWindowTest, AClickAtTheMomentTheListIsReadAgainIsTakenAndTheListReadAfterIt)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    fmtest::LoopDevice disk(image, true);
+    ASSERT_TRUE(disk.ok());
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    MMainDialog w;
+    showWindow(w);
+    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    relist(w, {disk.node()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, disk.node()); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DiskItem *tile = tileOf(page, disk.node());
+    const QString key = SdkWrapper::recordKey(tile->unit()->unit);
+    const int boxes = w.refreshWaitShownCount();
+
+    const QPoint at = tile->mapTo(&w, tile->rect().center());
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+    // The release comes a moment after the change, while a box it brought
+    // would be up.
+    QTimer::singleShot(30, &w, [&] { QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at); });
+    w.onUpdateDeviceEventCome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_launches.isEmpty(); }, 10000)) << "the click was lost";
+    ASSERT_EQ(m_launches[0].devices.size(), 1);
+    EXPECT_EQ(SdkWrapper::recordKey(m_launches[0].devices[0]), key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.refreshWaitShownCount() > boxes && !w.refreshRunning() &&
+                                             !w.refreshPending(); }, 60000))
+        << "the list was not read after the click";
+    relist(w, {"/nonexistent-fm-main-window-drive"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
+}
+
 // The child of the crash test: arms the dump handler as Veskar does, opens
 // the about box and clicks its logo six times; the crash-test box is
 // answered with Ok.
