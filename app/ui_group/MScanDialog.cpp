@@ -258,10 +258,19 @@ private:
 // at a time: a new one would free what the left one still runs on).
 class MScanDialog::LeftScan : public QObject {
 public:
+    // Counts as waiting from here: no scan starts meanwhile.
     LeftScan(std::unique_ptr<ScanLink> link, const QList<IMDevice *> &devices)
         : m_link(std::move(link)), m_devices(devices)
     {
         leftScans().append(this);
+    }
+    // Cancelled for good and cut off from its window (handling events until
+    // a call into the window under way has returned); it goes once its
+    // thread has ended.
+    void detach()
+    {
+        m_link->callback()->Leave();
+        m_link->cut();
         connect(m_link->thread(), &QThread::finished, this, &QObject::deleteLater);
         // Its end may have come before the connection (deleting waits for it).
         if (!m_link->thread()->isRunning())
@@ -1341,14 +1350,15 @@ void MScanDialog::leaveScanBehind()
     qWarning() << "The scan's thread waits on a disk that does not answer: it is left behind";
     // Detached for good: its cancel stays set, nothing of it reaches this
     // window any more, and a keeper holds what it runs on until it ends.
-    // The window goes on with a link of its own.
-    m_callback->Leave();
-    m_link->cut();
-    m_leftScan = new LeftScan(std::move(m_link), m_devices);
+    // The window goes on with a link of its own, taken before the cut
+    // handles events.
+    auto *keeper = new LeftScan(std::move(m_link), m_devices);
+    m_leftScan = keeper;
     m_link = std::make_unique<ScanLink>(this);
     m_callback = m_link->callback();
     m_scanThread = m_link->thread();
     ui->WaitImage->setCallBack(m_callback);
+    keeper->detach();
     // Its own end may come much later, or never: the window ends it now
     // with what was found.
     if (!m_scanFinished)
