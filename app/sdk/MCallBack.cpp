@@ -37,7 +37,8 @@ MCallBack::~MCallBack()
 
 void MCallBack::Reset()
 {
-    m_cancelled.store(false);
+    // A left scan may still come back from its disk: it must find its cancel.
+    m_cancelled.store(m_left.load());
     {
         QMutexLocker lock(&m_pauseEvent->mutex());
         m_paused.store(false);
@@ -82,6 +83,12 @@ void MCallBack::Cancel()
         m_cancelled.store(true);
     }
     m_pauseEvent->wakeAll();
+}
+
+void MCallBack::Leave()
+{
+    m_left.store(true);
+    Cancel();
 }
 
 void MCallBack::waitWhilePaused()

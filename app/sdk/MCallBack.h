@@ -51,6 +51,11 @@ public:
     void SetRecycleBinMode(bool on);
     void SetPaused(bool paused);
     void Cancel();
+    // The scan was left behind (its thread waits on a disk that stopped
+    // answering): cancelled for good, also across Reset, so the engine ends
+    // it at once whenever the disk answers.
+    void Leave();
+    bool IsLeft() const { return m_left.load(); }
     // The full path the engine handled last; the stored text is left empty.
     // Empty when the engine's thread holds the text at this moment.
     QString TakeCurrentPath();
@@ -71,6 +76,7 @@ private:
     bool takeProgressSlot();
 
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_left{false};
     std::atomic<bool> m_paused{false};
     // Lives as long as the callback, so a resume can never find it missing
     // while an engine thread is about to wait on it.

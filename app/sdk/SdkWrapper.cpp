@@ -396,6 +396,22 @@ SdkWrapper::DeviceHold::~DeviceHold()
         g_instance->releaseDevices(this);
 }
 
+SdkWrapper::ChosenDevices::ChosenDevices(const QList<IMDevice *> &units) : m_units(units)
+{
+    for (IMDevice *unit : units)
+        m_keys << placeKey(unit);
+}
+
+bool SdkWrapper::ChosenDevices::stillThere() const
+{
+    // Looked up by name again, as nothing but sysfs tells: a node that went
+    // or took another medium no longer matches (no device is opened).
+    for (int i = 0; i < m_units.size(); ++i)
+        if (!m_units[i] || deviceplace::Of(m_units[i]).node.isEmpty() || placeKey(m_units[i]) != m_keys[i])
+            return false;
+    return true;
+}
+
 void SdkWrapper::OnWorkerThreadExit()
 {
     // Only the current worker's end is ours to handle; a replaced worker was

@@ -95,6 +95,23 @@ public:
         DeviceHold &operator=(const DeviceHold &) = delete;
     };
 
+    // The units a click chose, held from before the first question it asks
+    // (a box runs an event loop of its own, in which a device change would
+    // otherwise list the machine again and free them) until the click is
+    // done, with what each was bound to when they were taken. After a
+    // question, stillThere() tells whether every unit is still bound to
+    // the same node and medium: a disk pulled or swapped meanwhile is not.
+    class ChosenDevices : public DeviceHold {
+    public:
+        explicit ChosenDevices(const QList<IMDevice *> &units);
+        const QList<IMDevice *> &units() const { return m_units; }
+        bool stillThere() const;
+
+    private:
+        QList<IMDevice *> m_units;
+        QStringList m_keys;
+    };
+
     static SdkWrapper *instance();
     // At exit: cancels a device refresh in progress and waits for the worker
     // up to waitMs (-1: 10 s, or a test build's FM_SHUTDOWN_REFRESH_WAIT_MS), then

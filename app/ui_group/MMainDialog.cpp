@@ -448,12 +448,14 @@ bool MMainDialog::eventFilter(QObject *watched, QEvent *event)
         (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
          type == QEvent::MouseButtonRelease)) {
         if (type != QEvent::MouseButtonRelease) {
-            // A press on the place the box left a moment ago, after it was
-            // up long enough to be aimed at, was aimed at the box (its close
-            // button): what came out from under it is not what was meant.
+            // A press on the place of the box's close button a moment after
+            // the box went, once it was up long enough to be aimed at, was
+            // meant for that button: what came out from under it is not
+            // what was meant. A press elsewhere on the box's place is the
+            // user's next click, aimed at what the list now shows.
             const QPoint at = static_cast<QMouseEvent *>(event)->globalPos();
             if (m_boxShownMs >= kPressAfterBoxMs && m_sinceBoxClosed.isValid() &&
-                m_sinceBoxClosed.elapsed() < kPressAfterBoxMs && m_closedBoxRect.contains(at)) {
+                m_sinceBoxClosed.elapsed() < kPressAfterBoxMs && m_closedBoxButton.contains(at)) {
                 qDebug() << "A press right after the device list was read again is ignored";
                 m_swallowRelease = true;
                 return true;
@@ -466,7 +468,7 @@ bool MMainDialog::eventFilter(QObject *watched, QEvent *event)
             // The refresh that waited for the click runs once the click's
             // own work (a scan it starts) has been done.
             if (m_pressesHeld == 0 && m_refreshAfterPress)
-                QTimer::singleShot(0, this, &MMainDialog::onDeviceBurstSettled);
+                QTimer::singleShot(0, this, &MMainDialog::refreshAfterPress);
             if (swallow)
                 return true;
         }
@@ -537,10 +539,31 @@ void MMainDialog::onDeviceBurstSettled()
 void MMainDialog::onClickRefreshDisk() { startRefreshAnimeImpl(1000); }
 void MMainDialog::startRefreshAnime() { startRefreshAnimeImpl(1000); }
 
+void MMainDialog::refreshAfterPress()
+{
+    if (!m_refreshAfterPress || pressUnderWay())
+        return;
+    if (m_refreshPending && !m_burstTimer->isActive()) {
+        // A refresh asked while the click was under way.
+        m_refreshAfterPress = false;
+        if (!m_refreshRunning && isVisible() && m_currentPage && m_currentPage->usesDiskList())
+            startRefreshAnimeImpl(0);
+        return;
+    }
+    onDeviceBurstSettled();
+}
+
 void MMainDialog::startRefreshAnimeImpl(int mSec)
 {
     if (m_refreshRunning)
         return; // one wait dialog at a time
+    // A click under way (pressed, not yet released) would lose its release
+    // to the box and to the page's new tiles: the refresh waits for it.
+    if (pressUnderWay()) {
+        m_refreshPending = true;
+        m_refreshAfterPress = true;
+        return;
+    }
     // A prompt or window still uses devices of the list: the refresh, which
     // may release one of them, runs when they let go (onDevicesReleased).
     if (SdkWrapper::instance()->devicesHeld()) {
@@ -585,7 +608,7 @@ void MMainDialog::showRefreshWait()
     m_boxShownMs = shown.elapsed();
     m_refreshWaitDialog = nullptr;
     dialog.undarkenOwner();
-    m_closedBoxRect = dialog.frameGeometry();
+    m_closedBoxButton = dialog.closeButtonRect();
     m_sinceBoxClosed.start();
 }
 
@@ -729,7 +752,9 @@ bool MMainDialog::checkUsbReminder(const QList<IMDevice *> &devices)
         return true;
     // The reminder waits for a card: it closes itself on the device list
     // that a new device brings, so it holds no device (a hold would keep
-    // that list from being made). The click is over; the user picks again.
+    // that list from being made). The click is over, nothing of the list it
+    // read is used after the box: the user picks again. So it comes before
+    // any question that holds the devices.
     MUSBRemind remind(nullptr);
     remind.setWindowModality(Qt::ApplicationModal);
     darkenWidget(this, &remind, true);
@@ -773,6 +798,14 @@ void MMainDialog::launch(const ScanLaunch &request)
         g_launcher(request);
         return;
     }
+    // A scan left behind on a disk that stopped answering still runs in the
+    // engine: the click is refused with a word, and the scan window (with
+    // what it shows) is not touched.
+    if (MScanDialog::leftScanWaits()) {
+        qDebug() << "The scan was not started: a scan left behind still waits on its disk";
+        MScanDialog::showLeftScanRefusal(this);
+        return;
+    }
     // The engine keeps the types of the last custom-format scan; a scan
     // started from any other page looks for every type again.
     if (request.origin != TabBtn_CustomFormat)
@@ -803,12 +836,20 @@ void MMainDialog::clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabBut
 {
     if (!listUsable({DeferredClick::Disk, {SdkWrapper::placeKey(di->unit)}, st, origin, QString(), 0}))
         return;
-    if (!di->responsive && !MScanDialog::askScanOfSilentDisk(this))
-        return;
     const QList<IMDevice *> devices{di->unit};
     if (!checkUsbReminder(devices))
         return;
-    const SdkWrapper::DeviceHold hold;
+    // Held before the question: the list it runs beside is not read again
+    // until the click is done, and the disk is checked when it is answered.
+    const SdkWrapper::ChosenDevices chosen(devices);
+    if (!di->responsive) {
+        if (!MScanDialog::askScanOfSilentDisk(this))
+            return;
+        if (!chosen.stillThere()) {
+            refuseGoneClick();
+            return;
+        }
+    }
     launch({ScanLaunch::Devices, devices, st, origin, QString()});
     MTallix::instance()->reportFunction(4, QString());
 }
@@ -935,8 +976,18 @@ void MMainDialog::explainUnsearchableFolder(const QString &folder, bool trash, c
                                             TabButton origin)
 {
     const MFolderNotice::Facts facts = unsearchableFolderFacts(folder, trash, recycleBins);
+    // What the notice offers to scan is held while it waits, and checked after.
+    const SdkWrapper::ChosenDevices partition(facts.partition ? QList<IMDevice *>{facts.partition}
+                                                              : QList<IMDevice *>{});
+    const SdkWrapper::ChosenDevices bins(recycleBins);
     MFolderNotice notice(facts, this);
-    switch (notice.ask()) {
+    const MFolderNotice::Choice choice = notice.ask();
+    if ((choice == MFolderNotice::DeepScan && !partition.stillThere()) ||
+        (choice == MFolderNotice::OtherRecycleBins && !bins.stillThere())) {
+        refuseGoneClick();
+        return;
+    }
+    switch (choice) {
     case MFolderNotice::DeepScan:
         launch({ScanLaunch::Devices, {facts.partition}, ScanType_Raw, origin, QString()});
         MTallix::instance()->reportFunction(6, facts.partition->GetName());
@@ -1062,10 +1113,15 @@ void MMainDialog::scanTarget(const QString &text)
             return;
         }
         // The guide explains what a RAW partition is; only "Restore now" goes on.
+        const SdkWrapper::ChosenDevices chosen(devices);
         MRawInfo guide(nullptr);
         guide.showStep(1);
         if (guide.userChoice() != MRawInfo::ChoiceRestore) {
             quitApplication();
+            return;
+        }
+        if (!chosen.stillThere()) {
+            refuseGoneClick();
             return;
         }
         launch({ScanLaunch::Devices, devices, ScanType_Raw, TabBtn_RawPartition, QString()});

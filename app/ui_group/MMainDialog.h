@@ -99,10 +99,10 @@ public:
     bool refreshRunning() const { return m_refreshRunning; }
     // A burst of device events waits for the devices to settle.
     bool deviceBurstWaiting() const;
-    // How many times the "Loading disk..." box came up, and where it was
-    // last (on the screen).
+    // How many times the "Loading disk..." box came up.
     int refreshWaitShownCount() const { return m_refreshWaitShown; }
-    QRect lastRefreshWaitRect() const { return m_closedBoxRect; }
+    // Where the last box's close button was (on the screen).
+    QRect lastRefreshWaitButtonRect() const { return m_closedBoxButton; }
     // A click kept while the list is being read (tests).
     bool clickDeferred() const { return m_deferredClick.has_value(); }
     qint64 sinceRefreshWaitClosedMs() const { return m_sinceBoxClosed.isValid() ? m_sinceBoxClosed.elapsed() : -1; }
@@ -172,6 +172,8 @@ private:
     void onDeviceChange();
     void onDeviceAnswered();
     void onDeviceBurstSettled();
+    // The click that held a refresh back was released: the refresh runs now.
+    void refreshAfterPress();
     // A mouse button is down on this window (a click under way).
     bool pressUnderWay() const { return m_pressesHeld > 0; }
     bool checkUsbReminder(const QList<IMDevice *> &devices);
@@ -229,7 +231,7 @@ private:
     int m_pressesHeld = 0;
     bool m_swallowRelease = false;
     QElapsedTimer m_sinceBoxClosed;
-    QRect m_closedBoxRect; // where the box was, on the screen
+    QRect m_closedBoxButton; // where the box's close button was, on the screen
     qint64 m_boxShownMs = 0;
     int m_refreshWaitShown = 0;
     std::optional<DeferredClick> m_deferredClick;

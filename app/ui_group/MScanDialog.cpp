@@ -55,6 +55,7 @@
 #include "QtHelper.h"
 #include "storage/Storage.h"
 #include "system/TestSettings.h"
+#include "DevicePlace.h"
 #include "SdkWrapper.h"
 
 namespace {
@@ -255,21 +256,53 @@ private:
     MThread<ScanLink> m_thread;
 };
 
-// A link whose scan a gone window left behind, kept with the devices its read
-// runs on until the thread has ended (then the devices may be listed anew).
+// The link of a scan left behind (its thread waits on a disk that stopped
+// answering), detached from its window for good: it is kept with a hold of
+// the devices its call runs on until the thread has ended, and nothing of
+// the engine is handed to another scan meanwhile (the engine runs one scan
+// at a time: a new one would free what the left one still runs on).
 class MScanDialog::LeftScan : public QObject {
 public:
-    explicit LeftScan(std::unique_ptr<ScanLink> link) : m_link(std::move(link))
+    // Counts as waiting from here: no scan starts meanwhile.
+    LeftScan(std::unique_ptr<ScanLink> link, const QList<IMDevice *> &devices)
+        : m_link(std::move(link)), m_devices(devices)
     {
+        leftScans().append(this);
+    }
+    // Cancelled for good and cut off from its window (handling events until
+    // a call into the window under way has returned); it goes once its
+    // thread has ended.
+    void detach()
+    {
+        m_link->callback()->Leave();
+        m_link->cut();
         connect(m_link->thread(), &QThread::finished, this, &QObject::deleteLater);
         // Its end may have come before the connection (deleting waits for it).
         if (!m_link->thread()->isRunning())
             deleteLater();
     }
+    ~LeftScan() override
+    {
+        leftScans().removeAll(this);
+        // Its window went home meanwhile: the disk is no longer read.
+        if (m_closeDevices)
+            for (IMDevice *device : std::as_const(m_devices))
+                if (device)
+                    device->Close();
+    }
+    void closeDevicesAtEnd() { m_closeDevices = true; }
+    QThread *thread() { return m_link->thread(); }
+    static QList<LeftScan *> &leftScans()
+    {
+        static QList<LeftScan *> scans;
+        return scans;
+    }
 
 private:
     SdkWrapper::DeviceHold m_hold; // let go last
     std::unique_ptr<ScanLink> m_link;
+    QList<IMDevice *> m_devices;
+    bool m_closeDevices = false;
 };
 
 MScanDialog::MScanDialog(QWidget *parent)
@@ -352,12 +385,8 @@ MScanDialog::~MScanDialog()
     m_callback->Cancel();
     stopFetchScanResult();
     waitForThreads();
-    if (m_scanLeftBehind && m_scanThread && m_scanThread->isRunning()) {
-        // Stuck in the kernel: the thread finishes on its link, which stays
-        // with the devices it reads until then, once the read comes back.
-        m_link->cut();
-        new LeftScan(std::move(m_link));
-    }
+    if (m_leftScan)
+        m_leftScan->closeDevicesAtEnd();
     SdkWrapper::instance()->releaseDevices(this);
     m_link.reset();
     m_scanThread = nullptr;
@@ -370,8 +399,8 @@ MScanDialog::~MScanDialog()
 void MScanDialog::waitForThreads()
 {
     for (;;) {
-        // A scan left behind is stuck in a read: it is not waited for.
-        const bool scanning = m_scanThread && !m_scanLeftBehind && !m_scanThread->wait(10);
+        // A scan left behind is no longer this window's: it is not waited for.
+        const bool scanning = m_scanThread && !m_scanThread->wait(10);
         const bool filtering = m_filterThread && !m_filterThread->wait(10);
         if (!scanning && !filtering)
             break;
@@ -879,7 +908,62 @@ void MScanDialog::relayoutPath()
 
 // ---- Scan entries ----------------------------------------------------------
 
-bool MScanDialog::isScanRunning() const { return m_scanThread && !m_scanLeftBehind && m_scanThread->isRunning(); }
+bool MScanDialog::isScanRunning() const { return m_scanThread && m_scanThread->isRunning(); }
+
+bool MScanDialog::leftScanWaits() { return !LeftScan::leftScans().isEmpty(); }
+
+bool MScanDialog::refuseScanWhileLeftScanWaits() const
+{
+    // Refused before anything is reset: the window keeps what it shows.
+    if (!leftScanWaits())
+        return false;
+    qDebug() << "no scan while a scan left behind still waits on its disk";
+    return true;
+}
+
+MMessageDlg *MScanDialog::makeLeftScanBox(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(tr("Disk not responding"));
+    box->setIcon(":/images/note/medium_risk.png");
+    box->setMessage(tr("The last scan is still waiting for a disk that stopped answering, so a new scan cannot "
+                       "start yet. It can start as soon as that disk answers again or is unplugged."));
+    box->hideCancelButton();
+    return box;
+}
+
+void MScanDialog::showLeftScanRefusal(MWinFrameBase *over)
+{
+    std::unique_ptr<MMessageDlg> box(makeLeftScanBox(over));
+    if (over)
+        box->darkenOwner(over);
+    box->ask();
+    if (over)
+        box->undarkenOwner();
+}
+
+QStringList MScanDialog::scanNodesOf(const QList<IMDevice *> &devices)
+{
+    // The engine reads a unit through the node its name stood for when it
+    // was listed; a volume scan may read its disk's table too, and a disk
+    // scan the partitions it finds through the disk's node.
+    QStringList nodes;
+    const auto add = [&nodes](IMDevice *unit) {
+        const QString node = unit ? deviceplace::Of(unit).node : QString();
+        if (!node.isEmpty() && !nodes.contains(node))
+            nodes << node;
+    };
+    for (IMDevice *device : devices) {
+        add(device);
+        if (SdkWrapper::DiskInfo *disk = SdkWrapper::instance()->diskOfDevice(device)) {
+            add(disk->unit);
+            for (const SdkWrapper::PartitionInfo *partition : std::as_const(disk->partitions))
+                if (partition)
+                    add(partition->unit);
+        }
+    }
+    return nodes;
+}
 
 bool MScanDialog::resultsInUse() const { return m_previewDialog || m_hexView || m_recovering || m_modalChild; }
 
@@ -899,7 +983,7 @@ bool MScanDialog::scanDevices(const QList<IMDevice *> &devices, qint32 type, Tab
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
-    if (refuseScanWhileResultsInUse())
+    if (refuseScanWhileResultsInUse() || refuseScanWhileLeftScanWaits())
         return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
@@ -914,7 +998,7 @@ bool MScanDialog::scanPath(IMDevice *device, const QString &folder, TabButton ta
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
-    if (refuseScanWhileResultsInUse())
+    if (refuseScanWhileResultsInUse() || refuseScanWhileLeftScanWaits())
         return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
@@ -940,7 +1024,7 @@ bool MScanDialog::scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
-    if (refuseScanWhileResultsInUse())
+    if (refuseScanWhileResultsInUse() || refuseScanWhileLeftScanWaits())
         return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
@@ -966,6 +1050,8 @@ void MScanDialog::resetForScan()
     m_deviceLost = false;
     m_unreadable.clear();
     m_exiting = false;
+    // The scan is this window's own from here (a left one has a link of its own).
+    m_scanLeftBehind = false;
     m_scanSource = 0;
     m_devices.clear();
     m_scanType = 0;
@@ -1079,13 +1165,11 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
         m_scanThread = m_link->thread();
     ++m_pumpGeneration;
     scheduleFetch(100);
-    // A scan left behind that came back at last is over.
-    if (m_scanLeftBehind && !m_scanThread->isRunning())
-        m_scanLeftBehind = false;
     if (m_scanThread->isRunning()) {
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
+    m_scanNodes = scanNodesOf(m_devices);
     m_link->devices = m_devices;
     m_link->scanType = type;
     m_scanThread->start();
@@ -1209,6 +1293,13 @@ void MScanDialog::stopThenRescan()
 
 void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
 {
+    if (m_scanLeftBehind) {
+        // The engine is still inside the scan that was left: the results stay.
+        qDebug() << "skip rescan, the scan was left behind on a disk that stopped answering";
+        m_rescanPending = false;
+        updateScanPanel();
+        return;
+    }
     if (m_exiting || m_closing || m_returningHome) {
         qDebug() << "skip rescan, because ready for return";
         m_rescanPending = false;
@@ -1262,33 +1353,53 @@ bool MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const 
 {
     m_callback->Cancel();
     stopFetchScanResult();
-    // A scan already left behind is not waited for again.
-    QThread *threads[2] = {m_scanLeftBehind ? nullptr : m_scanThread, m_filterThread};
+    QThread *threads[2] = {m_scanThread, m_filterThread};
     MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this);
     wait.setTexts(text, image);
-    // A scan whose reads come back is waited for however long its last step
-    // takes; only one stuck in a read of a disk that stopped answering can
-    // be left behind.
+    // A scan whose device calls come back is waited for however long its
+    // last step takes; only one stuck in a call on a disk that stopped
+    // answering (an open, a read, a measure or a close of this scan's
+    // nodes) can be left behind.
     const int limit = stalledReadLimitMs();
-    if (!m_scanLeftBehind)
-        wait.watchReads(leaveText, qMin(kLeaveOfferAfterMs, limit), limit);
+    if (isScanRunning())
+        wait.watchDeviceCalls(leaveText, qMin(kLeaveOfferAfterMs, limit), limit, scanCallWatch());
     wait.centreOn(this, 10);
     m_modalChild = &wait;
     m_waitBox = &wait;
     wait.exec();
     m_waitBox = nullptr;
     m_modalChild = nullptr;
-    return !(wait.leftBehind() && m_scanThread && m_scanThread->isRunning());
+    return !(wait.leftBehind() && isScanRunning());
+}
+
+MReturnHomepageDlg::CallWatch MScanDialog::scanCallWatch() const
+{
+    // Only this scan's nodes: a call of another device that hangs says
+    // nothing of this scan. No nodes known: nothing of it is seen to hang.
+    const QStringList nodes = m_scanNodes;
+    return [nodes](std::chrono::milliseconds away) {
+        return !nodes.isEmpty() && fmplat::StalledDeviceCall(away, nodes);
+    };
 }
 
 void MScanDialog::leaveScanBehind()
 {
-    if (m_scanLeftBehind || !m_scanThread || !m_scanThread->isRunning())
+    if (!isScanRunning())
         return;
     qWarning() << "The scan's thread waits on a disk that does not answer: it is left behind";
-    m_callback->Cancel();
-    // The scan's own end may come much later, or never: the window ends it
-    // now, and that late end is ignored.
+    // Detached for good: its cancel stays set, nothing of it reaches this
+    // window any more, and a keeper holds what it runs on until it ends.
+    // The window goes on with a link of its own, taken before the cut
+    // handles events.
+    auto *keeper = new LeftScan(std::move(m_link), m_devices);
+    m_leftScan = keeper;
+    m_link = std::make_unique<ScanLink>(this);
+    m_callback = m_link->callback();
+    m_scanThread = m_link->thread();
+    ui->WaitImage->setCallBack(m_callback);
+    keeper->detach();
+    // Its own end may come much later, or never: the window ends it now
+    // with what was found.
     if (!m_scanFinished)
         slotScanFinish();
     m_scanLeftBehind = true;
@@ -1303,13 +1414,15 @@ int MScanDialog::stalledReadLimitMs()
 
 void MScanDialog::checkStalledRead()
 {
-    // The wait after Stop, Home or Exit watches the reads itself.
-    if (m_scanLeftBehind || m_scanFinished || m_waitBox || !isScanRunning())
+    // The wait after Stop, Home or Exit watches the calls itself.
+    if (m_scanFinished || m_waitBox || !isScanRunning())
         return;
-    const QString node = fmplat::StalledDeviceRead(std::chrono::milliseconds(stalledReadLimitMs()));
-    if (node.isEmpty())
+    fmplat::StalledCall call;
+    if (m_scanNodes.isEmpty() ||
+        !fmplat::StalledDeviceCall(std::chrono::milliseconds(stalledReadLimitMs()), m_scanNodes, &call))
         return;
-    qWarning().noquote() << "A read of" << node << "has not come back: the disk stopped answering";
+    qWarning().noquote() << "A call (" << int(call.kind) << ") on" << call.node
+                         << "has not come back: the disk stopped answering";
     if (m_stopPrompt)
         m_stopPrompt->close();
     leaveScanBehind();
@@ -1341,7 +1454,11 @@ bool MScanDialog::askScanOfSilentDisk(QWidget *parent)
 
 bool MScanDialog::endScansForShutdown(int waitMs)
 {
+    // A scan left behind waits on its disk: the engine may not be released under it.
     QList<QThread *> running;
+    for (LeftScan *left : std::as_const(LeftScan::leftScans()))
+        if (left->thread()->isRunning())
+            running.append(left->thread());
     for (MScanDialog *window : std::as_const(scanWindows())) {
         window->m_exiting = true;
         window->m_callback->Cancel();
@@ -1675,6 +1792,9 @@ void MScanDialog::markRoot(FileNodeFT *node, RootKind kind)
 
 void MScanDialog::slotScanBegin()
 {
+    // Reports a left scan sent before it was cut off arrive late: they are not this window's.
+    if (m_scanLeftBehind)
+        return;
     ui->HandleProgress->start();
     updateScanPanel();
     m_panelTimer->start(1000);
@@ -1682,8 +1802,10 @@ void MScanDialog::slotScanBegin()
 
 void MScanDialog::slotScanProgress(MCallbackProgress *p)
 {
-    if (!p)
+    if (!p || m_scanLeftBehind) {
+        delete p;
         return;
+    }
     m_sortingDirectories = p->stage == 2;
     m_progressFraction = p->total ? float(double(p->done) / double(p->total)) : 0.0f;
     ui->HandleProgress->slotSetProgress(m_progressFraction);
@@ -1711,7 +1833,7 @@ QString MScanDialog::scanTypeName(qint32 type)
 
 void MScanDialog::slotScanTypeChange(qint32 type)
 {
-    if (m_returningHome)
+    if (m_returningHome || m_scanLeftBehind)
         return;
     if (type <= 10)
     {
@@ -1778,7 +1900,7 @@ quint64 MScanDialog::scannedBytes() const
 
 void MScanDialog::slotExtensionScan()
 {
-    if (m_returningHome)
+    if (m_returningHome || m_scanLeftBehind)
         return;
     m_scanTitle = scanTypeName(10);
     m_scanTitleType = 10;
@@ -2506,23 +2628,18 @@ void MScanDialog::returnHomeNow()
     // The results are left behind: nothing reads the scanned devices any
     // more, so none of them stays open (a user may now safely remove the
     // disk), and the main window may list the devices again. A scan left
-    // behind still reads them in the kernel: a close or a new listing would
-    // wait for that read, and the window with it, so they stay as they are
-    // until it comes back.
-    const bool stuck = m_scanLeftBehind && m_scanThread && m_scanThread->isRunning();
-    if (!stuck)
+    // behind still waits on them in the kernel: a close or a new listing
+    // would wait for that call, and the window with it, so its keeper holds
+    // them as they are and closes them when the call comes back.
+    if (m_leftScan)
+        m_leftScan->closeDevicesAtEnd();
+    else
         for (IMDevice *device : qAsConst(m_devices))
             if (device)
                 device->Close();
     m_devices.clear();
-    if (stuck) {
-        // A new listing would replace the devices that read still runs on and
-        // wait for it: the hold stays until the read comes back.
-        connect(m_scanThread, &QThread::finished, this, [this] { SdkWrapper::instance()->releaseDevices(this); },
-                Qt::QueuedConnection);
-    } else {
-        SdkWrapper::instance()->releaseDevices(this);
-    }
+    m_scanNodes.clear();
+    SdkWrapper::instance()->releaseDevices(this);
     emit returnedHome(maximised, geometry);
 }
 
@@ -2572,26 +2689,25 @@ void MScanDialog::on_StopButton_clicked()
     m_stopPrompt = nullptr;
     m_modalChild = nullptr;
     // A scan that ended while the question was up closed it: nothing to stop.
-    bool leftBehind = false;
     if (confirmed && stoppable()) {
         m_stoppedByUser = true;
-        // A scan stuck in a read of a disk that stopped answering cannot end:
-        // it is left behind, and the window goes home.
-        leftBehind = !cancelAndWait(false, tr("Scan is stopping, please wait..."),
-                                    QStringLiteral(":/images/stop_scan.png"), tr("Leave the scan and go home"));
-        if (leftBehind)
+        // A scan stuck on a disk that stopped answering cannot end: it is
+        // left behind, and the window shows what it found, as it would have
+        // had the disk answered.
+        if (!cancelAndWait(false, tr("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"),
+                           tr("Leave the scan and keep the files found")))
             leaveScanBehind();
     }
     undarkenOwner();
-    if (leftBehind) {
-        returnHomeNow();
-        return;
-    }
     MTallix::instance()->reportFunctionUsage(5, {}, {}, {}, {}, {}, {}, {}, 0, int(elapsedMs() / 1000));
 }
 
 void MScanDialog::on_DeepScan_clicked()
 {
+    if (leftScanWaits()) {
+        showLeftScanRefusal(this);
+        return;
+    }
     const QList<IMDevice *> devices = m_devices;
     scanDevices(devices, 2, m_tabButton);
 }

@@ -31,6 +31,7 @@
 #include "MRecoveryFlow.h"
 #include "MMsgServer.h"
 #include "MThread.h"
+#include "MWaitDialogs.h"
 #include "MWin.h"
 #include "RightTitleBar.h"
 #include "UnreadableAreas.h"
@@ -77,7 +78,7 @@ public:
     ~MScanDialog() override;
 
     // Scan entries (GUI thread). Each returns false, changing nothing, while
-    // a scan still runs or while resultsInUse().
+    // a scan still runs, while resultsInUse() or while leftScanWaits().
     bool scanDevices(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     bool scanPath(IMDevice *device, const QString &folder, TabButton tab);
     bool scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab);
@@ -112,6 +113,19 @@ public:
     // offers to leave it at once.
     static int stalledReadLimitMs();
     static constexpr int kLeaveOfferAfterMs = 5000;
+    // True while a scan left behind still waits on its disk: the engine runs
+    // one scan at a time, so no other scan may start until it has ended.
+    static bool leftScanWaits();
+    // The box that says so (the caller shows and deletes it), and its showing
+    // over a window (darkened meanwhile).
+    static MMessageDlg *makeLeftScanBox(QWidget *parent);
+    static void showLeftScanRefusal(MWinFrameBase *over);
+    // The device nodes a scan of these listed units makes its calls on.
+    static QStringList scanNodesOf(const QList<IMDevice *> &devices);
+    // The nodes of the running (or last) scan.
+    QStringList scanNodes() const { return m_scanNodes; }
+    // The last scan was left behind; the window shows what it had found.
+    bool scanLeftBehind() const { return m_scanLeftBehind; }
     QMenu *makeMenu(FileNodeFT *node);
 
     // How a found file opens: the preview window pages through the files of
@@ -294,6 +308,8 @@ private:
     void resetForScan();
     // Logs and answers true while resultsInUse(): the scan entries refuse then.
     bool refuseScanWhileResultsInUse() const;
+    // The same while leftScanWaits().
+    bool refuseScanWhileLeftScanWaits() const;
     bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     // Scan thread: waits until the GUI has placed every record delivered so far.
     void waitUntilIntakeDrained();
@@ -332,14 +348,18 @@ private:
     bool isDesktopFolder(const QString &folder) const;
     void waitForThreads();
     // Cancels the scan and the re-filter and shows the wait until both threads
-    // end; false when the scan was left behind instead, because a read of it
-    // did not come back (by the user's `leaveText` or the read limit).
+    // end; false when the scan is to be left behind instead, because a
+    // device call of it did not come back (by the user's `leaveText` or the
+    // read limit).
     bool cancelAndWait(bool waitForPreview, const QString &text, const QString &image, const QString &leaveText);
-    // The scan thread is stuck in a read of a disk that stopped answering:
-    // nothing waits for it any more, and the window behaves as after a scan.
+    // Whether a device call of this scan (on m_scanNodes) has been away for a time.
+    MReturnHomepageDlg::CallWatch scanCallWatch() const;
+    // The scan thread is stuck in a call on a disk that stopped answering:
+    // the scan is detached for good (LeftScan) and nothing waits for it any
+    // more; the window keeps what was found and behaves as after a scan.
     void leaveScanBehind();
-    // The read watch (panel timer): a read of the scan that does not come
-    // back within the limit ends the scan as far as the user can see.
+    // The call watch (panel timer): a device call of the scan that does not
+    // come back within the limit ends the scan as far as the user can see.
     void checkStalledRead();
     // Back to the main window, the scan's results let go.
     void returnHomeNow();
@@ -358,6 +378,8 @@ private:
     class ScanLink;
     class LeftScan;
     std::unique_ptr<ScanLink> m_link;
+    QPointer<LeftScan> m_leftScan; // this window's last scan, left behind, while it waits
+    QStringList m_scanNodes;       // the device nodes of the scan (scanNodesOf)
 
     QList<IMDevice *> m_devices;
     MThread<ScanLink> *m_scanThread = nullptr; // the link's, once a scan started
@@ -381,7 +403,7 @@ private:
     qint64 m_elapsedBankMs = 0;
     bool m_fetchStopped = false;
     bool m_scanFinished = false;
-    bool m_scanLeftBehind = false; // its thread is stuck in a read; nothing waits for it
+    bool m_scanLeftBehind = false; // the last scan was left on a disk that stopped answering
     float m_progressFraction = 0;
     MCallbackProgress m_lastProgress;
     qint32 m_scanType = 8;

@@ -12,7 +12,6 @@
 #include "MCallBack.h"
 #include "MPreviewLoader.h"
 #include "QtHelper.h"
-#include "storage/Storage.h"
 
 void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption, bool closable)
 {
@@ -76,6 +75,11 @@ void MRefeshDevicesDlg::setText(const QString &text) { m_form.text->setText(text
 
 QString MRefeshDevicesDlg::text() const { return m_form.text->text(); }
 
+QRect MRefeshDevicesDlg::closeButtonRect() const
+{
+    return QRect(m_form.close->mapToGlobal(QPoint(0, 0)), m_form.close->size());
+}
+
 MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
                                        QWidget *parent)
     : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback)
@@ -121,14 +125,12 @@ MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCall
     m_timer->start(kCheckMs);
 }
 
-void MReturnHomepageDlg::watchReads(const QString &leaveText, int offerMs, int leaveMs, ReadWatch watch)
+void MReturnHomepageDlg::watchDeviceCalls(const QString &leaveText, int offerMs, int leaveMs, CallWatch watch)
 {
     m_leave->setText(leaveText);
     m_offerMs = offerMs;
     m_leaveMs = leaveMs;
-    m_readWatch = watch ? std::move(watch) : [](std::chrono::milliseconds away) {
-        return !fmplat::StalledDeviceRead(away).isEmpty();
-    };
+    m_callWatch = std::move(watch);
 }
 
 void MReturnHomepageDlg::setTexts(const QString &text, const QString &picturePath)
@@ -193,12 +195,12 @@ void MReturnHomepageDlg::slotCheckThread()
         m_callback->Cancel();
     m_waitedMs += kCheckMs;
     using std::chrono::milliseconds;
-    if (m_readWatch && m_leaveMs > 0 && m_readWatch(milliseconds(m_leaveMs))) {
+    if (m_callWatch && m_leaveMs > 0 && m_callWatch(milliseconds(m_leaveMs))) {
         // Stuck on a disk that does not answer: left behind, not waited for.
         leave();
         return;
     }
-    if (m_readWatch && m_offerMs > 0 && m_readWatch(milliseconds(m_offerMs)))
+    if (m_callWatch && m_offerMs > 0 && m_callWatch(milliseconds(m_offerMs)))
         showStage(Stage::ReadAway);
     else if (m_waitedMs >= kFinishingAfterMs)
         showStage(Stage::Finishing);

@@ -37,6 +37,8 @@ public:
     // Replaces the text (a word of a click that waits for the list).
     void setText(const QString &text);
     QString text() const;
+    // Where its close button is on the screen.
+    QRect closeButtonRect() const;
 
 private:
     MWaitForm m_form;
@@ -53,15 +55,16 @@ public:
     // box closes once all have ended, however long that takes.
     MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
                        QWidget *parent);
-    // Whether a read of the scan has been away for at least the given time
-    // (a disk that stopped answering); by default the device read watch.
-    using ReadWatch = std::function<bool(std::chrono::milliseconds away)>;
+    // Whether a blocking device call of the scan (an open, a read, a measure
+    // or a close of its own nodes) has been away for at least the given
+    // time: a disk that stopped answering.
+    using CallWatch = std::function<bool(std::chrono::milliseconds away)>;
     // A thread stuck in the kernel on a disk that stopped answering ends only
-    // when the disk answers, if ever. While a read has been away for
+    // when the disk answers, if ever. While a call has been away for
     // `offerMs`, the button `leaveText` is offered, which leaves the threads
     // behind; once one has been away for `leaveMs` the box leaves them by
-    // itself. A scan whose reads come back is always waited for.
-    void watchReads(const QString &leaveText, int offerMs, int leaveMs, ReadWatch watch = {});
+    // itself. A scan whose calls come back is always waited for.
+    void watchDeviceCalls(const QString &leaveText, int offerMs, int leaveMs, CallWatch watch);
     bool threadsEnded() const;
     // The threads were left behind (a read that did not come back).
     bool leftBehind() const { return m_leftBehind; }
@@ -88,7 +91,7 @@ private:
     QTimer *m_timer = nullptr;
     bool m_waitForPreview;
     MCallBack *m_callback;
-    ReadWatch m_readWatch;
+    CallWatch m_callWatch;
     int m_offerMs = 0;
     int m_leaveMs = 0;
     bool m_leftBehind = false;

@@ -145,7 +145,7 @@ bool MDeviceHandle::OpenLocked(int kind, int mode)
         return true;
     }
     if (m_fd >= 0) {
-        ::close(m_fd);
+        fmplat::CloseDevice(LocalPathLocked(), m_fd);
         m_fd = -1;
     }
     m_kind = kind;
@@ -198,7 +198,8 @@ void MDeviceHandle::Close()
 {
     QMutexLocker lock(&m_mutex);
     if (m_fd >= 0) {
-        ::close(m_fd);
+        // Watched: the last close of a disk waits for its open lock.
+        fmplat::CloseDevice(LocalPathLocked(), m_fd);
         m_fd = -1;
     }
 }

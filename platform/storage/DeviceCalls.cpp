@@ -591,9 +591,13 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
     *fd = -1;
     *length = 0;
     if (t_callLimit.count() <= 0) {
-        *fd = block::OpenReadOnly(QFile::encodeName(node).constData());
+        {
+            const DeviceCallWatch watch(node, DeviceCallKind::Open);
+            *fd = block::OpenReadOnly(QFile::encodeName(node).constData());
+        }
         if (*fd < 0)
             return false;
+        const DeviceCallWatch watch(node, DeviceCallKind::Query);
         *length = block::DeviceBytes(*fd);
         return true;
     }
@@ -706,6 +710,7 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback)
 {
     if (t_callLimit.count() <= 0) {
+        const DeviceCallWatch watch(node, DeviceCallKind::Query);
         switch (query) {
         case DeviceQuery::SeekEnd:
             return block::SeekEnd(fd);
@@ -738,6 +743,18 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
                                                      : devcall::Op::SectorSize;
     devcall::Answer answer;
     return askHelper(node, request, fd, &answer) ? answer.value : fallback;
+}
+
+void CloseDevice(const QString &node, int fd)
+{
+    if (fd < 0)
+        return;
+    if (t_callLimit.count() > 0) {
+        ::close(fd);
+        return;
+    }
+    const DeviceCallWatch watch(node, DeviceCallKind::Close);
+    ::close(fd);
 }
 
 namespace detail {

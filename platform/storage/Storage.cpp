@@ -1139,7 +1139,8 @@ struct DeviceReads {
     struct Read {
         QString node;
         std::chrono::steady_clock::time_point started;
-        bool marked = false; // counted against its disk (StalledDeviceRead)
+        bool marked = false; // counted against its disk (StalledDeviceCall)
+        DeviceCallKind kind = DeviceCallKind::Read;
     };
     std::map<quint64, Read> inFlight;
     quint64 next = 1;
@@ -1442,15 +1443,15 @@ quint64 DeviceListingCount()
     return storageListingCount();
 }
 
-DeviceReadWatch::DeviceReadWatch(const QString &node)
+DeviceCallWatch::DeviceCallWatch(const QString &node, DeviceCallKind kind)
 {
     DeviceReads &reads = storageState().reads;
     std::lock_guard<std::mutex> lock(reads.mutex);
     m_id = reads.next++;
-    reads.inFlight.emplace(m_id, DeviceReads::Read{node, std::chrono::steady_clock::now(), false});
+    reads.inFlight.emplace(m_id, DeviceReads::Read{node, std::chrono::steady_clock::now(), false, kind});
 }
 
-DeviceReadWatch::~DeviceReadWatch()
+DeviceCallWatch::~DeviceCallWatch()
 {
     DeviceReads &reads = storageState().reads;
     DeviceReads::Read read;
@@ -1467,18 +1468,25 @@ DeviceReadWatch::~DeviceReadWatch()
         detail::markAnswered(detail::diskKeyOfNode(read.node), read.node);
 }
 
-QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &nodes)
+namespace {
+
+// A call (a read with readsOnly) in flight for at least `limit` on one of
+// `nodes` (any when empty); its disk is marked as not answering.
+bool findStalledCall(std::chrono::milliseconds limit, const QStringList &nodes, bool readsOnly, StalledCall *out)
 {
     DeviceReads &reads = storageState().reads;
     const auto now = std::chrono::steady_clock::now();
-    QString stalled;
+    StalledCall stalled;
+    bool found = false;
     {
         std::lock_guard<std::mutex> lock(reads.mutex);
         for (auto &entry : reads.inFlight) {
             DeviceReads::Read &read = entry.second;
-            if (now - read.started < limit || (!nodes.isEmpty() && !nodes.contains(read.node)))
+            if (now - read.started < limit || (!nodes.isEmpty() && !nodes.contains(read.node)) ||
+                (readsOnly && read.kind != DeviceCallKind::Read))
                 continue;
-            stalled = read.node;
+            stalled = {read.node, read.kind};
+            found = true;
             if (!read.marked) {
                 read.marked = true;
                 // Outside the lock below: marking lists the machine anew.
@@ -1486,13 +1494,28 @@ QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &no
             }
         }
     }
-    if (!stalled.isEmpty()) {
-        // Listings show the disk as not answering until the read returns.
-        const QString disk = detail::diskKeyOfNode(stalled);
+    if (found) {
+        // Listings show the disk as not answering until the call returns.
+        const QString disk = detail::diskKeyOfNode(stalled.node);
         if (!detail::isStuck(disk))
             detail::markStuck(disk);
+        if (out)
+            *out = stalled;
     }
-    return stalled;
+    return found;
+}
+
+} // namespace
+
+bool StalledDeviceCall(std::chrono::milliseconds limit, const QStringList &nodes, StalledCall *call)
+{
+    return findStalledCall(limit, nodes, false, call);
+}
+
+QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &nodes)
+{
+    StalledCall call;
+    return findStalledCall(limit, nodes, true, &call) ? call.node : QString();
 }
 
 QString ResolveDevicePath(const QString &name)

@@ -190,23 +190,40 @@ quint64 DeviceHelperMisses(const QStringList &nodes);
 // The helper a listing left for the next one of this process ends now: the
 // next listing starts one (a benchmark's listing from cold).
 void EndSpareDeviceHelper();
-// A read of a device in flight, from construction to destruction (the
-// engine's reads without a time limit: a scan's). A scan watches its reads
-// with StalledDeviceRead, since a thread stuck in the kernel cannot report.
-class DeviceReadWatch {
+// A blocking call on a device in flight, from construction to destruction:
+// the calls made without a time limit (a scan's open, reads, measures and
+// close). A thread stuck in the kernel cannot report, so whoever waits for
+// it watches its calls from outside (StalledDeviceCall). An open can hang
+// as long as a read: the kernel holds it while another opener's read of the
+// same disk does not come back.
+enum class DeviceCallKind { Open, Read, Query, Close };
+class DeviceCallWatch {
 public:
-    explicit DeviceReadWatch(const QString &node);
-    ~DeviceReadWatch();
-    DeviceReadWatch(const DeviceReadWatch &) = delete;
-    DeviceReadWatch &operator=(const DeviceReadWatch &) = delete;
+    DeviceCallWatch(const QString &node, DeviceCallKind kind);
+    ~DeviceCallWatch();
+    DeviceCallWatch(const DeviceCallWatch &) = delete;
+    DeviceCallWatch &operator=(const DeviceCallWatch &) = delete;
 
 private:
     quint64 m_id = 0;
 };
-// The node of a read (of one of `nodes`, or of any when empty) in flight for
-// at least `limit`; empty when none. Its disk then counts as not answering
-// (listings say so) until the read returns.
+class DeviceReadWatch : public DeviceCallWatch {
+public:
+    explicit DeviceReadWatch(const QString &node) : DeviceCallWatch(node, DeviceCallKind::Read) {}
+};
+// A call (on one of `nodes`, or on any node when empty) in flight for at
+// least `limit`: true with its node and kind in *call (may be null). Its
+// disk then counts as not answering (listings say so) until it returns.
+struct StalledCall {
+    QString node;
+    DeviceCallKind kind = DeviceCallKind::Read;
+};
+bool StalledDeviceCall(std::chrono::milliseconds limit, const QStringList &nodes, StalledCall *call = nullptr);
+// The same for reads only: the node of the read, empty when none.
 QString StalledDeviceRead(std::chrono::milliseconds limit, const QStringList &nodes = {});
+// Closes a descriptor of `node`; watched as a call of its own when no time
+// limit is set (a block device's last close waits for the disk's open lock).
+void CloseDevice(const QString &node, int fd);
 // False while the disk that holds `node` does not answer.
 bool IsDeviceAnswering(const QString &node);
 // Who to tell when a disk that did not answer does after all (a late answer):

@@ -48,15 +48,7 @@ protected:
         m_stopped = true;
         m_server.kill();
         m_server.waitForFinished(20000);
-        if (m_loop >= 0) {
-            // Detached now, or once the last other opener (a probe whose
-            // read just failed) has closed it; through the descriptor held,
-            // never by name, which may be another program's device by then.
-            ::ioctl(m_loop, LOOP_CLR_FD, 0);
-            ::close(m_loop);
-            const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
-            WaitFor([&] { return !QFile::exists(backing); }, 20000);
-        }
+        DetachLoop();
         if (!m_mounted)
             return;
         // With its server gone the folder no longer answers stat(), so it is
@@ -88,6 +80,23 @@ protected:
         m_mounted = true;
         m_loop = AttachReadOnlyLoop(m_point + "/disk.img", sectorSize, &m_node, &m_error, partitions);
         return m_loop >= 0;
+    }
+    // Detaches the loop device, now or once the last other opener (a probe
+    // whose read just failed) has closed it; through the descriptor held,
+    // never by name, which may be another program's device by then. From
+    // then on node() is empty: another program may take the number. False
+    // when the device was still attached after a wait far above need.
+    bool DetachLoop()
+    {
+        if (m_loop < 0)
+            return true;
+        ::ioctl(m_loop, LOOP_CLR_FD, 0);
+        ::close(m_loop);
+        m_loop = -1;
+        const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
+        const bool gone = WaitFor([&] { return !QFile::exists(backing); }, 20000);
+        m_node.clear();
+        return gone;
     }
     QProcess &Server() { return m_server; }
     void SetMountPoint(const QString &folder) { m_point = folder; }

@@ -1,9 +1,13 @@
 // A disk whose reads never come back, for tests: a loop device on the one
 // file of fm_stuck_fuse (a FUSE file system that never answers a read),
-// until Answer() makes it answer every read with zeros (a disk that was
-// only slow).
-// Taken down as FuseLoopDisk says. Needs root and /dev/fuse; the test
-// program names the helper through FM_STUCK_FUSE.
+// until Answer() makes it answer every read with its bytes (a disk that was
+// only slow). Made on an image, it holds the image's bytes and only its
+// reads of the bytes from stallFrom to stallTo never come back (a disk that
+// stops answering in the middle of a scan); with partitionScan its
+// partitions get nodes. HoldOpens() makes every open of it wait as well.
+// Taken down as FuseLoopDisk says, the holder HoldOpens() left waiting once
+// the server is gone. Needs root and /dev/fuse; the test program names the
+// helper through FM_STUCK_FUSE.
 #pragma once
 
 #include <QDir>
@@ -14,21 +18,79 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 
 #include "FmTestSupport.h"
 #include "FuseLoopDisk.h"
 
 namespace fmtest {
 
+// Whether the task of a /proc stat file sleeps in the kernel where no signal
+// reaches it ("D"), as a task that reads a stuck disk does.
+inline bool AsleepInTheKernel(const QString &statFile)
+{
+    QFile stat(statFile);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    // "pid (name) S ...": the state follows the name's closing bracket.
+    const int close = text.lastIndexOf(')');
+    return close > 0 && close + 2 < text.size() && text[close + 2] == 'D';
+}
+
 class StuckDisk : public FuseLoopDisk {
 public:
-    StuckDisk(const QString &folder, quint64 bytes) : FuseLoopDisk(folder)
+    StuckDisk(const QString &folder, quint64 bytes, bool partitionScan = false, const QString &image = QString(),
+              quint64 stallFrom = 0, quint64 stallTo = 0)
+        : FuseLoopDisk(folder)
     {
-        Start(QStringLiteral(FM_STUCK_FUSE), {QString::number(bytes)});
+        QStringList arguments{QString::number(bytes)};
+        if (!image.isEmpty())
+            arguments << image << QString::number(stallFrom) << QString::number(stallTo);
+        Start(QStringLiteral(FM_STUCK_FUSE), arguments, 0, partitionScan);
+    }
+    ~StuckDisk()
+    {
+        // Its read fails with the server: the holder ends.
+        Server().kill();
+        Server().waitForFinished(20000);
+        if (m_holder)
+            m_holder->waitForFinished(20000);
+        m_holder.reset();
+        Stop();
     }
 
     // The reads waiting and all later ones are answered from now on.
     bool Answer() { return Server().state() == QProcess::Running && ::kill(pid_t(Server().processId()), SIGUSR1) == 0; }
+    // The disk is pulled out: it answers first, so that whatever waits on it
+    // lets go, then its loop device is detached. False when it stayed.
+    bool Detach()
+    {
+        Answer();
+        return DetachLoop();
+    }
+    // Another program held the disk (fm_stuck_fuse --hold): its read-ahead
+    // of the disk is still in flight when it closes the disk and opens it
+    // again, so it waits in the kernel holding the disk's open lock, and
+    // every other open of the disk waits as well. Returns once it waits
+    // (false when it did not come to that); it ends when the disk answers
+    // or goes. Call it before anything else opened the disk (another
+    // opener keeps the pages in flight from being dropped).
+    bool HoldOpens()
+    {
+        m_holder = std::make_unique<QProcess>();
+        QProcess *holder = m_holder.get();
+        holder->setProcessChannelMode(QProcess::MergedChannels);
+        holder->start(QStringLiteral(FM_STUCK_FUSE), {"--hold", node()});
+        const qint64 pid = holder->waitForStarted(10000) ? holder->processId() : 0;
+        if (pid && WaitFor([&] { return AsleepInTheKernel(QStringLiteral("/proc/%1/stat").arg(pid)); }, 20000))
+            return true;
+        SetError("the holder of " + node() + " did not wait: " + QString::fromUtf8(holder->readAll()));
+        return false;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_holder;
 };
 
 // Threads of a process (this one by default) asleep in the kernel where no
@@ -38,16 +100,9 @@ inline int ThreadsInUninterruptibleWait(qint64 pid = 0)
 {
     const QString tasks = pid > 0 ? QStringLiteral("/proc/%1/task").arg(pid) : QStringLiteral("/proc/self/task");
     int count = 0;
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks + "/" + task + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // "pid (name) S ...": the state follows the name's closing bracket.
-        const int close = text.lastIndexOf(')');
-        if (close > 0 && close + 2 < text.size() && text[close + 2] == 'D')
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (AsleepInTheKernel(tasks + "/" + task + "/stat"))
             ++count;
-    }
     return count;
 }
 

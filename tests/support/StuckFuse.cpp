@@ -2,23 +2,39 @@
 // straight over /dev/fuse, that holds one read-only file "disk.img" of the
 // given size and never answers a read of it. A loop device attached to that
 // file is a disk whose every read hangs, as a failing disk's can. When this
-// program ends (any signal but SIGUSR1), the kernel aborts the connection
-// and the hung reads fail, so the loop device can be detached and the folder
-// unmounted. SIGUSR1 makes it answer after all, as a disk that was only slow:
-// every read waiting and every later one gets zeros.
+// program ends (any signal but SIGUSR1), the kernel aborts the
+// connection and the hung reads fail, so the loop device can be detached
+// and the folder unmounted. SIGUSR1 makes it answer after all, as a disk
+// that was only slow: every read waiting and every later one gets its bytes.
+// Without an image the file holds zeros; given one, it holds the image's
+// bytes (zeros past its end), and only a read that touches the bytes from
+// STALL_FROM to STALL_TO (the end when not given) waits (until SIGUSR1), as
+// a disk that stops answering in the middle of a scan.
 //
-//   fm_stuck_fuse MOUNTPOINT SIZE_BYTES
+//   fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE [STALL_FROM [STALL_TO]]]
+//
+// The same program plays another program that held a disk whose reads hang:
+// it reads the disk ahead, closes it while that read is still in flight and
+// opens it again. Its last close (or that open) waits in the kernel for the
+// read, holding the disk's open lock, so every other open of the disk
+// waits as well, until the disk answers.
+//
+//   fm_stuck_fuse --hold NODE
 //
 // Prints "ready" on stdout once mounted. Needs root.
 #include "FuseServer.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 unsigned long long g_size = 0;
 volatile sig_atomic_t g_answer = 0;
+int g_image = -1; // the bytes to answer with; zeros without
 
 // The reads waiting for an answer, until SIGUSR1.
 struct PendingRead {
@@ -31,19 +47,51 @@ std::vector<PendingRead> g_pending;
 void answerRead(fmfuse::Server &server, const PendingRead &read)
 {
     const unsigned long long left = read.offset < g_size ? g_size - read.offset : 0;
-    const std::vector<char> zeros(left < read.size ? size_t(left) : size_t(read.size), 0);
-    server.reply(read.in, 0, zeros.data(), zeros.size());
+    std::vector<char> bytes(left < read.size ? size_t(left) : size_t(read.size), 0);
+    if (g_image >= 0 && !bytes.empty() && ::pread(g_image, bytes.data(), bytes.size(), off_t(read.offset)) < 0) {
+        server.reply(read.in, EIO);
+        return;
+    }
+    server.reply(read.in, 0, bytes.data(), bytes.size());
+}
+
+int holdOpens(const char *node)
+{
+    const int fd = ::open(node, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::perror(node);
+        return 1;
+    }
+    ::posix_fadvise(fd, 0, 1 << 20, POSIX_FADV_WILLNEED);
+    ::close(fd);
+    const int again = ::open(node, O_RDONLY | O_CLOEXEC);
+    if (again >= 0)
+        ::close(again);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES\n");
+    if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
+        return holdOpens(argv[2]);
+    if (argc < 3 || argc > 6) {
+        std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE [STALL_FROM [STALL_TO]]]\n");
         return 2;
     }
     g_size = std::strtoull(argv[2], nullptr, 10);
+    // Without an image every read waits.
+    unsigned long long stallFrom = 0, stallTo = ~0ULL;
+    if (argc >= 4) {
+        g_image = ::open(argv[3], O_RDONLY | O_CLOEXEC);
+        if (g_image < 0) {
+            std::perror(argv[3]);
+            return 1;
+        }
+        stallFrom = argc >= 5 ? std::strtoull(argv[4], nullptr, 10) : ~0ULL;
+        stallTo = argc >= 6 ? std::strtoull(argv[5], nullptr, 10) : ~0ULL;
+    }
     fmfuse::Server server("fm_stuck_fuse");
     if (!server.mount(argv[1], MS_NOSUID | MS_NODEV | MS_RDONLY, 4096))
         return 1;
@@ -64,6 +112,10 @@ int main(int argc, char **argv)
         // Not answered until SIGUSR1: the whole point.
         const auto read = r.arg<fuse_read_in>();
         g_pending.push_back({r.in, read.offset, read.size});
+        if (read.offset + read.size <= stallFrom || read.offset >= stallTo) {
+            answerRead(server, g_pending.back());
+            g_pending.pop_back();
+        }
         answerPending();
         return true;
     }, answerPending);

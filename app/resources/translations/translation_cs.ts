@@ -2017,6 +2017,14 @@ Verze %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 disku nelze přečíst. Soubory uložené v těchto místech mohou být neúplné.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Opustit skenování a ponechat nalezené soubory</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Poslední skenování stále čeká na disk, který přestal odpovídat, proto zatím nelze spustit nové skenování. Spustit jej půjde, jakmile disk znovu odpoví nebo bude odpojen.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Version %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 af disken kunne ikke læses. Filer, der ligger der, kan være ufuldstændige.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Forlad scanningen og behold de fundne filer</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Den seneste scanning venter stadig på en disk, der er holdt op med at svare, så en ny scanning kan ikke starte endnu. Den kan starte, så snart disken svarer igen eller tages ud.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Version %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 des Datenträgers waren nicht lesbar. Dort gespeicherte Dateien können unvollständig sein.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Scan zurücklassen, gefundene Dateien behalten</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Der letzte Scan wartet noch auf einen Datenträger, der nicht mehr antwortet, daher kann noch kein neuer Scan starten. Er kann starten, sobald der Datenträger wieder antwortet oder abgezogen wird.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 του δίσκου δεν διαβάστηκαν. Τα αρχεία που είναι αποθηκευμένα εκεί μπορεί να είναι ελλιπή.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Εγκατάλειψη σάρωσης, διατήρηση αρχείων</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Η τελευταία σάρωση περιμένει ακόμη έναν δίσκο που σταμάτησε να αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει νέα σάρωση ακόμη. Θα μπορεί να ξεκινήσει μόλις ο δίσκος αποκριθεί ξανά ή αποσυνδεθεί.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Versión %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>No se pudieron leer %1 del disco. Los archivos guardados allí pueden estar incompletos.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonar el análisis y conservar los archivos</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>El último análisis sigue esperando un disco que dejó de responder, así que aún no se puede iniciar otro. Podrá iniciarse en cuanto ese disco vuelva a responder o se desconecte.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

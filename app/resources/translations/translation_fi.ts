@@ -2017,6 +2017,14 @@ Versio %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Levystä jäi lukematta %1. Niihin kohtiin tallennetut tiedostot voivat olla vajaita.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Jätä tarkistus ja säilytä löydetyt tiedostot</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Viimeisin tarkistus odottaa yhä levyä, joka lakkasi vastaamasta, joten uutta tarkistusta ei voi vielä aloittaa. Sen voi aloittaa heti, kun levy vastaa taas tai se irrotetaan.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

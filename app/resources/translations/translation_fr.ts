@@ -2017,6 +2017,14 @@ Version %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 du disque n&apos;ont pas pu être lus. Les fichiers qui s&apos;y trouvent peuvent être incomplets.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonner l&apos;analyse et garder les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>La dernière analyse attend toujours un disque qui a cessé de répondre : une nouvelle analyse ne peut pas encore démarrer. Elle pourra démarrer dès que ce disque répondra à nouveau ou sera débranché.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

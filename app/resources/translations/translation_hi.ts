@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>डिस्क का %1 पढ़ा नहीं जा सका। वहाँ रखी फ़ाइलें अधूरी हो सकती हैं।</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>स्कैन छोड़ें और मिली फ़ाइलें रखें</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>पिछला स्कैन अब भी उस डिस्क की प्रतीक्षा कर रहा है जिसने जवाब देना बंद कर दिया है, इसलिए नया स्कैन अभी शुरू नहीं हो सकता। वह डिस्क फिर से जवाब देते ही या निकाल दिए जाने पर यह शुरू हो सकेगा।</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Verzió: %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>A lemezből %1 nem volt beolvasható. Az ott tárolt fájlok hiányosak lehetnek.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Vizsgálat elhagyása, a talált fájlok megtartása</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Az előző vizsgálat még mindig egy olyan lemezre vár, amely nem válaszol, ezért új vizsgálat még nem indulhat. Akkor indulhat, amikor a lemez ismét válaszol, vagy kihúzzák.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

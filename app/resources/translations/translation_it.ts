@@ -2017,6 +2017,14 @@ Versione %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Non è stato possibile leggere %1 del disco. I file salvati in quei punti potrebbero essere incompleti.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abbandona la scansione e conserva i file trovati</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>L&apos;ultima scansione sta ancora aspettando un disco che ha smesso di rispondere, quindi non è ancora possibile avviarne una nuova. Potrà partire non appena il disco risponderà di nuovo o verrà scollegato.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

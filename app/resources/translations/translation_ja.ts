@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>ディスクの %1 を読み取れませんでした。そこに保存されていたファイルは不完全な可能性があります。</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>スキャンを残して見つかったファイルを保持する</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>前回のスキャンが応答しなくなったディスクをまだ待っているため、新しいスキャンはまだ開始できません。そのディスクが再び応答するか取り外されると開始できます。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

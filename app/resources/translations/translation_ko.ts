@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>디스크 중 %1을(를) 읽을 수 없었습니다. 그 위치에 저장된 파일은 불완전할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>스캔을 두고 찾은 파일 유지하기</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>이전 스캔이 응답하지 않는 디스크를 아직 기다리고 있어 새 스캔을 시작할 수 없습니다. 해당 디스크가 다시 응답하거나 분리되면 시작할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

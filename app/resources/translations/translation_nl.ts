@@ -2017,6 +2017,14 @@ Versie %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 van de schijf kon niet worden gelezen. Bestanden die daar staan, kunnen onvolledig zijn.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Scan achterlaten, gevonden bestanden houden</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>De vorige scan wacht nog op een schijf die niet meer reageert, dus een nieuwe scan kan nog niet starten. Dat kan zodra die schijf weer reageert of wordt losgekoppeld.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

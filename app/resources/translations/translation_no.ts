@@ -2017,6 +2017,14 @@ Versjon %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 av disken kunne ikke leses. Filer som ligger der, kan være ufullstendige.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Forlat skanningen og behold filene som ble funnet</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Den siste skanningen venter fortsatt på en disk som har sluttet å svare, så en ny skanning kan ikke starte ennå. Den kan starte så snart disken svarer igjen eller kobles fra.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Wersja %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Nie można odczytać %1 dysku. Pliki zapisane w tych miejscach mogą być niepełne.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Porzuć skanowanie i zachowaj znalezione pliki</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Ostatnie skanowanie wciąż czeka na dysk, który przestał odpowiadać, więc nowe skanowanie nie może się jeszcze rozpocząć. Rozpocznie się, gdy tylko dysk znów odpowie lub zostanie odłączony.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

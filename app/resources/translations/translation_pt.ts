@@ -2017,6 +2017,14 @@ Versão %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Não foi possível ler %1 do disco. Os arquivos guardados ali podem estar incompletos.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonar a verificação e manter os ficheiros</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>A última verificação ainda está à espera de um disco que deixou de responder, por isso ainda não é possível iniciar outra. Poderá iniciar assim que esse disco voltar a responder ou for desligado.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

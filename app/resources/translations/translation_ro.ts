@@ -2017,6 +2017,14 @@ Versiunea %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 din disc nu au putut fi citiți. Fișierele stocate acolo pot fi incomplete.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Abandonează scanarea, păstrează fișierele</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Ultima scanare încă așteaptă un disc care nu mai răspunde, așa că o scanare nouă nu poate porni încă. Va putea porni imediat ce discul răspunde din nou sau este deconectat.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Не удалось прочитать %1 диска. Файлы, хранившиеся там, могут быть неполными.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Оставить сканирование, сохранить файлы</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Последнее сканирование всё ещё ждёт диск, который перестал отвечать, поэтому новое сканирование пока не может начаться. Оно сможет начаться, как только диск снова ответит или будет отключён.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

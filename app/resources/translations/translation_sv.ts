@@ -2017,6 +2017,14 @@ Version %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>%1 av disken kunde inte läsas. Filer som ligger där kan vara ofullständiga.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Lämna skanningen och behåll hittade filer</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Den senaste skanningen väntar fortfarande på en disk som har slutat svara, så en ny skanning kan inte starta ännu. Den kan starta så snart disken svarar igen eller kopplas från.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

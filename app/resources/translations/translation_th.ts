@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>อ่านดิสก์ไม่ได้ %1 ไฟล์ที่อยู่ในส่วนนั้นอาจไม่สมบูรณ์</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>ปล่อยการสแกนไว้และเก็บไฟล์ที่พบ</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>การสแกนล่าสุดยังรอดิสก์ที่หยุดตอบสนองอยู่ จึงยังเริ่มการสแกนใหม่ไม่ได้ จะเริ่มได้ทันทีที่ดิสก์นั้นตอบสนองอีกครั้งหรือถูกถอดออก</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

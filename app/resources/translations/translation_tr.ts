@@ -2017,6 +2017,14 @@ Sürüm %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Diskin %1 kadarı okunamadı. Orada saklanan dosyalar eksik olabilir.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Taramayı bırak, bulunan dosyaları tut</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Son tarama, yanıt vermeyi bırakan bir diski hâlâ bekliyor; bu yüzden yeni bir tarama henüz başlayamaz. O disk yeniden yanıt verdiğinde veya çıkarıldığında başlayabilir.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

@@ -2017,6 +2017,14 @@ Phiên bản %1</translation>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>Không đọc được %1 của ổ đĩa. Các tệp lưu ở đó có thể không đầy đủ.</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>Bỏ dở quá trình quét, giữ các tệp đã tìm thấy</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>Lần quét trước vẫn đang chờ một ổ đĩa đã ngừng phản hồi, nên chưa thể bắt đầu lần quét mới. Có thể bắt đầu ngay khi ổ đĩa đó phản hồi lại hoặc được rút ra.</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

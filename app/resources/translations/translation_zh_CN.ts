@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>磁盘有 %1 无法读取。存放在这些位置的文件可能不完整。</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>放弃扫描并保留已找到的文件</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>上一次扫描仍在等待一个已停止响应的磁盘，因此暂时无法开始新的扫描。该磁盘恢复响应或被拔出后即可开始。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

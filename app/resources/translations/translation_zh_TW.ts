@@ -2017,6 +2017,14 @@ Version %1</source>
         <source>%1 of the disk could not be read. Files stored there may be incomplete.</source>
         <translation>磁碟有 %1 無法讀取。存放在這些位置的檔案可能不完整。</translation>
     </message>
+    <message>
+        <source>Leave the scan and keep the files found</source>
+        <translation>放棄掃描並保留已找到的檔案</translation>
+    </message>
+    <message>
+        <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
+        <translation>上一次掃描仍在等待一個已停止回應的磁碟，因此暫時無法開始新的掃描。該磁碟恢復回應或被拔除後即可開始。</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>

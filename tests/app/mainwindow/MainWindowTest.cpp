@@ -1187,10 +1187,12 @@ TEST_F(MainWindowTest, WhileDisksComeAndGoATileKeepsItsPlaceAndTakesTheFirstClic
     EXPECT_LE(boxes, 2 + int(elapsed / MMainDialog::kDeviceBurstLimitMs) + 1);
 }
 
-// A press that comes right after the box went, on the place it left, was
-// aimed at the box (its close button): nothing below it gets it. A press
-// elsewhere, and a later one there, are taken.
-TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForWhatLayBelow)
+// A press that comes right after the box went, on the place its close
+// button left, was aimed at that button: nothing below it gets it. A press
+// elsewhere on the place the box left (the user's next click, aimed at
+// what the list now shows), one beside it, and a later one on the button's
+// place are taken.
+TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxsButtonLeftAMomentAgoIsNotTakenForWhatLayBelow)
 {
     ASSERT_TRUE(scantest::Engine::ok);
     MMainDialog w;
@@ -1199,42 +1201,48 @@ TEST_F(MainWindowTest, APressOnThePlaceTheLoadingBoxLeftAMomentAgoIsNotTakenForW
     QElapsedTimer sinceBox;
     sinceBox.start();
     ASSERT_TRUE(w.refreshWaitShownCount() > 0 && !w.refreshRunning());
-    const QRect box = w.lastRefreshWaitRect();
-    ASSERT_FALSE(box.isEmpty());
-    const QPoint inBox = w.mapFromGlobal(box.center());
-    QWidget *below = w.childAt(inBox);
-    ASSERT_NE(below, nullptr);
-    // The widgets there note where the presses that reach them came.
+    const QRect button = w.lastRefreshWaitButtonRect();
+    ASSERT_FALSE(button.isEmpty());
+    // The box is centred on the window: its middle lies on the window's.
+    const QPoint inBoxGlobal = w.mapToGlobal(w.rect().center());
+    ASSERT_FALSE(button.contains(inBoxGlobal));
+    // The widgets there note where the presses that reach them came, and
+    // keep the clicks from opening what they would (a folder picker).
     struct Presses : QObject {
         QList<QPoint> at;
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::MouseButtonPress)
                 at << static_cast<QMouseEvent *>(e)->globalPos();
-            return false;
+            return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                   e->type() == QEvent::MouseButtonDblClick;
         }
     } presses;
-    below->installEventFilter(&presses);
-    const QPoint outside = w.mapFromGlobal(QPoint(box.left() - 30, box.center().y()));
-    QWidget *besideBox = w.childAt(outside);
-    ASSERT_NE(besideBox, nullptr);
-    if (besideBox != below)
-        besideBox->installEventFilter(&presses);
-
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, outside);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, outside);
+    const QList<QPoint> places{button.center(), inBoxGlobal, QPoint(button.right() + 40, button.center().y())};
+    QList<QWidget *> filtered;
+    for (const QPoint &global : places) {
+        QWidget *below = w.childAt(w.mapFromGlobal(global));
+        ASSERT_NE(below, nullptr);
+        if (!filtered.contains(below)) {
+            below->installEventFilter(&presses);
+            filtered << below;
+        }
+    }
+    for (const QPoint &global : places) {
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(global));
+    }
     if (sinceBox.elapsed() >= MMainDialog::kPressAfterBoxMs)
         GTEST_SKIP() << "this machine took longer than a hand does to press after the box went";
-    EXPECT_FALSE(presses.at.contains(w.mapToGlobal(inBox))) << "a press meant for the box reached what lay below it";
-    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(outside))) << "a press away from the box's place was not taken";
+    EXPECT_FALSE(presses.at.contains(places[0])) << "a press meant for the box's button reached what lay below it";
+    EXPECT_TRUE(presses.at.contains(places[1])) << "a press on the box's place away from its button was dropped";
+    EXPECT_TRUE(presses.at.contains(places[2])) << "a press beside the button was dropped";
     QTest::qWait(MMainDialog::kPressAfterBoxMs + 100);
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inBox);
-    EXPECT_TRUE(presses.at.contains(w.mapToGlobal(inBox))) << "a later press there was not taken";
-    below->removeEventFilter(&presses);
-    besideBox->removeEventFilter(&presses);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(places[0]));
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, w.mapFromGlobal(places[0]));
+    EXPECT_TRUE(presses.at.contains(places[0])) << "a later press there was not taken";
+    for (QWidget *below : filtered)
+        below->removeEventFilter(&presses);
 }
 
 // The disk a scan read is no longer open once its scan window went back
@@ -1763,122 +1771,596 @@ TEST_F(MainWindowTest, ADiskThatAnswersLateIsListedAgain)
     relist(w, {"/nonexistent-fm-main-window-drive"});
 }
 
+
 namespace {
 
-// The main window lists only the stuck disk, as not responding; its disk record.
-const SdkWrapper::DiskInfo *listStuckDisk(MMainDialog &w, const QString &node)
+// A 48 MiB disk image with two FAT16 volumes of 16 MiB, from 1 MiB and from
+// 24 MiB, each holding a few files; on the second, a 10 MiB file comes
+// first and a folder after it, so that the folder's entries lie between
+// the 30 and 36 MiB marks of the disk and nothing else does but that file.
+QString makeTwoVolumeDiskImage(const QString &folder, QString *why)
 {
-    relist(w, {node});
+    const QString image = folder + "/two.img";
+    QByteArray out;
+    const QString make = QString(R"(set -eu
+export MTOOLS_SKIP_CHECK=1
+rm -f '%1'; truncate -s 48M '%1'
+printf 'label: dos\nstart=2048, size=32768, type=6\nstart=49152, size=32768, type=6\n' | sfdisk -q '%1'
+mkfs.vfat -F 16 -n FIRST --offset=2048 '%1' 16384 >/dev/null
+mkfs.vfat -F 16 -n SECOND --offset=49152 '%1' 16384 >/dev/null
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mmd -i '%1@@1M' ::/photos
+for f in a.bin:40000 b.bin:120000 photos/c.bin:9000 photos/d.bin:70000; do
+  head -c "${f#*:}" /dev/urandom > "$work/x"; mcopy -i '%1@@1M' "$work/x" "::/${f%%:*}"
+done
+head -c 10M /dev/zero > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/filler.bin
+mmd -i '%1@@24M' ::/late
+head -c 9000 /dev/urandom > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/late/e.bin
+)").arg(image);
+    if (fmtest::Shell(make, &out) != 0) {
+        *why = "sfdisk, mkfs.vfat, mtools: " + QString::fromUtf8(out);
+        return QString();
+    }
+    return image;
+}
+
+// The device call of this process (the scan's: the listing's are the
+// device helper's) that has been waiting on the disk node or the node of
+// one of its partitions for a while, if any.
+bool scanCallWaits(const QString &node, fmplat::DeviceCallKind *kind = nullptr)
+{
+    fmplat::StalledCall call;
+    if (!fmplat::StalledDeviceCall(std::chrono::milliseconds(500), {node, node + "p1", node + "p2"}, &call))
+        return false;
+    if (kind)
+        *kind = call.kind;
+    return true;
+}
+
+// The record of the disk on the node in the list now, once it is there.
+const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
+{
     const SdkWrapper::DiskInfo *found = nullptr;
     const bool listed = QTest::qWaitFor([&] {
         found = nullptr;
         if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
             return false;
         for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
-            if (!d.responsive)
+            if (d.unit && SdkWrapper::recordKey(d.unit).contains("|" + node + "|"))
                 found = &d;
         return found != nullptr;
     }, 60000);
     return listed ? found : nullptr;
 }
 
-// A read of this process (the scan's: the listing's probes are the device
-// helper's) has been waiting on the disk for a while.
-bool scanReadWaits(const QString &node)
-{
-    return fmplat::StalledDeviceRead(std::chrono::milliseconds(500), {node}) == node;
-}
-
 } // namespace
 
-// A deep scan of a disk listed as not responding: the user is asked first
-// (going back starts nothing). The scan's reads never come back. After Stop,
-// then "Confirm stop", the wait box offers "Leave the scan and go home" once
-// the read has been away for five seconds: the user takes it, or, with a read
-// limit of eight seconds, the box leaves the scan by itself at that limit.
-// Either way the home page is back and the scan's thread (stuck in the
-// kernel) is left behind. The window then goes with the main window: its
-// thread, let go when the disk answers at last, ends on what it was left
-// (under AddressSanitizer, nothing of the window is read after it went), and
-// that is let go too.
-TEST_F(MainWindowTest, AScanOfADiskThatStoppedAnsweringIsStoppedAndTheHomePageIsBack)
+// A scan stuck on a disk that stopped answering: in a read (the disk stops
+// in the middle of a scan of its volumes, after the files of the first were
+// found), or in its open (the disk never answered, so the user was asked
+// first, and another program's read-ahead of it still hangs, so the kernel
+// holds every open). Then Stop, Home or the window's
+// close ("Close software"). The wait offers "Leave the scan ..." once a call
+// of the scan on that disk has been away for five seconds: the user takes
+// it, or, with a read limit of eight seconds, the box leaves the scan by
+// itself at that limit. A scan left after Stop keeps the files it had found,
+// in the window; Home goes home; the close closes the window. While the
+// left scan waits in the kernel, a new scan is refused with a word and
+// changes nothing. Once the disk answers, the left scan ends on what it was
+// left (nothing of the window is touched; under AddressSanitizer, nothing
+// freed is read when its window went meanwhile), and a new scan runs as the
+// window's own.
+TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrClose)
 {
     FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
     ASSERT_TRUE(scantest::Engine::ok);
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    enum class Action { Stop, Home, Close };
+    enum class After { ScanAgain, WindowsGo };
+    // In a read: the disk answers but for a stretch in its middle, which a
+    // scan of its two volumes reaches after it found the files of the first.
+    // In its open: the disk never answers, and another program holds its
+    // opens.
+    enum class Stuck { InRead, InOpen };
     const struct {
         const char *name;
+        Action action;
+        Stuck stuck;
         const char *readLimitMs;
         bool userLeaves;
-    } cases[] = {{"the user leaves it", "3600000", true}, {"the read limit leaves it", "8000", false}};
+        const char *offered;
+        After after;
+    } cases[] = {
+        {"Stop while the scan waits in a read, the user leaves", Action::Stop, Stuck::InRead, "3600000", true,
+         "Leave the scan and keep the files found", After::ScanAgain},
+        {"Stop while the scan waits in a read, the read limit leaves", Action::Stop, Stuck::InRead, "8000", false,
+         "Leave the scan and keep the files found", After::WindowsGo},
+        {"Home while the scan waits in its open, the user leaves", Action::Home, Stuck::InOpen, "3600000", true,
+         "Leave the scan and go home", After::ScanAgain},
+        {"Close while the scan waits in its open, the read limit leaves", Action::Close, Stuck::InOpen, "8000",
+         false, "Leave the scan and exit", After::WindowsGo},
+    };
+    QString why;
+    const QString filled = makeTwoVolumeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(filled.isEmpty()) << why.toStdString();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+        constexpr quint64 kDiskBytes = 48 * 1024 * 1024;
+        // In a read, the disk stops answering between its 30 and 36 MiB
+        // marks: a scan of its two volumes finds the files of the first,
+        // then waits in its read of the second's folder there (what the
+        // listing reads of both volumes lies elsewhere).
+        const bool inRead = c.stuck == Stuck::InRead;
+        fmtest::StuckDisk stuck(m_dir.path() + "/stuck", kDiskBytes, inRead, inRead ? filled : QString(),
+                                30 * 1024 * 1024, 36 * 1024 * 1024);
         ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        // In its open: another program held the disk before Veskar came.
+        if (!inRead) {
+            ASSERT_TRUE(stuck.HoldOpens()) << stuck.error().toStdString();
+        }
+        const QString node = stuck.node();
         fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
             readLimit("FM_SCAN_READ_LIMIT_MS");
         qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
         qputenv("FM_SCAN_READ_LIMIT_MS", c.readLimitMs);
         MMainDialog::setScanLauncher(nullptr);
-
-        QPointer<QThread> scanThread;
+        // The boxes: "Scan anyway" for a disk that does not respond (and Ok
+        // for a refusal), then the box's Cancel for Stop ("Confirm stop"),
+        // Home ("Return to home page") and the close ("Close software").
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+        int refusals = 0;
+        QString offered;
+        WindowWatcher watcher([&](QWidget *window) {
+            if (auto *box = qobject_cast<MMessageDlg *>(window))
+                if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
+                    ++refusals;
+        });
+        QTimer leaver;
+        QObject::connect(&leaver, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                        offered = leave->text();
+                        if (c.userLeaves)
+                            leave->click();
+                    }
+        });
+        QPointer<QThread> leftThread;
         {
             MMainDialog w;
+            // A case that fails half way lets the disk answer before the
+            // windows go, so that they need not wait for ever.
+            bool reachedEnd = false;
+            const auto releaseOnFailure = qScopeGuard([&] {
+                if (!reachedEnd)
+                    stuck.Answer();
+            });
             showWindow(w);
             QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
-            const SdkWrapper::DiskInfo *disk = listStuckDisk(w, stuck.node());
-            ASSERT_NE(disk, nullptr) << "the stuck disk is not listed as not responding";
-
-            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Go back"
-            w.onClickDisk(disk, ScanType_Deep);
-            EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
-
-            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok); // "Scan anyway"
-            w.onClickDisk(disk, ScanType_Deep);
-            MScanDialog *scan = w.scanDialog();
+            relist(w, {node});
+            const SdkWrapper::DiskInfo *disk = listedDisk(w, node);
+            ASSERT_NE(disk, nullptr);
+            if (!disk->responsive) {
+                // The user is asked first: going back starts nothing.
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+                w.onClickDisk(disk, ScanType_Deep);
+                EXPECT_EQ(w.scanDialog(), nullptr) << "a scan started although the user went back";
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+            }
+            if (inRead) {
+                ASSERT_EQ(disk->partitions.size(), 2);
+                w.onClickPartitions({disk->partitions[0], disk->partitions[1]}, ScanType_Delete);
+            } else {
+                w.onClickDisk(disk, ScanType_Deep);
+            }
+            QPointer<MScanDialog> scan = w.scanDialog();
             ASSERT_NE(scan, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanReadWaits(stuck.node()); }, 60000));
-            scanThread = scan->GetmScanThread();
+            fmplat::DeviceCallKind kind = fmplat::DeviceCallKind::Read;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isVisible() && scanCallWaits(node, &kind); }, 60000))
+                << "the scan does not wait on the disk";
+            EXPECT_EQ(kind, inRead ? fmplat::DeviceCallKind::Read : fmplat::DeviceCallKind::Open);
+            // What the window shows when the scan stops.
+            if (inRead) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return scan->foundFileCount() > 0; }, 60000))
+                    << "nothing was found before the disk stopped answering";
+            }
+            leftThread = scan->GetmScanThread();
 
-            // Stop: "Confirm stop" is the box's Cancel button.
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-            QString offered;
-            QTimer watch;
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                for (QWidget *top : QApplication::topLevelWidgets())
-                    if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                        if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
-                            offered = leave->text();
-                            if (c.userLeaves)
-                                leave->click();
-                        }
+            leaver.start(100);
+            // A wait that offers no way out would last as long as the disk
+            // does not answer: it answers after two minutes.
+            bool waitedTooLong = false;
+            QTimer::singleShot(120000, &leaver, [&] {
+                waitedTooLong = true;
+                stuck.Answer();
             });
-            watch.start(100);
             QElapsedTimer timer;
             timer.start();
-            scan->findChild<QPushButton *>("StopButton")->click();
-            const qint64 stopMs = timer.elapsed();
-            watch.stop();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
-                << "the home page did not come back";
-            EXPECT_EQ(offered, "Leave the scan and go home") << "the wait box offered no way out";
+            switch (c.action) {
+            case Action::Stop: scan->findChild<QPushButton *>("StopButton")->click(); break;
+            case Action::Home: scan->findChild<QPushButton *>("HomeButton")->click(); break;
+            case Action::Close: scan->titleBar()->findChild<QPushButton *>("closeBtn")->click(); break;
+            }
+            const qint64 leaveMs = timer.elapsed();
+            leaver.stop();
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+            std::cout << "[ stuck ] " << c.name << ": left after " << leaveMs << " ms" << std::endl;
+            ASSERT_FALSE(waitedTooLong) << "the wait did not end before the disk answered";
+            EXPECT_EQ(offered, c.offered) << "the wait offered no way out";
+            ASSERT_FALSE(scan.isNull());
             EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
-            EXPECT_TRUE(scanReadWaits(stuck.node())) << "the disk answered: the case proved nothing";
-            std::cout << "[ stuck ] " << c.name << ": Stop to the home page in " << stopMs << " ms" << std::endl;
-            ASSERT_TRUE(scanThread && scanThread->isRunning());
+            EXPECT_TRUE(MScanDialog::leftScanWaits());
+            EXPECT_TRUE(scanCallWaits(node)) << "the disk answered: the case proved nothing";
+            ASSERT_TRUE(leftThread && leftThread->isRunning());
+            switch (c.action) {
+            case Action::Stop:
+                EXPECT_TRUE(scan->isVisible() && !w.isVisible()) << "Stop left the scan window";
+                EXPECT_TRUE(scan->scanLeftBehind() && scan->scanFinished() && scan->stoppedByUser());
+                break;
+            case Action::Home:
+                EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+                    << "the home page did not come back";
+                break;
+            case Action::Close: EXPECT_FALSE(scan->isVisible()) << "the window did not close"; break;
+            }
+            const int found = scan->foundFileCount();
+            const QList<IMDevice *> scanned = scan->scanDevicesList();
+            if (inRead) {
+                EXPECT_GT(found, 0) << "leaving the scan dropped what it had found";
+            }
+            QSignalSpy ends(scan.data(), &MScanDialog::scanEndHandled);
+
+            // A new scan while the left one waits in the engine: refused with
+            // a word, the window as it was.
+            w.onClickDisk(disk, ScanType_Deep);
+            EXPECT_EQ(refusals, 1) << "a new scan was not refused with a word";
+            EXPECT_EQ(scan->foundFileCount(), found);
+            EXPECT_EQ(scan->scanDevicesList(), scanned);
+            EXPECT_TRUE(!scan->isScanRunning() && scan->scanLeftBehind());
+            if (c.action == Action::Close) {
+                EXPECT_FALSE(MScanDialog::endScansForShutdown(500))
+                    << "the shutdown would release the engine under the left scan";
+            }
+            if (c.after == After::ScanAgain) {
+                // The disk answers: the left scan ends on its own link, and
+                // nothing of it reaches the window.
+                ASSERT_TRUE(stuck.Answer());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return leftThread.isNull() && !MScanDialog::leftScanWaits(); },
+                                            60000))
+                    << "the left scan did not end or was not let go once the disk answered";
+                QTest::qWait(500);
+                EXPECT_EQ(ends.count(), 0) << "the left scan's end reached the window";
+                EXPECT_EQ(scan->foundFileCount(), found) << "the left scan wrote into the window";
+                // A new scan is the window's own and runs to its end.
+                const SdkWrapper::DiskInfo *again = listedDisk(w, node);
+                ASSERT_NE(again, nullptr);
+                QSignalSpy newEnds(scan.data(), &MScanDialog::scanEndHandled);
+                w.onClickDisk(again, ScanType_Deep);
+                EXPECT_EQ(refusals, 1);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return newEnds.count() > 0; }, 120000))
+                    << "the scan after the left one did not end";
+                EXPECT_FALSE(scan->scanLeftBehind());
+                EXPECT_FALSE(scan->callback()->IsCancelled()) << "the new scan's callback was cancelled";
+                EXPECT_EQ(scan->scanDevicesList(), QList<IMDevice *>{again->unit});
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
+                scan->findChild<QPushButton *>("HomeButton")->click();
+                MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 60000));
+            }
+            // The engine lets go of the disk before it is taken down (once no
+            // scan holds it).
+            if (c.after == After::ScanAgain)
+                relist(w, {"/nonexistent-fm-main-window-drive"});
+            reachedEnd = true;
         }
-        // The windows are gone; the disk answers: the left thread ends, and
-        // what it ran on is let go.
-        ASSERT_TRUE(stuck.Answer());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scanThread.isNull(); }, 60000))
-            << "the left scan did not end or was not let go once the disk answered";
-        // The engine lets go of the disk before it is taken down.
-        MMainDialog after;
-        showWindow(after);
-        relist(after, {"/nonexistent-fm-main-window-drive"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+        if (c.after == After::WindowsGo) {
+            // The windows are gone; the disk answers: the left thread ends,
+            // and what it ran on is let go.
+            ASSERT_TRUE(stuck.Answer());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return leftThread.isNull() && !MScanDialog::leftScanWaits(); }, 60000))
+                << "the left scan did not end or was not let go once the disk answered";
+            MMainDialog after;
+            showWindow(after);
+            relist(after, {"/nonexistent-fm-main-window-drive"});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+        }
     }
+}
+
+namespace {
+
+// A 32 MiB disk image with one MBR partition from 1 MiB that holds no file
+// system (a partition that turned RAW), made by sfdisk.
+QString makeRawDiskImage(const QString &path, QString *why)
+{
+    if (fmtest::Run("truncate", {"-s", "32M", path}) != 0 ||
+        fmtest::Run("sh", {"-c", "echo 'start=2048, type=7' | sfdisk -q \"$0\"", path}) != 0) {
+        *why = "sfdisk could not make " + path;
+        return QString();
+    }
+    return path;
+}
+
+// What a launch was asked with, read at the moment it was asked: the keys
+// of its units, and whether every unit belonged to the list then current
+// (a unit of a list read again meanwhile may be freed).
+struct CheckedLaunch {
+    QStringList keys;
+    bool current = false;
+};
+
+CheckedLaunch checkLaunch(const MMainDialog::ScanLaunch &launch)
+{
+    CheckedLaunch checked;
+    SdkWrapper *sdk = SdkWrapper::instance();
+    const QList<IMDevice *> listed = sdk->devices();
+    checked.current = sdk->isReady() && !launch.devices.isEmpty();
+    for (IMDevice *unit : launch.devices) {
+        checked.current = checked.current && listed.contains(unit);
+        checked.keys << (listed.contains(unit) ? SdkWrapper::recordKey(unit) : QString());
+    }
+    return checked;
+}
+
+// The listed units on a disk node (the disk, its partitions).
+QList<IMDevice *> unitsOn(const QString &node)
+{
+    QList<IMDevice *> found;
+    const QRegularExpression onNode("\\|" + QRegularExpression::escape(node) + "(p\\d+)?\\|");
+    if (SdkWrapper::instance()->isReady())
+        for (IMDevice *unit : SdkWrapper::instance()->devices())
+            if (onNode.match(SdkWrapper::recordKey(unit)).hasMatch())
+                found << unit;
+    return found;
+}
+
+} // namespace
+
+// A question asked on a click (the disk does not respond, the RAW guide, the
+// USB reminder) runs an event loop of its own, in which a device change
+// would list the machine again. Each box is answered while a disk was
+// attached or the chosen disk removed behind it: the question's devices are
+// held, so the list is read again only once the click is done, and "Scan
+// anyway" / "Restore now" start the scan of the disk chosen on units of the
+// list then current, or say "Disk removed" when it went. The USB reminder
+// waits for a card, holds nothing and ends the click (the list is read while
+// it is up); the next click uses the new list. Afterwards the change is
+// listed.
+TEST_F(MainWindowTest, AListReadAgainBehindAQuestionNeverFreesWhatTheClickChose)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    enum class Box { SilentDisk, RawGuide, UsbReminder };
+    enum class Outcome { Scanned, Refused, ClickEnded };
+    const struct {
+        const char *name;
+        Box box;
+        bool removeChosen; // else another disk is attached
+        Outcome outcome;
+    } rows[] = {
+        {"disk not responding, another disk attached", Box::SilentDisk, false, Outcome::Scanned},
+        {"disk not responding, the disk removed", Box::SilentDisk, true, Outcome::Refused},
+        {"RAW guide, another disk attached", Box::RawGuide, false, Outcome::Scanned},
+        {"RAW guide, the disk removed", Box::RawGuide, true, Outcome::Refused},
+        {"USB reminder, another disk attached", Box::UsbReminder, false, Outcome::ClickEnded},
+    };
+    QString why;
+    const QString rawImage = makeRawDiskImage(m_dir.path() + "/raw.img", &why);
+    ASSERT_FALSE(rawImage.isEmpty()) << why.toStdString();
+    int quits = 0;
+    MMainDialog::setQuitAction([&quits] { ++quits; });
+    const auto restoreQuit = qScopeGuard([] { MMainDialog::setQuitAction(nullptr); });
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+        qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+        // The chosen disk: one that does not answer, or a RAW disk.
+        std::unique_ptr<fmtest::StuckDisk> stuck;
+        std::unique_ptr<fmtest::LoopDevice> chosenLoop;
+        QString chosenNode;
+        if (row.box == Box::SilentDisk) {
+            stuck = std::make_unique<fmtest::StuckDisk>(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+            ASSERT_TRUE(stuck->ok()) << stuck->error().toStdString();
+            chosenNode = stuck->node();
+        } else {
+            const QString copy = m_dir.path() + "/chosen.img";
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(rawImage, copy));
+            chosenLoop = std::make_unique<fmtest::LoopDevice>(copy, true);
+            ASSERT_TRUE(chosenLoop->ok());
+            chosenNode = chosenLoop->node();
+        }
+        const QString otherImage = m_dir.path() + "/other.img";
+        QFile::remove(otherImage);
+        ASSERT_TRUE(QFile::copy(rawImage, otherImage));
+        std::unique_ptr<fmtest::LoopDevice> other;
+
+        QList<CheckedLaunch> launches;
+        MMainDialog::setScanLauncher([&launches](const MMainDialog::ScanLaunch &l) { launches << checkLaunch(l); });
+        MMainDialog w;
+        showWindow(w);
+        QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+        relist(w, {chosenNode});
+        // The chosen disk's record (listed as not responding when it does
+        // not answer), and what the click would scan of it.
+        const SdkWrapper::DiskInfo *chosen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            chosen = nullptr;
+            if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
+                return false;
+            for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+                if (d.unit && SdkWrapper::recordKey(d.unit).contains("|" + chosenNode + "|"))
+                    chosen = &d;
+            return chosen && chosen->responsive == (row.box != Box::SilentDisk);
+        }, 60000)) << "the chosen disk is not listed as it should be";
+        QStringList chosenKeys;
+        if (row.box == Box::RawGuide) {
+            for (const SdkWrapper::PartitionInfo *p : chosen->partitions) {
+                bool raw = false;
+                if (p && p->unit && p->isRawVolume(&raw) && raw)
+                    chosenKeys << SdkWrapper::recordKey(p->unit);
+            }
+            ASSERT_FALSE(chosenKeys.isEmpty()) << "no RAW partition on the RAW disk";
+        } else {
+            chosenKeys << SdkWrapper::recordKey(chosen->unit);
+        }
+
+        // Each box is answered once the change behind it has been seen.
+        int goneBoxes = 0, questions = 0;
+        bool changeSeen = false, listReadWhileUp = false;
+        const auto change = [&](QWidget *box, std::function<void()> answer) {
+            ++questions;
+            QTimer::singleShot(0, box, [&, box, answer] {
+                int lists = 0;
+                QObject counter;
+                QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &counter, [&] { ++lists; });
+                if (row.removeChosen) {
+                    if (stuck)
+                        ASSERT_TRUE(stuck->Detach());
+                    else
+                        chosenLoop.reset();
+                } else {
+                    other = std::make_unique<fmtest::LoopDevice>(otherImage, true);
+                    ASSERT_TRUE(other->ok());
+                    qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(chosenNode + ":" + other->node()));
+                }
+                // What a device event leads to.
+                w.onUpdateDeviceEventCome();
+                changeSeen = QTest::qWaitFor(
+                    [&] { return lists > 0 || (w.refreshPending() && !w.refreshRunning()); }, 60000);
+                listReadWhileUp = lists > 0;
+                if (box->isVisible())
+                    answer();
+            });
+        };
+        WindowWatcher boxes([&](QWidget *window) {
+            auto *message = qobject_cast<MMessageDlg *>(window);
+            const QString title = message ? message->findChild<QLabel *>("Title")->text() : QString();
+            if (title == "Disk not responding")
+                change(window, [message] { message->findChild<QPushButton *>("Ok")->click(); });
+            else if (title == "Disk removed") {
+                ++goneBoxes;
+                QTimer::singleShot(0, message, [message] { message->findChild<QPushButton *>("Ok")->click(); });
+            } else if (auto *guide = qobject_cast<MRawInfo *>(window))
+                change(window, [guide] { guide->findChild<QPushButton *>("Restore")->click(); });
+            else if (auto *remind = qobject_cast<MUSBRemind *>(window))
+                change(window, [remind] { remind->findChild<QPushButton *>("CloseButton")->click(); });
+        });
+        const auto restoreReaders = qScopeGuard([] { MUSBRemind::setEmptyReaderQuery([] { return QStringList(); }); });
+        switch (row.box) {
+        case Box::SilentDisk: w.onClickDisk(chosen, ScanType_Deep); break;
+        case Box::RawGuide: w.handleScanTarget("$raw"); break;
+        case Box::UsbReminder: {
+            // The disk is an empty card reader.
+            const QString name = chosen->unit->GetName().toLower();
+            MUSBRemind::setEmptyReaderQuery([name] { return QStringList{name}; });
+            w.onClickDisk(chosen, ScanType_Deep);
+            break;
+        }
+        }
+        EXPECT_EQ(questions, 1) << "the question was not asked";
+        EXPECT_TRUE(changeSeen) << "the change behind the box was not taken up";
+        EXPECT_EQ(quits, 0);
+        switch (row.outcome) {
+        case Outcome::Scanned:
+            EXPECT_FALSE(listReadWhileUp) << "the list was read while the question held the click's disk";
+            ASSERT_EQ(launches.size(), 1) << "no scan after the question was answered";
+            EXPECT_TRUE(launches[0].current) << "the scan was asked with units of a list read since";
+            EXPECT_EQ(launches[0].keys, chosenKeys);
+            EXPECT_EQ(goneBoxes, 0);
+            break;
+        case Outcome::Refused:
+            EXPECT_TRUE(launches.isEmpty()) << "a disk that went was scanned";
+            EXPECT_EQ(goneBoxes, 1) << "a disk that went was refused without a word";
+            break;
+        case Outcome::ClickEnded: {
+            EXPECT_TRUE(listReadWhileUp) << "the reminder held the list that a card would bring";
+            EXPECT_TRUE(launches.isEmpty());
+            // With a card in, the next click scans on the list read meanwhile.
+            MUSBRemind::setEmptyReaderQuery([] { return QStringList(); });
+            const SdkWrapper::DiskInfo *again = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                again = nullptr;
+                if (!w.refreshRunning() && SdkWrapper::instance()->diskList())
+                    for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+                        if (d.unit && SdkWrapper::recordKey(d.unit) == chosenKeys[0])
+                            again = &d;
+                return again != nullptr;
+            }, 60000));
+            w.onClickDisk(again, ScanType_Deep);
+            ASSERT_EQ(launches.size(), 1);
+            EXPECT_TRUE(launches[0].current);
+            EXPECT_EQ(launches[0].keys, chosenKeys);
+            break;
+        }
+        }
+        // The change is listed once the click is done.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshPending() && !w.refreshRunning() && SdkWrapper::instance()->isReady(); }, 60000));
+        if (row.removeChosen) {
+            // (Another program may attach a disk to the number meanwhile.)
+            for (IMDevice *unit : SdkWrapper::instance()->devices())
+                EXPECT_FALSE(chosenKeys.contains(SdkWrapper::recordKey(unit))) << "the disk removed is still listed";
+        } else {
+            EXPECT_FALSE(unitsOn(other->node()).isEmpty()) << "the disk attached is not listed";
+        }
+        // The engine lets go of the disks before they are taken down.
+        relist(w, {"/nonexistent-fm-main-window-drive"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
+        MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) { m_launches << l; });
+    }
+}
+
+// A click on a disk's tile at the moment a device change asks for the list
+// to be read again: its press came before, its release after. The list is
+// read once the click is done, so the click is not lost to the "Loading
+// disk..." box nor to the page's new tiles: its scan is asked, then the
+// list is read.
+TEST_F(MainWindowTest, AClickAtTheMomentTheListIsReadAgainIsTakenAndTheListReadAfterIt)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    fmtest::LoopDevice disk(image, true);
+    ASSERT_TRUE(disk.ok());
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    MMainDialog w;
+    showWindow(w);
+    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    relist(w, {disk.node()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, disk.node()); }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DiskItem *tile = tileOf(page, disk.node());
+    const QString key = SdkWrapper::recordKey(tile->unit()->unit);
+    const int boxes = w.refreshWaitShownCount();
+
+    const QPoint at = tile->mapTo(&w, tile->rect().center());
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+    // The release comes a moment after the change, while a box it brought
+    // would be up.
+    QTimer::singleShot(30, &w, [&] { QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at); });
+    w.onUpdateDeviceEventCome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_launches.isEmpty(); }, 10000)) << "the click was lost";
+    ASSERT_EQ(m_launches[0].devices.size(), 1);
+    EXPECT_EQ(SdkWrapper::recordKey(m_launches[0].devices[0]), key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.refreshWaitShownCount() > boxes && !w.refreshRunning() &&
+                                             !w.refreshPending(); }, 60000))
+        << "the list was not read after the click";
+    relist(w, {"/nonexistent-fm-main-window-drive"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
@@ -2148,12 +2630,13 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
         }
         // The wait after Stop, Home or Exit offering to leave a scan whose
         // disk stopped answering.
-        for (const char *leave : {"Leave the scan and go home", "Leave the scan and exit"}) {
+        for (const char *leave :
+             {"Leave the scan and go home", "Leave the scan and exit", "Leave the scan and keep the files found"}) {
             MReturnHomepageDlg wait(nullptr, 0, nullptr, false, nullptr);
             wait.findChild<QTimer *>()->stop();
             wait.setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
                           ":/images/stop_scan.png");
-            wait.watchReads(QCoreApplication::translate("MScanDialog", leave), 5000, 30000);
+            wait.watchDeviceCalls(QCoreApplication::translate("MScanDialog", leave), 5000, 30000, {});
             wait.showStage(MReturnHomepageDlg::Stage::ReadAway);
             wait.show();
             QApplication::processEvents();

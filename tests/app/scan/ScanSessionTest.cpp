@@ -489,6 +489,16 @@ TEST(ScanCallback, ReportsArePassedOnThinnedAndCopied)
     EXPECT_FALSE(cb.IsSaveCancelled());
     cb.OnEvent(device, MEvent_ScanProgress, &progress);
     EXPECT_EQ(sink.progress().size(), 2);
+
+    // A scan left behind stays cancelled, whatever resets its callback: the
+    // engine ends it as soon as its disk answers.
+    cb.SetPaused(true);
+    cb.Leave();
+    EXPECT_TRUE(cb.IsCancelled());
+    EXPECT_FALSE(cb.IsPaused()) << "a paused scan that is left must run on to see its cancel";
+    cb.Reset();
+    EXPECT_TRUE(cb.IsLeft());
+    EXPECT_TRUE(cb.IsCancelled()) << "Reset revived a scan that was left behind";
 }
 
 int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

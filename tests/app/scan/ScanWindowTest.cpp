@@ -57,6 +57,7 @@
 #include "MLanguage.h"
 #include "MPathFrame.h"
 #include "MRawInfo.h"
+#include "storage/Storage.h"
 #include "MPreviewTile.h"
 #include "MScanNotices.h"
 #include "MIODeviceServer.h"
@@ -956,10 +957,12 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
 
 // Stop and Home on a scan that takes longer to come back than the wait box
 // used to wait: the engine is held in a report for 8 seconds (as a large
-// volume's last pass or a slow disk that still answers holds it), no read is
-// in flight. Nothing is left behind: Stop keeps the window and what was found;
-// Home goes home once the scan has ended. Meanwhile the box says the scan is
-// finishing and offers no way to leave it.
+// volume's last pass or a slow disk that still answers holds it), no call of
+// the scan is in flight; a read of another disk stays away all the while (a
+// disk that does not answer, but not this scan's). Nothing is left behind:
+// Stop keeps the window and what was found; Home goes home once the scan has
+// ended. Meanwhile the box says the scan is finishing and offers no way to
+// leave it.
 TEST(ScanWindow, StopAndHomeWaitForAScanThatIsSlowToEnd)
 {
     REQUIRE_DISK();
@@ -1000,6 +1003,7 @@ TEST(ScanWindow, StopAndHomeWaitForAScanThatIsSlowToEnd)
         });
         watch.start(100);
         QTimer::singleShot(kHeldMs, [&] { gate.release(); });
+        const fmplat::DeviceReadWatch otherDisk(QStringLiteral("/nonexistent/fmtest-other-disk"));
         QElapsedTimer clock;
         clock.start();
         // "Confirm stop" and "Return to home page" are the boxes' Cancel buttons.

@@ -76,7 +76,7 @@ TEST(ReturnHomeWait, OnlyAReadThatStaysAwayOffersToLeaveTheScan)
     std::chrono::milliseconds away(0); // how long the read watch says a read has been away
     QThread *threads[] = {&held};
     MReturnHomepageDlg dlg(threads, 1, nullptr, false, nullptr);
-    dlg.watchReads(QStringLiteral("Leave the scan and go home"), 5000, 30000,
+    dlg.watchDeviceCalls(QStringLiteral("Leave the scan and go home"), 5000, 30000,
                    [&away](std::chrono::milliseconds limit) { return away >= limit; });
     dlg.show();
     auto *note = dlg.findChild<QLabel *>(QStringLiteral("Note"));
@@ -121,7 +121,7 @@ TEST(ReturnHomeWait, TheOfferedButtonLeavesTheScanBehind)
     });
     QThread *threads[] = {&held};
     MReturnHomepageDlg dlg(threads, 1, nullptr, false, nullptr);
-    dlg.watchReads(QStringLiteral("Leave the scan and exit"), 5000, 30000,
+    dlg.watchDeviceCalls(QStringLiteral("Leave the scan and exit"), 5000, 30000,
                    [](std::chrono::milliseconds limit) { return limit.count() <= 5000; });
     QTimer::singleShot(3 * MReturnHomepageDlg::kCheckMs, &dlg, [&] {
         auto *leave = dlg.findChild<QPushButton *>(QStringLiteral("LeaveButton"));

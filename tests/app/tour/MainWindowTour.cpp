@@ -9,6 +9,7 @@
 #include "Feedback.h"
 #include "MMainDialog.h"
 #include "MMessageDlg.h"
+#include "MScanDialog.h"
 #include "MStartDialog.h"
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
@@ -106,6 +107,12 @@ FM_TOUR_WINDOW(refresh_wait_dialog_kept_click)
 FM_TOUR_WINDOW(gone_click_box)
 {
     return MMainDialog::makeGoneClickBox(nullptr);
+}
+
+// A click while a scan left behind still waits on its disk is refused.
+FM_TOUR_WINDOW(left_scan_refusal_box)
+{
+    return MScanDialog::makeLeftScanBox(nullptr);
 }
 
 FM_TOUR_WINDOW(main_menu)

@@ -207,14 +207,25 @@ FM_TOUR_WINDOW(wait_stop_scan)
     return d;
 }
 
-// After Stop, a scan whose read of a disk that stopped answering does not
-// come back: the box says so and offers to leave the scan.
+// After Stop, a scan whose call on a disk that stopped answering does not
+// come back: the box says so and offers to leave the scan, keeping what it
+// found.
 FM_TOUR_WINDOW(wait_stop_scan_disk_silent)
 {
     auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
     d->findChild<QTimer *>()->stop();
     d->setTexts(QStringLiteral("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
-    d->watchReads(QStringLiteral("Leave the scan and go home"), 5000, 30000);
+    d->watchDeviceCalls(QStringLiteral("Leave the scan and keep the files found"), 5000, 30000, {});
+    d->showStage(MReturnHomepageDlg::Stage::ReadAway);
+    return d;
+}
+
+// The same after Home: leaving goes home.
+FM_TOUR_WINDOW(wait_home_disk_silent)
+{
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    d->findChild<QTimer *>()->stop();
+    d->watchDeviceCalls(QStringLiteral("Leave the scan and go home"), 5000, 30000, {});
     d->showStage(MReturnHomepageDlg::Stage::ReadAway);
     return d;
 }
@@ -231,7 +242,8 @@ FM_TOUR_WINDOW(wait_stop_scan_disk_silent_el)
     d->findChild<QTimer *>()->stop();
     d->setTexts(QCoreApplication::translate("MScanDialog", "Scan is stopping, please wait..."),
                 QStringLiteral(":/images/stop_scan.png"));
-    d->watchReads(QCoreApplication::translate("MScanDialog", "Leave the scan and go home"), 5000, 30000);
+    d->watchDeviceCalls(QCoreApplication::translate("MScanDialog", "Leave the scan and keep the files found"), 5000,
+                        30000, {});
     d->showStage(MReturnHomepageDlg::Stage::ReadAway);
     QtHelper::SetLanguageID(1, false);
     return d;

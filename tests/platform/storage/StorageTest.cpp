@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -456,4 +457,41 @@ TEST(StorageCalls, CallThatDoesNotAnswerInTimeIsLeftAndItsLateAnswerIsTold)
     EXPECT_TRUE(discarded);
     EXPECT_TRUE(fmplat::IsDeviceAnswering(node));
     EXPECT_EQ(told, QStringList{node});
+}
+
+// Every blocking call of a scan (open, read, measure, close) is watched while
+// it runs: one that stays away is found by its node and kind, only among the
+// nodes asked about, and its disk counts as not answering until it returns.
+// The read watch of old sees reads only.
+TEST(StorageCalls, ACallThatStaysAwayIsFoundByItsNodeAndKind)
+{
+    using fmplat::DeviceCallKind;
+    using std::chrono::milliseconds;
+    const QString node = QStringLiteral("/nonexistent/fmtest-stalled-%1").arg(::getpid());
+    const QString other = node + "-other";
+    const struct {
+        DeviceCallKind kind;
+        const char *name;
+    } kinds[] = {{DeviceCallKind::Open, "open"},
+                 {DeviceCallKind::Read, "read"},
+                 {DeviceCallKind::Query, "query"},
+                 {DeviceCallKind::Close, "close"}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.name);
+        {
+            const fmplat::DeviceCallWatch watch(node, k.kind);
+            fmplat::StalledCall call;
+            EXPECT_FALSE(fmplat::StalledDeviceCall(milliseconds(60000), {node}, &call)) << "away for a minute";
+            QThread::msleep(60);
+            EXPECT_FALSE(fmplat::StalledDeviceCall(milliseconds(50), {other}, &call)) << "another node's call";
+            EXPECT_TRUE(fmplat::IsDeviceAnswering(node)) << "marked without being found";
+            ASSERT_TRUE(fmplat::StalledDeviceCall(milliseconds(50), {other, node}, &call));
+            EXPECT_EQ(call.node, node);
+            EXPECT_EQ(call.kind, k.kind);
+            EXPECT_EQ(fmplat::StalledDeviceRead(milliseconds(50), {node}).isEmpty(), k.kind != DeviceCallKind::Read);
+            EXPECT_FALSE(fmplat::IsDeviceAnswering(node));
+        }
+        EXPECT_TRUE(fmplat::IsDeviceAnswering(node)) << "still not answering after the call returned";
+        EXPECT_FALSE(fmplat::StalledDeviceCall(milliseconds(0), {node}));
+    }
 }
