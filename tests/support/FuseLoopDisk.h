@@ -88,15 +88,39 @@ protected:
     // when the device was still attached after a wait far above need.
     bool DetachLoop()
     {
-        if (m_loop < 0)
+        if (m_loop >= 0) {
+            ::ioctl(m_loop, LOOP_CLR_FD, 0);
+            ::close(m_loop);
+            m_loop = -1;
+        } else if (m_byName && !m_node.isEmpty()) {
+            m_byName = false;
+            Run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_node});
+        } else {
             return true;
-        ::ioctl(m_loop, LOOP_CLR_FD, 0);
-        ::close(m_loop);
-        m_loop = -1;
+        }
         const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
         const bool gone = WaitFor([&] { return !QFile::exists(backing); }, 20000);
         m_node.clear();
         return gone;
+    }
+    // Lets go of the descriptor held, for a case in which no other opener
+    // may hold the disk (the last close of a disk is what some cases are
+    // about): the device then stays attached, and is this disk's, until
+    // DetachLoop() detaches it by name. False when it could not be done.
+    bool LetGoOfDescriptor()
+    {
+        if (m_loop < 0)
+            return m_byName;
+        loop_info64 info {};
+        if (::ioctl(m_loop, LOOP_GET_STATUS64, &info) != 0)
+            return false;
+        info.lo_flags &= ~unsigned(LO_FLAGS_AUTOCLEAR);
+        if (::ioctl(m_loop, LOOP_SET_STATUS64, &info) != 0)
+            return false;
+        ::close(m_loop);
+        m_loop = -1;
+        m_byName = true;
+        return true;
     }
     QProcess &Server() { return m_server; }
     void SetMountPoint(const QString &folder) { m_point = folder; }
@@ -116,6 +140,7 @@ private:
     int m_loop = -1;
     bool m_mounted = false;
     bool m_stopped = false;
+    bool m_byName = false; // attached without a descriptor held (LetGoOfDescriptor)
 };
 
 } // namespace fmtest

@@ -78,6 +78,11 @@ public:
     // opener keeps the pages in flight from being dropped).
     bool HoldOpens()
     {
+        // The descriptor the disk was attached through would be an opener.
+        if (!LetGoOfDescriptor()) {
+            SetError("the loop device " + node() + " could not be kept without a descriptor");
+            return false;
+        }
         m_holder = std::make_unique<QProcess>();
         QProcess *holder = m_holder.get();
         holder->setProcessChannelMode(QProcess::MergedChannels);
