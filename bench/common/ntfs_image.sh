@@ -14,7 +14,6 @@ ntfs_image_start() {
 }
 
 ntfs_image_finish() {
-    sync
     umount "$mnt"
     mv "$1.tmp" "$1"
 }

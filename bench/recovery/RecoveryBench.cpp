@@ -37,18 +37,6 @@ namespace {
 
 int sh(const QString &script, QByteArray *out = nullptr) { return fmtest::Shell(script, out, 3600000); }
 
-// Writes out what is cached of the file system the folder lies on, and only
-// that one (syncfs): a machine-wide sync would also wait for every other
-// disk, a stalled one attached by another program included.
-void syncTarget(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::syncfs(fd);
-    ::close(fd);
-}
-
 double mbPerSecond(qint64 bytes, qint64 ns) { return ns > 0 ? double(bytes) / 1e6 / (double(ns) / 1e9) : 0; }
 
 // One leg's result: a figure, or why there is none.
@@ -103,7 +91,7 @@ Leg icatEach(const QString &image, const QList<IcatFile> &files, const QString &
             return leg;
         }
     }
-    syncTarget(folder);
+    fmtest::SyncFileSystem(folder);
     const qint64 elapsed = t.nsecsElapsed();
     const qint64 copied = bytesBelow(folder);
     if (copied != bytes)
@@ -189,7 +177,7 @@ int main(int argc, char **argv)
         t.start();
         recovery::RecoveryJob job(ids, target + "/FMDR/bench");
         job.run();
-        syncTarget(target);
+        fmtest::SyncFileSystem(target);
         if (job.errorCode || job.completedFiles != ids.size())
             oursRound.failure = QString("the recovery ended with code %1 after %2 of %3 files")
                                     .arg(job.errorCode)
@@ -204,7 +192,7 @@ int main(int argc, char **argv)
         } else {
             t.restart();
             const int cpExit = sh(QString("cp -r '%1/mnt/big' '%1/mnt/small' '%1/cp/'").arg(target));
-            syncTarget(target + "/cp");
+            fmtest::SyncFileSystem(target + "/cp");
             const qint64 elapsed = t.nsecsElapsed();
             sh(QString("umount '%1/mnt'").arg(target));
             const qint64 copied = bytesBelow(target + "/cp");

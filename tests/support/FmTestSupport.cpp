@@ -120,6 +120,24 @@ bool Unmount(const QString &point)
     return Run("umount", {"-l", point}, nullptr, 60000) == 0;
 }
 
+namespace {
+
+bool SyncOpened(const QString &path, int (*call)(int))
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = call(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool SyncFileSystem(const QString &pathInIt) { return SyncOpened(pathInIt, ::syncfs); }
+
+bool SyncFile(const QString &path) { return SyncOpened(path, ::fsync); }
+
 int Shell(const QString &script, QByteArray *output, int timeoutMs)
 {
     return Run("/bin/sh", {"-c", script}, output, timeoutMs);

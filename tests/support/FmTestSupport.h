@@ -41,6 +41,21 @@ QByteArray ReadyLine(QProcess *helper, int ms = kPatienceMs);
 // What a started helper writes into a file in one step once it is ready
 // (its port), trimmed; empty when it ended first or wrote nothing for ms.
 QByteArray ReadyFile(const QString &path, QProcess *helper, int ms = kPatienceMs);
+// Writes out what a test wrote, as far as it must reach and no further: a
+// machine-wide sync() would also wait for every other file system of the
+// machine, and one whose disk stopped answering (another program's FUSE
+// disk, a loop device whose backing went away) keeps it asleep for minutes.
+//
+// SyncFileSystem: everything written to the mounted file system that holds
+// `pathInIt` reaches its device (syncfs), before that device is read raw.
+// SyncFile: the data of one file reaches its medium (fsync); for a device
+// node, what was written through it (a tool writing a partition, a FUSE file
+// system's daemon) reaches the device, for a loop device its backing file.
+// A disk's node and each partition's node have caches of their own: name
+// each one written through. False when the path cannot be opened or the
+// call fails.
+bool SyncFileSystem(const QString &pathInIt);
+bool SyncFile(const QString &path);
 // Runs "sh -c script"; returns the exit code.
 int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = kFixtureMs);
 // Runs a systemd unit's `ExecCondition=/bin/sh -c '<script>' <name> "<arg>"`

@@ -122,10 +122,12 @@ mkfs.ext4 -q -F '%2p1'; mkfs.ext4 -q -F '%2p2'
             if (!m->ok())
                 return fail("mount " + m->point().toUtf8() + ": " + m->error().toUtf8());
         if (fmtest::Shell(QString("set -eu; cp '%1/a.bin' '%1/b.bin' '%2/'; "
-                                  "truncate -s 40M '%2/nested.img'; mkfs.ext4 -q -F '%2/nested.img'; sync")
+                                  "truncate -s 40M '%2/nested.img'; mkfs.ext4 -q -F '%2/nested.img'")
                               .arg(dir.path(), ntfsA->point()),
                           &out) != 0)
             return fail("filling NTFS: " + out);
+        if (!flushDisk(na, {ntfsA.get()}) || !flushDisk(nb, {ext4B.get(), ext4B1.get()}))
+            return fail("cannot flush the disks");
         // A file system in a file on A's NTFS partition, mounted through a loop device.
         nested = std::make_unique<fmtest::LoopDevice>(ntfsA->point() + "/nested.img");
         if (!nested->ok())
@@ -151,6 +153,22 @@ mkfs.ext4 -q -F '%2p1'; mkfs.ext4 -q -F '%2p2'
         why = QString::fromUtf8(text);
         return false;
     }
+    // What was written to a disk of two partitions, by its mounted volumes and
+    // by tools through its nodes, reaches its loop device and so its image
+    // file: a read of the device past its caches (a listing, an image) and a
+    // read of the image file see the same bytes. The disk's node and each
+    // partition's have caches of their own.
+    static bool flushDisk(const QString &node, const QList<const Mount *> &volumes)
+    {
+        for (const Mount *volume : volumes)
+            if (!fmtest::SyncFileSystem(volume->point()))
+                return false;
+        for (const QString &n : {node + "p1", node + "p2", node})
+            if (!fmtest::SyncFile(n))
+                return false;
+        return true;
+    }
+    bool flushDiskA() const { return flushDisk(diskA->node(), {ntfsA.get()}); }
 };
 
 Machine *g_machine = nullptr;
@@ -371,14 +389,15 @@ private:
 };
 
 // The image holds the disk's own bytes: it is compared with the backing file
-// after a sync, never with a read of the disk through its page cache.
+// once the disk's writes reached it, never with a read of the disk through
+// its page cache.
 TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
 {
     QPushButton *button = DiskRowA();
     ASSERT_NE(button, nullptr);
     const Frozen frozen(g_machine->nestedMount->point());
     ASSERT_TRUE(frozen.ok());
-    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    ASSERT_TRUE(g_machine->flushDiskA());
     PageRun run;
     run.target = out.filePath("x.img");
     ScanRequests requests(page.get());
@@ -398,7 +417,7 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     const QString image = run.target;
     const quint64 size = quint64(QFileInfo(image).size());
     ASSERT_GT(size, s + 4096);
-    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    ASSERT_TRUE(g_machine->flushDiskA());
     EXPECT_EQ(Sha256Sum(image, s), Sha256Sum(g_machine->dir.filePath("diskA.img"), s));
     QByteArray mark;
     fmtest::Shell(QString("tail -c4 '%1' | xxd -p").arg(image), &mark);
@@ -647,7 +666,7 @@ TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
     // journal): held off, the disk stays what the image copied.
     const Frozen frozen(g_machine->nestedMount->point());
     ASSERT_TRUE(frozen.ok());
-    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    ASSERT_TRUE(g_machine->flushDiskA());
     PageRun run;
     run.sliderValue = c.slider;
     run.target = out.filePath(QString::fromLatin1(c.name) + ".img");
@@ -659,7 +678,7 @@ TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
     EXPECT_EQ(Bytes(run.target, qint64(c.body), 4).toHex(), QByteArray("eeffe0ff"));
     // Checked against the medium, not through the disk node's cache (which a
     // write through a partition node leaves stale while the node is open).
-    ASSERT_EQ(fmtest::Run("sync", {}), 0);
+    ASSERT_TRUE(g_machine->flushDiskA());
     EXPECT_EQ(Sha256Sum(run.target, c.body), Sha256Sum(g_machine->dir.filePath("diskA.img"), c.body));
     EXPECT_EQ(mirror::ListedImages(), QStringList{run.target});
 }

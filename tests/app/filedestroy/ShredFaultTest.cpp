@@ -273,10 +273,10 @@ TEST_F(ShredFault, ASparseFileOnAFullVolumeIsOverwrittenWhole)
     }
     writeFile(boundary, secret(8192, "BOUNDARY-"));
     writeFile(vol.mount + "/keep.txt", secret(2000, "KEEP-"));
-    ::sync();
+    ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
     // Fill every block, root's reserve included.
     fmtest::Shell(QString("dd if=/dev/zero of='%1/filler' bs=64k 2>/dev/null; dd if=/dev/zero of='%1/filler2' bs=1k "
-                          "2>/dev/null; sync")
+                          "2>/dev/null; sync -f '%1'")
                       .arg(vol.mount));
     QByteArray available;
     fmtest::Shell(QString("stat -f -c %a '%1'").arg(vol.mount), &available);
@@ -359,7 +359,11 @@ TEST_F(ShredFault, AFileWhoseOverwriteCannotBeFlushedStays)
         const QString doomed = vol.mount + "/doomed.bin";
         writeFile(doomed, secret(64 << 10, "DOOMED-"));
         writeFile(vol.mount + "/keep.txt", secret(2000, "KEEP-"));
-        ::sync();
+        // The files reach the image through the inner volume's loop device,
+        // and the image's blocks on the outer volume, before these are
+        // given backing and punched.
+        ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
+        ASSERT_TRUE(fmtest::SyncFile(vol.image));
         // Every block of the image gets its backing now (the journal too), so
         // that only the blocks punched below fail to be written.
         ASSERT_EQ(fmtest::Run("fallocate", {"-l", "24M", vol.image}), 0);
@@ -373,7 +377,7 @@ TEST_F(ShredFault, AFileWhoseOverwriteCannotBeFlushedStays)
             ::close(image);
         }
         fmtest::Shell(QString("dd if=/dev/zero of='%1/filler' bs=64k 2>/dev/null; dd if=/dev/zero of='%1/filler2' bs=1k "
-                              "2>/dev/null; sync")
+                              "2>/dev/null; sync -f '%1'")
                           .arg(outer.mount));
 
         TabPageDestroyFile page;

@@ -126,7 +126,7 @@ TEST(Shredder, OverwritesEveryByteOnExt4BeforeDeleting)
     for (const QString &folder : folders)
         for (qint64 size : sizes)
             writeFile(QString("%1/f%2.txt").arg(folder).arg(n++), secret(size));
-    ::sync();
+    ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
 
     // After each overwrite the disk holds the pattern in every block up to
     // one past the length (the file's page cache is bypassed).
@@ -574,7 +574,7 @@ TEST(Shredder, AFileThatGrowsWhileItIsShreddedIsOverwrittenToItsNewEnd)
         ASSERT_TRUE(vol.mounted);
         const QString log = vol.mount + "/active.log";
         writeFile(log, canary("OLDLOGSECRET-012", c.length));
-        ::sync();
+        ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
 
         // The last block of the file as it is now was written: append.
         qint64 size = c.length;
@@ -645,7 +645,7 @@ TEST(Shredder, ZeroedRangesKeepTheirBlocksAndAreOverwrittenToo)
             EXPECT_TRUE(data < 0 || data > c.zeroed[0].first + 4096) << data;
             ::close(fd);
         }
-        ::sync();
+        ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
         ASSERT_GT(occurrences(vol.image, "ZRSECRET-0123456"), 0);
 
         Item item = target(path);
@@ -681,7 +681,7 @@ TEST(Shredder, ANameSwappedToAnotherFileDuringTheShredIsLeftToIt)
         const QByteArray otherData = canary("SWAPKEEP-0123456", 50000);
         writeFile(victim, canary("SWAPSECRET-01234", 70000));
         writeFile(other, otherData);
-        ::sync();
+        ASSERT_TRUE(fmtest::SyncFileSystem(vol.mount));
 
         QString swappedInto;
         auto exchange = [&](const QString &name) {

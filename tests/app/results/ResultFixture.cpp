@@ -30,7 +30,7 @@ head -c 4100 /dev/urandom > "$mnt/sizes/mid.bin"
 mkdir -p "$mnt/sizes/alpha"
 for n in b A a; do printf "%s" "$n" > "$mnt/names/$n"; done
 head -c 9000 /dev/urandom > "$mnt/Gone/lost.bin"
-sync
+sync -f "$mnt"
 rm -rf "$mnt/Gone"
 umount "$mnt"
 mv "$img.tmp" "$img"

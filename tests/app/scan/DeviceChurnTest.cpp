@@ -89,29 +89,37 @@ Target makeTarget()
                 return t;
             }
             const QString mount = work.filePath("m");
-            if (fmtest::Run("mkfs.exfat", {"-L", "TARGETVOL", loop.node() + "p1"}, &out) != 0) {
+            const QString partition = loop.node() + "p1";
+            if (fmtest::Run("mkfs.exfat", {"-L", "TARGETVOL", partition}, &out) != 0) {
                 t.why = "mkfs.exfat: " + QString::fromUtf8(out);
                 return t;
             }
-            scantest::FuseMount fuse({"mount.exfat-fuse", loop.node() + "p1"}, mount);
-            if (!fuse.ok()) {
-                t.why = "exfat-fuse: " + fuse.error();
-                return t;
-            }
-            QDir().mkpath(mount + "/docs");
-            for (int i = 0; i < kFiles; ++i) {
-                const QString name = QStringLiteral("keep_%1.bin").arg(i, 2, 10, QLatin1Char('0'));
-                QByteArray bytes(int(1024 + QRandomGenerator::global()->bounded(300 * 1024)), '\0');
-                for (char &b : bytes)
-                    b = char(QRandomGenerator::global()->bounded(256));
-                QFile f(mount + (i % 3 == 0 ? "/docs/" : "/") + name);
-                if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-                    t.why = "cannot write " + name;
+            {
+                scantest::FuseMount fuse({"mount.exfat-fuse", partition}, mount);
+                if (!fuse.ok()) {
+                    t.why = "exfat-fuse: " + fuse.error();
                     return t;
                 }
-                list.write(name.toUtf8() + ' ' + sha(bytes) + '\n');
+                QDir().mkpath(mount + "/docs");
+                for (int i = 0; i < kFiles; ++i) {
+                    const QString name = QStringLiteral("keep_%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+                    QByteArray bytes(int(1024 + QRandomGenerator::global()->bounded(300 * 1024)), '\0');
+                    for (char &b : bytes)
+                        b = char(QRandomGenerator::global()->bounded(256));
+                    QFile f(mount + (i % 3 == 0 ? "/docs/" : "/") + name);
+                    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+                        t.why = "cannot write " + name;
+                        return t;
+                    }
+                    list.write(name.toUtf8() + ' ' + sha(bytes) + '\n');
+                }
             }
-            fmtest::Run("sync", {});
+            // Unmounted, the volume has written everything through the
+            // partition's node: it goes on into the image before that is kept.
+            if (!fmtest::SyncFile(partition)) {
+                t.why = "cannot flush " + partition;
+                return t;
+            }
         }
         list.close();
         if (!QFile::rename(tmp, t.image) || !QFile::rename(manifest + ".tmp", manifest)) {

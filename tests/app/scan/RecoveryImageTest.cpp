@@ -33,9 +33,9 @@ mkntfs -F -Q -q -s 512 -c 4096 -L Recovery "$img.tmp" >/dev/null 2>&1
 ntfs-3g -o compression "$img.tmp" "$mnt"
 mkdir -p "$mnt/pad" "$mnt/docs/deep" "$mnt/packed" "$mnt/comp"
 for i in $(seq 1 64); do head -c 8192 /dev/urandom > "$mnt/pad/p$i"; done
-sync
+sync -f "$mnt"
 for i in $(seq 1 2 64); do rm "$mnt/pad/p$i"; done
-sync
+sync -f "$mnt"
 head -c 300000 /dev/urandom > "$mnt/docs/fragmented.bin"
 for i in $(seq 2 2 64); do rm "$mnt/pad/p$i"; done
 rmdir "$mnt/pad"
@@ -56,7 +56,7 @@ truncate -s 1M "$mnt/docs/sparse.img"
 head -c 8192 /dev/urandom | dd of="$mnt/docs/sparse.img" bs=4096 seek=100 conv=notrunc status=none
 head -c 20000 /dev/urandom > "$mnt/docs/deleted-one.bin"
 head -c 9000 /dev/urandom > "$mnt/packed/deleted-two.txt"
-sync
+sync -f "$mnt"
 (cd "$mnt" && find . -type f ! -name '$*' -print0 | sort -z | xargs -0 sha256sum) > "$img.sha256.tmp"
 rm "$mnt/docs/deleted-one.bin" "$mnt/packed/deleted-two.txt"
 umount "$mnt"
@@ -101,10 +101,11 @@ head -c 8193 /dev/urandom > "$mnt/packed/odd-8193.c"
 head -c 65536 /dev/urandom > "$mnt/docs/deep/no-suffix"
 head -c 40000 /dev/urandom > "$mnt/docs/deleted-report.txt"
 head -c 3 /dev/urandom > "$mnt/packed/deleted-tiny.bin"
-sync
 (cd "$mnt" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > "$img.sha256.tmp"
 rm "$mnt/docs/deleted-report.txt" "$mnt/packed/deleted-tiny.bin"
 umount "$mnt"
+# What the volume wrote through the loop device is in the image before it is kept.
+sync "$loop"
 losetup -d "$loop"; loop=""
 mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
 )";
@@ -319,13 +320,13 @@ mkntfs -F -Q -q -s 512 -c 4096 -L Taken "$img.tmp" >/dev/null 2>&1
 ntfs-3g "$img.tmp" "$mnt"
 mkdir "$mnt/dup"
 head -c 7001 /dev/urandom > "$mnt/dup/inner.txt"
-sync
+sync -f "$mnt"
 (cd "$mnt" && sha256sum ./dup/inner.txt) > "$work/inner.sha256"
 rm -r "$mnt/dup"
-sync
+sync -f "$mnt"
 head -c 3000 /dev/urandom > "$mnt/dup"
 head -c 2000 /dev/urandom > "$mnt/InvalidPath"
-sync
+sync -f "$mnt"
 (cd "$mnt" && sha256sum ./dup ./InvalidPath; cat "$work/inner.sha256") > "$img.sha256.tmp"
 umount "$mnt"
 mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"

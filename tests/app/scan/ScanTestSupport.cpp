@@ -91,7 +91,7 @@ head -c 3000 /dev/urandom > "$mnt/Keeper/d.bin"
 head -c 4000 /dev/urandom > "$mnt/top.bin"
 head -c 20000 /dev/urandom > "$mnt/keep/sub/gone.bin"
 head -c 8000 /dev/urandom > "$mnt/other/gone2.bin"
-sync
+sync -f "$mnt"
 rm "$mnt/keep/sub/gone.bin" "$mnt/other/gone2.bin"
 umount "$mnt"
 mv "$img.tmp" "$img"

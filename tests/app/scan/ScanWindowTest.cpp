@@ -142,9 +142,8 @@ head -c 8000 /dev/urandom > "$m/other/gone2.bin"
 head -c 6000 /dev/urandom > "$m/gone_folder/g1.bin"
 head -c 900 /dev/urandom > "$m/gone_folder/g2.txt"
 head -c 15000 /dev/urandom > "$m/gone_folder/inner/g3.bin"
-sync
+sync -f "$m"
 rm -rf "$m/gone_folder" "$m/other/gone2.bin"
-sync
 )";
 
 // The test disk. No record or unit of the device list is kept here: a
@@ -208,7 +207,9 @@ for f in keep/a.bin:5000 keep/sub/b.bin:12000 keep/photo.jpg:7000 keep/Report.TX
 done
 mdeltree -i "$i" ::/gone_folder
 mdel -i "$i" ::/other/gone2.bin
-sync
+# What the tools and the unmounted volumes wrote through the partitions' nodes
+# is in the image before it is kept.
+sync '%1p1' '%1p2' '%1p3'
 )")
                                    .arg(n, QString::fromLatin1(kFill));
         if (fmtest::Shell(script, &out) != 0) {
@@ -572,7 +573,7 @@ open(rb + '/$RAB12.txt', 'wb').write(b'recycled report\n' * 300)
 open(rb + '/$ICD34.bin', 'wb').write(v2('C:\\photos\\old.bin', 10240))
 open(rb + '/$RCD34.bin', 'wb').write(bytes(range(256)) * 40)
 PY
-sync
+sync -f "$mnt"
 rm "$mnt/docs/removed.bin"
 umount "$mnt"
 mv "$img.tmp" "$img"

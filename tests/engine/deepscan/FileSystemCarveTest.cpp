@@ -109,10 +109,10 @@ TEST(FileSystemCarve, NtfsDeletedFiles)
         if (i % 2 == 1)
             deleted.append(samples[i]);
     }
-    Sh("sync");
+    ASSERT_TRUE(fmtest::SyncFileSystem(mnt));
     for (int i = 1; i < samples.size(); i += 2)
         Sh(QString("rm %1/N%2.%3").arg(mnt).arg(i).arg(samples[i].ext));
-    ASSERT_EQ(Sh(QString("sync; umount %1").arg(mnt)), 0);
+    ASSERT_EQ(Sh(QString("umount %1").arg(mnt)), 0);
     ExpectDeletedFound(img, deleted);
 }
 
@@ -140,10 +140,12 @@ TEST(FileSystemCarve, ExFatDeletedFiles)
             if (i % 2 == 0)
                 deleted.append(samples[i]);
         }
-        Sh("sync");
+        ASSERT_TRUE(fmtest::SyncFileSystem(mnt));
         for (int i = 0; i < samples.size(); i += 2)
             Sh(QString("rm %1/E%2.%3").arg(mnt).arg(i).arg(samples[i].ext));
-        ASSERT_EQ(Sh(QString("sync; umount %1").arg(mnt)), 0);
+        ASSERT_EQ(Sh(QString("umount %1").arg(mnt)), 0);
+        // What the unmounted volume wrote through the loop device is in the image.
+        ASSERT_TRUE(fmtest::SyncFile(loop.node()));
     }
     ExpectDeletedFound(img, deleted);
 }

@@ -27,12 +27,13 @@ gen dd2 700; put dd2 "DelDir/Inner/second level file.bin"
 gen nested 1500; put nested "Docs/Sub Folder/Deeper/nested.dat"
 gen many 100; for n in $(seq 1 40); do put many "Docs/Sub Folder/entry number $n with a long name.txt"; done
 for n in 1 3 5 7 9; do rm "mnt/s$n.bin"; done
-sync
+sync -f mnt
 # Fill the holes left by the removed files and go on after the last file.
 gen frag 49152; put frag "Docs/fragmented file.bin"
-sync
+sync -f mnt
 rm "mnt/Docs/low deleted.txt" "mnt/Docs/Ελληνικά διαγραμμένο.txt"
 rm -r mnt/DelDir
-sync
 umount mnt
+# What the volume wrote through the loop device is in the image.
+sync "$loop"
 touch done

@@ -48,13 +48,14 @@ if [ "$(id -u)" = 0 ] && command -v mount.exfat-fuse >/dev/null; then
     for p in "${paths[@]}"; do cp "src/${p%%|*}" "mnt/${p#*|}"; done
     cp src/gone "mnt/Gone/deleted file.bin"
     cp src/nested "mnt/Folder One/Second Level/nested.dat"
-    sync
+    sync -f mnt
     rm "mnt/top file 02 with a long name.bin" "mnt/top file 04 with a long name.bin"
-    sync
+    sync -f mnt
     cp src/frag "mnt/Folder One/fragmented file.bin"
     rm -r mnt/Gone
-    sync
     umount mnt
+    # What the volume wrote through the loop device is in the image.
+    sync "$loop"
     losetup -d "$loop"
     trap - EXIT
 fi

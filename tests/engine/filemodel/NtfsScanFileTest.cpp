@@ -33,7 +33,7 @@ head -c 70000 /dev/urandom > "$mnt/photos/2024/big.jpg"
 printf 'small resident text' > "$mnt/Ünïcode 名前/note.txt"
 head -c 9000 /dev/urandom > "$mnt/photos/keep.png"
 head -c 20000 /dev/urandom > "$mnt/photos/gone.png"
-sync
+sync -f "$mnt"
 rm "$mnt/photos/gone.png"
 umount "$mnt"
 mv "$img.tmp" "$img"

@@ -20,7 +20,7 @@ mkdir -p "mnt/Work/Reports 2024"
 head -c 70000 /dev/urandom > "mnt/Work/Reports 2024/q1 numbers.xlsx"
 printf 'a short note' > mnt/note.txt
 head -c 9000 /dev/urandom > mnt/gone.bin
-sync; rm mnt/gone.bin
+sync -f mnt; rm mnt/gone.bin
 umount mnt
 truncate -s 40M fat.vol
 mkfs.vfat -F 32 -s 1 -h 34816 -n BRAVO fat.vol >/dev/null

@@ -103,7 +103,7 @@ bool MakeExfat(const QString &image)
                                  "mkfs.exfat $I >/dev/null; L=$(losetup --find --show $I); mkdir $W/mnt; "
                                  "trap 'umount $W/mnt 2>/dev/null || true; losetup -d $L; rm -rf $W' EXIT; "
                                  "mount.exfat-fuse $L $W/mnt >/dev/null 2>&1; cp -r $W/src/docs $W/src/pics $W/mnt/; "
-                                 "rm $W/mnt/docs/a.txt; sync; umount $W/mnt")
+                                 "rm $W/mnt/docs/a.txt; umount $W/mnt && sync $L")
                              .arg(image, kFillFiles)) == 0;
 }
 

@@ -93,12 +93,10 @@ write('gone/first.bin', gen('gone1', 15000))
 write('gone/second.txt', gen('gone2', 700))
 write('gone/inner/third.bin', gen('gone3', 40000))
 PY
-sync
 umount "$mnt"
 # Deletions on a fresh mount, and nothing written afterwards.
 ntfs-3g "$img.tmp" "$mnt"
 ( cd "$mnt" && rm -rf gone && rm frag/fragmented_deleted.bin docs/letters/a.bin "Ordner Ä/Grüße.txt" \
     many/file_7.txt many/file_8.txt )
-sync
 umount "$mnt"
 mv "$img.tmp" "$img"

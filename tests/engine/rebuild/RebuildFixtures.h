@@ -99,7 +99,7 @@ inline Volume MakeVolume(const QString &fs, bool fatLabel = true)
         // exfat-fuse mounts block devices only: go through a loop device.
         script = QString("truncate -s 64M %1 && mkfs.exfat -L FMREBUILD %1 >/dev/null && "
                          "dev=$(losetup --find --show %1) && "
-                         "{ mount.exfat-fuse $dev %2 && cp -r %3/. %2/ && sync && umount %2; rc=$?; "
+                         "{ mount.exfat-fuse $dev %2 && cp -r %3/. %2/ && umount %2 && sync $dev; rc=$?; "
                          "losetup -d $dev; exit $rc; }")
                      .arg(Quote(tmp), Quote(mnt.path()), Quote(src.path()));
         QByteArray out;

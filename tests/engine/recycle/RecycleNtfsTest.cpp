@@ -49,7 +49,6 @@ exif = b'\xff\xd8\xff\xe1\x01\x00Exif\x00\x00' + b'\x00' * 120 + b'2018:01:02 11
        + b'2019:05:01 10:00:00\x00'
 open(mnt + '/photos/cam.jpg', 'wb').write(exif + b'\x22' * 9000 + b'\xff\xd9')
 PY
-sync
 umount "$mnt"
 mv "$img.tmp" "$img"
 )")
