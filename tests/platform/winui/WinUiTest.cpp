@@ -504,6 +504,7 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
 {
     // Outside the checkout in a root run: nobody sends into it below, and the
     // checkout may lie in a home of mode 0700.
+    const fmtest::RestoredEnv ownBus("FM_WINUI_BUS_DIR");
     QTemporaryDir bus(fmtest::RootOnlyTemplate(QStringLiteral("winuibus")));
     ASSERT_TRUE(bus.isValid());
     ::chmod(QFile::encodeName(bus.path()).constData(), 01777);
@@ -540,7 +541,6 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
     PostMessageW(HWND_BROADCAST, g_quitId, 0, 0);
     ASSERT_TRUE(receiver.waitForFinished(10000));
     EXPECT_EQ(receiver.exitCode(), 0);
-    qunsetenv("FM_WINUI_BUS_DIR");
 }
 
 // --- Other processes' windows over the bus ------------------------------------
@@ -978,5 +978,6 @@ int main(int argc, char **argv)
     gditest::pinFonts();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    const winuitest::OwnBus bus;
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 // receive, and ends when its visible window gets WM_CLOSE (or after 20 s).
 #pragma once
 
+#include "FmTestSupport.h"
 #include "WinUi.h"
 
 #include <QByteArray>
@@ -18,6 +19,28 @@
 #include <unistd.h>
 
 namespace winuitest {
+
+// The bus folder of this test program, which every case uses unless it
+// names its own, for as long as the object lives: the machine's folder
+// holds the windows of every program running beside this one (a menu
+// another test program has open among them), and a case that looks for a
+// window by its class must find only its own. Short wherever TMPDIR lies
+// (its sockets' paths must fit an address), open to the peers of other
+// users as the machine's is.
+class OwnBus {
+public:
+    OwnBus() : m_setting("FM_WINUI_BUS_DIR"), m_bus(fmtest::InstancePlaceTemplate(QStringLiteral("winuibus")))
+    {
+        if (!m_bus.isValid())
+            return;
+        ::chmod(QFile::encodeName(m_bus.path()).constData(), 01777);
+        qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(m_bus.path()));
+    }
+
+private:
+    fmtest::RestoredEnv m_setting;
+    QTemporaryDir m_bus;
+};
 
 inline void registerOnce(const char16_t *name, fmwin::WNDPROC proc, fmwin::HCURSOR cursor = nullptr)
 {
@@ -99,7 +122,7 @@ class Started {
 public:
     // busTemplate: a QTemporaryDir template for the bus folder.
     explicit Started(const QString &busTemplate)
-        : m_bus(busTemplate)
+        : m_setting("FM_WINUI_BUS_DIR"), m_bus(busTemplate)
     {
         ::chmod(QFile::encodeName(m_bus.path()).constData(), 01777);
         qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(m_bus.path()));
@@ -110,13 +133,13 @@ public:
     {
         process.kill();
         process.waitForFinished(5000);
-        qunsetenv("FM_WINUI_BUS_DIR");
     }
     QProcess process;
     QByteArray out;
     bool ready = false;
 
 private:
+    fmtest::RestoredEnv m_setting; // the program's own bus again afterwards
     QTemporaryDir m_bus;
 };
 

@@ -373,5 +373,6 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--peer-windows") == 0)
         return peer::run();
     ::testing::InitGoogleTest(&argc, argv);
+    const winuitest::OwnBus bus;
     return RUN_ALL_TESTS();
 }
