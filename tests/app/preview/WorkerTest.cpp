@@ -334,7 +334,10 @@ TEST_F(WorkerTest, TheShippedWorkerPreviewsAPictureAndAPdf)
     // The shipped worker reads no test setting: it asks the usual port.
     server.stop();
     MIODeviceServer usual;
-    if (!usual.start(iodata::kDefaultPort))
+    // Another test run's case may hold it for a while (it has the same
+    // need): this one waits for it; a program that keeps it (a Veskar of the
+    // machine) leaves nothing to try here.
+    if (!fmtest::WaitFor([&] { return usual.start(iodata::kDefaultPort); }, 2 * 60 * 1000))
         GTEST_SKIP() << "port 3765, the only one the shipped worker asks, is held by another program";
     manager->setWorkerProgram(shipped);
     const QStringList names{"wide.png", "pages.pdf"};

@@ -110,26 +110,33 @@ TEST_F(ManyDevices, NodeReusedForAnotherDiskIsListedAsNew)
     const QString newImage = FatImage("new.img", 40, "NEWDISK");
     ASSERT_FALSE(oldImage.isEmpty());
     ASSERT_FALSE(newImage.isEmpty());
-    QByteArray out;
-    ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", oldImage}, &out), 0);
-    const QString node = QString::fromUtf8(out).trimmed();
-    manualLoops << node;
-
-    const QList<Listed> before = ListDevices(node);
-    const QList<Listed> oldLettered = Lettered(before);
-    ASSERT_EQ(oldLettered.size(), 1);
-    EXPECT_TRUE(oldLettered[0].display.startsWith("OLDDISK")) << oldLettered[0].display.toStdString();
+    // Another program may take the node in the moment it is free (a loop
+    // device attached beside the test): then the old disk is attached anew,
+    // on whatever node it gets, and the swap tried again.
+    QString node;
     IMDevice *oldDisk = nullptr;
-    for (const Listed &l : before)
-        if (l.kind == 1)
-            oldDisk = l.device;
-    ASSERT_NE(oldDisk, nullptr);
-    EXPECT_EQ(oldDisk->GetSize(), 16 * MiB);
+    for (int attempt = 1;; ++attempt) {
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", oldImage}, &out), 0);
+        node = QString::fromUtf8(out).trimmed();
+        manualLoops << node;
 
-    ASSERT_EQ(fmtest::Run("losetup", {"-d", node}), 0);
-    if (fmtest::Run("losetup", {node, newImage}) != 0) {
-        manualLoops.clear();
-        GTEST_SKIP() << "another process took " << node.toStdString() << " in the moment it was free";
+        const QList<Listed> before = ListDevices(node);
+        const QList<Listed> oldLettered = Lettered(before);
+        ASSERT_EQ(oldLettered.size(), 1);
+        EXPECT_TRUE(oldLettered[0].display.startsWith("OLDDISK")) << oldLettered[0].display.toStdString();
+        oldDisk = nullptr;
+        for (const Listed &l : before)
+            if (l.kind == 1)
+                oldDisk = l.device;
+        ASSERT_NE(oldDisk, nullptr);
+        EXPECT_EQ(oldDisk->GetSize(), 16 * MiB);
+
+        ASSERT_EQ(fmtest::Run("losetup", {"-d", node}), 0);
+        if (fmtest::Run("losetup", {node, newImage}) == 0)
+            break;
+        manualLoops.removeAll(node);
+        ASSERT_LT(attempt, 20) << "another process took every node in the moment it was free";
     }
     EXPECT_FALSE(oldDisk->Reopen()) << "a node that holds another disk is not the old device";
 
