@@ -285,6 +285,15 @@ QString SharedData(const QString &name)
     return QFileInfo::exists(path) ? path : QString();
 }
 
+bool MakeFixtureFolderOnce(const QString &folder, const QString &script)
+{
+    if (QFile::exists(folder + "/ok"))
+        return true;
+    const int rc = Run("flock", {folder + ".lock", "sh", "-c", "test -f \"$0/ok\" || { rm -rf \"$0\" && sh \"$1\" \"$0\"; }",
+                                 folder, script});
+    return rc == 0 && QFile::exists(folder + "/ok");
+}
+
 QString UnpackedSharedImage(const QString &packedPath)
 {
     QString name = QFileInfo(packedPath).fileName();

@@ -64,6 +64,12 @@ int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = k
 int RunUnitCondition(const QString &unitText);
 // The fixture cache folder in the build tree (created on demand).
 QString FixtureDir();
+// Makes the fixture folder `folder` with the shell script `script` (given
+// the folder; it writes "ok" into it last) unless it is made already. Test
+// programs and their cases run side by side: one makes it, the others wait
+// on its lock and find it made, and none removes what another is still
+// making. False when the script failed.
+bool MakeFixtureFolderOnce(const QString &folder, const QString &script);
 // A QTemporaryDir template for a folder whose whole path must be root's alone
 // (what root runs in a test, an install folder). In a root run it lies
 // outside the checkout, "/var/lib/fmtest-<what>-<pid>-XXXXXX": root's on

@@ -74,9 +74,8 @@ protected:
         if (!QFile::exists(g_media + "/ok")) {
             if (!fmtest::HaveTool("ffmpeg") || !fmtest::HaveTool("cjxl") || !fmtest::HaveTool("bsdtar"))
                 return;
-            QDir(g_media).removeRecursively();
-            const int rc = fmtest::Run("sh", {FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh", g_media});
-            ASSERT_EQ(rc, 0) << "the media fixtures could not be made";
+            ASSERT_TRUE(fmtest::MakeFixtureFolderOnce(g_media, FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh"))
+                << "the media fixtures could not be made";
         }
     }
     void SetUp() override

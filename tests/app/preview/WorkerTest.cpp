@@ -80,8 +80,7 @@ QString mediaFolder(QString *why)
         *why = "needs ffmpeg, cjxl (libjxl-tools) and bsdtar (libarchive-tools)";
         return {};
     }
-    QDir(media).removeRecursively();
-    if (fmtest::Run("sh", {FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh", media}) != 0) {
+    if (!fmtest::MakeFixtureFolderOnce(media, FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh")) {
         *why = "make_media.sh failed";
         return {};
     }

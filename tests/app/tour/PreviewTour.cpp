@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "ArchiveCard.h"
+#include "FmTestSupport.h"
 #include "BoundedImage.h"
 #include "FileSystemMgr.h"
 #include "GlimmetLoader.h"
@@ -54,10 +55,7 @@ NamedFiles &files()
 QString mediaFolder()
 {
     const QString media = QStringLiteral(FM_FIXTURE_DIR "/preview_media");
-    if (!QFile::exists(media + "/ok")) {
-        QDir(media).removeRecursively();
-        QProcess::execute("sh", {FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh", media});
-    }
+    fmtest::MakeFixtureFolderOnce(media, FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh");
     return media;
 }
 
