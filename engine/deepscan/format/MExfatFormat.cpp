@@ -819,10 +819,7 @@ void MExfatFormat::FlushWithoutData(QList<MFileRecord *> list)
             r->Release("MExfatFormat::FlushWithoutData", __LINE__);
             continue;
         }
-        FreeExtentList(r->extents);
-        r->extents = nullptr;
-        if (IsFileRecord(r) && r->Size != 0)
-            r->Attribute |= MATTR_NO_DATA;
+        ListWithoutData(r);
         r->parentId = MID_ASK_NO_PARENT;
     }
     if (fm && !list.isEmpty())

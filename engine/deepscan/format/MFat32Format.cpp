@@ -432,10 +432,7 @@ void MFat32Format::PlaceForeignRuns()
                     static_cast<MRunPayload *>(r->extents->payload)->count =
                         (r->Size + chosen.clusterSize - 1) / chosen.clusterSize;
             } else {
-                FreeExtentList(r->extents);
-                r->extents = nullptr;
-                if (IsFileRecord(r) && r->Size != 0)
-                    r->Attribute |= MATTR_NO_DATA;
+                ListWithoutData(r);
                 r->parentId = MID_ASK_NO_PARENT;
             }
             Post(volume, r);

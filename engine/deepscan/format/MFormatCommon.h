@@ -55,6 +55,9 @@ protected:
     void WakeVolumes();
     // kind: an MPostKind (a plain scan record unless told otherwise).
     static void Post(IMDevice *volume, MFileRecord *record, int kind = 1);
+    // A record whose data no geometry places: its name and size are listed,
+    // no byte is read with a guess (reads of its data fail).
+    static void ListWithoutData(MFileRecord *record);
 
     IMDevice *m_device = nullptr;   // the scanned device, or the work volume standing in for it
     IMDevice *m_scanned = nullptr;  // the scanned device as given

@@ -102,26 +102,40 @@ bool MRawScan::ListedByOwnScan(IMDevice *volume, const MFileRecord *record)
         // Taken once, before any raw record reaches the volume: its tree
         // then holds what its own scan found, and nothing is linked into it
         // meanwhile (the scan's tree was finished).
+        // A FAT16 volume's scan lists its files on a work volume below it.
         QSet<QPair<quint64, quint64>> files;
-        IMFileManager *fm = volume->GetFileManager();
-        MFileID root = 0;
-        QList<MFileID> folders;
-        if (fm && fm->GetRoot(&root))
-            folders.append(root);
-        while (!folders.isEmpty()) {
-            MFileID child = 0;
-            for (bool more = fm->GetFirstChild(folders.takeLast(), &child); more && child;
-                 more = fm->GetNextSibling(child, &child)) {
-                const MFileRecord *r = MFileRecord::FromId(child);
-                if (IsFolderRecord(r))
-                    folders.append(child);
-                else
-                    files.insert({r->id & ~MID_FILE_TAG, r->Size});
+        QList<IMDevice *> lists{volume};
+        for (IMDevice *c = volume->GetFirstChild(); c && lists.size() < 8; c = c->GetNextSibling())
+            lists.append(c);
+        for (IMDevice *device : lists) {
+            IMFileManager *fm = device->GetFileManager();
+            MFileID root = 0;
+            QList<MFileID> folders;
+            if (fm && fm->GetRoot(&root))
+                folders.append(root);
+            while (!folders.isEmpty()) {
+                MFileID child = 0;
+                for (bool more = fm->GetFirstChild(folders.takeLast(), &child); more && child;
+                     more = fm->GetNextSibling(child, &child)) {
+                    const MFileRecord *r = MFileRecord::FromId(child);
+                    if (IsFolderRecord(r))
+                        folders.append(child);
+                    else
+                        files.insert({r->id & ~MID_FILE_TAG, r->Size});
+                }
             }
         }
         listed = m_listedFiles.insert(volume, files);
     }
     return listed->contains({record->id, record->Size});
+}
+
+bool MRawScan::ListedByAnyOwnScan(quint32 type, const MFileRecord *record)
+{
+    for (IMDevice *v : m_found)
+        if (Compatible(v, type) && ListedByOwnScan(v, record))
+            return true;
+    return false;
 }
 
 bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, quint64 clusterSize) const
@@ -543,7 +557,7 @@ void MRawScan::SettleFolderCluster(IMDevice *volume, MFileRecord *record)
     }
 }
 
-void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type)
+void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type, quint64 directory)
 {
     if (type == MFS_FAT32)
         SettleFolderCluster(volume, record);
@@ -555,13 +569,19 @@ void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type)
         record->Release("MRawScan::Take", __LINE__);
         return;
     }
-    SetParentFromCandidates(volume, record, type);
+    SetParentFromCandidates(volume, record, type, directory);
+    if ((type == MFS_FAT32 || type == MFS_ExFAT) && DataOverwritten(volume, record))
+        ListWithoutData(record);
     RemoveFolderRecord(record, type);
     Post(volume, record);
 }
 
 void MRawScan::HandOverRecords(quint32 type, bool final)
 {
+    if (type == MFS_FAT32 || type == MFS_ExFAT) {
+        HandOverRuns(type, final);
+        return;
+    }
     QList<MFileRecord *> *records = RecordsOf(type);
     if (!records || records->isEmpty())
         return;
@@ -633,11 +653,14 @@ void MRawScan::ParentFromDirCandidates(MFileRecord *record, quint32 type)
     }
 }
 
-void MRawScan::SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type)
+void MRawScan::SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type, quint64 directory)
 {
     if (type != MFS_FAT32 && type != MFS_ExFAT)
         return;
-    ParentFromDirCandidates(record, type);
+    if (directory != 0)
+        record->parentId = directory;
+    else
+        ParentFromDirCandidates(record, type);
     const quint32 cs = volume->GetClusterSize();
     if (record->extents && !record->extents->next && record->extents->type == MEXT_RUN && record->extents->payload
         && cs) {
@@ -663,11 +686,11 @@ bool MRawScan::AnalyzeFinish(bool)
     ProcessFatRun();
     ProcessExfatRun();
     FinishFatGroup();
-    if (!m_found.isEmpty()) {
+    if (!m_found.isEmpty())
         HandOverRecords(MFS_NTFS, true);
-        HandOverRecords(MFS_ExFAT, true);
-        HandOverRecords(MFS_FAT32, true);
-    }
+    // FAT32 and exFAT runs may make volumes of their own at the end.
+    HandOverRecords(MFS_ExFAT, true);
+    HandOverRecords(MFS_FAT32, true);
     ReleaseAll();
     return true;
 }
@@ -675,7 +698,8 @@ bool MRawScan::AnalyzeFinish(bool)
 void MRawScan::ReleaseAll()
 {
     // Records no volume took are ours to free: nothing else holds them.
-    for (QList<MFileRecord *> *list : {&m_ntfsRecords, &m_fatRecords, &m_fatGroup, &m_exfatRecords}) {
+    for (QList<MFileRecord *> *list :
+         {&m_ntfsRecords, &m_fatRecords, &m_fatGroup, &m_exfatRecords, &m_fatWaiting, &m_exfatWaiting}) {
         for (MFileRecord *r : *list)
             r->Release("MRawScan::ReleaseAll", __LINE__);
         list->clear();
@@ -703,7 +727,17 @@ void MRawScan::ReleaseAll()
     m_exfatFolderIds.clear();
     m_exfatCollector.ClearEntryBuffers();
     m_exfatCandidates.clear();
+    m_exfatRunOf.clear();
+    m_exfatRunStarts.clear();
+    m_exfatRootRuns.clear();
     m_boot.clear();
     m_fat32Starts.clear();
     m_listedFiles.clear();
+    m_inferred.clear();
+    // The maps loaded to judge records go; the volumes' own scans load
+    // theirs when they need them.
+    for (IMDevice *v : std::as_const(m_mapped))
+        v->FreeClusterMap();
+    m_mapped.clear();
+    m_mapTried.clear();
 }

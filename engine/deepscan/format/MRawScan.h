@@ -24,7 +24,10 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
+
 #include "device/MSalvagedRead.h"
+#include "deepscan/format/MContentVote.h"
 #include "deepscan/format/MFormatCommon.h"
 #include "device/exfat/MExFat.h"
 #include "device/fat/MFat.h"
@@ -48,6 +51,22 @@ struct MDirCandidate {
 struct MRootIndex {
     quint32 index = 0;    // a root candidate in the directory candidates
     bool done = false;
+};
+
+// The records one FAT or exFAT directory run gave, in reading order.
+struct MDirRun {
+    quint64 offset = 0;   // absolute offset where the run begins
+    QList<MFileRecord *> records;
+};
+
+// Where a volume puts its clusters, in absolute disk offsets.
+struct MVolumeGrid {
+    IMDevice *volume = nullptr;
+    quint64 start = 0;       // the volume's range
+    quint64 end = 0;
+    quint64 base = 0;        // cluster 0
+    quint64 clusterSize = 0;
+    quint64 rootCluster = 0; // the root directory's first cluster (0: none in the cluster heap)
 };
 
 struct MBootCandidate {
@@ -112,8 +131,10 @@ private:
     void VoteExfatGeometry() { VoteGeometry(m_exfatDirs, &m_exfatCandidates, MFS_ExFAT); }
     void CreateVolumes(quint32 type);
     void HandOverRecords(quint32 type, bool final);
-    void Take(IMDevice *volume, MFileRecord *record, quint32 type);
-    void SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type);
+    // directory: the cluster of the directory the record was read from, as
+    // the volume that takes it places that directory (0: not known).
+    void Take(IMDevice *volume, MFileRecord *record, quint32 type, quint64 directory = 0);
+    void SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type, quint64 directory = 0);
     void ParentFromDirCandidates(MFileRecord *record, quint32 type);
     void RemoveFolderRecord(MFileRecord *record, quint32 type);
     QList<MFileRecord *> *RecordsOf(quint32 type);
@@ -129,6 +150,40 @@ private:
     // others zeros and marked in *unreadable.
     bool ReadDiskSalvaged(quint64 absolute, void *out, quint32 bytes, MUnreadable *unreadable) const;
     void ReleaseAll();
+
+    // --- which volume takes a FAT32 or exFAT directory run (MRawScanHandOver.cpp) ---
+    // A volume takes a run only when the run proves it was written with
+    // that volume's geometry; runs no volume proves wait for the end of the
+    // read, where the geometry their "." entries, folders and contents fix
+    // makes a volume for them, and what is still unproven is listed by name
+    // without data.
+    void HandOverRuns(quint32 type, bool final);
+    QList<MDirRun> SplitRuns(QList<MFileRecord *> *records, quint32 type);
+    bool Compatible(IMDevice *volume, quint32 type) const;
+    MVolumeGrid GridOf(IMDevice *volume) const;
+    // Whether the run was written with the grid's geometry; *directory is
+    // the cluster of the run's directory under it (0: not known).
+    bool RunFits(const MVolumeGrid &g, quint32 type, const MDirRun &run, quint64 *directory);
+    // Folders the run names whose own directory lies where the grid puts
+    // their first cluster.
+    bool FoldersConfirm(const MVolumeGrid &g, quint32 type, const MDirRun &run);
+    MContentTally RunTally(const MVolumeGrid &g, const QList<MFileRecord *> &records, int limit);
+    // The grid of the volume that proves the run, null-volumed when none does.
+    MVolumeGrid ProvingGrid(quint32 type, const MDirRun &run, quint64 *directory);
+    void TakeRun(const MVolumeGrid &g, quint32 type, const MDirRun &run, quint64 directory);
+    // End of the read: the geometries the waiting runs fix, each made a
+    // volume when the runs' own evidence and their files' contents support it.
+    void PlaceWaitingRuns(quint32 type);
+    QList<MGeometryCandidate> WaitingGeometries(quint32 type, const QList<MDirRun> &runs) const;
+    int GeometryScore(quint32 type, const MGeometryCandidate &g, const QList<MDirRun> &runs);
+    IMDevice *VolumeWithGeometry(quint32 type, const MGeometryCandidate &g, const QList<MDirRun> &runs);
+    void ListRunsWithoutData(quint32 type, const QList<MDirRun> &runs);
+    const MDirCandidate *FatDirAt(quint64 offset) const;
+    // Whether the record's data, read where the volume puts it, lies where
+    // a file system now on the disk keeps its own structures or files: the
+    // bytes there are no longer the old file's.
+    bool DataOverwritten(IMDevice *volume, const MFileRecord *record);
+    MSignatureBook &Book();
 
     // --- NTFS sectors (MRawScanNtfs.cpp) ---
     bool CheckNtfsSector(quint64 o, const quint8 *sector, bool *found);
@@ -156,6 +211,8 @@ private:
     // Whether the quick scan of `volume` listed this file already (its
     // directory walk met the same entry: same start cluster and size).
     bool ListedByOwnScan(IMDevice *volume, const MFileRecord *record);
+    // The same for every volume of the type that was quick-scanned.
+    bool ListedByAnyOwnScan(quint32 type, const MFileRecord *record);
     bool CheckExfatDirectory(quint64 o, const quint8 *sector, bool *found);
     void ProcessExfatRun();
     void BuildExfatBootSectors();
@@ -220,6 +277,7 @@ private:
     MFAT::EntryCollector m_fatCollector;
     quint64 m_fatPendingOffset = 0;
     QList<MVolumeCandidate> m_fatCandidates;
+    QList<MFileRecord *> m_fatWaiting;   // runs no volume proved yet
 
     // exFAT.
     QList<MFileRecord *> m_exfatRecords;
@@ -229,4 +287,18 @@ private:
     MEXFAT::EntryCollector m_exfatCollector;
     quint64 m_exfatPendingOffset = 0;
     QList<MVolumeCandidate> m_exfatCandidates;
+    QList<MFileRecord *> m_exfatWaiting;
+    QHash<const MFileRecord *, quint64> m_exfatRunOf; // an exFAT record's run offset
+    QSet<quint64> m_exfatRunStarts;   // where exFAT directory runs began
+    QSet<quint64> m_exfatRootRuns;    // runs that begin like a root directory
+
+    std::unique_ptr<MSignatureBook> m_book;
+    QSet<IMDevice *> m_inferred;      // volumes made for waiting runs at the end
+    QSet<IMDevice *> m_mapped;        // present volumes whose cluster map was loaded here
+    QSet<IMDevice *> m_mapTried;
+    // Runs listed without data at the end go to a volume of sectors per file system.
+    static constexpr int kRunProbes = 8;
+    static constexpr int kFolderChecks = 4;
+    static constexpr int kGeometryProbes = 48;
+    static constexpr int kGeometryCandidates = 24;
 };

@@ -84,7 +84,10 @@ bool MRawScan::CheckFatDirectory(quint64 o, const quint8 *sector, bool *found)
             EndFatRun())
             *found = true;
         const bool wasEmpty = m_fatCollector.ByteArrayDataOrNull().isEmpty();
-        if (m_fatCollector.Add(m_device, sector, int(ss))) {
+        // Entries of any volume on the disk, whatever its cluster size: a
+        // cluster is never smaller than a sector.
+        const quint64 diskSize = m_disk ? m_disk->GetSize() : m_deviceSize;
+        if (m_fatCollector.Add(ss, diskSize, sector, int(ss))) {
             if (wasEmpty)
                 m_fatPendingOffset = Absolute(o);
             return true;
@@ -276,10 +279,16 @@ bool MRawScan::EndExfatRun()
             break;
         }
     }
+    if (!parsed.isEmpty() && m_exfatRunStarts.size() < kMaxDirCandidates) {
+        m_exfatRunStarts.insert(at);
+        if (setsFrom != 0)
+            m_exfatRootRuns.insert(at);
+    }
     for (MFileRecord *r : parsed) {
         r->parentId = parent;
         if (IsFolderRecord(r))
             m_exfatFolderIds.insert(r->id);
+        m_exfatRunOf.insert(r, at);
         m_exfatRecords.append(r);
     }
     return true;

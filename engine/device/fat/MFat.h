@@ -139,10 +139,14 @@ bool BeginsOwnDirectory(const quint8 *entries, quint32 bytes, quint32 cluster);
 // Raw search: whether a buffer read anywhere on a disk looks like directory
 // entries of this volume, and the collector of such buffers.
 bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes);
+// The same with the bounds a start cluster and the sizes must meet given
+// (entries of a volume whose geometry is not the device's).
+bool LooksLikeDirectory(quint64 clusterSize, quint64 deviceSize, const quint8 *entries, int bytes);
 class EntryCollector {
 public:
     // Takes a buffer that looks like directory entries; false when it does not.
     bool Add(IMDevice *device, const quint8 *entries, int bytes);
+    bool Add(quint64 clusterSize, quint64 deviceSize, const quint8 *entries, int bytes);
     void ClearEntryBuffers();
     // The collected entries, or an empty array when nothing was collected.
     QByteArray ByteArrayDataOrNull() const { return m_collected; }

@@ -23,13 +23,16 @@ bool IsDotDotToRoot(const MByteView &entry)
 
 bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes)
 {
-    if (!device || !entries || bytes <= 0 || bytes % 32 != 0 || bytes / 32 <= 2)
+    return device && LooksLikeDirectory(device->GetClusterSize(), device->GetSize(), entries, bytes);
+}
+
+bool LooksLikeDirectory(quint64 clusterSize, quint64 deviceSize, const quint8 *entries, int bytes)
+{
+    if (!entries || bytes <= 0 || bytes % 32 != 0 || bytes / 32 <= 2)
         return false;
     const MByteView view(entries, size_t(bytes));
     if (view.U8(0) == 0)
         return false;
-    const quint64 clusterSize = device->GetClusterSize();
-    const quint64 deviceSize = device->GetSize();
     bool inName = false;
     bool nameDeleted = false;
     int checksum = -1;
@@ -76,7 +79,12 @@ bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes)
 
 bool EntryCollector::Add(IMDevice *device, const quint8 *entries, int bytes)
 {
-    if (!LooksLikeDirectory(device, entries, bytes))
+    return device && Add(device->GetClusterSize(), device->GetSize(), entries, bytes);
+}
+
+bool EntryCollector::Add(quint64 clusterSize, quint64 deviceSize, const quint8 *entries, int bytes)
+{
+    if (!LooksLikeDirectory(clusterSize, deviceSize, entries, bytes))
         return false;
     const MByteView view(entries, size_t(bytes));
     // Entries up to the last one that is not a long-name part are taken; the

@@ -3,6 +3,8 @@
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
 # usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo exfatheap exfatblind oddnames lostdisk exfatlost exfatntfs ...)
+# The re-format kinds (fat32up fat32down fat32exfat fat32ntfs exfatup ntfsup
+# camera) hold files of common types and write truth.txt (reformat_truth.py).
 set -eu
 export MTOOLS_SKIP_CHECK=1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,6 +43,88 @@ fill_exfat() {
     mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
     mkdir -p "$mnt/$below"
     cp -r "$tree/." "$mnt/$below/"
+    umount "$mnt"
+    losetup -d "$loop"
+    loop=
+}
+
+# A volume's worth of files of common types (pictures, sound, text, data) in
+# a few folders, as a user or a camera leaves them. mixed: folders Photos,
+# Photos/Trip, Docs and files in the root; camera: DCIM/100CANON with ten
+# photos, written the way a camera writes them (one after the other).
+make_typed_tree() { # folder, layout
+    local t=$1 i
+    rm -rf "$t"
+    if [ "$2" = camera ]; then
+        mkdir -p "$t/DCIM/100CANON"
+        for i in 1 2 3 4 5 6 7 8 9 10; do
+            ffmpeg -loglevel error -f lavfi -i "testsrc2=size=$((640 + 96 * i))x$((480 + 64 * i))" -frames:v 1 \
+                -q:v 2 "$t/DCIM/100CANON/$(printf 'IMG_%04d.JPG' "$i")"
+        done
+        return 0
+    fi
+    mkdir -p "$t/Photos/Trip" "$t/Docs"
+    local sizes=(320x240 640x480 800x600 1024x768 400x300 720x540 960x720)
+    for i in 0 1 2 3; do
+        ffmpeg -loglevel error -f lavfi -i "testsrc=size=${sizes[$i]}" -frames:v 1 -q:v 3 "$t/Photos/photo_$i.jpg"
+    done
+    ffmpeg -loglevel error -f lavfi -i smptebars=size=320x200 -frames:v 1 "$t/Photos/bars.png"
+    for i in 4 5 6; do
+        ffmpeg -loglevel error -f lavfi -i "testsrc2=size=${sizes[$i]}" -frames:v 1 -q:v 3 "$t/Photos/Trip/trip_$i.jpg"
+    done
+    ffmpeg -loglevel error -f lavfi -i rgbtestsrc=size=256x256 -frames:v 1 "$t/Photos/Trip/map.png"
+    ffmpeg -loglevel error -f lavfi -i sine=frequency=440:duration=1 "$t/Docs/tone.wav"
+    head -c 9000 /dev/urandom | base64 > "$t/Docs/notes.txt"
+    head -c 20000 /dev/urandom > "$t/Docs/data.bin"
+    printf 'read me first\n' > "$t/readme.txt"
+}
+
+typed_manifest() { # folder
+    (cd "$1" && find . -type f | sort | while read -r f; do
+        printf '%s\t%s\t%s\n' "${f#./}" "$(stat -c %s "$f")" "$(sha256sum "$f" | cut -d' ' -f1)"
+    done)
+}
+
+# Writes the typed tree onto a FAT32 image with mtools: folders first, then
+# files in order; then, as a volume in use leaves it, a file written into
+# the hole a deleted one left, so its chain has two pieces. The file joins
+# the tree (and the manifest).
+fill_fat_typed() { # image, tree, cluster bytes
+    local img=$1 t=$2 cs=$3 d f
+    # Files written and deleted before these lie in front of them, where a
+    # new format's larger FATs would fall.
+    head -c $((6 << 20)) /dev/zero > "$work/earlier.tmp"
+    mcopy -i "$img" "$work/earlier.tmp" ::earlier.tmp
+    (cd "$t" && for d in $(find . -mindepth 1 -type d | sort); do mmd -i "$img" "::${d#./}"; done
+     find . -type f | sort | while read -r f; do mcopy -i "$img" "$f" "::${f#./}"; done)
+    mdel -i "$img" ::earlier.tmp
+    [ -d "$t/DCIM" ] && return 0
+    head -c $((cs * 2)) /dev/urandom > "$work/hole.tmp"
+    mcopy -i "$img" "$work/hole.tmp" ::hole.tmp
+    head -c $((cs + 100)) /dev/urandom > "$t/after.bin"
+    mcopy -i "$img" "$t/after.bin" ::after.bin
+    mdel -i "$img" ::hole.tmp
+    # Writers take the next free cluster after the last one they gave out
+    # (FSInfo); with that hint forgotten, the search starts at the front.
+    printf '\xff\xff\xff\xff' | dd of="$img" bs=1 seek=$((512 + 492)) conv=notrunc status=none
+    if [ -d "$t/Photos" ]; then
+        ffmpeg -loglevel error -f lavfi -i testsrc=size=1280x960 -frames:v 1 -q:v 2 "$t/Photos/split.jpg"
+        mcopy -i "$img" "$t/Photos/split.jpg" ::Photos/split.jpg
+    fi
+}
+
+# The same through the exFAT FUSE driver.
+fill_exfat_typed() { # image, tree, cluster bytes
+    local img=$1 t=$2 cs=$3
+    loop=$(losetup -f --show "$img")
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    cp -r "$t/." "$mnt/"
+    head -c $((cs * 2)) /dev/urandom > "$mnt/hole.tmp"
+    head -c $((cs + 100)) /dev/urandom > "$t/after.bin"
+    cp "$t/after.bin" "$mnt/after.bin"
+    rm "$mnt/hole.tmp"
+    ffmpeg -loglevel error -f lavfi -i testsrc=size=1280x960 -frames:v 1 -q:v 2 "$t/Photos/split.jpg"
+    cp "$t/Photos/split.jpg" "$mnt/Photos/split.jpg"
     umount "$mnt"
     losetup -d "$loop"
     loop=
@@ -416,6 +500,67 @@ with open(sys.argv[2], 'r+b') as f:
     f.write(bytes(cs))
 PY
     fi
+    ;;
+fat32up|fat32down|fat32exfat|fat32ntfs|camera)
+    # FAT32 formatted again: with 4 times larger clusters (fat32up: 1 KiB to
+    # 4 KiB), 4 times smaller ones (fat32down: 2 KiB to 512 bytes), as exFAT,
+    # as NTFS, and a camera card (DCIM/100CANON, 4 KiB clusters, no label)
+    # formatted again with 32 KiB clusters. truth.txt says what each old
+    # file's recovery can give (reformat_truth.py). The old volumes have the
+    # 65525 clusters mtools needs to write FAT32.
+    rm -f img.img pristine.img
+    layout=mixed; size=80M; old=2; oldcs=1024
+    case "$kind" in
+    fat32down) size=136M; old=4; oldcs=2048 ;;
+    camera) layout=camera; size=272M; old=8; oldcs=4096 ;;
+    esac
+    make_typed_tree "$work/typed" "$layout"
+    truncate -s "$size" img.img
+    if [ "$kind" = camera ]; then
+        mkfs.vfat -F 32 -s "$old" -S 512 img.img >/dev/null 2>&1
+    else
+        mkfs.vfat -F 32 -s "$old" -S 512 -n OLDVOL img.img >/dev/null 2>&1
+    fi
+    fill_fat_typed "$dir/img.img" "$work/typed" "$oldcs"
+    typed_manifest "$work/typed" > manifest.txt
+    cp img.img pristine.img
+    case "$kind" in
+    fat32up) mkfs.vfat -F 32 -s 8 -S 512 -n NEWVOL img.img >/dev/null 2>&1 ;;
+    fat32down) mkfs.vfat -F 32 -s 1 -S 512 -n NEWVOL img.img >/dev/null 2>&1 ;;
+    fat32exfat) mkfs.exfat -c 32768 -L NEWEX img.img >/dev/null ;;
+    fat32ntfs) mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1 ;;
+    camera) mkfs.vfat -F 32 -s 64 -S 512 img.img >/dev/null 2>&1 ;;
+    esac
+    python3 "$here/reformat_truth.py" fat
+    rm -f pristine.img
+    ;;
+exfatup)
+    # exFAT with 32 KiB clusters formatted again with 128 KiB ones.
+    rm -f img.img pristine.img
+    make_typed_tree "$work/typed" mixed
+    truncate -s 64M img.img
+    mkfs.exfat -c 32768 -L OLDEX img.img >/dev/null
+    fill_exfat_typed img.img "$work/typed" 32768
+    typed_manifest "$work/typed" > manifest.txt
+    cp img.img pristine.img
+    mkfs.exfat -c 131072 -L NEWEX img.img >/dev/null
+    python3 "$here/reformat_truth.py" exfat
+    rm -f pristine.img
+    ;;
+ntfsup)
+    # NTFS with 1 KiB clusters formatted again with 4 KiB ones.
+    rm -f img.img pristine.img
+    make_typed_tree "$work/typed" mixed
+    truncate -s 64M img.img
+    mkntfs -F -Q -q -s 512 -c 1024 -L OldNtfs img.img >/dev/null 2>&1
+    ntfs-3g img.img "$mnt"
+    cp -r "$work/typed/." "$mnt/"
+    umount "$mnt"
+    typed_manifest "$work/typed" > manifest.txt
+    cp img.img pristine.img
+    mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1
+    python3 "$here/reformat_truth.py" ntfs
+    rm -f pristine.img
     ;;
 oddnames)
     # Names Linux tools write that the tree's checks would refuse: on exFAT

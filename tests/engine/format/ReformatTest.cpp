@@ -1,0 +1,117 @@
+// Volumes filled with files of common types and formatted again over their
+// old contents (make_format_fixtures.sh: mkfs.vfat, mtools, mkfs.exfat,
+// exfat-fuse, ffmpeg; reformat_truth.py says from The Sleuth Kit's view of
+// the old volume what survived), scanned as the Format Recovery page scans
+// them. A file listed under an old file's name holds that file's bytes or
+// none at all; where the old folder and data survived, the file is listed
+// by name with its bytes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMultiHash>
+
+#include "FormatHarness.h"
+
+namespace {
+
+struct Truth {
+    QString path;
+    quint64 size = 0;
+    QByteArray sha256;
+    bool fragmented = false; // its data lay in pieces: after a format its chain is a guess
+    bool data = false;       // every byte of it is still on the image
+    bool named = false;      // and the directory or record that names it survived
+};
+
+QList<Truth> ReadTruth(const QString &path)
+{
+    QList<Truth> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> p = line.split('\t');
+        if (p.size() == 6)
+            out.append({QString::fromUtf8(p[0]), p[1].toULongLong(), p[2], p[3] == "1", p[4] == "1", p[5] == "1"});
+    }
+    return out;
+}
+
+QString BaseName(const QString &path) { return path.section(QLatin1Char('/'), -1); }
+
+struct ReformatCase {
+    const char *kind;
+    // Every file whose folder and data survived comes back named with its
+    // bytes (the goal for what the old directories fix by themselves).
+    bool allNamedBack;
+    int partition; // scanned as this partition of the image (-1: the image is the volume)
+};
+
+void PrintTo(const ReformatCase &c, std::ostream *os) { *os << c.kind; }
+
+class Reformatted : public ::testing::TestWithParam<ReformatCase> {};
+
+TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"mkfs.vfat", "mcopy", "mkfs.exfat", "mount.exfat-fuse", "ffmpeg", "fls", "istat"})
+        FM_REQUIRE_TOOL(tool);
+    const ReformatCase &c = GetParam();
+    const QString dir = fmtformat::BuildFixture(QString::fromLatin1(c.kind));
+    ASSERT_FALSE(dir.isEmpty());
+    const QList<Truth> truth = ReadTruth(dir + "/truth.txt");
+    ASSERT_GE(truth.size(), 10);
+    QMultiHash<QString, const Truth *> byName;
+    for (const Truth &t : truth)
+        byName.insert(BaseName(t.path).toLower(), &t);
+
+    const fmroot::Result r = fmroot::Scan(dir + "/img.img", ScanType_Format, c.partition);
+    ASSERT_TRUE(r.ran);
+
+    // Whatever is listed under an old file's name: that file's bytes, or no
+    // data. A fragmented file's chain is a guess after a format; it is
+    // judged apart.
+    for (const fmroot::Item &i : r.items) {
+        if (i.folder || i.carved || i.sha256.isEmpty())
+            continue;
+        const QList<const Truth *> same = byName.values(BaseName(i.path).toLower());
+        if (same.isEmpty())
+            continue;
+        bool right = false, fragmented = false;
+        for (const Truth *t : same) {
+            right = right || (t->sha256 == i.sha256 && t->size == i.size);
+            fragmented = fragmented || t->fragmented;
+        }
+        if (!fragmented) {
+            EXPECT_TRUE(right) << i.volume.toStdString() << ": " << i.path.toStdString() << " lists other bytes";
+        }
+    }
+
+    int back = 0, expected = 0;
+    for (const Truth &t : truth) {
+        if (!t.named || t.fragmented)
+            continue;
+        ++expected;
+        bool found = false;
+        for (const fmroot::Item &i : r.FilesNamed(BaseName(t.path)))
+            found = found || (i.sha256 == t.sha256 && i.size == t.size);
+        if (!found && c.allNamedBack)
+            ADD_FAILURE() << t.path.toStdString() << " is not listed by name with its bytes";
+        back += found ? 1 : 0;
+    }
+    RecordProperty("named_back", back);
+    RecordProperty("named_expected", expected);
+    if (c.allNamedBack) {
+        EXPECT_GE(expected, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Reformatted,
+                         ::testing::Values(ReformatCase{"fat32up", true, -1}, ReformatCase{"fat32down", true, -1},
+                                           ReformatCase{"fat32exfat", true, -1}, ReformatCase{"exfatup", false, -1},
+                                           ReformatCase{"camera", true, -1}),
+                         [](const ::testing::TestParamInfo<ReformatCase> &info) {
+                             return std::string(info.param.kind);
+                         });
+
+} // namespace
