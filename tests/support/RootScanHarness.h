@@ -38,6 +38,7 @@ struct Item {
     bool carved = false;
     quint64 id = 0;           // the record's id (its low 48 bits: the record's number or first cluster)
     quint64 size = 0;
+    quint64 changeTime = 0;
     QByteArray sha256;        // files only; empty when the data cannot be read
 };
 
@@ -119,6 +120,7 @@ inline void Walk(IMFileManager *fm, MFileID folder, const QString &prefix, const
             i.noData = r->Attribute & MATTR_NO_DATA;
             i.carved = r->Attribute & MATTR_CARVED;
             i.id = r->id & 0xFFFFFFFFFFFFULL;
+            i.changeTime = r->ChangeTime;
             if (!i.folder) {
                 i.size = r->Size;
                 bool ok = false;

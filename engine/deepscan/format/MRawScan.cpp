@@ -84,7 +84,12 @@ void MRawScan::ScanVolume(IMDevice *volume)
         return;
     if (m_callback)
         m_callback->SetScanFinished(false);
+    // A FAT16 volume is listed by a deep scan of its own, which starts the
+    // carved-file numbering afresh: the carving around this search goes on
+    // with its own numbers.
+    const quint64 carvedIds = DeepIdCounter();
     scan->Run();
+    SetDeepIdCounter(qMax(carvedIds, DeepIdCounter()));
     if (m_callback)
         m_callback->SetScanFinished(true);
     scan->Release();
@@ -152,6 +157,9 @@ bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, q
     case MFS_FAT32: // the first FAT, after the reserved sectors
         return ReadDisk(start + ss * MFAT::BootSector::Parse(sector).reservedSectors, head, 8) && head[0] == b[21]
                && head[1] == 0xFF && head[2] == 0xFF && head[3] == 0x0F;
+    case MFS_FAT16: // the same with 16-bit entries
+        return ReadDisk(start + ss * MFAT::BootSector::Parse(sector).reservedSectors, head, 8) && head[0] == b[21]
+               && head[1] == 0xFF && head[3] >= 0x7F;
     case MFS_ExFAT: // the first FAT at its sector offset
         return ReadDisk(start + ss * MEXFAT::BootSector::Parse(sector).fatOffset, head, 8) && head[0] == 0xF8
                && head[1] == 0xFF && head[2] == 0xFF && head[3] == 0xFF && head[4] == 0xFF && head[5] == 0xFF
@@ -224,9 +232,11 @@ bool MRawScan::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
 bool MRawScan::CheckBootSector(quint64 o, const quint8 *s)
 {
     const quint32 ss = m_sectorSize;
+    // FAT16 (sticks and cards up to 4 GB) is found as the others are; a
+    // 12-bit FAT is not read.
     if (s[510] == 0x55 && s[511] == 0xAA
         && (std::memcmp(s + 3, "NTFS", 4) == 0 || std::memcmp(s + 82, "FAT3", 4) == 0
-            || std::memcmp(s + 3, "EXFA", 4) == 0)) {
+            || std::memcmp(s + 3, "EXFA", 4) == 0 || std::memcmp(s + 54, "FAT16", 5) == 0)) {
         if (m_boot.size() < kMaxCandidates)
             m_boot.append({Absolute(o), QByteArray(reinterpret_cast<const char *>(s), int(ss))});
         return true;
@@ -342,6 +352,18 @@ bool ReadGeometry(const quint8 *b, quint64 ss, BootGeometry *g)
             return false;
         g->startOffset = heap - 2 * g->clusterSize;
         g->backup = 12 * ss;
+    } else if (std::memcmp(b + 54, "FAT16", 5) == 0) {
+        const MFAT::BootSector boot = MFAT::BootSector::Parse(sector);
+        MFAT::Layout layout;
+        if (boot.bytesPerSector == 0 || boot.bytesPerSector % 512 != 0
+            || !MFAT::Fat16Layout(boot, quint32(ss), &layout))
+            return false;
+        g->marker = MFS_FAT16;
+        g->start = ss * boot.hiddenSectors;
+        g->length = layout.volumeBytes;
+        g->clusterSize = layout.clusterSize;
+        g->startOffset = layout.startOffset;
+        g->backup = 0; // FAT16 keeps no copy
     } else {
         return false;
     }
@@ -402,6 +424,8 @@ void MRawScan::MountFoundVolumes()
             type = MFS_FAT32;
         else if (MEXFAT::CheckBootSector(m_device, b))
             type = MFS_ExFAT;
+        else if (g.marker == MFS_FAT16 && VolumeStructuresAt(start, b, MFS_FAT16, g.clusterSize))
+            type = MFS_FAT16;
         if (type == 0)
             continue;
         const quint64 end = start + g.length;

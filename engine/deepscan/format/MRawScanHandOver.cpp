@@ -214,6 +214,16 @@ bool MRawScan::RunFits(const MVolumeGrid &g, quint32 type, const MDirRun &run, q
             structural = true;
         else if (m_exfatFolderIds.contains(cluster) && !m_exfatRootRuns.contains(run.offset))
             structural = true; // a folder entry names this very cluster
+        else if (!m_exfatRootRuns.contains(run.offset)) {
+            // A directory written right before its first file's data: the
+            // file's cluster number says where the run lies.
+            for (const MFileRecord *r : run.records) {
+                if (FirstDataCluster(r) >= 2) {
+                    structural = FirstDataCluster(r) == cluster + 1;
+                    break;
+                }
+            }
+        }
         *directory = cluster;
     }
     structural = structural || FoldersConfirm(g, type, run);

@@ -304,6 +304,9 @@ bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffs
     *clusterSize = layout.clusterSize;
     *startOffset = layout.startOffset;
     *volumeBytes = layout.volumeBytes;
+    // Kept as FAT32's is: the format analyzer that lists a FAT16 volume and
+    // the raw search that scans it again read their layout from it.
+    device->SetBootSectorOverride(sector.constData(), sector.size(), 0);
     return true;
 }
 

@@ -304,6 +304,38 @@ TEST(Fat16QuickScan, ListsTheFilesOfTheVolumeWithTheGeometryOfItsBootSector)
     }
 }
 
+// The whole-disk pass that follows a quick scan of a stick (scan type 9):
+// a FAT16 volume, held by a partition table or filling the disk alone, is
+// found from its boot sector and listed as the quick scan listed it: every
+// file at its path, with its bytes and its date.
+TEST(Fat16WholeDiskPass, ListsEveryFileTheQuickScanListed)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    FM_REQUIRE_TOOL("sfdisk");
+    const QString dir = fmtformat::BuildFixture(QStringLiteral("fat16"));
+    ASSERT_FALSE(dir.isEmpty());
+    const fmroot::Result quick = fmroot::Scan(dir + "/img.img", ScanType_Delete);
+    ASSERT_TRUE(quick.ran);
+    QList<fmroot::Item> listed;
+    for (const fmroot::Item &i : quick.items)
+        if (!i.folder && !i.carved)
+            listed.append(i);
+    ASSERT_GE(listed.size(), 30);
+    for (const char *image : {"img.img", "disk.img"}) {
+        SCOPED_TRACE(image);
+        const fmroot::Result whole = fmroot::Scan(dir + "/" + image, ScanType_Raw);
+        ASSERT_TRUE(whole.ran);
+        for (const fmroot::Item &q : listed) {
+            SCOPED_TRACE(q.path.toStdString());
+            const QList<fmroot::Item> again = whole.FilesAt(q.path);
+            ASSERT_EQ(again.size(), 1);
+            EXPECT_EQ(again.first().sha256, q.sha256);
+            EXPECT_EQ(again.first().changeTime, q.changeTime);
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -196,6 +196,12 @@ fat16)
     mkfs.vfat -F 16 -s 4 -S 512 -n FATSIXTEEN img.img >/dev/null
     (cd "$work/tree" && for d in $(find . -mindepth 1 -type d | sort); do mmd -i "$dir/img.img" "::${d#./}"; done
      for f in $(find . -type f | sort); do mcopy -i "$dir/img.img" "$f" "::${f#./}"; done)
+    # The same volume as a stick with a partition table holds it: at 1 MiB,
+    # in a FAT16 slot.
+    rm -f disk.img
+    truncate -s 34M disk.img
+    printf 'label: dos\n2048,32M,6\n' | sfdisk -q disk.img
+    dd if=img.img of=disk.img bs=1M seek=1 conv=notrunc status=none
     ;;
 ntfs|ntfsgrow)
     # ntfs: 4096-byte clusters formatted again with 1024-byte ones; ntfsgrow:
