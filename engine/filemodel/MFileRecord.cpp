@@ -456,3 +456,11 @@ qint32 ExtentSnapshot(const MExtentNode *node)
         return -1;
     return *static_cast<const qint32 *>(node->payload);
 }
+
+void MarkNoData(MFileRecord *record)
+{
+    FreeExtentList(record->extents);
+    record->extents = nullptr;
+    if (IsFileRecord(record) && record->Size != 0)
+        record->Attribute |= MATTR_NO_DATA;
+}

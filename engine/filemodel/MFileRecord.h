@@ -103,6 +103,9 @@ MExtentNode *NewRunNode(quint64 start, quint64 count);
 MExtentNode *NewExtentNode(quint8 type, quint32 length);
 MExtentNode *CopyExtentList(const MExtentNode *list);
 void FreeExtentList(MExtentNode *list);
+// A record whose data no known geometry places: its extents go and a file
+// with a size is marked MATTR_NO_DATA (listed by name, reads fail).
+void MarkNoData(MFileRecord *record);
 quint64 ExtentRunClusterTotal(const MExtentNode *list);
 quint64 ExtentClusterCount(const MExtentNode *list);
 quint64 ExtentClusterAt(const MExtentNode *list, quint64 index);

@@ -103,10 +103,4 @@ void MFormatBase::Post(IMDevice *volume, MFileRecord *record, int kind)
     fm->PostRecord(record, kind);
 }
 
-void MFormatBase::ListWithoutData(MFileRecord *record)
-{
-    FreeExtentList(record->extents);
-    record->extents = nullptr;
-    if (IsFileRecord(record) && record->Size != 0)
-        record->Attribute |= MATTR_NO_DATA;
-}
+void MFormatBase::ListWithoutData(MFileRecord *record) { MarkNoData(record); }

@@ -596,6 +596,8 @@ void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type, quint64
     SetParentFromCandidates(volume, record, type, directory);
     if ((type == MFS_FAT32 || type == MFS_ExFAT) && DataOverwritten(volume, record))
         ListWithoutData(record);
+    if (type == MFS_NTFS && !FitNtfsRuns(volume, record))
+        ListWithoutData(record);
     RemoveFolderRecord(record, type);
     Post(volume, record);
 }

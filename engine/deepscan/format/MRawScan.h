@@ -197,6 +197,10 @@ private:
     // The boot sector a triple describes; false when the MFT cannot be read.
     bool NtfsBootSectorFromTriple(const MNtfsTriple &triple, MBootCandidate *out) const;
     void ReleaseNtfsTriples();
+    // Brings an NTFS record's runs to the cluster size of the volume that
+    // takes it; false when they cannot be told in its units or the file's
+    // first bytes are not what its type begins with there.
+    bool FitNtfsRuns(IMDevice *volume, MFileRecord *record);
 
     // --- FAT32 and exFAT directory runs (MRawScanFat.cpp) ---
     bool CheckFatDirectory(quint64 o, const quint8 *sector, bool *found);

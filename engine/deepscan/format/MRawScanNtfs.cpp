@@ -354,3 +354,24 @@ void MRawScan::ReleaseNtfsTriples()
     m_triples.clear();
 }
 
+
+bool MRawScan::FitNtfsRuns(IMDevice *volume, MFileRecord *record)
+{
+    const quint32 own = record->ClusterSizeFromExtents();
+    const quint64 cs = volume ? volume->GetClusterSize() : 0;
+    if (own == 0 || cs == 0 || own == cs)
+        return true;
+    if (!MNTFS::FitRunsToClusterSize(record, quint32(cs)))
+        return false;
+    // What its type says its first bytes are must be there.
+    const auto *first = record->extents ? static_cast<const MRunPayload *>(record->extents->payload) : nullptr;
+    if (!first || record->Size == 0 || first->start == 0 || !Book().Knows(record->Name))
+        return true;
+    quint64 a = 0, e = 0;
+    volume->GetRange(&a, &e);
+    QByteArray head(int(m_sectorSize), '\0');
+    const quint64 at = a + first->start * cs;
+    if (at + m_sectorSize > e || !ReadDisk(at, head.data(), m_sectorSize))
+        return false;
+    return Book().Fits(record->Name, reinterpret_cast<const quint8 *>(head.constData()), m_sectorSize) != 0;
+}

@@ -260,11 +260,26 @@ bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bo
                 attribute |= MATTR_SPARSE;
             if (runsUsable && !runs.empty()) {
                 std::vector<DataRun> layout = compressed ? SplitAtUnits(runs, quint64(1) << d.compressionUnit) : runs;
+                // The runs count the clusters of the volume that wrote the
+                // record (its allocated size over them), which need not be
+                // the reading volume's: a record an earlier format left.
+                quint64 unit = clusterSize;
+                quint64 clusters = 0;
+                for (const DataRun &run : layout)
+                    clusters += run.length;
+                if (clusters != 0 && d.allocatedSize % clusters == 0 && (d.allocatedSize / clusters) % 512 == 0)
+                    unit = d.allocatedSize / clusters;
                 // The tree builder refuses files whose runs reach more than one
                 // cluster past their data; whole compression units and
                 // preallocation do. What lies past the data is never read.
-                if (size != 0 && clusterSize != 0)
-                    layout = TrimRuns(layout, (size + clusterSize - 1) / clusterSize + 1);
+                if (size != 0 && unit != 0) {
+                    layout = TrimRuns(layout, (size + unit - 1) / unit + 1);
+                    quint64 kept = 0;
+                    for (const DataRun &run : layout)
+                        kept += run.length;
+                    if (kept < clusters)
+                        dataSize = kept * unit; // what the listed runs allocate
+                }
                 extents = RunsToExtents(layout);
                 // Past the initialized size nothing was ever written for this
                 // file (preallocation, a file extended by seeking): Windows
@@ -562,3 +577,24 @@ bool VerifyBootSector(IMDevice *device, quint64 offset, const quint8 *boot, MDev
 }
 
 } // namespace MNTFS
+
+bool MNTFS::FitRunsToClusterSize(MFileRecord *record, quint32 clusterSize)
+{
+    const quint64 own = record ? record->ClusterSizeFromExtents() : 0;
+    const quint64 cs = clusterSize;
+    if (!IsFileRecord(record) || own == 0 || cs == 0 || own == cs)
+        return true;
+    for (const MExtentNode *n = record->extents; n; n = n->next) {
+        if (n->type != MEXT_RUN || !n->payload)
+            return false;
+        const auto *run = static_cast<const MRunPayload *>(n->payload);
+        if (run->start * own % cs != 0 || (n->next && run->count * own % cs != 0))
+            return false;
+    }
+    for (MExtentNode *n = record->extents; n; n = n->next) {
+        auto *run = static_cast<MRunPayload *>(n->payload);
+        run->start = run->start * own / cs;
+        run->count = (run->count * own + cs - 1) / cs;
+    }
+    return true;
+}

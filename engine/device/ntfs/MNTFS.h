@@ -42,6 +42,13 @@ MExtentNode *DecodeDataRuns(const quint8 *bytes, quint32 length);
 // With `dataInRecord`, resident data is not copied: the records take the
 // shared MEXT_INRECORD node and the FILE record's state in dataSize, and the
 // caller sets entryOffset to where the whole record lies on the device.
+// A FILE record's runs count the clusters of the volume that wrote it (its
+// allocated size over its clusters, which NTFS keeps whole). Brings them to
+// `clusterSize` when the writer's differs (a record left by an earlier format
+// with another cluster size): false when they cannot be told in those units
+// (a run off their borders, a run but the last not a whole number of them),
+// which leaves the record as it was.
+bool FitRunsToClusterSize(MFileRecord *record, quint32 clusterSize);
 bool MakeFileRecords(const ntfs::ParsedRecord &record, const std::vector<ntfs::DataRun> &runs, bool runsUsable,
                      quint32 clusterSize, QList<MFileRecord *> *list, bool dataInRecord = false);
 // Reads the data of an MEXT_INRECORD record: the FILE record at its

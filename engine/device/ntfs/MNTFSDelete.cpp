@@ -168,6 +168,12 @@ void MNTFSDelete::ProcessRecord(const Volume &volume, quint8 *record, quint64 nu
         return;
     for (MFileRecord *rec : made) {
         rec->entryOffset = offset;
+        // A slot the volume does not use may hold a record an earlier
+        // format with another cluster size left: its runs count that
+        // volume's clusters. Where they cannot be told in this one's, its
+        // name is listed without data.
+        if (IsDeletedRecord(rec) && !MNTFS::FitRunsToClusterSize(rec, volume.clusterSize()))
+            MarkNoData(rec);
         m_manager->PostRecord(rec, MPost_Scan);
         ++m_stats.recordsPosted;
     }

@@ -41,20 +41,22 @@ QString BaseName(const QString &path) { return path.section(QLatin1Char('/'), -1
 
 struct ReformatCase {
     const char *kind;
+    const char *image;
     // Every file whose folder and data survived comes back named with its
     // bytes (the goal for what the old directories fix by themselves).
     bool allNamedBack;
     int partition; // scanned as this partition of the image (-1: the image is the volume)
 };
 
-void PrintTo(const ReformatCase &c, std::ostream *os) { *os << c.kind; }
+void PrintTo(const ReformatCase &c, std::ostream *os) { *os << c.kind << "/" << c.image; }
 
 class Reformatted : public ::testing::TestWithParam<ReformatCase> {};
 
 TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
 {
     FM_REQUIRE_ROOT();
-    for (const char *tool : {"mkfs.vfat", "mcopy", "mkfs.exfat", "mount.exfat-fuse", "ffmpeg", "fls", "istat"})
+    for (const char *tool :
+         {"mkfs.vfat", "mcopy", "mkfs.exfat", "mount.exfat-fuse", "mkntfs", "ntfs-3g", "ffmpeg", "fls", "istat"})
         FM_REQUIRE_TOOL(tool);
     const ReformatCase &c = GetParam();
     const QString dir = fmtformat::BuildFixture(QString::fromLatin1(c.kind));
@@ -65,7 +67,7 @@ TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
     for (const Truth &t : truth)
         byName.insert(BaseName(t.path).toLower(), &t);
 
-    const fmroot::Result r = fmroot::Scan(dir + "/img.img", ScanType_Format, c.partition);
+    const fmroot::Result r = fmroot::Scan(dir + "/" + c.image, ScanType_Format, c.partition);
     ASSERT_TRUE(r.ran);
 
     // Whatever is listed under an old file's name: that file's bytes, or no
@@ -107,11 +109,16 @@ TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Reformatted,
-                         ::testing::Values(ReformatCase{"fat32up", true, -1}, ReformatCase{"fat32down", true, -1},
-                                           ReformatCase{"fat32exfat", true, -1}, ReformatCase{"exfatup", false, -1},
-                                           ReformatCase{"camera", true, -1}),
+                         ::testing::Values(ReformatCase{"fat32same", "img.img", true, -1},
+                                           ReformatCase{"fat32up", "img.img", true, -1},
+                                           ReformatCase{"fat32down", "img.img", true, -1},
+                                           ReformatCase{"fat32exfat", "img.img", true, -1},
+                                           ReformatCase{"exfatup", "img.img", false, -1},
+                                           ReformatCase{"ntfsup", "img.img", false, -1},
+                                           ReformatCase{"camera", "img.img", true, -1},
+                                           ReformatCase{"camera", "disk.img", true, 0}),
                          [](const ::testing::TestParamInfo<ReformatCase> &info) {
-                             return std::string(info.param.kind);
+                             return std::string(info.param.kind) + (info.param.partition >= 0 ? "_partition" : "");
                          });
 
 } // namespace

@@ -3,8 +3,8 @@
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
 # usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo exfatheap exfatblind oddnames lostdisk exfatlost exfatntfs ...)
-# The re-format kinds (fat32up fat32down fat32exfat fat32ntfs exfatup ntfsup
-# camera) hold files of common types and write truth.txt (reformat_truth.py).
+# The re-format kinds (fat32same fat32up fat32down fat32exfat fat32ntfs exfatup
+# ntfsup camera) hold files of common types and write truth.txt (reformat_truth.py).
 set -eu
 export MTOOLS_SKIP_CHECK=1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -507,8 +507,9 @@ with open(sys.argv[2], 'r+b') as f:
 PY
     fi
     ;;
-fat32up|fat32down|fat32exfat|fat32ntfs|camera)
-    # FAT32 formatted again: with 4 times larger clusters (fat32up: 1 KiB to
+fat32same|fat32up|fat32down|fat32exfat|fat32ntfs|camera)
+    # FAT32 formatted again: with the same geometry (fat32same), with 4 times
+    # larger clusters (fat32up: 1 KiB to
     # 4 KiB), 4 times smaller ones (fat32down: 2 KiB to 512 bytes), as exFAT,
     # as NTFS, and a camera card (DCIM/100CANON, 4 KiB clusters, no label)
     # formatted again with 32 KiB clusters. truth.txt says what each old
@@ -531,6 +532,7 @@ fat32up|fat32down|fat32exfat|fat32ntfs|camera)
     typed_manifest "$work/typed" > manifest.txt
     cp img.img pristine.img
     case "$kind" in
+    fat32same) mkfs.vfat -F 32 -s 2 -S 512 -n NEWVOL img.img >/dev/null 2>&1 ;;
     fat32up) mkfs.vfat -F 32 -s 8 -S 512 -n NEWVOL img.img >/dev/null 2>&1 ;;
     fat32down) mkfs.vfat -F 32 -s 1 -S 512 -n NEWVOL img.img >/dev/null 2>&1 ;;
     fat32exfat) mkfs.exfat -c 32768 -L NEWEX img.img >/dev/null ;;
@@ -539,6 +541,13 @@ fat32up|fat32down|fat32exfat|fat32ntfs|camera)
     esac
     python3 "$here/reformat_truth.py" fat
     rm -f pristine.img
+    if [ "$kind" = camera ]; then
+        # The card as a reader shows it: behind a partition table, at 1 MiB.
+        rm -f disk.img
+        truncate -s 273M disk.img
+        printf 'label: dos\n2048,,c\n' | sfdisk -q disk.img
+        dd if=img.img of=disk.img bs=1M seek=1 conv=notrunc,sparse status=none
+    fi
     ;;
 exfatup)
     # exFAT with 32 KiB clusters formatted again with 128 KiB ones.
