@@ -38,36 +38,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "ReformatTruth.h"
 #include "RootScanHarness.h"
 
 namespace {
 
 const char *const kCases[] = {"fat32up", "fat32down", "fat32exfat", "fat32ntfs", "exfatup", "ntfsup", "camera"};
 
-struct Old {
-    QString path;
-    quint64 size = 0;
-    QByteArray sha256;
-    bool fragmented = false;
-    bool data = false;
-    bool named = false;
-};
+using Old = fmtest::OldFile;
 
-QList<Old> ReadTruth(const QString &path)
-{
-    QList<Old> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QList<QByteArray> p = line.split('\t');
-        if (p.size() == 6)
-            out.append({QString::fromUtf8(p[0]), p[1].toULongLong(), p[2], p[3] == "1", p[4] == "1", p[5] == "1"});
-    }
-    return out;
-}
-
-QString BaseName(const QString &path) { return path.section(QLatin1Char('/'), -1).toLower(); }
+QString BaseName(const QString &path) { return fmtest::OldFileName(path); }
 
 struct Row {
     int files = 0, survived = 0, namedExpected = 0;
@@ -181,7 +161,7 @@ int main(int argc, char **argv)
             ++failing;
             continue;
         }
-        const QList<Old> truth = ReadTruth(folder + "/truth.txt");
+        const QList<Old> truth = fmtest::ReadReformatTruth(folder + "/truth.txt");
         const QString image = folder + "/img.img";
         Row row = Judge(truth, fmroot::Scan(image, ScanType_Format));
         if (havePhotorec)

@@ -551,18 +551,26 @@ void MRawScan::CreateVolumes(quint32 type)
                      || (v->GetClusterSize() == c.clusterSize && quint32(v->GetFileSystemType()) == type
                          && a + v->GetStartOffset() == c.start);
         }
-        if (listed || m_mounted >= kMaxMounted || c.start < rangeStart || c.start >= rangeEnd)
+        if (listed || c.start < rangeStart || c.start >= rangeEnd)
             continue;
-        IMDevice *v = m_device->CreatePartition(c.start, rangeEnd, c.clusterSize, 0, qint32(type));
-        if (!v)
-            continue;
-        if (MFileManager *fm = Manager(v)) {
-            fm->SetCallback(m_callback);
-            fm->SetRootId(rootId);
-        }
-        ++m_mounted;
-        m_found.append(v);
+        MakeFoundVolume(c.start, rangeEnd, c.clusterSize, type, rootId);
     }
+}
+
+IMDevice *MRawScan::MakeFoundVolume(quint64 zero, quint64 end, quint32 clusterSize, quint32 type, quint64 rootId)
+{
+    if (m_mounted >= kMaxMounted)
+        return nullptr;
+    IMDevice *v = m_device->CreatePartition(zero, end, clusterSize, 0, qint32(type));
+    if (!v)
+        return nullptr;
+    if (MFileManager *fm = Manager(v)) {
+        fm->SetCallback(m_callback);
+        fm->SetRootId(rootId);
+    }
+    ++m_mounted;
+    m_found.append(v);
+    return v;
 }
 
 void MRawScan::SettleFolderCluster(IMDevice *volume, MFileRecord *record)

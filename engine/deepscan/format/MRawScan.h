@@ -130,6 +130,9 @@ private:
     void VoteFatGeometry() { VoteGeometry(m_fatDirs, &m_fatCandidates, MFS_FAT32); }
     void VoteExfatGeometry() { VoteGeometry(m_exfatDirs, &m_exfatCandidates, MFS_ExFAT); }
     void CreateVolumes(quint32 type);
+    // A volume of the type whose cluster 0 lies at `zero` (absolute), made
+    // from what the read found; null past the cap or when it cannot be made.
+    IMDevice *MakeFoundVolume(quint64 zero, quint64 end, quint32 clusterSize, quint32 type, quint64 rootId);
     void HandOverRecords(quint32 type, bool final);
     // directory: the cluster of the directory the record was read from, as
     // the volume that takes it places that directory (0: not known).
@@ -158,6 +161,8 @@ private:
     // makes a volume for them, and what is still unproven is listed by name
     // without data.
     void HandOverRuns(quint32 type, bool final);
+    // Hands each run of `records` to the volume that proves it; the others wait.
+    void OfferRuns(quint32 type, QList<MFileRecord *> *records, QSet<IMDevice *> *took);
     QList<MDirRun> SplitRuns(QList<MFileRecord *> *records, quint32 type);
     bool Compatible(IMDevice *volume, quint32 type) const;
     MVolumeGrid GridOf(IMDevice *volume) const;

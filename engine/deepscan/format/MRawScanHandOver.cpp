@@ -264,17 +264,15 @@ void MRawScan::TakeRun(const MVolumeGrid &g, quint32 type, const MDirRun &run, q
         Take(g.volume, r, type, parent);
 }
 
-void MRawScan::HandOverRuns(quint32 type, bool final)
+void MRawScan::OfferRuns(quint32 type, QList<MFileRecord *> *records, QSet<IMDevice *> *took)
 {
-    QList<MFileRecord *> *records = RecordsOf(type);
     QList<MFileRecord *> *waiting = type == MFS_ExFAT ? &m_exfatWaiting : &m_fatWaiting;
-    QSet<IMDevice *> took;
     for (const MDirRun &run : SplitRuns(records, type)) {
         quint64 directory = 0;
         const MVolumeGrid g = Cancelled() ? MVolumeGrid{} : ProvingGrid(type, run, &directory);
         if (g.volume) {
             TakeRun(g, type, run, directory);
-            took.insert(g.volume);
+            took->insert(g.volume);
             continue;
         }
         // A volume found later may prove it; the waiting runs keep their order.
@@ -284,23 +282,17 @@ void MRawScan::HandOverRuns(quint32 type, bool final)
                 m_exfatRunOf.insert(r, run.offset);
         }
     }
+}
+
+void MRawScan::HandOverRuns(quint32 type, bool final)
+{
+    QSet<IMDevice *> took;
+    OfferRuns(type, RecordsOf(type), &took);
     if (final) {
         // Volumes found after a run was first looked at get their chance.
-        records->swap(*waiting);
-        for (const MDirRun &run : SplitRuns(records, type)) {
-            quint64 directory = 0;
-            const MVolumeGrid g = Cancelled() ? MVolumeGrid{} : ProvingGrid(type, run, &directory);
-            if (g.volume) {
-                TakeRun(g, type, run, directory);
-                took.insert(g.volume);
-                continue;
-            }
-            for (MFileRecord *r : run.records) {
-                waiting->append(r);
-                if (type == MFS_ExFAT)
-                    m_exfatRunOf.insert(r, run.offset);
-            }
-        }
+        QList<MFileRecord *> again;
+        again.swap(type == MFS_ExFAT ? m_exfatWaiting : m_fatWaiting);
+        OfferRuns(type, &again, &took);
         if (!Cancelled())
             PlaceWaitingRuns(type);
         for (IMDevice *v : m_found) {
@@ -447,10 +439,7 @@ IMDevice *MRawScan::VolumeWithGeometry(quint32 type, const MGeometryCandidate &c
     }
     quint64 rangeStart = 0, rangeEnd = 0;
     m_device->GetRange(&rangeStart, &rangeEnd);
-    if (m_mounted >= kMaxMounted || c.base < rangeStart || c.base >= rangeEnd)
-        return nullptr;
-    IMDevice *v = m_device->CreatePartition(c.base, rangeEnd, c.clusterSize, 0, qint32(type));
-    if (!v)
+    if (c.base < rangeStart || c.base >= rangeEnd)
         return nullptr;
     // The old root: a run that begins like one (exFAT) or lies at cluster 2.
     quint64 root = 2;
@@ -461,13 +450,9 @@ IMDevice *MRawScan::VolumeWithGeometry(quint32 type, const MGeometryCandidate &c
             break;
         }
     }
-    if (MFileManager *fm = Manager(v)) {
-        fm->SetCallback(m_callback);
-        fm->SetRootId(root);
-    }
-    ++m_mounted;
-    m_found.append(v);
-    m_inferred.insert(v);
+    IMDevice *v = MakeFoundVolume(c.base, rangeEnd, c.clusterSize, type, root);
+    if (v)
+        m_inferred.insert(v);
     return v;
 }
 

@@ -7,37 +7,15 @@
 // by name with its bytes.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QMultiHash>
 
 #include "FormatHarness.h"
+#include "ReformatTruth.h"
 
 namespace {
 
-struct Truth {
-    QString path;
-    quint64 size = 0;
-    QByteArray sha256;
-    bool fragmented = false; // its data lay in pieces: after a format its chain is a guess
-    bool data = false;       // every byte of it is still on the image
-    bool named = false;      // and the directory or record that names it survived
-};
-
-QList<Truth> ReadTruth(const QString &path)
-{
-    QList<Truth> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QList<QByteArray> p = line.split('\t');
-        if (p.size() == 6)
-            out.append({QString::fromUtf8(p[0]), p[1].toULongLong(), p[2], p[3] == "1", p[4] == "1", p[5] == "1"});
-    }
-    return out;
-}
-
-QString BaseName(const QString &path) { return path.section(QLatin1Char('/'), -1); }
+using Truth = fmtest::OldFile;
+using fmtest::OldFileName;
 
 struct ReformatCase {
     const char *kind;
@@ -61,11 +39,11 @@ TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
     const ReformatCase &c = GetParam();
     const QString dir = fmtformat::BuildFixture(QString::fromLatin1(c.kind));
     ASSERT_FALSE(dir.isEmpty());
-    const QList<Truth> truth = ReadTruth(dir + "/truth.txt");
+    const QList<Truth> truth = fmtest::ReadReformatTruth(dir + "/truth.txt");
     ASSERT_GE(truth.size(), 10);
     QMultiHash<QString, const Truth *> byName;
     for (const Truth &t : truth)
-        byName.insert(BaseName(t.path).toLower(), &t);
+        byName.insert(OldFileName(t.path), &t);
 
     const fmroot::Result r = fmroot::Scan(dir + "/" + c.image, ScanType_Format, c.partition);
     ASSERT_TRUE(r.ran);
@@ -76,7 +54,7 @@ TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
     for (const fmroot::Item &i : r.items) {
         if (i.folder || i.carved || i.sha256.isEmpty())
             continue;
-        const QList<const Truth *> same = byName.values(BaseName(i.path).toLower());
+        const QList<const Truth *> same = byName.values(OldFileName(i.path));
         if (same.isEmpty())
             continue;
         bool right = false, fragmented = false;
@@ -95,7 +73,7 @@ TEST_P(Reformatted, NoNameCarriesBytesThatAreNotItsFile)
             continue;
         ++expected;
         bool found = false;
-        for (const fmroot::Item &i : r.FilesNamed(BaseName(t.path)))
+        for (const fmroot::Item &i : r.FilesNamed(t.path.section(QLatin1Char('/'), -1)))
             found = found || (i.sha256 == t.sha256 && i.size == t.size);
         if (!found && c.allNamedBack)
             ADD_FAILURE() << t.path.toStdString() << " is not listed by name with its bytes";
