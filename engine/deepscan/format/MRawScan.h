@@ -6,7 +6,9 @@
 // volume's cluster 0 lies and how large its clusters are. Boot sectors (found
 // or written here from what survived) are mounted as child volumes of the
 // work device and quick-scanned at once; well-voted geometries become
-// volumes; the records go to the volume they lie in.
+// volumes; NTFS records go to the volume they lie in, FAT32 and exFAT
+// directory runs to the volume whose geometry they prove
+// (MRawScanHandOver.cpp).
 //
 // Offsets: every offset kept here is absolute on the disk (the work device's
 // RelativeToAbsolute), and structures are read again from the topmost
@@ -305,7 +307,8 @@ private:
     QSet<IMDevice *> m_inferred;      // volumes made for waiting runs at the end
     QSet<IMDevice *> m_mapped;        // present volumes whose cluster map was loaded here
     QSet<IMDevice *> m_mapTried;
-    // Runs listed without data at the end go to a volume of sectors per file system.
+    // Reads the hand-over may make: files probed per run and per candidate
+    // geometry, folders checked per run, geometries ranked at the end.
     static constexpr int kRunProbes = 8;
     static constexpr int kFolderChecks = 4;
     static constexpr int kGeometryProbes = 48;
