@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -381,6 +382,13 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     EXPECT_FALSE(lines.filter(QString("could not be read (device error %1: ").arg(EIO)).isEmpty())
         << lines.filter("Recovery").join("\n").toStdString();
     EXPECT_TRUE(lines.filter("gave no reason").isEmpty()) << lines.filter("gave no reason").join("\n").toStdString();
+    // It names each stretch of unreadable bytes: where in the file it lies, and how long it is.
+    for (const fmtest::FailingDisk::Range &bad : brokenRanges(v)) {
+        const quint64 from = bad.offset / 512 * 512, to = (bad.end() + 511) / 512 * 512;
+        const QString named = QString("Recovery: %1 bytes at %2 of record ").arg(to - from).arg(from - broken.at);
+        EXPECT_FALSE(lines.filter(named).isEmpty())
+            << named.toStdString() << " is not in:\n" << lines.filter("Recovery").join("\n").toStdString();
+    }
 
     // What was written, against the medium.
     QHash<QString, QString> written;
@@ -540,6 +548,92 @@ TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
     const QString text = window.findChild<QLabel *>("ScanText")->text();
     EXPECT_FALSE(text.contains("Scan completed")) << text.toStdString();
     EXPECT_TRUE(text.contains("Scan interrupted")) << text.toStdString();
+    window.Exit();
+}
+
+// A bad sector in a volume's file allocation table, on a disk whose
+// partition has a node of its own (as a stick's or a card's has): the quick
+// scan meets it through the volume's node, the whole-disk pass after it
+// through the disk's. Each report (event 11) gives the sector's offset on
+// the whole disk, and the window counts it once.
+TEST(FailingDisk, ABadSectorMetThroughAVolumeAndItsDiskIsOneAreaOnTheDisk)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "mcopy"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(scantest::Engine::ok);
+    constexpr quint64 size = 48 * MiB;
+    const QString image = fmtest::FixtureDir() + "/failing_disk_fat32_parted_48m.img";
+    if (!QFile::exists(image)) {
+        QTemporaryDir work(fmtest::RunFolderTemplate("partvol"));
+        QByteArray out;
+        const QString script = QString(R"(set -eu
+disk='%1.tmp'; vol='%2/vol.img'
+rm -f "$disk"; truncate -s %3 "$disk"
+printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
+truncate -s $((%3 - %4)) "$vol"
+mkfs.vfat -F 32 -s 1 -S 512 -n PARTED "$vol" >/dev/null
+printf 'a file on the volume\n' > '%2/NOTE.TXT'
+MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" '%2/NOTE.TXT' ::/
+dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
+mv "$disk" '%1'
+)")
+                                   .arg(image, work.path())
+                                   .arg(size)
+                                   .arg(kVolumeStart);
+        ASSERT_EQ(fmtest::Shell(script, &out), 0) << out.toStdString();
+    }
+    // The first sector of the first allocation table: the scan of the
+    // volume reads it, and so does the pass over the whole disk.
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.seek(qint64(kVolumeStart)));
+    const QByteArray boot = file.read(512);
+    ASSERT_EQ(boot.size(), 512);
+    const quint64 reserved = qFromLittleEndian<quint16>(boot.constData() + 14);
+    const quint64 table = kVolumeStart + reserved * 512;
+    fmtest::FailingDisk::Options options;
+    options.bad = {{table, 512}};
+    options.partitions = true;
+    fmtest::FailingDisk disk(image, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
+    IMDevice *unit = nullptr, *volume = nullptr;
+    const auto isFailing = [&](const SdkWrapper::DiskInfo &d) {
+        return fmplat::ResolveDevicePath(d.unit->GetPath()) == disk.node();
+    };
+    ASSERT_TRUE(scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &unit, &volume));
+    ASSERT_EQ(fmplat::ResolveDevicePath(volume->GetPath()), disk.node() + "p1") << "the volume is read through its own node";
+
+    MScanDialog window;
+    window.show();
+    std::mutex lock;
+    QList<QPair<bool, MUnreadableArea>> met; // through the volume's node, the area
+    window.callback()->setEventProbe([&](IMDevice *device, qint32 code, const void *data) {
+        if (code != MEvent_UnreadableArea)
+            return;
+        std::lock_guard<std::mutex> hold(lock);
+        met.append({device->GetPath() == volume->GetPath(), *static_cast<const MUnreadableArea *>(data)});
+    });
+    ASSERT_TRUE(window.scanDevices({volume}, ScanType_Delete_Deep, TabBtn_QuickScan));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanDevicesList() == QList<IMDevice *>{unit}; }, 300000))
+        << "no pass over the whole disk";
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 600000));
+    window.callback()->setEventProbe(nullptr);
+
+    bool throughVolume = false, throughDisk = false;
+    for (const auto &m : std::as_const(met)) {
+        // A read shorter than the sector reports the part of it that it asked for.
+        (m.first ? throughVolume : throughDisk) = true;
+        EXPECT_TRUE(m.second.offset >= table && m.second.length > 0 && m.second.offset + m.second.length <= table + 512)
+            << m.second.length << " bytes at " << m.second.offset << (m.first ? " through the volume" : " through the disk")
+            << " are not the bad sector's, at " << table;
+    }
+    EXPECT_TRUE(throughVolume) << "the scan of the volume did not meet the bad sector";
+    EXPECT_TRUE(throughDisk) << "the pass over the whole disk did not meet the bad sector";
+    EXPECT_EQ(window.unreadableBytes(), 512u) << "one bad sector counted as more";
     window.Exit();
 }
 
