@@ -46,6 +46,7 @@
 #include "TsanOptions.h"
 #include "WindowWatcher.h"
 #include "krinto/Krinto.h"
+#include "mhex/MHex.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -336,6 +337,30 @@ TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingRead
         EXPECT_EQ(loss.unreadable, listed.disk->unreadableBytes(file.at + c.offset, within));
         EXPECT_EQ(loss.error, c.whole ? 0u : quint32(EIO));
     }
+
+    // The file's hex view around the end of the first bad stretch: it reads
+    // past it (the bytes after it are the medium's), and shows its bytes as
+    // unreadable, never as zeros.
+    MHex hex;
+    hex.resize(900, 700);
+    ASSERT_TRUE(hex.SetFileID(broken));
+    hex.show();
+    const quint64 stretchEnd = (300000 + 4096 + 511) / 512 * 512;
+    hex.setPos(qint64(stretchEnd) - 64);
+    ASSERT_GE(hex.visibleLines(), 8);
+    int readable = 0;
+    for (int row = 0; row < hex.visibleLines(); ++row) {
+        const quint64 at = quint64(hex.firstLine() + row) * 16;
+        SCOPED_TRACE(testing::Message() << "the row at " << at << " of the file");
+        if (listed.disk->unreadableBytes(file.at + at, 16) == 0) {
+            ++readable;
+            EXPECT_TRUE(hex.rowBytes(row) == listed.disk->medium(file.at + at, 16));
+        } else {
+            EXPECT_EQ(hex.hexRowText(row).count("??"), 16);
+        }
+    }
+    EXPECT_GT(readable, 0);
+    EXPECT_TRUE(hex.unreadableOnScreen());
 }
 
 // "Restore Now" of a file with bad sectors: the run goes on, the file's
