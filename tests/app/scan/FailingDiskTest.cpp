@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,37 @@ struct Volume {
     }
 };
 
+// Makes (unless it is there) a disk image of `bytes` bytes with one MBR
+// partition at sector 2048 that holds a FAT32 volume (mkfs.vfat with
+// `format`, its label among them), the files of `folder` named in `names`
+// copied into it in that order. Made under a temporary name: a program
+// beside never sees half of it. Empty when it is there, else why not.
+QString makeFat32Disk(const QString &image, quint64 bytes, const QString &format, const QString &folder,
+                      const QStringList &names)
+{
+    if (QFile::exists(image))
+        return QString();
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << "'" + folder + "/" + name + "'";
+    QByteArray out;
+    const QString script = QString(R"(set -eu
+disk='%1.tmp'; vol='%2/vol.img'
+rm -f "$disk"; truncate -s %3 "$disk"
+printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
+truncate -s $((%3 - %4)) "$vol"
+mkfs.vfat -F 32 %5 "$vol" >/dev/null
+MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %6 ::/
+dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
+mv "$disk" '%1'
+)")
+                               .arg(image, folder)
+                               .arg(bytes)
+                               .arg(kVolumeStart)
+                               .arg(format, quoted.join(' '));
+    return fmtest::Shell(script, &out) == 0 ? QString() : "making the disk: " + QString::fromUtf8(out);
+}
+
 const Volume &volume()
 {
     static Volume v;
@@ -124,29 +156,13 @@ const Volume &volume()
                     v.why = "cannot write " + f.name;
                     return;
                 }
-                names << "'" + work.filePath(f.name) + "'";
+                names << f.name;
             }
             // Copied in this order into a new volume, each file is one run and
             // the picture lies after the broken file.
-            QByteArray out;
-            const QString script = QString(R"(set -eu
-disk='%1.tmp'; vol='%2/vol.img'
-rm -f "$disk"; truncate -s %3 "$disk"
-printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
-truncate -s $((%3 - %4)) "$vol"
-mkfs.vfat -F 32 -n FAILING "$vol" >/dev/null
-MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %5 ::/
-dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
-mv "$disk" '%1'
-)")
-                                       .arg(v.image, work.path())
-                                       .arg(kDiskBytes)
-                                       .arg(kVolumeStart)
-                                       .arg(names.join(' '));
-            if (fmtest::Shell(script, &out) != 0) {
-                v.why = "making the disk: " + QString::fromUtf8(out);
+            v.why = makeFat32Disk(v.image, kDiskBytes, "-n FAILING", work.path(), names);
+            if (!v.why.isEmpty())
                 return;
-            }
         }
         QFile disk(v.image);
         if (!disk.open(QIODevice::ReadOnly)) {
@@ -591,24 +607,13 @@ TEST(FailingDisk, ABadSectorMetThroughAVolumeAndItsDiskIsOneAreaOnTheDisk)
     ASSERT_TRUE(scantest::Engine::ok);
     constexpr quint64 size = 48 * MiB;
     const QString image = fmtest::FixtureDir() + "/failing_disk_fat32_parted_48m.img";
-    if (!QFile::exists(image)) {
+    {
         QTemporaryDir work(fmtest::RunFolderTemplate("partvol"));
-        QByteArray out;
-        const QString script = QString(R"(set -eu
-disk='%1.tmp'; vol='%2/vol.img'
-rm -f "$disk"; truncate -s %3 "$disk"
-printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
-truncate -s $((%3 - %4)) "$vol"
-mkfs.vfat -F 32 -s 1 -S 512 -n PARTED "$vol" >/dev/null
-printf 'a file on the volume\n' > '%2/NOTE.TXT'
-MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" '%2/NOTE.TXT' ::/
-dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
-mv "$disk" '%1'
-)")
-                                   .arg(image, work.path())
-                                   .arg(size)
-                                   .arg(kVolumeStart);
-        ASSERT_EQ(fmtest::Shell(script, &out), 0) << out.toStdString();
+        QFile note(work.filePath("NOTE.TXT"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly) && note.write("a file on the volume\n") > 0);
+        note.close();
+        const QString why = makeFat32Disk(image, size, "-s 1 -S 512 -n PARTED", work.path(), {"NOTE.TXT"});
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     }
     // The first sector of the first allocation table: the scan of the
     // volume reads it, and so does the pass over the whole disk.
@@ -631,6 +636,11 @@ mv "$disk" '%1'
     };
     ASSERT_TRUE(scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &unit, &volume));
     ASSERT_EQ(fmplat::ResolveDevicePath(volume->GetPath()), disk.node() + "p1") << "the volume is read through its own node";
+    // The disk's nodes are let go (after the window) before the disk is taken down.
+    const auto letGo = qScopeGuard([unit, volume] {
+        unit->Close();
+        volume->Close();
+    });
 
     MScanDialog window;
     window.show();
