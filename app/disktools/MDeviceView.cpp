@@ -265,6 +265,18 @@ MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
     m_hex->setRightBorderVisible(false);
     m_hex->setObjectName("MHex");
     hexLayout->addWidget(m_hex, 1);
+    // The key to the "??" cells, while any are on screen.
+    m_legend = new QLabel(this);
+    m_legend->setObjectName("UnreadableLegend");
+    m_legend->setWordWrap(true);
+    m_legend->setText(QStringLiteral("<span style='color:#B3261E; background:#FDE2E0; font-family:monospace;'>"
+                                     "&nbsp;??&nbsp;</span>&nbsp; ") +
+                      tr("Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros."));
+    m_legend->setToolTip(MHex::unreadableText());
+    m_legend->setContentsMargins(0, 6, 0, 6);
+    m_legend->hide();
+    hexLayout->addWidget(m_legend);
+    connect(m_hex, &MHex::unreadableShown, m_legend, &QLabel::setVisible);
     setTitleWidget(titleFrame);
 
     // 2. the data list

@@ -119,6 +119,8 @@ public:
     qint64 totalSize() const;
 
     MHex *hexView() const { return m_hex; }
+    // Says what "??" in the hex view means; shown while such bytes are on screen.
+    QLabel *unreadableLegend() const { return m_legend; }
     QLineEdit *findText() const { return m_findText; }
     QComboBox *method() const { return m_method; }
     QComboBox *showDataType() const { return m_showDataType; }
@@ -174,6 +176,7 @@ private:
     bool m_fullHeight = false;
 
     QLabel *m_title;
+    QLabel *m_legend;
     QFrame *m_fileInfoFrame;
     QComboBox *m_showDataType;
     FmRecyclerMultiColumnListView *m_dataList;

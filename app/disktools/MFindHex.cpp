@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,29 @@ bool HexSearch::patternOf(const QString &text, int kind, QByteArray *pattern)
     }
 }
 
+HexSearch::Reader HexSearch::deviceReader(IMDevice *device)
+{
+    return [device](qint64 position, char *destination, int length, QList<MReadGap> *unreadable) {
+        // A bad sector ends no search: the rest of the block is searched,
+        // and nothing in the bad sector matches.
+        MReadGaps gaps;
+        const bool read = device->ReadSalvaging(quint64(position), destination, quint32(length), true, &gaps);
+        *unreadable = gaps.ranges;
+        return read;
+    };
+}
+
+HexSearch::Reader HexSearch::fileReader(IMFileManager *manager, MFileID fileId)
+{
+    return [manager, fileId](qint64 position, char *destination, int length, QList<MReadGap> *unreadable) {
+        // Past a bad spot, as on a device: the file's later runs are searched too.
+        MReadLoss loss;
+        const bool read = manager->ReadFileDataSalvaged(fileId, quint64(position), destination, quint32(length), &loss);
+        *unreadable = loss.ranges;
+        return read;
+    };
+}
+
 int HexSearch::overlap() const
 {
     const qint64 l = pattern.size();
@@ -47,21 +71,23 @@ qint64 HexSearch::blockBytes() const
     return qMax<qint64>(100 * u, (kMinBlockBytes + u - 1) / u * u);
 }
 
-bool HexSearch::readAligned(qint64 position, char *destination, int length) const
+bool HexSearch::readAligned(qint64 position, char *destination, int length, QList<MReadGap> *unreadable) const
 {
     std::vector<char> scratch;
-    return readAligned(position, destination, length, &scratch);
+    return readAligned(position, destination, length, &scratch, unreadable);
 }
 
-bool HexSearch::readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch) const
+bool HexSearch::readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch,
+                            QList<MReadGap> *unreadable) const
 {
+    unreadable->clear();
     const qint64 r = position % unit;
     const qint64 c = (length + r + unit - 1) / unit * unit;
     if (r == 0)
-        return read(position, destination, int(c));
+        return read(position, destination, int(c), unreadable);
     if (scratch->size() < size_t(c))
         scratch->resize(size_t(c));
-    if (!read(position - r, scratch->data(), int(c)))
+    if (!read(position - r, scratch->data(), int(c), unreadable))
         return false;
     std::memcpy(destination, scratch->data() + r, size_t(length));
     return true;
@@ -69,10 +95,30 @@ bool HexSearch::readAligned(qint64 position, char *destination, int length, std:
 
 namespace {
 
+// The unreadable stretches of a block, sorted: which one a match at x of
+// length l would overlap.
+struct Unreadable {
+    QList<MReadGap> spans;
+    void sort()
+    {
+        std::sort(spans.begin(), spans.end(), [](const MReadGap &a, const MReadGap &b) { return a.offset < b.offset; });
+    }
+    // The stretch [x, x + l) overlaps, or null.
+    const MReadGap *overlapped(qint64 x, qint64 l) const
+    {
+        for (const MReadGap &g : spans)
+            if (qint64(g.offset) < x + l && qint64(g.offset + g.length) > x)
+                return &g;
+        return nullptr;
+    }
+};
+
 // Compares the candidate positions [from, to] of a block whose first byte in
-// `buf` is position `base`, upward or downward; -1 when none matches.
+// `buf` is position `base`, upward or downward; -1 when none matches. A
+// candidate that overlaps an unreadable stretch is no match: its bytes there
+// are not the medium's.
 qint64 compareBlock(const char *buf, qint64 base, qint64 from, qint64 to, bool upward, const QByteArray &pattern,
-                    qint64 total, const std::atomic<bool> *cancel)
+                    qint64 total, const Unreadable &unreadable, const std::atomic<bool> *cancel)
 {
     const qint64 l = pattern.size();
     if (to + l > total)
@@ -90,8 +136,14 @@ qint64 compareBlock(const char *buf, qint64 base, qint64 from, qint64 to, bool u
             p = static_cast<const char *>(std::memchr(p, first, size_t(end - p)));
             if (!p)
                 return -1;
-            if (std::memcmp(p, pat, size_t(l)) == 0)
-                return base + (p - buf);
+            if (std::memcmp(p, pat, size_t(l)) == 0) {
+                const qint64 x = base + (p - buf);
+                const MReadGap *bad = unreadable.overlapped(x, l);
+                if (!bad)
+                    return x;
+                // The next candidate begins after the stretch.
+                p = buf + (qint64(bad->offset + bad->length) - base) - 1;
+            }
             if (cancel && cancel->load(std::memory_order_relaxed))
                 return -1;
             ++p;
@@ -100,8 +152,13 @@ qint64 compareBlock(const char *buf, qint64 base, qint64 from, qint64 to, bool u
     }
     for (qint64 x = to; x >= from; --x) {
         const char *p = buf + (x - base);
-        if (static_cast<unsigned char>(*p) == first && std::memcmp(p, pat, size_t(l)) == 0)
-            return x;
+        if (static_cast<unsigned char>(*p) == first && std::memcmp(p, pat, size_t(l)) == 0) {
+            const MReadGap *bad = unreadable.overlapped(x, l);
+            if (!bad)
+                return x;
+            // The next candidate ends before the stretch.
+            x = qint64(bad->offset) - l + 1;
+        }
         if (cancel && cancel->load(std::memory_order_relaxed))
             return -1;
     }
@@ -120,6 +177,7 @@ qint64 HexSearch::run() const
     // Whole units: an aligned block's read (rounded up to the unit) fits.
     std::vector<char> buffer(size_t(block + ov), 0);
     std::vector<char> scratch;
+    Unreadable unreadable;
     qint64 done = 0;
     auto cancelled = [this] { return cancel && cancel->load(); };
     if (forward) {
@@ -127,12 +185,13 @@ qint64 HexSearch::run() const
             if (cancelled())
                 return -1;
             const qint64 n = qMin(block, total - p);
-            if (!readAligned(p, buffer.data(), int(n + ov), &scratch))
+            if (!readAligned(p, buffer.data(), int(n + ov), &scratch, &unreadable.spans))
                 return -1;
+            unreadable.sort();
             done += n;
             if (progress)
                 progress(done, total);
-            const qint64 hit = compareBlock(buffer.data(), p, p, p + n - 1, true, pattern, total, cancel);
+            const qint64 hit = compareBlock(buffer.data(), p, p, p + n - 1, true, pattern, total, unreadable, cancel);
             if (hit >= 0)
                 return hit;
             p += n;
@@ -145,12 +204,13 @@ qint64 HexSearch::run() const
             return -1;
         const qint64 p = qMax<qint64>(q - block, 0);
         const qint64 n = q - p;
-        if (!readAligned(p, buffer.data(), int(n + ov), &scratch))
+        if (!readAligned(p, buffer.data(), int(n + ov), &scratch, &unreadable.spans))
             return -1;
+        unreadable.sort();
         done += n;
         if (progress)
             progress(done, q0);
-        const qint64 hit = compareBlock(buffer.data(), p, p, q, false, pattern, total, cancel);
+        const qint64 hit = compareBlock(buffer.data(), p, p, q, false, pattern, total, unreadable, cancel);
         if (hit >= 0)
             return hit;
         if (p == 0)
@@ -207,10 +267,7 @@ bool MFindHex::startOnDevice(IMDevice *device, qint64 start, QString text, int k
     m_device = device;
     m_fileId = 0;
     m_search.unit = int(device->GetSectorSize() ? device->GetSectorSize() : 512);
-    m_search.read = [device](qint64 position, char *destination, int length) {
-        // A bad sector ends no search: the rest of the block is searched.
-        return device->ReadSalvaging(quint64(position), destination, quint32(length), true, nullptr);
-    };
+    m_search.read = HexSearch::deviceReader(device);
     return startSearch(qint64(device->GetSize()), start, text, kind, forward);
 }
 
@@ -224,9 +281,7 @@ bool MFindHex::startOnFile(MFileID fileId, qint64 start, QString text, int kind,
     m_fileId = fileId;
     const quint32 cluster = manager->GetDevice()->GetClusterSize();
     m_search.unit = int(cluster ? cluster : 512);
-    m_search.read = [manager, fileId](qint64 position, char *destination, int length) {
-        return manager->ReadFileData(fileId, quint64(position), destination, quint32(length));
-    };
+    m_search.read = HexSearch::fileReader(manager, fileId);
     return startSearch(qint64(manager->GetSize(fileId)), start, text, kind, forward);
 }
 

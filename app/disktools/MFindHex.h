@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -15,14 +16,23 @@
 #include "krinto/KrintoTypes.h"
 
 class IMDevice;
+class IMFileManager;
 class QLabel;
 class QThread;
 
 struct HexSearch {
     // Reads `length` bytes at a position that is a multiple of `unit` (the
-    // reader may be asked past the end: the device clamps and zero-fills).
-    using Reader = std::function<bool(qint64 position, char *destination, int length)>;
+    // reader may be asked past the end: the device clamps and zero-fills),
+    // and lists in *unreadable (positions as `position` counts them) the
+    // bytes the medium could not give: no match may overlap them, whatever
+    // stands in their place. False when the read could not be made at all.
+    using Reader = std::function<bool(qint64 position, char *destination, int length, QList<MReadGap> *unreadable)>;
     using Progress = std::function<void(qint64 part, qint64 total)>;
+
+    // The readers of an engine device and of one found file: past a bad
+    // spot, with what could not be read listed.
+    static Reader deviceReader(IMDevice *device);
+    static Reader fileReader(IMFileManager *manager, MFileID fileId);
 
     // The pattern bytes of a text: kind 0 UTF-8, 1 UTF-16 little-endian, 2
     // hexadecimal digits (non-digits skipped, pairs from the end, an odd first
@@ -53,13 +63,14 @@ struct HexSearch {
     qint64 blockBytes() const;
     static constexpr qint64 kMinBlockBytes = 1 << 20;
     // Reads through `read` from an unaligned position.
-    bool readAligned(qint64 position, char *destination, int length) const;
+    bool readAligned(qint64 position, char *destination, int length, QList<MReadGap> *unreadable) const;
 
 private:
     // The same; an aligned position is read straight into `destination`
     // (which then has room for `length` rounded up to the unit), another
     // through `scratch`, kept from block to block.
-    bool readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch) const;
+    bool readAligned(qint64 position, char *destination, int length, std::vector<char> *scratch,
+                     QList<MReadGap> *unreadable) const;
 };
 
 // The style of the disk tools' borderless close buttons (normal, hover, pressed pictures).

@@ -1,5 +1,6 @@
 #include "MRecoveryFlow.h"
 
+#include <QDir>
 #include <QList>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryProcessDlg.h"
 #include "MWin.h"
+#include "RecoveryJob.h"
 #include "krinto/Krinto.h"
 #include "telemetry/MTallix.h"
 
@@ -78,18 +80,28 @@ MMessageDlg *newRiskWarning(QWidget *owner, bool cannotTell)
     return warning;
 }
 
-MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode)
+MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode, const QString &savePath)
 {
     auto *prompt = new MMessageDlg(owner);
     prompt->hideCloseButton();
     prompt->hideCancelButton();
     prompt->setTitle(QObject::tr("Restore the error message"));
-    prompt->setMessage(errorCode == 255
-                           ? QObject::tr("The disk is read incorrectly, please check whether the device connection "
-                                         "is normal.")
-                           : QObject::tr("During the recovery process, the target device is abnormal, please select "
-                                         "the recovery file path again."),
-                       QString(), QObject::tr("Ok"));
+    QString message;
+    if (errorCode == 255) {
+        message = QObject::tr("The disk is read incorrectly, please check whether the device connection is normal.");
+    } else if (errorCode == recovery::kSaveFolderUnreachable) {
+        // The files exist, but not where the user will look for them.
+        message = QObject::tr("The recovered files were written to \"%1\", but that folder was disconnected during "
+                              "the recovery (its drive was unmounted or removed), so they cannot be reached there "
+                              "now. Connect the drive again and look in that folder, or recover the files again to "
+                              "another folder.")
+                      .arg(QDir::toNativeSeparators(savePath));
+        prompt->resizeContent(550, 290); // room for the path and the whole text
+    } else {
+        message = QObject::tr("During the recovery process, the target device is abnormal, please select the "
+                              "recovery file path again.");
+    }
+    prompt->setMessage(message, QString(), QObject::tr("Ok"));
     prompt->setIcon(QStringLiteral(":/images/note/high_risk.png"));
     return prompt;
 }
@@ -105,9 +117,9 @@ MMessageDlg *newNameOnlyPrompt(QWidget *owner, qint64 count)
     return prompt;
 }
 
-void showRecoveryErrorPrompt(QWidget *owner, int errorCode)
+void showRecoveryErrorPrompt(QWidget *owner, int errorCode, const QString &savePath)
 {
-    std::unique_ptr<MMessageDlg> prompt(newRecoveryErrorPrompt(owner, errorCode));
+    std::unique_ptr<MMessageDlg> prompt(newRecoveryErrorPrompt(owner, errorCode, savePath));
     MWinFrameBase::darkenWidget(owner, prompt.get(), true);
     prompt->ask();
     MWinFrameBase::darkenWidget(owner, prompt.get(), false);
@@ -230,7 +242,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
     }
     MWinFrameBase::darkenWidget(parent, &darkening, false);
     if (outcome.errorCode > 0)
-        showRecoveryErrorPrompt(owner, outcome.errorCode);
+        showRecoveryErrorPrompt(owner, outcome.errorCode, outcome.savePath);
     reportUsage(7, request, chosenBytes, true, outcome.shadowCopySelected);
     return outcome;
 }

@@ -72,13 +72,15 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
 // Returns whether a chosen file came from a shadow copy.
 bool reportRecoverClick(const RecoverRequest &request);
 
-// The error prompt after a run that ended with a code above 0.
-void showRecoveryErrorPrompt(QWidget *owner, int errorCode);
+// The error prompt after a run that ended with a code above 0; savePath:
+// the run's save folder, which the prompt names when the files went there
+// but cannot be reached.
+void showRecoveryErrorPrompt(QWidget *owner, int errorCode, const QString &savePath = QString());
 // The two message boxes of the flow, set up but not shown (caller owns them).
 // cannotTell: the folder could not be told apart from the disk being
 // recovered, so the warning says that instead of claiming it lies on it.
 MMessageDlg *newRiskWarning(QWidget *owner, bool cannotTell = false);
-MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode);
+MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode, const QString &savePath = QString());
 // "Nothing to recover": every chosen file is listed by name only.
 MMessageDlg *newNameOnlyPrompt(QWidget *owner, qint64 count);
 

@@ -107,6 +107,62 @@ QString errorText(quint32 error)
                  : QStringLiteral("the device gave no reason; it may have been removed or its medium changed");
 }
 
+// The log lines that name where a file could not be read: one per stretch
+// of unreadable bytes (a stretch that goes on across reads is one), up to a
+// bound per file; the rest are counted in one line at the end.
+class UnreadableLog {
+public:
+    explicit UnreadableLog(MFileID id) : m_id(id) {}
+    ~UnreadableLog()
+    {
+        flush();
+        if (m_more > 0)
+            qWarning().noquote() << QStringLiteral("Recovery: %1 more stretches of record %2 (%3 bytes) could not be "
+                                                   "read")
+                                        .arg(m_more)
+                                        .arg(m_id)
+                                        .arg(m_moreBytes);
+    }
+    void add(const MReadGap &gap, quint32 error)
+    {
+        if (m_length > 0 && m_at + m_length == gap.offset) {
+            m_length += gap.length;
+            return;
+        }
+        flush();
+        m_at = gap.offset;
+        m_length = gap.length;
+        m_error = error;
+    }
+
+private:
+    static constexpr int kLines = 16;
+    void flush()
+    {
+        if (m_length == 0)
+            return;
+        if (m_lines < kLines) {
+            ++m_lines;
+            qWarning().noquote() << QStringLiteral("Recovery: %1 bytes at %2 of record %3 could not be read (%4); "
+                                                   "the rest of the file is read on")
+                                        .arg(m_length)
+                                        .arg(m_at)
+                                        .arg(m_id)
+                                        .arg(errorText(m_error));
+        } else {
+            ++m_more;
+            m_moreBytes += m_length;
+        }
+        m_length = 0;
+    }
+    MFileID m_id;
+    quint64 m_at = 0, m_length = 0;
+    quint32 m_error = 0;
+    int m_lines = 0;
+    int m_more = 0;
+    quint64 m_moreBytes = 0;
+};
+
 // The target refused the name itself (too long, characters it cannot hold),
 // as opposed to a failing target.
 bool nameRefused(int err) { return err == ENAMETOOLONG || err == EINVAL || err == EILSEQ; }
@@ -247,6 +303,15 @@ bool RecoveryJob::openSaveFolder()
     m_saveFsSyncs = ::fstat(m_saveFd, &saved) == 0 && ::fstatfs(m_saveFd, &fs) == 0 && fs.f_type != kFuseMagic;
     m_saveDev = saved.st_dev;
     return true;
+}
+
+bool RecoveryJob::saveFolderReachable() const
+{
+    // Compared by device and inode: a name compares nothing once the file
+    // system under it was detached or covered.
+    struct stat written {}, named {};
+    return ::fstat(m_saveFd, &written) == 0 && ::stat(enc(m_savePath).constData(), &named) == 0 &&
+           written.st_dev == named.st_dev && written.st_ino == named.st_ino;
 }
 
 QStringList RecoveryJob::folderComponents(IMFileManager *fm, MFileID id, const QString &name) const
@@ -625,6 +690,7 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         length = (kMinBuffer + cluster - 1) / cluster * cluster;
     if (m_buffer.size() < length)
         m_buffer.resize(int(length));
+    UnreadableLog lost(id);
     for (qint64 offset = 0; offset < *size;) {
         // The engine reads whole buffers (it fails a request that ends
         // inside a cluster); only the bytes within the size are written.
@@ -651,13 +717,8 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
             return Copy::Failed;
         }
         if (loss.unreadable > 0) {
-            if (*unreadable == 0)
-                qWarning().noquote() << QStringLiteral("Recovery: %1 bytes at %2 of record %3 could not be read (%4); "
-                                                       "the rest of the file is read on")
-                                            .arg(loss.unreadable)
-                                            .arg(offset)
-                                            .arg(id)
-                                            .arg(errorText(loss.error));
+            for (const MReadGap &gap : std::as_const(loss.ranges))
+                lost.add(gap, loss.error);
             *unreadable += qMin<qint64>(qint64(loss.unreadable), want);
         }
         if (!writeAll(fd, m_buffer.constData(), want))
@@ -841,6 +902,16 @@ void RecoveryJob::run()
                 break;
         }
         commitFinished();
+        // Every file went through the folder's descriptor: before the run
+        // says it is done, the folder must still be where the user will look.
+        if (openedFiles > 0 && errorCode != kSourceGone && !saveFolderReachable()) {
+            qWarning().noquote() << QStringLiteral("Recovery: the save folder %1 is no longer at that path (its file "
+                                                   "system was unmounted or covered while the recovery ran): the %2 "
+                                                   "files written into it cannot be reached")
+                                        .arg(m_savePath)
+                                        .arg(completedFiles + incompleteFiles.size());
+            endWith(kSaveFolderUnreachable);
+        }
     }
     // The files of the list never reached (a stop, an error that ended the
     // run, a save folder that could not be opened).

@@ -48,6 +48,10 @@ namespace recovery {
 // target, which are QFileDevice::FileError values).
 constexpr int kSourceGone = 255;   // the source device went away while reading
 constexpr int kSaveFolderGone = 11; // the time-stamp folder (or its drive) is gone
+// Files were written, but through a save folder that no path leads to any
+// more (its file system was unmounted, lazily, or another was mounted over
+// it while the run wrote): they cannot be reached. Outside the file error codes.
+constexpr int kSaveFolderUnreachable = 254;
 constexpr int kTargetFull = 4;      // QFileDevice::ResourceError: no space left
 constexpr int kTargetOpen = 5;      // QFileDevice::OpenError
 constexpr int kTargetWrite = 7;     // QFileDevice::WriteError
@@ -182,6 +186,8 @@ private:
     // a sync failed (the run ends).
     bool commitFinished();
     bool openSaveFolder();
+    // Whether the folder the run wrote into is still the one at its path.
+    bool saveFolderReachable() const;
     int openFolderChain(const QStringList &components);
     void recordFailure(IMFileManager *fm, MFileID id, const char *why);
     static QString sourcePathOf(IMFileManager *fm, MFileID id);

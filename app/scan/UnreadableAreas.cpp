@@ -1,7 +1,22 @@
 #include "UnreadableAreas.h"
 
+#include "krinto/Krinto.h"
+
 #include <iterator>
 #include <limits>
+
+QString UnreadableAreas::mediumOf(IMDevice *device)
+{
+    if (!device)
+        return QString();
+    const QString path = device->GetPath();
+    // A volume of the device namespace reads its own node; the engine gives
+    // its areas on the disk that node lies on.
+    const bool named = path.startsWith(QLatin1String("\\\\.\\")) || path.startsWith(QLatin1String("\\\\?\\"));
+    if (named && device->IsPartition() && !device->IsImage() && device->GetDiskNumber() >= 0)
+        return QStringLiteral("\\\\.\\PhysicalDrive%1").arg(device->GetDiskNumber());
+    return path;
+}
 
 void UnreadableAreas::add(const QString &medium, quint64 offset, quint64 length)
 {

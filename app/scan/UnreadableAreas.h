@@ -9,8 +9,14 @@
 
 #include <map>
 
+class IMDevice;
+
 class UnreadableAreas {
 public:
+    // The name of the medium whose offsets a device's unreadable areas
+    // (event 11) count on: a disk's or an image file's own path, a
+    // volume's disk ("\\.\PhysicalDriveN").
+    static QString mediumOf(IMDevice *device);
     // An area of `length` bytes at `offset` of one medium (a disk's node or
     // an image file, named by `medium`).
     void add(const QString &medium, quint64 offset, quint64 length);

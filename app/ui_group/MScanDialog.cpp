@@ -1228,7 +1228,7 @@ void MScanDialog::OnIoError(IMDevice *device, quint32 error) { emit ioError(devi
 void MScanDialog::OnUnreadableArea(IMDevice *device, const MUnreadableArea &area)
 {
     // On the reading thread, within the read: the area is handed on as it is.
-    emit unreadableArea(device ? device->GetPath() : QString(), area.offset, area.length, area.error);
+    emit unreadableArea(UnreadableAreas::mediumOf(device), area.offset, area.length, area.error);
 }
 
 bool MScanDialog::rescanTest()

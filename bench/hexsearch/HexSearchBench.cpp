@@ -56,9 +56,7 @@ int main(int argc, char **argv)
     search.pattern = pattern;
     search.start = 0;
     search.forward = true;
-    search.read = [device](qint64 position, char *destination, int length) {
-        return device->Read(quint64(position), destination, quint32(length), 0, true);
-    };
+    search.read = HexSearch::deviceReader(device);
     const auto grepOnce = [&](QByteArray *count) {
         QElapsedTimer t;
         t.start();

@@ -493,9 +493,12 @@ void MDevice::ReportUnreadable(const fmplat::block::Spans &bad, quint32 error)
     IMCallback *cb = m_fileManager ? m_fileManager->GetCallback() : nullptr;
     if (!cb)
         return;
+    // Counted on the whole disk, whichever of its nodes was read: one bad
+    // area met through a volume and through its disk is one area.
+    const quint64 nodeStart = m_handle.NodeStartOnDisk();
     for (const fmplat::block::Span &span : bad) {
         MUnreadableArea area;
-        area.offset = span.offset;
+        area.offset = nodeStart + span.offset;
         area.length = span.length;
         area.error = error;
         cb->OnEvent(this, MEvent_UnreadableArea, &area);

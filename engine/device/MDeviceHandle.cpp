@@ -295,6 +295,20 @@ bool MDeviceHandle::SameMediumLocked() const
     return m_diskSeq == 0 || fmplat::DiskSequence(m_fd) == m_diskSeq;
 }
 
+quint64 MDeviceHandle::NodeStartOnDisk()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_source.read)
+        return 0;
+    const QString node = LocalPathLocked();
+    if (node != m_placedNode) {
+        fmplat::BlockPlace place;
+        m_nodeStart = fmplat::BlockPlaceOfNode(node, &place) ? place.start : 0;
+        m_placedNode = node;
+    }
+    return m_nodeStart;
+}
+
 quint64 MDeviceHandle::Length()
 {
     QMutexLocker lock(&m_mutex);

@@ -75,6 +75,10 @@ public:
     int ProbePath() const;
     // The byte length the path had when this handle first opened it (0 before).
     quint64 FirstLength() const;
+    // Where the node the handle reads begins on its whole disk: a
+    // partition's start for a partition's node, 0 for a disk's node or a
+    // file (looked up once per node, without touching the device).
+    quint64 NodeStartOnDisk();
 
 private:
     bool OpenLocked(int kind, int mode);
@@ -99,6 +103,8 @@ private:
     // when it was opened: its reads ask nothing of it.
     fmplat::block::NodeInfo m_node;
     int m_diskNumber = -1;
+    QString m_placedNode; // the node whose start on its disk m_nodeStart holds
+    quint64 m_nodeStart = 0;
     int m_lastError = 0;
     QString m_lastErrorText;
 };

@@ -53,7 +53,6 @@ bool ReadRelativeSalvaged(IMDevice *reader, quint64 rel, quint8 *out, quint32 n,
 class DataReader {
 public:
     DataReader(IMDevice *reader, MReadLoss *loss, quint64 fileSize) : m_reader(reader), m_loss(loss), m_size(fileSize) {}
-    bool Salvaging() const { return m_loss != nullptr; }
     // `n` bytes at `rel` (bytes from the start of the partition) into `out`,
     // which is the file's bytes from `fileOffset` on.
     bool Read(quint64 rel, quint8 *out, quint64 n, quint64 fileOffset)
@@ -96,9 +95,16 @@ public:
     {
         std::memset(out, 0, n);
         const quint64 counted = fileOffset >= m_size ? 0 : qMin(n, m_size - fileOffset);
-        if (counted && m_loss->unreadable == 0)
+        if (counted == 0)
+            return;
+        if (m_loss->unreadable == 0)
             m_loss->error = error;
         m_loss->unreadable += counted;
+        QList<MReadGap> &ranges = m_loss->ranges;
+        if (!ranges.isEmpty() && ranges.last().offset + ranges.last().length == fileOffset)
+            ranges.last().length += counted;
+        else
+            ranges.append({fileOffset, counted});
     }
 
 private:

@@ -161,6 +161,7 @@ void serve(devcall::Request request, int fd)
         answer.data.resize(request.length);
         int error = 0;
         const int64_t got = block::ReadAt(fd, request.offset, answer.data.data(), request.length, &error, &answer.bad);
+        answer.offset = request.offset;
         answer.error = error;
         answer.data.resize(got < 0 ? 0 : size_t(got));
         answer.value = answer.data.size();

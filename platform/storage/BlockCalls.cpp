@@ -138,16 +138,23 @@ thread_local Bounce t_bounce;
 constexpr size_t kBouncePiece = size_t(1) << 20;
 
 // The state of one read: the first error met, whether an error that is no
-// medium's stopped it, and the stretches found unreadable.
+// medium's stopped it (and which), and the stretches found unreadable.
 struct ReadState {
     int error = 0;
     bool stopped = false;
+    int stopError = 0;
     Spans bad;
 
     void fail(int e)
     {
         if (error == 0)
             error = e;
+    }
+    void stop(int e)
+    {
+        fail(e);
+        stopped = true;
+        stopError = e;
     }
     // [from, to) is unreadable: zeros where the caller's bytes go, and listed.
     void unreadable(uint64_t from, uint64_t to, char *zeros)
@@ -222,10 +229,11 @@ uint64_t readSalvaging(int fd, uint64_t lo, uint64_t hi, char *out, uint32_t sec
             ended = from + got;
             return got == to - from ? 1 : 0;
         }
-        state.fail(error);
-        if (IsMediumError(error))
+        if (IsMediumError(error)) {
+            state.fail(error);
             return -1;
-        state.stopped = true;
+        }
+        state.stop(error);
         return -2;
     };
 
@@ -233,11 +241,11 @@ uint64_t readSalvaging(int fd, uint64_t lo, uint64_t hi, char *out, uint32_t sec
     const uint64_t first = readPlain(fd, lo, out, hi - lo, &error);
     if (error == 0)
         return first;
-    state.fail(error);
     if (!IsMediumError(error)) {
-        state.stopped = true;
+        state.stop(error);
         return first;
     }
+    state.fail(error);
     uint64_t at = lo + first;
     bool failed = true; // [at, hi) is known to hold an unreadable sector
     while (at < hi) {
@@ -318,8 +326,7 @@ uint64_t readBounced(int fd, uint64_t offset, char *out, uint64_t length, uint32
                                                 start + std::max<uint64_t>(kBouncePiece, sector));
         char *bounce = t_bounce.get(size_t(end - start), alignment);
         if (!bounce) {
-            state.fail(ENOMEM);
-            state.stopped = true;
+            state.stop(ENOMEM);
             break;
         }
         const uint64_t got = readSalvaging(fd, start, end, bounce, sector, state);
@@ -363,11 +370,49 @@ uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint
     }
     state.fail(middleState.error);
     state.stopped = middleState.stopped;
+    state.stopError = middleState.stopError;
     state.bad.insert(state.bad.end(), middleState.bad.begin(), middleState.bad.end());
     done += got;
     if (got < middle || done == length || state.stopped)
         return done;
     return done + readBounced(fd, offset + done, buffer + done, length - done, sector, state);
+}
+
+// A direct read cannot reach into the last logical sector of a node that
+// ends within it (a device whose byte size is no multiple of its sector
+// size): the kernel cuts such a read at the node's end, which leaves it
+// unaligned, and refuses it whole (EINVAL). A read refused so is made again
+// up to the node's last whole sector, so every sector before it is read;
+// the bytes after it, which no read of the node can give (a buffered one
+// fails with EIO), are listed unreadable with that error.
+uint64_t readDirectWithinNode(int fd, uint64_t offset, char *buffer, uint64_t length, uint32_t sector,
+                              ReadState &state)
+{
+    uint64_t done = readDirect(fd, offset, buffer, length, sector, state);
+    if (!state.stopped || state.stopError != EINVAL)
+        return done;
+    const uint64_t bytes = DeviceBytes(fd);
+    const uint64_t whole = bytes / sector * sector;
+    if (bytes % sector == 0 || offset + length <= whole || offset + done > whole)
+        return done; // refused for another reason
+    // The refusal is no error of the read: nothing else stopped it.
+    if (state.error == EINVAL)
+        state.error = 0;
+    state.stopped = false;
+    state.stopError = 0;
+    const uint64_t at = offset + done;
+    if (at < whole) {
+        done += readDirect(fd, at, buffer + done, whole - at, sector, state);
+        if (state.stopped || offset + done < whole)
+            return done;
+    }
+    const uint64_t held = std::min(offset + length, bytes);
+    if (offset + done < held) {
+        state.fail(EIO);
+        state.unreadable(offset + done, held, buffer + done);
+        done = held - offset;
+    }
+    return done;
 }
 
 } // namespace
@@ -401,7 +446,7 @@ int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint
     ReadState state;
     uint64_t done = 0;
     if (node.block && node.direct) {
-        done = readDirect(fd, offset, out, length, node.sectorSize, state);
+        done = readDirectWithinNode(fd, offset, out, length, node.sectorSize, state);
     } else {
         // A file's own cache is coherent with the file. A device that
         // refuses direct reads has the range dropped from its cache first

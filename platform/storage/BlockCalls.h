@@ -59,8 +59,10 @@ bool IsMediumError(int error);
 // logical sectors, and every sector after them is still read: each
 // unreadable stretch is zeros in the buffer and listed in *bad (in order,
 // offsets on the node, clipped to the range), and *error is the first
-// error met. Returns the bytes of the range the node holds (fewer only at
-// its end), readable or listed; -1 with *error set when the read could not
+// error met. A device's reads never reach past its end: of a last logical
+// sector that the node ends within, which the kernel gives no read, the
+// bytes are listed unreadable (EIO). Returns the bytes of the range the
+// node holds (fewer only at its end), readable or listed; -1 with *error set when the read could not
 // be made (a node that is gone, a read refused). An error of that kind
 // after some bytes stops the read: the rest of the range is listed too.
 int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint32_t length, int *error,

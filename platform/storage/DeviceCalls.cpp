@@ -677,9 +677,9 @@ bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint
         }
         const quint32 n = quint32(std::min<size_t>(answer.data.size(), piece));
         std::memcpy(out + got, answer.data.data(), n);
-        for (const block::Span &span : answer.bad)
-            if (span.offset >= request.offset && span.end() <= request.offset + n)
-                bad->push_back(span);
+        // The spans lie within the bytes answered, in order (the helper's
+        // answers are checked so when they arrive).
+        bad->insert(bad->end(), answer.bad.begin(), answer.bad.end());
         if (answer.error && error == 0)
             error = answer.error;
         got += n;

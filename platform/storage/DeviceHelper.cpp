@@ -145,7 +145,13 @@ bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
         ::shutdown(m_socket, SHUT_RDWR);
         return false;
     }
-    m_pending.emplace(request.id, std::move(done));
+    // What the answer is checked against; a survey's path and areas are not needed.
+    devcall::Request asked;
+    asked.id = request.id;
+    asked.op = request.op;
+    asked.offset = request.offset;
+    asked.length = request.length;
+    m_pending.emplace(request.id, Pending{std::move(asked), std::move(done)});
     return true;
 }
 
@@ -191,18 +197,21 @@ void DeviceHelper::readAnswers()
         std::vector<int> &fds = got.fds;
         devcall::Answer answer;
         Done done;
-        const bool valid =
+        bool valid =
             !got.truncated && fds.size() <= 1 && devcall::decodeAnswer(buffer.data(), size_t(got.size), &answer);
         if (valid) {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto it = m_pending.find(answer.id);
             if (it != m_pending.end()) {
+                // An answer that cannot be the one asked for is nonsense,
+                // as a malformed frame is: the helper is not heard further.
+                valid = devcall::answerFitsRequest(it->second.asked, answer);
                 // A frame of an answer that goes on (a survey's area) leaves
                 // the request waiting for the rest.
-                if (answer.more) {
-                    done = it->second;
-                } else {
-                    done = std::move(it->second);
+                if (valid && answer.more) {
+                    done = it->second.done;
+                } else if (valid) {
+                    done = std::move(it->second.done);
                     m_pending.erase(it);
                 }
             }
@@ -220,7 +229,7 @@ void DeviceHelper::readAnswers()
         closeWhenIdleLocked();
     }
     // Gone: whoever still waits hears so.
-    std::map<uint32_t, Done> pending;
+    std::map<uint32_t, Pending> pending;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_gone = true;
@@ -231,7 +240,7 @@ void DeviceHelper::readAnswers()
         devcall::Answer none;
         none.id = entry.first;
         none.error = EIO;
-        entry.second(none, -1, true);
+        entry.second.done(none, -1, true);
     }
 }
 

@@ -42,7 +42,8 @@ public:
     // answered; one stuck in the kernel keeps it, on its own.
     void Finish();
 
-    // True once the helper went away, answered nonsense or could not be sent to.
+    // True once the helper went away, answered nonsense (a malformed frame,
+    // or one that does not fit its request) or could not be sent to.
     bool Gone();
     // Up, not finished, and with no request unanswered: another listing may use it.
     bool Idle();
@@ -59,10 +60,17 @@ private:
     void readAnswers();
     void closeWhenIdleLocked();
 
+    // A request waiting for its answer: what was asked (its operation and,
+    // for a read, where and how much; the answer must fit it) and who waits.
+    struct Pending {
+        devcall::Request asked;
+        Done done;
+    };
+
     std::mutex m_mutex;
     QString m_setting;
     int m_socket = -1;
-    std::map<uint32_t, Done> m_pending;
+    std::map<uint32_t, Pending> m_pending;
     uint32_t m_nextId = 1;
     bool m_finished = false;
     bool m_gone = false;

@@ -20,7 +20,7 @@
 namespace fmplat::devcall {
 
 constexpr uint32_t kRequestMagic = 0x32514446; // "FDQ2"
-constexpr uint32_t kAnswerMagic = 0x33414446;  // "FDA3"
+constexpr uint32_t kAnswerMagic = 0x34414446;  // "FDA4"
 constexpr uint32_t kMaxPath = 4096;
 constexpr uint32_t kMaxRead = 64 * 1024;
 constexpr uint32_t kMaxText = 1024;
@@ -91,7 +91,7 @@ struct Answer {
     std::string data;    // the bytes read
     std::string texts[5]; // a probe's type, label, partition UUID, partition type, table UUID
     bool more = false;   // another frame of the same answer follows (a survey's areas)
-    uint64_t offset = 0; // where `data` lies on the node (a survey's area)
+    uint64_t offset = 0; // where `data` lies on the node (a read's, a survey's area)
     uint32_t sectorSize = 0;  // a survey's: the node's logical sector size
     uint64_t endOffset = 0;   // a survey's: the offset of the node's end (lseek)
     uint64_t diskSeq = 0;     // a survey's: the kernel's sequence number of the medium read (0: none)
@@ -99,9 +99,39 @@ struct Answer {
     uint32_t tableCount = 0;
     bool tableDynamic = false;
     // A read's: the stretches of `data` the medium could not give (zeros
-    // there), as offsets on the node (block::ReadAt's).
+    // there), as offsets on the node (block::ReadAt's): each inside `data`,
+    // none empty, in order, none overlapping another.
     std::vector<fmplat::block::Span> bad;
 };
+
+// Whether the unreadable stretches of an answer are ones a read could give:
+// each of at least one byte, within [offset, offset + data size) (checked
+// without wrapping), in order and apart from each other.
+inline bool spansFitData(const Answer &a)
+{
+    const uint64_t size = a.data.size();
+    if (a.offset > UINT64_MAX - size)
+        return a.bad.empty();
+    uint64_t from = a.offset;
+    const uint64_t end = a.offset + size;
+    for (const fmplat::block::Span &span : a.bad) {
+        if (span.length == 0 || span.offset < from || span.offset >= end || span.length > end - span.offset)
+            return false;
+        from = span.offset + span.length;
+    }
+    return true;
+}
+
+// Whether an answer is one the helper could give to `request`: a read's
+// bytes no more than asked, from where they were asked; an answer to
+// anything else carries no unreadable stretches (its frames' bytes, a
+// survey's areas, are all the medium's).
+inline bool answerFitsRequest(const Request &request, const Answer &a)
+{
+    if (request.op != Op::Read)
+        return a.bad.empty();
+    return a.offset == request.offset && a.data.size() <= request.length;
+}
 
 class FrameWriter {
 public:
@@ -252,6 +282,8 @@ inline std::string encodeAnswer(const Answer &a)
     return w.bytes();
 }
 
+// False for anything but a well-formed answer: every field and text within
+// its limits, and unreadable stretches that fit its bytes (spansFitData).
 inline bool decodeAnswer(const char *data, size_t size, Answer *out)
 {
     FrameReader r(data, size);
@@ -278,7 +310,7 @@ inline bool decodeAnswer(const char *data, size_t size, Answer *out)
     for (fmplat::block::Span &span : out->bad)
         if (!r.u64(&span.offset) || !r.u64(&span.length))
             return false;
-    return r.atEnd();
+    return r.atEnd() && spansFitData(*out);
 }
 
 // Sends one frame, with fd beside it when fd >= 0; sendmsg's result, retried

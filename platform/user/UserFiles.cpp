@@ -7,6 +7,7 @@
 // time with O_NOFOLLOW.
 #include "user/DesktopUser.h"
 
+#include "system/FolderTree.h"
 #include "system/UniqueFd.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <pwd.h>
 #include <thread>
-#include <ftw.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <vector>
@@ -279,18 +279,10 @@ bool ReadDesktopUserFile(const QString &path, QByteArray *bytes)
 
 namespace {
 
-int removeTreeEntry(const char *path, const struct stat *, int flag, struct FTW *)
-{
-    if (flag == FTW_DP)
-        ::rmdir(path);
-    else
-        ::unlink(path);
-    return 0; // what cannot go stays; the rest goes on
-}
-
+// What cannot go stays; the rest goes on.
 void removeTree(const QByteArray &path)
 {
-    ::nftw(path.constData(), removeTreeEntry, 32, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+    RemoveFolderTree(path);
 }
 
 bool gone(const QByteArray &path)

@@ -4,7 +4,9 @@
 // takes from its caller) and as an answer (what the caller takes from the
 // helper), directly and after a trip through a SOCK_SEQPACKET pair as the two
 // exchange them. What a decoder accepts keeps within its limits and is a
-// frame's only encoding: encoding it again gives back the same bytes.
+// frame's only encoding: encoding it again gives back the same bytes. An
+// accepted answer's unreadable stretches lie within its bytes, in order and
+// apart, counted in wide numbers that cannot wrap.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +45,18 @@ void decodeBoth(const char *data, size_t size)
         check(answer.data.size() <= kMaxRead);
         for (const std::string &text : answer.texts)
             check(text.size() <= kMaxText);
+        unsigned __int128 from = answer.offset;
+        const unsigned __int128 end = from + answer.data.size();
+        for (const fmplat::block::Span &span : answer.bad) {
+            check(span.length > 0 && span.offset >= from && span.offset + (unsigned __int128)span.length <= end);
+            from = span.offset + (unsigned __int128)span.length;
+        }
+        // The read it answers: at its offset, for its bytes.
+        Request read;
+        read.op = Op::Read;
+        read.offset = answer.offset;
+        read.length = uint32_t(answer.data.size());
+        check(answerFitsRequest(read, answer));
         check(encodeAnswer(answer) == bytes);
     }
 }

@@ -353,19 +353,49 @@ def helper_text(text):
     return struct.pack("<I", len(text)) + text
 
 
-def helper_request(ident, op, offset=0, length=0, path=b""):
-    return struct.pack("<IIBQI", 0x31514446, ident, op, offset, length) + helper_text(path)
+def helper_request(ident, op, offset=0, length=0, path=b"", flags=0, regions=()):
+    return (struct.pack("<IIBQI", 0x32514446, ident, op, offset, length) + helper_text(path)
+            + struct.pack("<BI", flags, len(regions)) + b"".join(struct.pack("<QI", o, n) for o, n in regions))
 
 
-def helper_answer(ident, error=0, value=0, data=b"", texts=(b"",) * 5):
-    return (struct.pack("<IIIQ", 0x31414446, ident, error, value) + helper_text(data)
-            + b"".join(helper_text(t) for t in texts))
+def helper_answer(ident, error=0, value=0, data=b"", texts=(b"",) * 5, more=0, offset=0, sector=0, end=0,
+                  seq=0, style=0xFFFFFFFF, count=0, dynamic=0, bad=()):
+    return (struct.pack("<IIIQ", 0x34414446, ident, error, value) + helper_text(data)
+            + b"".join(helper_text(t) for t in texts)
+            + struct.pack("<BQIQQIIB", more, offset, sector, end, seq, style, count, dynamic)
+            + struct.pack("<I", len(bad)) + b"".join(struct.pack("<QQ", o, n) for o, n in bad))
 
 
 write("device_helper_frames", "probe_request", helper_request(1, 1, path=b"/dev/loop7p1"))
 write("device_helper_frames", "read_request", helper_request(2, 3, offset=1 << 20, length=4096))
 write("device_helper_frames", "layout_request", helper_request(3, 7, path=b"/dev/sdb"))
+write("device_helper_frames", "survey_request",
+      helper_request(5, 8, offset=3, path=b"/dev/loop7", flags=7, regions=((1 << 20, 4096), (64 << 20, 512))))
 write("device_helper_frames", "probe_answer",
       helper_answer(1, texts=(b"ntfs", b"Work", b"2f8c1a3e-01", b"0x7", b"2f8c1a3e")))
-write("device_helper_frames", "read_answer", helper_answer(2, value=512, data=bytes(range(256)) * 2))
+write("device_helper_frames", "read_answer",
+      helper_answer(2, value=512, data=bytes(range(256)) * 2, offset=1 << 20))
 write("device_helper_frames", "failed_open_answer", helper_answer(4, error=13))
+write("device_helper_frames", "survey_area_answer",
+      helper_answer(5, value=4096, data=bytes(4096), more=1, offset=1 << 20))
+write("device_helper_frames", "survey_last_answer",
+      helper_answer(5, value=1 << 26, sector=512, end=1 << 26, seq=41, style=0, count=2))
+# Reads that met unreadable sectors: stretches inside the bytes (accepted),
+# and the values a broken or hostile helper could send (refused).
+read_bytes = bytes(8192)
+write("device_helper_frames", "read_answer_unreadable",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=1 << 20,
+                    bad=((1 << 20, 512), ((1 << 20) + 4096, 1024))))
+write("device_helper_frames", "read_answer_stretch_wraps",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=1 << 20,
+                    bad=(((1 << 20) + 512, (1 << 64) - 256),)))
+write("device_helper_frames", "read_answer_stretch_outside",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=1 << 20, bad=(((1 << 20) + 8192, 512),)))
+write("device_helper_frames", "read_answer_stretches_overlap",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=1 << 20,
+                    bad=((1 << 20, 1024), ((1 << 20) + 512, 1024))))
+write("device_helper_frames", "read_answer_stretches_unordered",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=1 << 20,
+                    bad=(((1 << 20) + 4096, 512), (1 << 20, 512))))
+write("device_helper_frames", "read_answer_offset_wraps",
+      helper_answer(6, error=5, value=8192, data=read_bytes, offset=(1 << 64) - 100, bad=(((1 << 64) - 50, 10),)))

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -25,6 +26,9 @@ const QColor kGridColour(214, 216, 217);
 const QColor kSelectionColour(0, 120, 215, 100);
 const QColor kHighlightedLineColour(176, 216, 255);
 const QColor kSearchHitColour(255, 234, 160, 100);
+// Bytes the medium could not give: a colour no other state uses.
+const QColor kUnreadableText(179, 38, 30);
+const QColor kUnreadableBackground(253, 226, 224);
 const int kHexColumns = 51; // " " + 16 x "XX " + one more blank after the 8th and the 16th byte
 const int kFirstDigitColumn = 1;
 const int kLastDigitColumn = 48;
@@ -208,14 +212,15 @@ int MHex::byteOfHexColumn(int column)
     return std::clamp((column - 2) / 3, 8, 15);
 }
 
-QString MHex::spacedHex(const QByteArray &row)
+QString MHex::spacedHex(const QByteArray &row, const std::function<bool(int)> &unknown)
 {
     static const char digits[] = "0123456789ABCDEF";
     QString text(QLatin1Char(' '));
     for (int k = 0; k < row.size(); ++k) {
         const uchar b = uchar(row[k]);
-        text += QLatin1Char(digits[b >> 4]);
-        text += QLatin1Char(digits[b & 15]);
+        const bool shown = !unknown || !unknown(k);
+        text += QLatin1Char(shown ? digits[b >> 4] : '?');
+        text += QLatin1Char(shown ? digits[b & 15] : '?');
         text += QLatin1Char(' ');
         if (k == 7 || k == 15)
             text += QLatin1Char(' ');
@@ -297,12 +302,37 @@ void MHex::updateRows()
     m_data.fill('\0', m_visibleLines * m_bytesPerLine);
     m_rows.clear();
     m_hexRows.clear();
+    m_unreadable.clear();
     alignedRead(m_firstByte, m_data.data(), m_data.size());
+    bool unreadable = false;
     for (int u = 0; u < m_visibleLines; ++u) {
+        const qint64 rowStart = m_firstByte + qint64(u) * m_bytesPerLine;
+        const auto unknown = [&](int k) { return isUnreadable(rowStart + k); };
         m_rows.append(m_data.mid(u * m_bytesPerLine, m_bytesPerLine));
-        m_hexRows.append(spacedHex(m_rows.last()));
+        m_hexRows.append(spacedHex(m_rows.last(), m_unreadable.isEmpty() ? std::function<bool(int)>() : unknown));
+        unreadable = unreadable || m_hexRows.last().contains(QLatin1Char('?'));
     }
     viewport()->update();
+    if (unreadable != m_unreadableShown) {
+        m_unreadableShown = unreadable;
+        emit unreadableShown(unreadable);
+    }
+}
+
+bool MHex::isUnreadable(qint64 pos) const
+{
+    if (pos < 0 || pos >= m_dataSize)
+        return false;
+    for (const MReadGap &gap : m_unreadable)
+        if (quint64(pos) >= gap.offset && quint64(pos) - gap.offset < gap.length)
+            return true;
+    return false;
+}
+
+QString MHex::unreadableText()
+{
+    return tr("These bytes could not be read from the disk (a damaged sector). What they hold is unknown: \"??\" "
+              "stands in for each of them.");
 }
 
 void MHex::alignedRead(qint64 offset, char *buffer, int length)
@@ -329,11 +359,21 @@ void MHex::alignedRead(qint64 offset, char *buffer, int length)
     m_alignedOffset = start;
     m_alignedBuffer.fill('\0', int(total));
     if (start < m_dataSize) {
-        if (m_device)
-            // Zeros stand for the sectors the disk cannot give; every other byte is shown.
-            m_device->ReadSalvaging(quint64(start), m_alignedBuffer.data(), quint32(total), true, nullptr);
-        else
-            manager->ReadFileData(m_fileId, quint64(start), m_alignedBuffer.data(), quint32(total));
+        // Every byte the medium gives is shown, also past a bad spot (a
+        // found file's later runs); what it cannot give is listed, so that
+        // its stand-in zeros are never shown as bytes.
+        bool read = false;
+        if (m_device) {
+            MReadGaps gaps;
+            read = m_device->ReadSalvaging(quint64(start), m_alignedBuffer.data(), quint32(total), true, &gaps);
+            m_unreadable = gaps.ranges;
+        } else {
+            MReadLoss loss;
+            read = manager->ReadFileDataSalvaged(m_fileId, quint64(start), m_alignedBuffer.data(), quint32(total), &loss);
+            m_unreadable = loss.ranges;
+        }
+        if (!read) // nothing came (a device that is gone): nothing shown is known
+            m_unreadable = {MReadGap{quint64(start), quint64(std::min(start + total, m_dataSize) - start)}};
     }
     std::memcpy(buffer, m_alignedBuffer.constData() + (offset - start), size_t(length));
 }
@@ -419,6 +459,30 @@ void MHex::cellColours(qint64 pos, const QColor &rowBackground, QColor *text, QC
     }
 }
 
+bool MHex::unreadableColours(qint64 pos, const QColor &rowBackground, QColor *text, QColor *background) const
+{
+    if (!isUnreadable(pos))
+        return false;
+    *text = kUnreadableText;
+    if (*background == rowBackground)
+        *background = kUnreadableBackground;
+    return true;
+}
+
+bool MHex::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const Hit hit = hitTest(help->pos());
+        if ((hit.area == HexArea || hit.area == TextArea) && isUnreadable(hit.pos))
+            QToolTip::showText(help->globalPos(), unreadableText(), viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void MHex::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
@@ -461,6 +525,7 @@ void MHex::paintEvent(QPaintEvent *)
             if (isDigitColumn(i)) {
                 QColor text, background;
                 cellColours(pos, rowBackground, &text, &background);
+                unreadableColours(pos, rowBackground, &text, &background);
                 digitBackground = background;
                 if (m_cursorVisible && line == m_cursorLine && i == m_cursorHexColumn)
                     background = kSelectionColour;
@@ -481,13 +546,14 @@ void MHex::paintEvent(QPaintEvent *)
             const qint64 pos = b + j;
             QColor text, background;
             cellColours(pos, rowBackground, &text, &background);
+            const bool unreadable = unreadableColours(pos, rowBackground, &text, &background);
             if (m_cursorVisible && line == m_cursorLine && j == m_cursorTextColumn)
                 background = kSelectionColour;
             if (pos >= m_dataSize)
                 text = kBeyondEndColour;
             p.fillRect(cell, background);
             // Control characters have no glyph: the font would draw a box for each.
-            const QChar ch(uchar(row.at(j)));
+            const QChar ch = unreadable ? QLatin1Char('?') : QChar(uchar(row.at(j)));
             if (ch.category() != QChar::Other_Control) {
                 p.setPen(text);
                 p.drawText(cell, Qt::AlignCenter, QString(ch));

@@ -7,7 +7,9 @@
 // scroll reads just those bytes through the engine (IMDevice::Read for a
 // device, IMFileManager::ReadFileData for a file), aligned to the sector or
 // cluster size the engine expects. It only ever reads: nothing here writes to
-// the source. Positions are 64-bit throughout; a disk of many terabytes has
+// the source. Bytes the medium could not give (bad sectors) are never shown
+// as the zeros that stand in for them: they show as "??" in a colour of
+// their own, with a tooltip that says why. Positions are 64-bit throughout; a disk of many terabytes has
 // more lines than a 32-bit scroll bar can count, so ScrollValueMap maps the
 // line position onto the bar and handles the scrolling keys.
 #pragma once
@@ -20,6 +22,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+
+#include <functional>
 
 #include "krinto/KrintoTypes.h"
 
@@ -132,6 +136,12 @@ public:
     QString offsetText(int row) const;
     // The bytes of visible row u as read (zeros where nothing could be read).
     QByteArray rowBytes(int row) const { return m_rows.value(row); }
+    // Whether the byte at pos is on screen and could not be read; whether
+    // any byte on screen could not.
+    bool isUnreadable(qint64 pos) const;
+    bool unreadableOnScreen() const { return m_unreadableShown; }
+    // What the tooltip of an unreadable byte says.
+    static QString unreadableText();
     QString hexRowText(int row) const { return m_hexRows.value(row); }
     qint64 cursorLine() const { return m_cursorLine; }
     int cursorHexColumn() const { return m_cursorHexColumn; }
@@ -154,10 +164,14 @@ public:
     // Columns of the spaced hexadecimal text of a row: " 00 01 ... 07  08 ... 0F  ".
     static int hexColumnOfByte(int byteIndex);
     static int byteOfHexColumn(int column);
-    static QString spacedHex(const QByteArray &row);
+    // `unknown` (when given) names the bytes of the row that could not be
+    // read: they show as "??".
+    static QString spacedHex(const QByteArray &row, const std::function<bool(int byteIndex)> &unknown = {});
 
 signals:
     void resize(QRect rect);
+    // Unreadable bytes came on screen (true) or left it (false).
+    void unreadableShown(bool shown);
 
 public slots:
     void slotValueChanged(qint64 value);
@@ -169,6 +183,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void updateMetrics();
@@ -179,6 +194,9 @@ private:
     IMFileManager *fileManager() const;
     // Colours of byte L: text and background, from selection, marks and the row's default.
     void cellColours(qint64 pos, const QColor &rowBackground, QColor *text, QColor *background) const;
+    // The colours of a byte that could not be read (the background kept when
+    // the selection or a mark set it); false for any other byte.
+    bool unreadableColours(qint64 pos, const QColor &rowBackground, QColor *text, QColor *background) const;
     QFont viewFont() const;
 
     IMDevice *m_device = nullptr;
@@ -203,6 +221,9 @@ private:
     QByteArray m_data;
     QByteArray m_alignedBuffer;
     qint64 m_alignedOffset = -1;
+    // What the last read could not get, as positions of the data.
+    QList<MReadGap> m_unreadable;
+    bool m_unreadableShown = false;
     int m_offsetDigits = 1;
     int m_pointSize = 10;
     QList<QByteArray> m_rows;

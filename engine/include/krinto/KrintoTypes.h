@@ -107,7 +107,10 @@ struct MCallbackProgress {
 
 // Data of event 11: bytes a read could not get, as offset and length on the
 // medium the device reads from (the whole disk's node or the image file, not
-// the partition), and the error the medium answered with.
+// the partition), and the error the medium answered with. The medium of a
+// disk is the disk itself, of a volume its disk (IMDevice::GetDiskNumber),
+// of an image's device the image file: an area met through a volume and
+// through its disk comes with the same offset.
 struct MUnreadableArea {
     quint64 offset = 0;
     quint64 length = 0;
@@ -118,6 +121,9 @@ struct MUnreadableArea {
 struct MReadLoss {
     quint64 unreadable = 0; // bytes of the file (below its size) in the request left as zeros
     quint32 error = 0;      // the medium's error for the first of them (2: the device is gone)
+    // Where those bytes lie: stretches as offsets from the file's start, in
+    // order, apart from each other; their lengths sum to `unreadable`.
+    QList<MReadGap> ranges;
 };
 
 // Bits of a file record's attribute (IMFileManager::GetAttribute and the

@@ -10,6 +10,7 @@
 #include "registry/RegKey.h"
 #include "shell/Shell.h"
 #include "system/Elevation.h"
+#include "system/FolderTree.h"
 #include "system/Library.h"
 #include "system/TrustedFile.h"
 #include "user/DesktopUser.h"
@@ -22,7 +23,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ftw.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,19 +72,14 @@ bool ExistsNoFollow(const QString &path)
     return ::lstat(Native(path).constData(), &st) == 0;
 }
 
-int RemoveOne(const char *path, const struct stat *, int flag, struct FTW *)
-{
-    const int rc = flag == FTW_DP ? ::rmdir(path) : ::unlink(path);
-    if (rc != 0)
-        Log(QStringLiteral("[%1] %2").arg(errno).arg(QFile::decodeName(path)));
-    return 0;
-}
-
 // A folder with everything in it; links inside are removed, not followed,
-// and other file systems mounted below are not entered.
+// and other file systems mounted below are left as they are (and with them
+// the folders that hold them).
 void RemoveTree(const QString &folder)
 {
-    ::nftw(Native(folder).constData(), RemoveOne, 32, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+    fmplat::RemoveFolderTree(folder, [](const QString &path, int error) {
+        Log(QStringLiteral("[%1] %2").arg(error).arg(path));
+    });
 }
 
 // The path with its folder part resolved (the last element stays as it is,

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,12 +31,14 @@
 #include <QTreeWidget>
 
 #include "CustomRecoFormats.h"
+#include "FailingDisk.h"
 #include "FakeFileManager.h"
 #include "FmTestSupport.h"
 #include "MCheckBox.h"
 #include "MDeviceView.h"
 #include "MFindHex.h"
 #include "ScanTestSupport.h"
+#include "SdkWrapper.h"
 #include "TabPageCustomFmtReco.h"
 #include "krinto/Krinto.h"
 #include "mhex/MHex.h"
@@ -199,7 +203,8 @@ TEST(HexSearch, TableAgreesWithGrep)
     HexSearch base;
     base.total = data.size();
     base.unit = 512;
-    base.read = [&data](qint64 position, char *dst, int length) {
+    base.read = [&data](qint64 position, char *dst, int length, QList<MReadGap> *unreadable) {
+        unreadable->clear();
         if (position % 512 != 0)
             return false; // the search reads aligned only
         const QByteArray part = data.mid(int(position), length);
@@ -261,6 +266,53 @@ TEST(HexSearch, TableAgreesWithGrep)
     HexSearch s = base;
     s.pattern = long1000;
     EXPECT_EQ(s.overlap(), 1024); // widened to the pattern, in whole units
+}
+
+// A medium of 0xFF bytes whose sector at 4096 cannot be read (its bytes come
+// as zeros, listed unreadable), with readable zeros before it, touching it
+// on both sides, and after it: a search for zeros matches only readable
+// zeros, forward and backward, and never a run that reaches into the sector.
+TEST(HexSearch, NoMatchOverlapsAnUnreadableStretch)
+{
+    QByteArray data(64 * 1024, char(0xFF));
+    auto zeros = [&](qint64 at, int n) { data.replace(int(at), n, QByteArray(n, '\0')); };
+    zeros(2000, 4);
+    zeros(4094, 2);  // four zeros only together with the sector's first two
+    zeros(4608, 3);  // and with its last one
+    zeros(4096, 512); // what the bad sector reads as
+    zeros(10000, 4);
+    HexSearch base;
+    base.total = data.size();
+    base.unit = 512;
+    base.pattern = QByteArray(4, '\0');
+    base.read = [&data](qint64 position, char *dst, int length, QList<MReadGap> *unreadable) {
+        unreadable->clear();
+        const QByteArray part = data.mid(int(position), length);
+        std::memset(dst, 0, size_t(length));
+        std::memcpy(dst, part.constData(), size_t(part.size()));
+        if (position < 4608 && position + length > 4096)
+            unreadable->append({4096, 512});
+        return true;
+    };
+    const struct {
+        const char *name;
+        qint64 start;
+        bool forward;
+        qint64 expected;
+    } cases[] = {
+        {"forward from the start", 0, true, 2000},
+        {"forward past the sector", 2001, true, 10000},
+        {"forward from inside the sector", 4200, true, 10000},
+        {"backward to before the sector", 10000, false, 2000},
+        {"backward from inside the sector", 4400, false, 2000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        HexSearch s = base;
+        s.start = c.start;
+        s.forward = c.forward;
+        EXPECT_EQ(s.run(), c.expected);
+    }
 }
 
 // ---------------------------------------------------------------- type lists
@@ -902,6 +954,74 @@ printf 'LAST-16-BYTES!!!' | dd of='%1' bs=1 seek=%3 conv=notrunc status=none
     ASSERT_TRUE(backward.startOnDevice(device, size, "LAST-16-BYTES!!!", 0, false));
     backward.exec();
     EXPECT_EQ(backward.foundPosition(), size - 16);
+}
+
+// A disk of 0xFF bytes whose sector 2049 cannot be read (the failing-disk
+// fixture: its reads answer EIO), with eight readable zeros at 3 MiB. The
+// bad sector's bytes come as zeros, but are no zeros of the disk: the
+// device view's hex search for zeros finds the readable ones, forward and
+// backward never the sector, and the view shows the sector's bytes as
+// unreadable, with its legend, and its readable neighbours as they are.
+TEST(DeviceView, AHexSearchNeverMatchesAnUnreadableSectorAndTheViewMarksIt)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(Engine::ok);
+    constexpr qint64 MiB = 1024 * 1024;
+    constexpr qint64 bad = 2049 * 512, zeros = 3 * MiB;
+    QTemporaryDir dir(fmtest::RunFolderTemplate("ffdisk"));
+    const QString backing = dir.filePath("medium.img");
+    QByteArray medium(int(4 * MiB), char(0xFF));
+    medium.replace(int(zeros), 8, QByteArray(8, '\0'));
+    ASSERT_TRUE(WriteFile(backing, medium));
+    fmtest::FailingDisk::Options options;
+    options.bad = {{quint64(bad), 512}};
+    fmtest::FailingDisk disk(backing, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
+    ASSERT_TRUE(Relist());
+    SdkWrapper *w = SdkWrapper::instance();
+    ASSERT_TRUE(w->diskList() && w->diskList()->size() == 1);
+    IMDevice *device = (*w->diskList())[0].unit;
+    ASSERT_NE(device, nullptr);
+
+    // The disk's node is let go (after the view) before the disk is taken down.
+    const auto letGo = qScopeGuard([device] { device->Close(); });
+    MDeviceView view(device, 0);
+    view.show();
+    view.method()->setCurrentIndex(2); // HEX
+    view.findText()->setText("0000000000000000");
+    view.findChild<QPushButton *>("FindNow")->click();
+    EXPECT_EQ(view.lastFoundPosition(), zeros) << "the unreadable sector's stand-in zeros were found";
+    EXPECT_EQ(view.lastFoundLength(), 8);
+    view.findChild<QPushButton *>("Previous")->click();
+    EXPECT_EQ(view.lastFoundPosition(), zeros) << "a search back from the zeros found the unreadable sector";
+
+    // The readable sector before the bad one, then the bad one, at the top of the view.
+    MHex *hex = view.hexView();
+    view.method()->setCurrentIndex(3);
+    view.findText()->setText("2048");
+    view.findChild<QPushButton *>("FindNow")->click();
+    ASSERT_EQ(hex->firstLine(), (bad - 512) / 16);
+    EXPECT_EQ(hex->hexRowText(0), MHex::spacedHex(QByteArray(16, char(0xFF)))) << "a readable row is not shown as read";
+    EXPECT_FALSE(hex->isUnreadable(bad - 512));
+    EXPECT_FALSE(hex->unreadableOnScreen());
+    EXPECT_FALSE(view.unreadableLegend()->isVisibleTo(&view));
+    view.findText()->setText("2049");
+    view.findChild<QPushButton *>("FindNow")->click();
+    ASSERT_EQ(hex->firstLine(), bad / 16);
+    EXPECT_TRUE(hex->isUnreadable(bad));
+    EXPECT_EQ(hex->hexRowText(0).trimmed(), QString("?? ?? ?? ?? ?? ?? ?? ??  ?? ?? ?? ?? ?? ?? ?? ??"))
+        << "the unreadable sector shows as bytes";
+    EXPECT_TRUE(hex->unreadableOnScreen());
+    EXPECT_TRUE(view.unreadableLegend()->isVisibleTo(&view));
+    // Away from it, the key goes.
+    view.findText()->setText("0");
+    view.findChild<QPushButton *>("FindNow")->click();
+    EXPECT_FALSE(hex->unreadableOnScreen());
+    EXPECT_FALSE(view.unreadableLegend()->isVisibleTo(&view));
 }
 
 int main(int argc, char **argv) { return RunScanTests(argc, argv); }

@@ -23,9 +23,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,7 @@
 #include "TsanOptions.h"
 #include "WindowWatcher.h"
 #include "krinto/Krinto.h"
+#include "mhex/MHex.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -103,6 +106,37 @@ struct Volume {
     }
 };
 
+// Makes (unless it is there) a disk image of `bytes` bytes with one MBR
+// partition at sector 2048 that holds a FAT32 volume (mkfs.vfat with
+// `format`, its label among them), the files of `folder` named in `names`
+// copied into it in that order. Made under a temporary name: a program
+// beside never sees half of it. Empty when it is there, else why not.
+QString makeFat32Disk(const QString &image, quint64 bytes, const QString &format, const QString &folder,
+                      const QStringList &names)
+{
+    if (QFile::exists(image))
+        return QString();
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << "'" + folder + "/" + name + "'";
+    QByteArray out;
+    const QString script = QString(R"(set -eu
+disk='%1.tmp'; vol='%2/vol.img'
+rm -f "$disk"; truncate -s %3 "$disk"
+printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
+truncate -s $((%3 - %4)) "$vol"
+mkfs.vfat -F 32 %5 "$vol" >/dev/null
+MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %6 ::/
+dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
+mv "$disk" '%1'
+)")
+                               .arg(image, folder)
+                               .arg(bytes)
+                               .arg(kVolumeStart)
+                               .arg(format, quoted.join(' '));
+    return fmtest::Shell(script, &out) == 0 ? QString() : "making the disk: " + QString::fromUtf8(out);
+}
+
 const Volume &volume()
 {
     static Volume v;
@@ -122,29 +156,13 @@ const Volume &volume()
                     v.why = "cannot write " + f.name;
                     return;
                 }
-                names << "'" + work.filePath(f.name) + "'";
+                names << f.name;
             }
             // Copied in this order into a new volume, each file is one run and
             // the picture lies after the broken file.
-            QByteArray out;
-            const QString script = QString(R"(set -eu
-disk='%1.tmp'; vol='%2/vol.img'
-rm -f "$disk"; truncate -s %3 "$disk"
-printf 'label: dos\nstart=2048, type=c\n' | sfdisk -q "$disk"
-truncate -s $((%3 - %4)) "$vol"
-mkfs.vfat -F 32 -n FAILING "$vol" >/dev/null
-MTOOLS_SKIP_CHECK=1 mcopy -i "$vol" %5 ::/
-dd if="$vol" of="$disk" bs=1M seek=1 conv=notrunc,sparse status=none
-mv "$disk" '%1'
-)")
-                                       .arg(v.image, work.path())
-                                       .arg(kDiskBytes)
-                                       .arg(kVolumeStart)
-                                       .arg(names.join(' '));
-            if (fmtest::Shell(script, &out) != 0) {
-                v.why = "making the disk: " + QString::fromUtf8(out);
+            v.why = makeFat32Disk(v.image, kDiskBytes, "-n FAILING", work.path(), names);
+            if (!v.why.isEmpty())
                 return;
-            }
         }
         QFile disk(v.image);
         if (!disk.open(QIODevice::ReadOnly)) {
@@ -335,6 +353,30 @@ TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingRead
         EXPECT_EQ(loss.unreadable, listed.disk->unreadableBytes(file.at + c.offset, within));
         EXPECT_EQ(loss.error, c.whole ? 0u : quint32(EIO));
     }
+
+    // The file's hex view around the end of the first bad stretch: it reads
+    // past it (the bytes after it are the medium's), and shows its bytes as
+    // unreadable, never as zeros.
+    MHex hex;
+    hex.resize(900, 700);
+    ASSERT_TRUE(hex.SetFileID(broken));
+    hex.show();
+    const quint64 stretchEnd = (300000 + 4096 + 511) / 512 * 512;
+    hex.setPos(qint64(stretchEnd) - 64);
+    ASSERT_GE(hex.visibleLines(), 8);
+    int readable = 0;
+    for (int row = 0; row < hex.visibleLines(); ++row) {
+        const quint64 at = quint64(hex.firstLine() + row) * 16;
+        SCOPED_TRACE(testing::Message() << "the row at " << at << " of the file");
+        if (listed.disk->unreadableBytes(file.at + at, 16) == 0) {
+            ++readable;
+            EXPECT_TRUE(hex.rowBytes(row) == listed.disk->medium(file.at + at, 16));
+        } else {
+            EXPECT_EQ(hex.hexRowText(row).count("??"), 16);
+        }
+    }
+    EXPECT_GT(readable, 0);
+    EXPECT_TRUE(hex.unreadableOnScreen());
 }
 
 // "Restore Now" of a file with bad sectors: the run goes on, the file's
@@ -381,6 +423,13 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     EXPECT_FALSE(lines.filter(QString("could not be read (device error %1: ").arg(EIO)).isEmpty())
         << lines.filter("Recovery").join("\n").toStdString();
     EXPECT_TRUE(lines.filter("gave no reason").isEmpty()) << lines.filter("gave no reason").join("\n").toStdString();
+    // It names each stretch of unreadable bytes: where in the file it lies, and how long it is.
+    for (const fmtest::FailingDisk::Range &bad : brokenRanges(v)) {
+        const quint64 from = bad.offset / 512 * 512, to = (bad.end() + 511) / 512 * 512;
+        const QString named = QString("Recovery: %1 bytes at %2 of record ").arg(to - from).arg(from - broken.at);
+        EXPECT_FALSE(lines.filter(named).isEmpty())
+            << named.toStdString() << " is not in:\n" << lines.filter("Recovery").join("\n").toStdString();
+    }
 
     // What was written, against the medium.
     QHash<QString, QString> written;
@@ -540,6 +589,86 @@ TEST(FailingDisk, ADiskThatGoesAwayDuringAScanIsToldOnceAndGetsNoWholeDiskPass)
     const QString text = window.findChild<QLabel *>("ScanText")->text();
     EXPECT_FALSE(text.contains("Scan completed")) << text.toStdString();
     EXPECT_TRUE(text.contains("Scan interrupted")) << text.toStdString();
+    window.Exit();
+}
+
+// A bad sector in a volume's file allocation table, on a disk whose
+// partition has a node of its own (as a stick's or a card's has): the quick
+// scan meets it through the volume's node, the whole-disk pass after it
+// through the disk's. Each report (event 11) gives the sector's offset on
+// the whole disk, and the window counts it once.
+TEST(FailingDisk, ABadSectorMetThroughAVolumeAndItsDiskIsOneAreaOnTheDisk)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "mcopy"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(scantest::Engine::ok);
+    constexpr quint64 size = 48 * MiB;
+    const QString image = fmtest::FixtureDir() + "/failing_disk_fat32_parted_48m.img";
+    {
+        QTemporaryDir work(fmtest::RunFolderTemplate("partvol"));
+        QFile note(work.filePath("NOTE.TXT"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly) && note.write("a file on the volume\n") > 0);
+        note.close();
+        const QString why = makeFat32Disk(image, size, "-s 1 -S 512 -n PARTED", work.path(), {"NOTE.TXT"});
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    }
+    // The first sector of the first allocation table: the scan of the
+    // volume reads it, and so does the pass over the whole disk.
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.seek(qint64(kVolumeStart)));
+    const QByteArray boot = file.read(512);
+    ASSERT_EQ(boot.size(), 512);
+    const quint64 reserved = qFromLittleEndian<quint16>(boot.constData() + 14);
+    const quint64 table = kVolumeStart + reserved * 512;
+    fmtest::FailingDisk::Options options;
+    options.bad = {{table, 512}};
+    options.partitions = true;
+    fmtest::FailingDisk disk(image, options);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
+    IMDevice *unit = nullptr, *volume = nullptr;
+    const auto isFailing = [&](const SdkWrapper::DiskInfo &d) {
+        return fmplat::ResolveDevicePath(d.unit->GetPath()) == disk.node();
+    };
+    ASSERT_TRUE(scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &unit, &volume));
+    ASSERT_EQ(fmplat::ResolveDevicePath(volume->GetPath()), disk.node() + "p1") << "the volume is read through its own node";
+    // The disk's nodes are let go (after the window) before the disk is taken down.
+    const auto letGo = qScopeGuard([unit, volume] {
+        unit->Close();
+        volume->Close();
+    });
+
+    MScanDialog window;
+    window.show();
+    std::mutex lock;
+    QList<QPair<bool, MUnreadableArea>> met; // through the volume's node, the area
+    window.callback()->setEventProbe([&](IMDevice *device, qint32 code, const void *data) {
+        if (code != MEvent_UnreadableArea)
+            return;
+        std::lock_guard<std::mutex> hold(lock);
+        met.append({device->GetPath() == volume->GetPath(), *static_cast<const MUnreadableArea *>(data)});
+    });
+    ASSERT_TRUE(window.scanDevices({volume}, ScanType_Delete_Deep, TabBtn_QuickScan));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanDevicesList() == QList<IMDevice *>{unit}; }, 300000))
+        << "no pass over the whole disk";
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 600000));
+    window.callback()->setEventProbe(nullptr);
+
+    bool throughVolume = false, throughDisk = false;
+    for (const auto &m : std::as_const(met)) {
+        // A read shorter than the sector reports the part of it that it asked for.
+        (m.first ? throughVolume : throughDisk) = true;
+        EXPECT_TRUE(m.second.offset >= table && m.second.length > 0 && m.second.offset + m.second.length <= table + 512)
+            << m.second.length << " bytes at " << m.second.offset << (m.first ? " through the volume" : " through the disk")
+            << " are not the bad sector's, at " << table;
+    }
+    EXPECT_TRUE(throughVolume) << "the scan of the volume did not meet the bad sector";
+    EXPECT_TRUE(throughDisk) << "the pass over the whole disk did not meet the bad sector";
+    EXPECT_EQ(window.unreadableBytes(), 512u) << "one bad sector counted as more";
     window.Exit();
 }
 

@@ -94,7 +94,10 @@ public:
             if (from >= to)
                 continue;
             std::memset(static_cast<char *>(buffer) + (from - qint64(offset)), 0, size_t(to - from));
-            loss->unreadable += quint64(qMax<qint64>(0, qMin<qint64>(to, r.data.size()) - from));
+            const qint64 counted = qMax<qint64>(0, qMin<qint64>(to, r.data.size()) - from);
+            loss->unreadable += quint64(counted);
+            if (counted > 0)
+                loss->ranges.append({quint64(from), quint64(counted)});
             loss->error = r.badError;
         }
         return true;

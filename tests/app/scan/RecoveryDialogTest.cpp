@@ -34,6 +34,7 @@
 #include "MRecoveryFlow.h"
 #include "MRecoveryProcessDlg.h"
 #include "MWin.h"
+#include "RecoveryJob.h"
 #include "SaveFolderCheck.h"
 
 using namespace recoverytest;
@@ -408,6 +409,10 @@ TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
          "The disk is read incorrectly, please check whether the device connection is normal."},
         {"target fills mid-file", true, 4,
          "During the recovery process, the target device is abnormal, please select the recovery file path again."},
+        // As a save folder unmounted lazily: the run writes on into a folder
+        // that its path no longer leads to (here, another folder took its place).
+        {"save folder no longer at its path", false, recovery::kSaveFolderUnreachable,
+         "but that folder was disconnected during the recovery"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,6 +424,16 @@ TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
         const MFileID big = fx.add("big.bin", 400000);
         if (c.code == 255) {
             fx.fm.records[big].failAt = 200000;
+        } else if (c.code == recovery::kSaveFolderUnreachable) {
+            fx.fm.beforeRead = [&](MFileID id, quint64 offset) {
+                if (id != big || offset != 0)
+                    return;
+                const QString fmdr = dir.path() + "/FMDR";
+                const QStringList stamps = QDir(fmdr).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+                const QString stamp = stamps.value(0);
+                QDir().rename(fmdr, dir.path() + "/moved");
+                QDir().mkpath(fmdr + "/" + stamp);
+            };
         } else {
             // Room for everything when the folder is checked; another writer
             // takes it while the big file is being copied.
@@ -440,6 +455,13 @@ TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
         EXPECT_FALSE(driver.seen.contains("finish"));
         EXPECT_TRUE(driver.seen.contains("Restore the error message")) << driver.seen.join(",").toStdString();
         EXPECT_TRUE(driver.messages.join("\n").contains(c.text)) << driver.messages.join("\n").toStdString();
+        if (c.code == recovery::kSaveFolderUnreachable) {
+            // Where the files went is named; none of them is where the path leads.
+            EXPECT_TRUE(driver.messages.join("\n").contains(QDir::toNativeSeparators(out.savePath)));
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(countFiles(dir.path() + "/moved"), 2);
+            continue;
+        }
         EXPECT_FALSE(bigExists);
         EXPECT_LE(left, 1); // at most the complete first file
     }

@@ -14,12 +14,16 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "FakeFileManager.h"
@@ -435,6 +439,50 @@ TEST(RecoveryJob, AMissingSaveFolderEndsWithCode11)
     EXPECT_EQ(job->errorCode, recovery::kSaveFolderGone);
     EXPECT_FALSE(QFileInfo::exists(run.root.path() + "/unplugged"));
     EXPECT_EQ(job->notStarted, 1);
+}
+
+// A save folder whose file system is lazily unmounted (umount -l) while the
+// recovery writes: every write still succeeds, through the folder's
+// descriptor, into a file system that no path reaches any more. The run
+// finds that out before it ends and ends with that failure, never "done".
+// The mount and the unmount happen in a mount namespace of the run's own
+// thread, which goes with the thread.
+TEST(RecoveryJob, ASaveFolderUnmountedDuringTheRunEndsItAsUnreachableNotDone)
+{
+    FM_REQUIRE_ROOT();
+    Target run;
+    FakeFileManager fm;
+    QList<MFileID> ids;
+    for (int i = 0; i < 6; ++i)
+        ids << fm.add(QStringLiteral("file%1.bin").arg(i), randomBytes(70000 + i));
+    QString why;
+    int code = -1;
+    qint64 opened = 0;
+    bool reachable = true;
+    std::thread worker([&] {
+        const QByteArray chosen = QFile::encodeName(run.chosen);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("fmtest-private", chosen.constData(), "tmpfs", 0, "size=16m") != 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        auto job = run.job(&fm, ids);
+        int started = 0;
+        job->onFileName = [&](const QString &) {
+            if (++started == 3)
+                ::umount2(chosen.constData(), MNT_DETACH);
+        };
+        job->run();
+        code = job->errorCode;
+        opened = job->openedFiles;
+        reachable = QFileInfo::exists(run.savePath);
+    });
+    worker.join();
+    ASSERT_TRUE(why.isEmpty()) << "no mount of the test's own: " << why.toStdString();
+    EXPECT_EQ(opened, ids.size()) << "the writes went on into the detached folder";
+    EXPECT_FALSE(reachable);
+    EXPECT_EQ(code, recovery::kSaveFolderUnreachable) << "files no path reaches were taken as recovered";
+    EXPECT_FALSE(QFileInfo::exists(run.savePath)) << "the test's mount reached the machine";
 }
 
 TEST(RecoveryJob, AFullTargetEndsTheRunWithItsErrorAndKeepsNoShortFile)

@@ -20,6 +20,7 @@
 #include "MDeviceView.h"
 #include "MFindHex.h"
 #include "MKrintoSDK.h"
+#include "MemDeviceBase.h"
 #include "SdkWrapper.h"
 #include "TabPageCustomFmtReco.h"
 #include "Tour.h"
@@ -139,6 +140,31 @@ mv '%1.tmp' '%1')");
     view->findText()->setText("2048");
     // Once shown and laid out, as a user would: the first partition's boot sector.
     QTimer::singleShot(300, view, [view] { view->findChild<QPushButton *>("FindNow")->click(); });
+    return view;
+}
+
+// A disk with a bad sector (2049): the end of a letter before it, a photo's
+// first bytes after it, and the sector itself as unreadable bytes, with the
+// key below the view.
+FM_TOUR_WINDOW(device_view_bad_sector)
+{
+    QByteArray bytes(2 * 1024 * 1024, '\0');
+    const QByteArray letter = "... and the photos from the lake are in the folder Summer 2026. Love, Anna\r\n";
+    bytes.replace(2048 * 512 + 512 - letter.size() - 40, letter.size(), letter);
+    const QByteArray photo = QByteArray::fromHex("FFD8FFE000104A46494600010101004800480000FFE1");
+    bytes.replace(2050 * 512, photo.size(), photo);
+    static fmtest::MemDeviceBase *disk = [&] { // lives as long as the tour
+        auto *d = new fmtest::MemDeviceBase(bytes);
+        d->SetKind(MDeviceKind_Disk);
+        d->FailReads(2049 * 512, 2050 * 512);
+        return d;
+    }();
+    auto *view = new MDeviceView(disk, 0);
+    view->resize(1100, 700);
+    view->method()->setCurrentIndex(3);
+    view->findText()->setText("2049");
+    // Once shown: the last lines of the readable sector before the bad one on top.
+    QTimer::singleShot(300, view, [view] { view->hexView()->setPos(2049 * 512 - 8 * 16); });
     return view;
 }
 

@@ -13,6 +13,7 @@
 #include "MRecoveryDlg.h"
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryFlow.h"
+#include "RecoveryJob.h"
 #include "MRecoveryProcessDlg.h"
 #include "QtHelper.h"
 #include "Tour.h"
@@ -157,6 +158,13 @@ FM_TOUR_WINDOW(recovery_finished_159_character_path)
 }
 
 FM_TOUR_WINDOW(recovery_error_prompt) { return newRecoveryErrorPrompt(nullptr, 255); }
+
+// The save folder was unmounted while the files were written into it.
+FM_TOUR_WINDOW(recovery_unreachable_prompt)
+{
+    return newRecoveryErrorPrompt(nullptr, recovery::kSaveFolderUnreachable,
+                                  QStringLiteral("/media/alex/USB STICK/FMDR/20261216_185540"));
+}
 
 // Chosen files listed by name only are not written: the dialog says why.
 FM_TOUR_WINDOW(recovery_finished_name_only)

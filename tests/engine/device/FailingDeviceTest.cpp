@@ -3,7 +3,8 @@
 // byte, with the error's own code and no device-loss event; ReadSalvaging
 // gives every readable byte, zeros only in the unreadable sectors, and
 // lists them; and the whole-disk image the engine writes equals the medium
-// everywhere but those sectors, whose bytes it counts exactly.
+// everywhere but those sectors, whose bytes it counts exactly. A 4Kn disk
+// that ends within a sector is imaged with every whole sector it has.
 #include "DeviceTestSupport.h"
 #include "FailingDisk.h"
 #include "FmTestSupport.h"
@@ -118,6 +119,74 @@ INSTANTIATE_TEST_SUITE_P(Disks, FailingDevice, testing::ValuesIn(kDisks), [](con
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
+
+// A disk of 4096-byte logical sectors whose byte size is no multiple of
+// them (a loop device over a file that ends within a sector): a direct read
+// cannot reach into its last, partial sector, but every whole sector before
+// it reads. The image holds what `dd iflag=direct` reads of the disk, and
+// counts as unread only the partial sector's bytes. The tail after the
+// writer's last whole chunk (32 MiB) is small: its read is then one piece.
+TEST(OddSizedDisk, A4KnDiskEndingWithinASectorIsImagedWithEveryWholeSector)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("dd");
+    const struct {
+        quint64 wholeTailSectors;
+        quint64 partial;
+    } cases[] = {{7, 1536}, {15, 512}};
+    for (const auto &c : cases) {
+        const quint64 size = 32 * MiB + c.wholeTailSectors * 4096 + c.partial;
+        const quint64 whole = size / 4096 * 4096;
+        SCOPED_TRACE(testing::Message() << size << " bytes");
+        QTemporaryDir dir(RunFolderTemplate(QStringLiteral("oddsize")));
+        ASSERT_TRUE(dir.isValid());
+        // Sparse, with a pattern where a wrong or missing byte would show:
+        // the first 2 MiB and the last MiB before the tail, and the tail.
+        const QString backing = dir.filePath(QStringLiteral("disk.img"));
+        {
+            QFile f(backing);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(size)));
+            QByteArray pattern(int(MiB), Qt::Uninitialized);
+            for (quint64 at : {quint64(0), 31 * MiB}) {
+                const quint64 n = std::min<quint64>(size - at, 2 * MiB);
+                pattern.resize(int(n));
+                for (quint64 i = 0; i < n; ++i)
+                    pattern[int(i)] = char(((at + i) >> 9) * 31 + (at + i) % 251 + 1);
+                ASSERT_TRUE(f.seek(qint64(at)) && f.write(pattern) == qint64(n));
+            }
+        }
+        LoopDevice loop(backing, false, true, QString(), 4096);
+        ASSERT_TRUE(loop.ok());
+        ScopedDrives drives(loop.node());
+        DevicePtr device(OpenDevice(QStringLiteral("\\\\.\\PhysicalDrive0"), MDeviceKind_Disk));
+        ASSERT_TRUE(device.get());
+        ASSERT_EQ(device->GetSize(), size);
+        ASSERT_EQ(device->GetSectorSize(), 4096u);
+
+        QString target = dir.filePath(QStringLiteral("image.img"));
+        UnreadCallback imaging;
+        ASSERT_TRUE(device->SaveImage(&target, &imaging));
+        // What dd reads past the cache is the oracle: the whole 32 MiB, then
+        // sector by sector up to the partial one, where dd stops with
+        // "Invalid argument".
+        const QString direct = dir.filePath(QStringLiteral("direct.img"));
+        const QString from = "if=" + loop.node(), to = "of=" + direct;
+        ASSERT_EQ(fmtest::Run(QStringLiteral("dd"), {from, to, "bs=1M", "count=32", "iflag=direct", "status=none"}), 0);
+        fmtest::Run(QStringLiteral("dd"), {from, to, "bs=4096", "skip=8192", "seek=8192", "iflag=direct",
+                                          "conv=notrunc", "status=none"});
+        QFile oracle(direct), image(target);
+        ASSERT_TRUE(oracle.open(QIODevice::ReadOnly) && image.open(QIODevice::ReadOnly));
+        ASSERT_EQ(quint64(oracle.size()), whole) << "dd read another part of the disk";
+        for (quint64 at = 0; at < whole; at += 8 * MiB) {
+            const qint64 n = qint64(std::min<quint64>(8 * MiB, whole - at));
+            ASSERT_TRUE(image.read(n) == oracle.read(n)) << "the image differs from dd's read in [" << at << ", +8 MiB)";
+        }
+        EXPECT_TRUE(image.read(qint64(size - whole)) == QByteArray(int(size - whole), '\0'));
+        ASSERT_EQ(imaging.unread.size(), 1);
+        EXPECT_EQ(imaging.unread.first().first, size - whole) << "bytes the disk gives were counted unread";
+        EXPECT_EQ(imaging.unread.first().second, size);
+    }
+}
 
 } // namespace
 } // namespace failingdevice

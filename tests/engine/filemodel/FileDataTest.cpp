@@ -206,6 +206,14 @@ TEST(FileData, TheSalvagingReadKeepsEveryByteButTheBadSectorsAndCountsThem)
         expected.replace(int(c.zeroFrom), int(c.zeroBytes), QByteArray(int(c.zeroBytes), '\0'));
         EXPECT_EQ(salvaged, expected);
         EXPECT_EQ(loss.unreadable, c.unreadable);
+        // Where in the file the lost bytes lie.
+        if (c.unreadable == 0) {
+            EXPECT_TRUE(loss.ranges.isEmpty());
+        } else {
+            ASSERT_EQ(loss.ranges.size(), 1);
+            EXPECT_EQ(loss.ranges[0].offset, c.offset + c.zeroFrom);
+            EXPECT_EQ(loss.ranges[0].length, c.unreadable);
+        }
     }
 }
 

@@ -90,6 +90,63 @@ TEST(DeviceHelperFrames, RequestsRoundTripAndMalformedOnesAreRefused)
     EXPECT_FALSE(devcall::decodeAnswer(answer.data(), answer.size() - 1, &read));
 }
 
+// A read's unreadable stretches are checked by value as they arrive: a
+// frame whose stretches lie outside its bytes, are empty, overlap, come out
+// of order or wrap past 2^64 is refused as a malformed one is; and an
+// answer is taken only for a read it could answer (its offset, no more
+// bytes than asked; no stretches in any other answer).
+TEST(DeviceHelperFrames, UnreadableStretchesAreCheckedByValue)
+{
+    using Spans = std::vector<fmplat::block::Span>;
+    constexpr uint64_t kAt = 1 << 20;
+    const auto read = [](uint64_t offset, size_t bytes, const Spans &bad) {
+        devcall::Answer a;
+        a.id = 9;
+        a.error = EIO;
+        a.offset = offset;
+        a.data.assign(bytes, '\0');
+        a.value = bytes;
+        a.bad = bad;
+        return a;
+    };
+    const struct {
+        const char *name;
+        devcall::Answer answer;
+        bool accepted;
+    } cases[] = {
+        {"two stretches inside", read(kAt, 8192, {{kAt, 512}, {kAt + 4096, 1024}}), true},
+        {"one stretch that is all the bytes", read(kAt, 4096, {{kAt, 4096}}), true},
+        {"stretches that touch", read(kAt, 4096, {{kAt, 512}, {kAt + 512, 512}}), true},
+        {"no bytes, no stretches", read(kAt, 0, {}), true},
+        {"a stretch before the bytes", read(kAt, 4096, {{kAt - 512, 512}}), false},
+        {"a stretch past the bytes", read(kAt, 4096, {{kAt + 3584, 1024}}), false},
+        {"a stretch after the bytes", read(kAt, 4096, {{kAt + 4096, 512}}), false},
+        {"an empty stretch", read(kAt, 4096, {{kAt + 512, 0}}), false},
+        {"overlapping stretches", read(kAt, 8192, {{kAt, 1024}, {kAt + 512, 1024}}), false},
+        {"stretches out of order", read(kAt, 8192, {{kAt + 4096, 512}, {kAt, 512}}), false},
+        {"a length that wraps", read(kAt, 4096, {{kAt + 512, UINT64_MAX - 255}}), false},
+        {"a stretch on bytes that wrap", read(UINT64_MAX - 100, 4096, {{UINT64_MAX - 50, 10}}), false},
+    };
+    for (const auto &c : cases) {
+        const std::string frame = devcall::encodeAnswer(c.answer);
+        devcall::Answer back;
+        EXPECT_EQ(devcall::decodeAnswer(frame.data(), frame.size(), &back), c.accepted) << c.name;
+    }
+
+    devcall::Request asked;
+    asked.op = devcall::Op::Read;
+    asked.offset = kAt;
+    asked.length = 8192;
+    EXPECT_TRUE(devcall::answerFitsRequest(asked, read(kAt, 8192, {{kAt + 512, 512}})));
+    EXPECT_FALSE(devcall::answerFitsRequest(asked, read(kAt + 4096, 4096, {{kAt + 4096, 512}})))
+        << "an answer for another place";
+    EXPECT_FALSE(devcall::answerFitsRequest(asked, read(kAt, 8704, {}))) << "more bytes than asked";
+    devcall::Request open;
+    open.op = devcall::Op::Open;
+    EXPECT_TRUE(devcall::answerFitsRequest(open, read(0, 0, {})));
+    EXPECT_FALSE(devcall::answerFitsRequest(open, read(0, 4096, {{0, 512}}))) << "stretches in an answer to no read";
+}
+
 // The calls a refresh makes, through the helper: an open hands a working
 // descriptor back, reads larger than one frame come back whole, and one
 // helper serves a whole limit's scope.

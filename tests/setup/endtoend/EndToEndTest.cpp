@@ -194,6 +194,51 @@ TEST_F(SetupEndToEnd, InstalledUninstallerLeavesNothingAndTouchesNothingElse)
     EXPECT_TRUE(QFileInfo::exists(offline)); // the installer that was run stays
 }
 
+// A live system's root is an overlay whose upper layer is another file
+// system (a tmpfs over a read-only image): its folders report the overlay's
+// device, its files that of the layer they come from. The installed
+// uninstaller, run where the installation's folder lies on such an overlay
+// (in a mount namespace of the test's own, the installation itself its
+// lower layer), removes the folder whole; a file system really mounted
+// below the folder stays as it is, with the folders that hold it.
+TEST_F(SetupEndToEnd, OnAnOverlayTheUninstallerRemovesItsFolderButNoMountBelowIt)
+{
+    FM_REQUIRE_TOOL("unshare");
+    if (!ReadFile("/proc/filesystems").contains("\toverlay\n"))
+        GTEST_SKIP() << "the kernel has no overlay file system: skipped";
+    Install();
+    ASSERT_TRUE(QFileInfo::exists(target + "/uninstall"));
+    const QString upper = root + "/upper";
+    ASSERT_TRUE(QDir().mkpath(upper));
+    ASSERT_TRUE(QDir().mkpath(target + "/mounted"));
+    // Every mount below lives and dies with the namespace of this shell.
+    const QString script = QStringLiteral(
+        "set -e\n"
+        "mount -t tmpfs fmtest-private \"$1\"\n"
+        "mkdir \"$1/u\" \"$1/w\"\n"
+        "mount -t overlay fmtest-private -o \"lowerdir=$2,upperdir=$1/u,workdir=$1/w\" \"$2\"\n"
+        "mount -t tmpfs fmtest-private \"$3/mounted\"\n"
+        "echo kept > \"$3/mounted/file\"\n"
+        "set +e\n"
+        "\"$3/uninstall\" /s\n"
+        "echo \"uninstall=$?\"\n"
+        "ls -A \"$3\" | sed 's/^/left=/'\n"
+        "cat \"$3/mounted/file\"\n");
+    QByteArray out;
+    const int code = fmtest::Run("unshare", {"--mount", "--propagation", "private", "--", "sh", "-c", script, "sh",
+                                             upper, root + "/t", target},
+                                 &out);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("uninstall=0\n")) << out.toStdString();
+    QStringList left;
+    for (const QByteArray &line : out.split('\n'))
+        if (line.startsWith("left="))
+            left << QString::fromUtf8(line.mid(5));
+    EXPECT_EQ(left, QStringList{"mounted"}) << "the uninstaller left more than the mount point: " << out.toStdString();
+    EXPECT_TRUE(out.contains("kept\n")) << "the file system mounted below was touched: " << out.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(Dump()).contains("UninstallString"));
+}
+
 // Installing again silently over an installation whose program runs: nobody is
 // asked, the running program is ended, the folder holds the new install.
 TEST_F(SetupEndToEnd, SilentReinstallEndsTheProgramRunningFromTheFolder)
