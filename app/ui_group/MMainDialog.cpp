@@ -27,6 +27,8 @@
 #include "MFun.h"
 #include "MDeviceView.h"
 #include "FolderTarget.h"
+#include "InstanceWindowCommands.h"
+#include "MMsg.h"
 #include "MFolderNotice.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -1024,7 +1026,11 @@ void MMainDialog::initDialogImpl()
     case 1: m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_None); break;
     case 2: showFeedbackDialog(this); break;
     case 4:
+        // This start's own request: what it alone may end with (a "$raw"
+        // without RAW drives ends the program, as the start asked for nothing else).
+        m_targetOfThisStart = true;
         handleScanTarget(argument);
+        m_targetOfThisStart = false;
         // A scan request that names nothing usable still leaves the user a window.
         if (!isVisible() && !(m_scanDialog && m_scanDialog->isVisible()))
             showAgain();
@@ -1057,6 +1063,7 @@ void MMainDialog::handleScanTarget(const QString &text)
         target = MFun::GetQQFilesPath();
     if (target.isEmpty()) {
         qDebug().noquote() << "Scan target ignored: " + text;
+        InstanceWindowCommands::instance().refuseTarget(this, text, mmsg::kTargetNoFolder);
         return;
     }
     qDebug().noquote() << "Scan target: " + target;
@@ -1105,8 +1112,14 @@ void MMainDialog::scanTarget(const QString &text)
                 if (p.isRawVolume(&raw) && raw)
                     devices << p.unit;
             }
+        // Only this start's own request ends the program: a message from
+        // another start (another user's program too) never ends a window
+        // that is already up.
         if (devices.isEmpty()) {
-            quitApplication();
+            if (m_targetOfThisStart)
+                quitApplication();
+            else
+                InstanceWindowCommands::instance().refuseTarget(this, text, mmsg::kTargetNoRaw);
             return;
         }
         // The guide explains what a RAW partition is; only "Restore now" goes on.
@@ -1114,7 +1127,8 @@ void MMainDialog::scanTarget(const QString &text)
         MRawInfo guide(nullptr);
         guide.showStep(1);
         if (guide.userChoice() != MRawInfo::ChoiceRestore) {
-            quitApplication();
+            if (m_targetOfThisStart)
+                quitApplication();
             return;
         }
         if (!chosen.stillThere()) {

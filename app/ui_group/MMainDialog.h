@@ -223,6 +223,7 @@ private:
     bool m_refreshRunning = false;
     MRefeshDevicesDlg *m_refreshWaitDialog = nullptr;
     QTimer *m_updateTimer = nullptr;
+    bool m_targetOfThisStart = false; // handleScanTarget runs for this start's own command line
     bool m_initDone = false;
     fmplat::DeviceMonitor *m_monitor = nullptr;
     QTimer *m_burstTimer = nullptr;
