@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QLayout>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -112,22 +113,31 @@ bool InstanceWindowCommands::giveWay(MMsgServer::MessageProcessorWnd *p)
 
 void InstanceWindowCommands::refuseTarget(QWidget *window, const QString &target, const char *why)
 {
-    // One box at a time: a program that sends targets one after another
-    // gets one box, the rest only the log and their senders' words.
-    if (m_refusalShown) {
-        qDebug().noquote() << "Scan target not scanned while a refusal is shown: " + target;
+    // One box at a time, each in turn; a program that sends targets faster
+    // than they are read gets a few boxes, the rest only the log and their
+    // senders' words.
+    constexpr int kMostWaiting = 4;
+    if (m_refusals.size() >= kMostWaiting) {
+        qDebug().noquote() << "Scan target not scanned while refusals wait to be shown: " + target;
         return;
     }
+    m_refusals.append({QPointer<QWidget>(window), target, QByteArray(why)});
+    if (m_refusalShown)
+        return;
     m_refusalShown = true;
-    const std::unique_ptr<MMessageDlg> box(MakeTargetRefusalBox(window, target, why));
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("Text")))
-        qDebug().noquote() << "Scan target not scanned: " + label->text();
-    if (window)
-        MWinFrameBase::darkenWidget(window, this, true);
-    QTimer::singleShot(0, box.get(), &MMessageDlg::slotMoveToCentre);
-    box->ask();
-    if (window)
-        MWinFrameBase::darkenWidget(window, this, false);
+    while (!m_refusals.isEmpty()) {
+        const Refusal next = m_refusals.takeFirst();
+        QWidget *over = next.window;
+        const std::unique_ptr<MMessageDlg> box(MakeTargetRefusalBox(over, next.target, next.why.constData()));
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("Text")))
+            qDebug().noquote() << "Scan target not scanned: " + label->text();
+        if (over)
+            MWinFrameBase::darkenWidget(over, this, true);
+        QTimer::singleShot(0, box.get(), &MMessageDlg::slotMoveToCentre);
+        box->ask();
+        if (next.window)
+            MWinFrameBase::darkenWidget(next.window, this, false);
+    }
     m_refusalShown = false;
 }
 

@@ -3,7 +3,9 @@
 // for. main() installs the one object into the server.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include "MMsgServer.h"
 
@@ -20,6 +22,12 @@ public:
 
 private:
     void acceptUpdate(MMsgServer::MessageProcessorWnd *processor);
+    struct Refusal {
+        QPointer<QWidget> window;
+        QString target;
+        QByteArray why;
+    };
+    QList<Refusal> m_refusals; // waiting for the box shown now
     bool m_refusalShown = false;
 };
 
