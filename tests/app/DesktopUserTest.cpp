@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "FmTestSupport.h"
+#include "StuckDisk.h"
 #include "MFun.h"
 #include "MProcess.h"
 #include "user/DesktopUser.h"
@@ -392,21 +393,9 @@ TEST(DesktopUser, AFolderThatNeverAnswersIsNoAnswerAndLeavesNoThreadWaiting)
     ASSERT_TRUE(dir.isValid());
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const QString point = dir.filePath("stuck");
-    ASSERT_TRUE(QDir().mkpath(point));
-    struct Server {
-        QProcess process;
-        QString point;
-        ~Server()
-        {
-            process.kill();
-            process.waitForFinished(20000);
-            fmtest::Unmount(point);
-        }
-    } server;
-    server.point = point;
-    server.process.start(QStringLiteral(FM_STUCK_FUSE), {"--stuck-folder", point});
-    ASSERT_TRUE(server.process.waitForStarted());
-    ASSERT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("mountpoint", {"-q", point}) == 0; }, 20000));
+    fmtest::StuckFuseServer server(point, {"--stuck-folder", point});
+    QString why;
+    ASSERT_TRUE(server.ready(&why)) << why.toStdString();
     const struct stat st = [&] {
         struct stat s {};
         ::stat(QFile::encodeName(point).constData(), &s);
@@ -424,8 +413,7 @@ TEST(DesktopUser, AFolderThatNeverAnswersIsNoAnswerAndLeavesNoThreadWaiting)
     // The one that waits on the folder is a process of the user's; it ends
     // once the folder answers (here: its server goes).
     EXPECT_EQ(fmtest::Run("pgrep", {"-u", QString::number(desk.uid())}), 0) << "the user's check process has gone";
-    server.process.kill();
-    server.process.waitForFinished(20000);
+    server.Stop();
     EXPECT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("pgrep", {"-u", QString::number(desk.uid())}) != 0; }, 30000));
 }
 

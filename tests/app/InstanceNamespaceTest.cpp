@@ -46,6 +46,7 @@
 
 #include "FmTestSupport.h"
 #include "PrivateMounts.h"
+#include "StuckDisk.h"
 #include "VeskarProcess.h"
 
 namespace {
@@ -195,7 +196,9 @@ public:
             const bool ended = start->waitForFinished(60000);
             err = start->readAllStandardError();
             ASSERT_TRUE(ended) << "the user's start became a second Veskar: " << err.constData() << folder.log().constData();
-            ASSERT_EQ(start->exitCode(), 0) << err.constData();
+            // Turned away while the window reads its disks again: it says so.
+            ASSERT_TRUE(start->exitCode() == 0 || (start->exitCode() == 5 && err.contains("Fennmark is busy")))
+                << err.constData();
             folder.waitForLog(scanned, 1, 10000);
         }
         EXPECT_TRUE(folder.log().contains(scanned)) << err.constData();
@@ -271,15 +274,9 @@ public:
 
         {
             const QString stuck = folder.path("stuck");
-            ASSERT_TRUE(QDir().mkpath(stuck));
-            QProcess server;
-            server.start(QStringLiteral(FM_STUCK_FUSE), {"--stuck-folder", stuck});
-            ASSERT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("mountpoint", {"-q", stuck}) == 0; }, 20000));
-            const auto down = qScopeGuard([&] {
-                server.kill();
-                server.waitForFinished(20000);
-                fmtest::Unmount(stuck);
-            });
+            fmtest::StuckFuseServer server(stuck, {"--stuck-folder", stuck});
+            QString why;
+            ASSERT_TRUE(server.ready(&why)) << why.toStdString();
             QProcess *start = StartAsUser(folder, {"-scan:" + stuck});
             // While the folder's check waits, the window answers at once.
             QThread::msleep(500);
@@ -415,7 +412,9 @@ public:
         for (int attempt = 0; attempt < 6 && !folder.log().contains(scanned); ++attempt) {
             QProcess *third = StartAsUser(folder, {"-scan:" + folder.path("d")}, temp);
             ASSERT_TRUE(third->waitForFinished(60000)) << "a second Veskar runs";
-            EXPECT_EQ(third->exitCode(), 0) << third->readAllStandardError().constData();
+            const QByteArray said = third->readAllStandardError();
+            EXPECT_TRUE(third->exitCode() == 0 || (third->exitCode() == 5 && said.contains("Fennmark is busy")))
+                << said.constData();
             folder.waitForLog(scanned, 1, 10000);
         }
         EXPECT_TRUE(folder.log().contains(scanned));
@@ -601,7 +600,7 @@ TEST(OneVeskarPerDesktopUser, TheUsersScanStartIsHandedToTheRootInstanceStartedF
 {
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
-    RunInPrivateMounts("UsersStart", {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse", "mountpoint"});
+    RunInPrivateMounts("UsersStart", {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse"});
 }
 
 TEST(OneVeskarPerDesktopUser, TheRootStartFindsTheUsersOwnInstanceUnderALongRuntimeFolder)
@@ -644,7 +643,7 @@ TEST(OneVeskarPerDesktopUser, EveryOrderHoldsWhereTheTemporaryFolderPathIsLong)
     ::chmod(QFile::encodeName(temp).constData(), 01777);
     for (const char *which : {"UsersStart", "RootExit", "NoRuntimeFolder", "GivesWay"}) {
         SCOPED_TRACE(which);
-        RunInPrivateMounts(which, {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse", "mountpoint"}, temp);
+        RunInPrivateMounts(which, {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse"}, temp);
     }
 }
 

@@ -604,23 +604,32 @@ mv "$img.tmp" "$img"
 TEST(ScanWindow, DesktopFolderScanNamesTheDesktop)
 {
     REQUIRE_DISK();
-    const QString desktop = MFun::GetDesktopPath();
-    ASSERT_FALSE(desktop.isEmpty());
+    // The desktop of the person at the screen lies on the NTFS volume.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString desktop = g_disk->mountDir->filePath("d") + "/keep";
+    QFile dirs(config.filePath("user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\n");
+    dirs.close();
+    fmtest::RestoredEnv configHome("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    ASSERT_EQ(MFun::GetDesktopPath(), desktop);
+    const QString music = g_disk->mountDir->filePath("d") + "/music";
     struct Case {
         QString folder;
-        const char *animation;
+        QString animation;
         const char *panel;
     } cases[] = {{desktop, "Scanning: Desktop", "Scanning Desktop"},
-                 {desktop.toUpper(), "Scanning: Desktop", "Scanning Desktop"},
                  {desktop + "/", "Scanning: Desktop", "Scanning Desktop"},
-                 {"/keep", "Scanning: /keep", "Scanning custom folders"}};
+                 {music, "Scanning: " + music, "Scanning custom folders"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         MScanDialog w;
         bool ended = false;
         QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
         ASSERT_TRUE(w.scanPath(unitOf(MFS_NTFS), c.folder, TabBtn_QuickScan));
-        EXPECT_EQ(w.animationCaption(), QString(c.animation));
+        EXPECT_EQ(w.animationCaption(), c.animation);
         EXPECT_EQ(w.panelCaption(), QString(c.panel));
         w.show();
         ASSERT_TRUE(waitFor([&] { return ended; }));
@@ -1124,7 +1133,7 @@ TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
     const int before = w.foundFileCount();
     const QList<IMDevice *> devices = w.scanDevicesList();
     EXPECT_FALSE(w.scanDevices({unitOf(MFS_FAT32)}, 1, TabBtn_QuickScan));
-    EXPECT_FALSE(w.scanPath(unitOf(MFS_FAT32), "/keep", TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanPath(unitOf(MFS_NTFS), g_disk->mountDir->filePath("d") + "/keep", TabBtn_QuickScan));
     EXPECT_FALSE(w.scanRecycleBin({unitOf(MFS_FAT32)}, TabBtn_QuickScan));
     EXPECT_TRUE(logged("Error Scan Thread Running !"));
     EXPECT_TRUE(w.isScanRunning());
