@@ -299,7 +299,7 @@ int main(int argc, char **argv)
     const bool canReadDisks = fmplat::CanReadDisks(&noDiskRights);
     if (handedToInstanceOfThisUser(canReadDisks)) {
         qDebug() << "Exit Msg";
-        return 0;
+        return MFun::HandOverResult();
     }
 
     // Before the instance server: the elevated copy must find no first
@@ -319,7 +319,7 @@ int main(int argc, char **argv)
     step(7, "commands for a running instance");
     if (MFun::ParseCommandLine(isServer)) {
         qDebug() << "Exit Msg";
-        return 0;
+        return MFun::HandOverResult();
     }
 
     step(8, "command line");

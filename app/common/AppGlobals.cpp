@@ -108,6 +108,29 @@ static char typeLetter(QtMsgType type)
     return 'U';
 }
 
+// A message may carry outside text (a path another program handed over):
+// a line break or any other control character in it is written as an
+// escape, so one message is always one line and never forges another.
+static QString escapeControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u < 0xa0) && u != 0x2028 && u != 0x2029) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default: out += QStringLiteral("\\x{%1}").arg(u, 2, 16, QLatin1Char('0')); break;
+        }
+    }
+    return out;
+}
+
 QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QString file = context.file ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
@@ -115,7 +138,7 @@ QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, cons
     QString line;
     line += QChar(typeLetter(type));
     line += "[" + QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss") + "] ";
-    line += message;
+    line += escapeControls(message);
     line += "    " + file + ":" + QString::number(context.line) + " " + function + "\r\n";
     return line.toUtf8();
 }

@@ -46,7 +46,9 @@ void SetAppPaths(const QString &programFolder);
 // file beside it), and to standard error from log level 2.
 void LogOutput(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-// The line LogOutput writes for a message (without choosing the target file).
+// The line LogOutput writes for a message (without choosing the target file):
+// control characters of the message (line breaks above all) are escaped
+// ("\n", "\x{1b}"), so a message is one line whatever text it carries.
 QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // Splits a "$name$ text" message into its target file and text. Returns the

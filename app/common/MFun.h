@@ -49,6 +49,13 @@ public:
     // ("exit_ui" before "exit"), a scan target, a shred target, or else
     // bringing its window forward.
     static std::unique_ptr<MMsg> InstanceCommand(const QStringList &arguments);
+    // A start that handed a scan target to a running instance which did not
+    // scan it says why on standard error (outcome: the instance's outcome
+    // word, MMsg.h) and ends with kExitTargetRefused instead of 0.
+    static constexpr int kExitTargetRefused = 5;
+    static void SayTargetOutcome(const QString &target, const QString &outcome);
+    // What such a start ends with: 0, or kExitTargetRefused once a target was refused.
+    static int HandOverResult();
 
     // --- Single instance ---
     // The block lives in this user's instance place (system/InstancePlace.h).

@@ -2,6 +2,7 @@
 #include "MFun.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 
 #include "MMsg.h"
@@ -79,7 +80,31 @@ MMsgScanTarget scanTargetMessage(const QString &value)
     return MMsgScanTarget(mmsg::kScanTarget, QDir::toNativeSeparators(value));
 }
 
+int g_handOverResult = 0;
+
 } // namespace
+
+void MFun::SayTargetOutcome(const QString &target, const QString &outcome)
+{
+    if (outcome.isEmpty() || outcome == QLatin1String(mmsg::kTargetTaken))
+        return;
+    QString why;
+    if (outcome == QLatin1String(mmsg::kTargetNotReadable))
+        why = QStringLiteral("the account that asked may not read that folder");
+    else if (outcome == QLatin1String(mmsg::kTargetNoAnswer))
+        why = QStringLiteral("the folder did not answer in time (its disk or network share does not respond)");
+    else if (outcome == QLatin1String(mmsg::kTargetWholeDrive))
+        why = QStringLiteral("it stands for a whole drive, which the account that asked may not read; choose the "
+                             "drive in the Fennmark window");
+    else if (outcome == QLatin1String(mmsg::kTargetBusy))
+        why = QStringLiteral("Fennmark is busy (a scan, a disk image or the list of disks); try again when it is done");
+    else
+        why = outcome;
+    qWarning().noquote() << QStringLiteral("The running Fennmark did not scan %1: %2.").arg(target, why);
+    g_handOverResult = kExitTargetRefused;
+}
+
+int MFun::HandOverResult() { return g_handOverResult; }
 
 std::unique_ptr<MMsg> MFun::InstanceCommand(const QStringList &arguments)
 {
@@ -115,8 +140,12 @@ bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
     if (table[ExpertMode].found)
         option.set(1);
     if (table[Scan].found) {
-        if (!isServer && MMsgSender::SendMsg(scanTargetMessage(table[Scan].value)))
+        const MMsgScanTarget target = scanTargetMessage(table[Scan].value);
+        QString outcome;
+        if (!isServer && MMsgSender::SendMsg(target, &outcome)) {
+            SayTargetOutcome(target.text, outcome);
             return true;
+        }
         option.set(4, table[Scan].value);
     }
     if (table[Shred].found) {

@@ -150,16 +150,23 @@ bool MFun::HandToInstanceOfThisUser(const QStringList &arguments, bool ownToo, q
     if (const QString root = channelIn(fmplat::ElevatedInstanceFolderOfThisUser()); !root.isEmpty()) {
         const bool mayTake = command->type == mmsg::kShowWindow || command->type == mmsg::kScanTarget;
         const MMsgShowWindow show;
-        reached = MMsgSender::SendMsgTo(root, mayTake ? *command : static_cast<const MMsg &>(show));
+        QString outcome;
+        reached = MMsgSender::SendMsgTo(root, mayTake ? *command : static_cast<const MMsg &>(show), 30000, &outcome);
+        if (reached && command->type == mmsg::kScanTarget)
+            SayTargetOutcome(static_cast<const MMsgScanTarget &>(*command).text, outcome);
         if (reached && !mayTake)
             *notTaken = command->type;
         if (reached && !exit)
             return true;
     }
     if (ownToo || exit) {
+        QString outcome;
         if (const QString own = channelIn(fmplat::InstanceFolder(nullptr, false));
-            !own.isEmpty() && MMsgSender::SendMsgTo(own, *command))
+            !own.isEmpty() && MMsgSender::SendMsgTo(own, *command, 30000, &outcome)) {
+            if (command->type == mmsg::kScanTarget)
+                SayTargetOutcome(static_cast<const MMsgScanTarget &>(*command).text, outcome);
             return true;
+        }
     }
     return reached || exit;
 }

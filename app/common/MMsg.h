@@ -23,10 +23,23 @@ enum Type : qint32 {
     // that user's own instance to make way for it. Beside the usual answer
     // (the frame taken) the instance sends its decision on the same
     // connection as an MMsgGiveWay whose text is kGivesWay or kKeeps.
-    kGiveWay = 11
+    kGiveWay = 11,
+    // After its usual answer to a scan target (3), the instance tells on the
+    // same connection what became of the target: an MMsgText of this type
+    // whose text is one of the outcome words below.
+    kTargetOutcome = 12
 };
 inline const char kGivesWay[] = "gives way";
 inline const char kKeeps[] = "keeps";
+// What became of a scan target.
+inline const char kTargetTaken[] = "taken";              // the window took it
+inline const char kTargetNotReadable[] = "not readable"; // the sender's account may not read the folder
+inline const char kTargetNoAnswer[] = "no answer";       // the folder did not answer the check in time
+inline const char kTargetWholeDrive[] = "whole drive";   // a whole drive (or every drive), which that account may not read
+inline const char kTargetBusy[] = "busy";                // the window takes no target now
+// Said by the window alone, never sent: what the window cannot scan.
+inline const char kTargetNoFolder[] = "no folder";       // no such folder, or a target it does not know
+inline const char kTargetNoRaw[] = "no raw";             // no drive without a file system is listed
 } // namespace mmsg
 
 class MMsg {

@@ -19,13 +19,13 @@
 
 MMsgSender::MMsgSender(QObject *parent) : QObject(parent), m_socket(new QLocalSocket(this)) {}
 
-bool MMsgSender::SendMsg(const MMsg &message)
+bool MMsgSender::SendMsg(const MMsg &message, QString *targetOutcome)
 {
     // A stale socket (its instance was killed) refuses the connection, and
     // the next place is tried; a server that took the connection decides.
     for (const QString &name : MMsgServer::serverNamesToReach()) {
         MMsgSender sender;
-        const Outcome outcome = sender.send(name, message, 30000);
+        const Outcome outcome = sender.send(name, message, 30000, false, targetOutcome);
         if (outcome != Outcome::NotConnected)
             return outcome == Outcome::Taken;
     }
@@ -45,10 +45,10 @@ bool MMsgSender::SendMsgToEveryInstance(const MMsg &message, bool isServer)
     return taken;
 }
 
-bool MMsgSender::SendMsgTo(const QString &serverName, const MMsg &message, int waitMs)
+bool MMsgSender::SendMsgTo(const QString &serverName, const MMsg &message, int waitMs, QString *targetOutcome)
 {
     MMsgSender sender;
-    return sender.send(serverName, message, waitMs) == Outcome::Taken;
+    return sender.send(serverName, message, waitMs, false, targetOutcome) == Outcome::Taken;
 }
 
 MMsgSender::GiveWayAnswer MMsgSender::AskToGiveWay(const QString &serverName, int decisionWaitMs)
@@ -59,8 +59,11 @@ MMsgSender::GiveWayAnswer MMsgSender::AskToGiveWay(const QString &serverName, in
     return sender.waitForDecision(decisionWaitMs);
 }
 
-MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs, bool keepConnected)
+MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs, bool keepConnected,
+                                     QString *targetOutcome)
 {
+    if (targetOutcome)
+        targetOutcome->clear();
     // A channel deep in a long folder is reached by a short path to it,
     // held open only while connecting.
     {
@@ -98,14 +101,18 @@ MMsgSender::Outcome MMsgSender::send(const QString &serverName, const MMsg &mess
     // its socket) takes the bytes into the socket's buffer and never reads
     // them: only its answer shows that it took the frame.
     ok = ok && waitForAnswer(message.type, qMin(waitMs, kAnswerWaitMs));
+    // Taken: what became of a scan target follows on the same connection.
+    if (ok && targetOutcome && message.type == mmsg::kScanTarget &&
+        !readTextFrame(mmsg::kTargetOutcome, kOutcomeWaitMs, targetOutcome))
+        targetOutcome->clear();
     if (!ok || !keepConnected)
         m_socket->disconnectFromServer();
     return ok ? Outcome::Taken : Outcome::NotTaken;
 }
 
-MMsgSender::GiveWayAnswer MMsgSender::waitForDecision(int waitMs)
+bool MMsgSender::readTextFrame(qint32 type, int waitMs, QString *text)
 {
-    // One frame: its length, then an MMsgGiveWay with the decision.
+    // One frame: its length, then a text message of that type.
     QByteArray frame;
     QElapsedTimer timer;
     timer.start();
@@ -114,28 +121,38 @@ MMsgSender::GiveWayAnswer MMsgSender::waitForDecision(int waitMs)
         if (frame.size() >= 4) {
             const qint32 length = mmsg::readInt32(frame.constData());
             if (length < 0 || length > mmsg::kMaxBodyLength)
-                break;
+                return false;
             if (frame.size() >= 4 + length) {
-                MMsgGiveWay decision;
-                m_socket->disconnectFromServer();
-                if (!decision.deserialize(frame.mid(4, length)) || decision.type != mmsg::kGiveWay)
-                    return GiveWayAnswer::Keeps;
-                return decision.text == QLatin1String(mmsg::kGivesWay) ? GiveWayAnswer::GivesWay
-                                                                      : GiveWayAnswer::Keeps;
+                MMsgText message(type, QString());
+                if (!message.deserialize(frame.mid(4, length)) || message.type != type)
+                    return false;
+                *text = message.text;
+                return true;
             }
         }
-        if (m_socket->state() != QLocalSocket::ConnectedState) {
-            // It ended while it decided: its place is free.
-            qDebug() << "MMsgSender: the instance asked to give way ended before it answered";
-            return GiveWayAnswer::GivesWay;
-        }
+        if (m_socket->state() != QLocalSocket::ConnectedState)
+            return false;
         const qint64 left = waitMs - timer.elapsed();
         if (left <= 0)
-            break;
+            return false;
         m_socket->waitForReadyRead(int(left));
     }
-    qWarning() << "MMsgSender: the instance asked to give way gave no decision";
+}
+
+MMsgSender::GiveWayAnswer MMsgSender::waitForDecision(int waitMs)
+{
+    QString decision;
+    const bool answered = readTextFrame(mmsg::kGiveWay, waitMs, &decision);
+    const bool ended = m_socket->state() != QLocalSocket::ConnectedState;
     m_socket->disconnectFromServer();
+    if (answered)
+        return decision == QLatin1String(mmsg::kGivesWay) ? GiveWayAnswer::GivesWay : GiveWayAnswer::Keeps;
+    if (ended) {
+        // It ended while it decided: its place is free.
+        qDebug() << "MMsgSender: the instance asked to give way ended before it answered";
+        return GiveWayAnswer::GivesWay;
+    }
+    qWarning() << "MMsgSender: the instance asked to give way gave no decision";
     return GiveWayAnswer::Keeps;
 }
 

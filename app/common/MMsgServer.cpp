@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,13 +277,6 @@ void MMsgServer::slotReadyRead()
             return;
         }
     }
-    // A folder from the desktop user is searched with root's rights only
-    // when that user may read it: else its window just comes forward.
-    QByteArray taken = body;
-    if (type == mmsg::kScanTarget && !targetReadableByPeer(socket, body)) {
-        taken.clear();
-        MMsgShowWindow().serialize(taken);
-    }
     // The frame is taken: the sender learns that this instance still answers
     // (a start that hears nothing takes the place of a hung instance).
     socket->write(MMsg(type).frame());
@@ -290,27 +284,96 @@ void MMsgServer::slotReadyRead()
     // The handlers may run a nested event loop (the update prompt), in which this
     // connection can end and be deleted; the body is dispatched once the
     // socket's own signal has returned.
+    const QPointer<QLocalSocket> from(socket);
     if (type == mmsg::kGiveWay) {
-        QMetaObject::invokeMethod(this, [this, requester = QPointer<QLocalSocket>(socket)]() {
-            answerGiveWay(requester);
+        QMetaObject::invokeMethod(this, [this, from]() { answerGiveWay(from); }, Qt::QueuedConnection);
+        return;
+    }
+    // A folder from the desktop user is searched with root's rights only
+    // when that user may read it, which a check off this thread finds out.
+    if (type == mmsg::kScanTarget && socket->property("fmDesktopUser").toBool()) {
+        checkTargetOfPeer(from, socket->property("fmPeerUid").toUInt(), body);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, body, from]() { dispatchBody(body, from); }, Qt::QueuedConnection);
+}
+
+void MMsgServer::checkTargetOfPeer(const QPointer<QLocalSocket> &from, uint32_t user, const QByteArray &body)
+{
+    MMsgScanTarget target;
+    target.deserialize(body);
+    QString text = target.text;
+    // Every drive's Recycle Bin, every RAW drive: whole drives, which a
+    // program of the user's does not make root list.
+    if (text.compare(QLatin1String("$recyclebin"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("$raw"), Qt::CaseInsensitive) == 0) {
+        QMetaObject::invokeMethod(this, [this, from, user, text]() {
+            refuseTargetOfPeer(from, user, text, mmsg::kTargetWholeDrive);
         }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, taken]() { dispatchBody(taken); }, Qt::QueuedConnection);
+    // The messengers' folders are folders of the desktop user's: checked as any folder.
+    if (text == QLatin1String("$wechat"))
+        text = MFun::GetWeChatFilesPath();
+    else if (text == QLatin1String("$qq"))
+        text = MFun::GetQQFilesPath();
+    if (text.size() <= 2 || text.startsWith(QLatin1Char('$'))) {
+        // Names nothing to read: the window says so.
+        QMetaObject::invokeMethod(this, [this, body, from]() { dispatchBody(body, from); }, Qt::QueuedConnection);
+        return;
+    }
+    // The check waits on the folder (a mount that does not answer holds it
+    // for its whole limit) and leaves behind no thread of this process: its
+    // own ends within the limit.
+    std::thread([this, from, user, text]() {
+        QString resolved;
+        const fmplat::UserFolderAccess access = fmplat::CheckUserFolderAccess(user, text, &resolved);
+        QMetaObject::invokeMethod(this, [this, from, user, text, access, resolved]() {
+            if (access != fmplat::UserFolderAccess::Readable) {
+                const char *why = access == fmplat::UserFolderAccess::NoAnswer    ? mmsg::kTargetNoAnswer
+                                  : access == fmplat::UserFolderAccess::WholeDrive ? mmsg::kTargetWholeDrive
+                                                                                   : mmsg::kTargetNotReadable;
+                refuseTargetOfPeer(from, user, text, why);
+                return;
+            }
+            // The folder the user's own lookup reached is the one scanned.
+            QByteArray checked;
+            MMsgScanTarget(mmsg::kScanTarget, resolved).serialize(checked);
+            dispatchBody(checked, from);
+        }, Qt::QueuedConnection);
+    }).detach();
 }
 
-bool MMsgServer::targetReadableByPeer(QLocalSocket *socket, const QByteArray &body) const
+void MMsgServer::refuseTargetOfPeer(const QPointer<QLocalSocket> &from, uint32_t user, const QString &text,
+                                    const char *why)
 {
-    if (!socket->property("fmDesktopUser").toBool())
-        return true;
-    MMsgScanTarget target;
-    if (!target.deserialize(body) || target.text.startsWith(QLatin1Char('$')) || target.text.size() <= 2)
-        return true; // the special targets name the user's own folders or every Recycle Bin; short texts go nowhere
-    const uint32_t user = socket->property("fmPeerUid").toUInt();
-    if (fmplat::UserCanReadFolder(user, target.text))
-        return true;
-    qDebug().noquote() << QString("MMsgServer: scan target refused: user %1 may not read %2").arg(user).arg(target.text);
-    return false;
+    if (!m_server)
+        return;
+    qDebug().noquote() << QString("MMsgServer: scan target refused (%1): user %2, %3")
+                              .arg(QLatin1String(why))
+                              .arg(user)
+                              .arg(text);
+    emit msgType(mmsg::kScanTarget);
+    refuseTarget(from, text, why);
+}
+
+void MMsgServer::answerTarget(const QPointer<QLocalSocket> &to, const char *outcome)
+{
+    if (!to || to->state() != QLocalSocket::ConnectedState)
+        return;
+    to->write(MMsgText(mmsg::kTargetOutcome, QLatin1String(outcome)).frame());
+    to->flush();
+}
+
+void MMsgServer::refuseTarget(const QPointer<QLocalSocket> &from, const QString &text, const char *why)
+{
+    answerTarget(from, why);
+    // Said where the user looks: in the window that would have scanned it.
+    MessageProcessorWnd *p = currentProcessor();
+    if (p)
+        bringToFront(p->window());
+    if (m_windowCommands)
+        m_windowCommands->refuseTarget(p ? p->window() : nullptr, text, why);
 }
 
 void MMsgServer::answerGiveWay(QLocalSocket *requester)
@@ -351,7 +414,7 @@ void MMsgServer::answerGiveWay(QLocalSocket *requester)
     QCoreApplication::quit();
 }
 
-void MMsgServer::dispatchBody(const QByteArray &body)
+void MMsgServer::dispatchBody(const QByteArray &body, const QPointer<QLocalSocket> &from)
 {
     if (!m_server)
         return; // closed while the body waited for dispatch
@@ -371,7 +434,9 @@ void MMsgServer::dispatchBody(const QByteArray &body)
         return;
     }
     qDebug().noquote() << QString("MMsgServer: message %1").arg(message->type);
+    m_replyTo = from;
     emit msg(message); // slotMsgPro deletes it
+    m_replyTo.clear();
 }
 
 MMsgServer::MessageProcessorWnd *MMsgServer::currentProcessor() const
@@ -395,17 +460,26 @@ void MMsgServer::slotMsgPro(MMsg *message)
         if (p)
             bringToFront(p->window());
         break;
-    case mmsg::kScanTarget:
+    case mmsg::kScanTarget: {
+        // The sender hears what became of it, and a target the window does
+        // not take now is said there too.
+        const QPointer<QLocalSocket> replyTo = m_replyTo;
+        const QString text = static_cast<MMsgScanTarget *>(message)->text;
+        if (!p || !p->acceptsTarget()) {
+            qDebug().noquote() << "MMsgServer: scan target refused (busy): " + text;
+            refuseTarget(replyTo, text, mmsg::kTargetBusy);
+            break;
+        }
+        bringToFront(p->window());
+        answerTarget(replyTo, mmsg::kTargetTaken);
+        p->handleScanTarget(text);
+        break;
+    }
     case mmsg::kShredTarget:
         if (p) {
             bringToFront(p->window());
-            if (p->acceptsTarget()) {
-                const QString text = static_cast<MMsgScanTarget *>(message)->text;
-                if (message->type == mmsg::kScanTarget)
-                    p->handleScanTarget(text);
-                else
-                    p->handleShredTarget(text);
-            }
+            if (p->acceptsTarget())
+                p->handleShredTarget(static_cast<MMsgScanTarget *>(message)->text);
         }
         break;
     case mmsg::kExitUi:

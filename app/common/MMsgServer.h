@@ -58,6 +58,9 @@ public:
         // asked when giving way would end work of theirs (a scan, found
         // files); the server's giveWayWithdrawn ends that question as "keep".
         virtual bool giveWay(MessageProcessorWnd *processor) = 0;
+        // A scan target was not scanned: why (one of the outcome words of
+        // MMsg.h) is said in a short box over the window (none: no window).
+        virtual void refuseTarget(QWidget *window, const QString &target, const char *why) = 0;
     };
 
     static MMsgServer &instance();
@@ -109,9 +112,13 @@ private:
     void onExitRequest();
     void bringToFront(QWidget *window);
     void dropConnection(QLocalSocket *socket, const char *reason);
-    void dispatchBody(const QByteArray &body);
+    void dispatchBody(const QByteArray &body, const QPointer<QLocalSocket> &from);
     void answerGiveWay(QLocalSocket *requester);
-    bool targetReadableByPeer(QLocalSocket *socket, const QByteArray &body) const;
+    void checkTargetOfPeer(const QPointer<QLocalSocket> &from, uint32_t user, const QByteArray &body);
+    void refuseTargetOfPeer(const QPointer<QLocalSocket> &from, uint32_t user, const QString &text, const char *why);
+    // Tells the sender of a scan target what became of it (an outcome word).
+    void answerTarget(const QPointer<QLocalSocket> &to, const char *outcome);
+    void refuseTarget(const QPointer<QLocalSocket> &from, const QString &text, const char *why);
     bool useChannelPath();
     bool listenOnName();
 
@@ -126,6 +133,8 @@ private:
     bool m_exitForUi = false;
     QTimer *m_pollTimer = nullptr;
     WindowCommands *m_windowCommands = nullptr;
+    // The sender of the message being dispatched, for what answers it.
+    QPointer<QLocalSocket> m_replyTo;
 };
 
 // True when the peer of a connected local socket runs as this user or root.

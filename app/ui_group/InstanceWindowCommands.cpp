@@ -1,9 +1,12 @@
 #include "InstanceWindowCommands.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QDebug>
 #include <QLayout>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +18,7 @@
 #include "DesktopBroadcast.h"
 #include "ForegroundWindow.h"
 #include "MFun.h"
+#include "MMsg.h"
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
 #include "MTrim.h"
@@ -105,6 +109,72 @@ bool InstanceWindowCommands::giveWay(MMsgServer::MessageProcessorWnd *p)
     const bool gives = box->ask();
     MWinFrameBase::darkenWidget(window, this, false);
     return gives;
+}
+
+void InstanceWindowCommands::refuseTarget(QWidget *window, const QString &target, const char *why)
+{
+    // One box at a time, each in turn; a program that sends targets faster
+    // than they are read gets a few boxes, the rest only the log and their
+    // senders' words.
+    constexpr int kMostWaiting = 4;
+    if (m_refusals.size() >= kMostWaiting) {
+        qDebug().noquote() << "Scan target not scanned while refusals wait to be shown: " + target;
+        return;
+    }
+    m_refusals.append({QPointer<QWidget>(window), target, QByteArray(why)});
+    if (m_refusalShown)
+        return;
+    m_refusalShown = true;
+    while (!m_refusals.isEmpty()) {
+        const Refusal next = m_refusals.takeFirst();
+        QWidget *over = next.window;
+        const std::unique_ptr<MMessageDlg> box(MakeTargetRefusalBox(over, next.target, next.why.constData()));
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("Text")))
+            qDebug().noquote() << "Scan target not scanned: " + label->text();
+        if (over)
+            MWinFrameBase::darkenWidget(over, this, true);
+        QTimer::singleShot(0, box.get(), &MMessageDlg::slotMoveToCentre);
+        box->ask();
+        if (next.window)
+            MWinFrameBase::darkenWidget(next.window, this, false);
+    }
+    m_refusalShown = false;
+}
+
+MMessageDlg *MakeTargetRefusalBox(QWidget *parent, const QString &target, const char *why)
+{
+    const QString name = QDir::toNativeSeparators(target);
+    const QByteArray word(why);
+    QString text;
+    if (word == mmsg::kTargetNotReadable)
+        text = QObject::tr("Fennmark did not scan “%1”: the program that asked for it runs under an account that "
+                           "may not read that folder.").arg(name);
+    else if (word == mmsg::kTargetNoAnswer)
+        text = QObject::tr("Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may "
+                           "not be responding.").arg(name);
+    else if (word == mmsg::kTargetWholeDrive)
+        text = QObject::tr("Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To "
+                           "scan a drive, choose it here in the Fennmark window.").arg(name);
+    else if (word == mmsg::kTargetBusy)
+        text = QObject::tr("Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.")
+                   .arg(name);
+    else if (word == mmsg::kTargetNoRaw)
+        text = QObject::tr("Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the "
+                           "Fennmark window.");
+    else
+        text = QObject::tr("Fennmark cannot scan “%1”: there is no such folder.").arg(name);
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(QStringLiteral("Fennmark"));
+    box->setIcon(QStringLiteral(":/images/note/medium_risk.png"));
+    box->hideCancelButton();
+    // A folder's name is shown as it is, never read as markup.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("Text")))
+        label->setTextFormat(Qt::PlainText);
+    box->setMessage(text, QString(), QObject::tr("OK"));
+    constexpr int kWidth = 480;
+    box->ensurePolished();
+    box->resize(kWidth, qMax(box->height(), box->layout()->totalHeightForWidth(kWidth)));
+    return box;
 }
 
 GiveWayLoss LossOfGivingWay(MMsgServer::MessageProcessorWnd *p)

@@ -3,7 +3,9 @@
 // for. main() installs the one object into the server.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include "MMsgServer.h"
 
@@ -16,9 +18,17 @@ public:
     void bringToFront(QWidget *window) override;
     void promptUpdate(MMsgServer::MessageProcessorWnd *processor, bool exitForUi) override;
     bool giveWay(MMsgServer::MessageProcessorWnd *processor) override;
+    void refuseTarget(QWidget *window, const QString &target, const char *why) override;
 
 private:
     void acceptUpdate(MMsgServer::MessageProcessorWnd *processor);
+    struct Refusal {
+        QPointer<QWidget> window;
+        QString target;
+        QByteArray why;
+    };
+    QList<Refusal> m_refusals; // waiting for the box shown now
+    bool m_refusalShown = false;
 };
 
 // The FileVersion of the updater's staged new executable ("," made "."); empty when none.
@@ -29,6 +39,11 @@ QString MainExeStagedVersion();
 // handed over (its window came forward instead). The caller shows and
 // deletes it.
 MMessageDlg *MakeShredNotTakenBox();
+
+// The short box that says why a scan target was not scanned (why: an
+// outcome word of MMsg.h), over the window that would have scanned it. The
+// caller shows and deletes it.
+MMessageDlg *MakeTargetRefusalBox(QWidget *parent, const QString &target, const char *why);
 
 // What giving way to a Veskar with administrator rights would end in the
 // window that takes the instance's commands.

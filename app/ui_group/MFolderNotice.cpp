@@ -160,13 +160,22 @@ QString MFolderNotice::messageText() const
     const Facts &f = m_facts;
     QStringList lines;
     const QString folder = QDir::toNativeSeparators(f.folder);
-    if (f.fileSystem.isEmpty())
+    if (f.place == Place::Network)
+        lines << tr("“%1” (%2) is on a network share (%3), not on a disk of this computer.")
+                     .arg(f.name, folder, f.fileSystem);
+    else if (f.place == Place::Memory)
+        lines << tr("“%1” (%2) is kept in the computer's memory (%3), not on a disk.").arg(f.name, folder, f.fileSystem);
+    else if (f.place == Place::UnknownDisk)
+        lines << tr("Fennmark cannot tell which disk holds “%1” (%2).").arg(f.name, folder);
+    else if (f.fileSystem.isEmpty())
         lines << (f.trash ? tr("Fennmark cannot tell which file system holds the desktop's trash (%1).").arg(folder)
                           : tr("Fennmark cannot tell which file system holds “%1” (%2).").arg(f.name, folder));
     else
         lines << (f.trash ? tr("The desktop's trash (%1) is on a partition with the %2 file system.").arg(folder, f.fileSystem)
                           : tr("“%1” (%2) is on a partition with the %3 file system.").arg(f.name, folder, f.fileSystem));
-    if (!f.searchable) {
+    if (f.place != Place::Disk) {
+        // Nothing of the disk is known: only its choice on the disk pages is left.
+    } else if (!f.searchable) {
         if (!f.fileSystem.isEmpty())
             lines << tr("Fennmark cannot search %1 for deleted files by name.").arg(f.fileSystem);
     } else if (f.rightsMissing)
@@ -186,7 +195,7 @@ QString MFolderNotice::messageText() const
 
 MFolderNotice::Choice MFolderNotice::ask()
 {
-    qDebug().noquote() << "Folder notice: " + m_facts.folder + " (" + m_facts.fileSystem + ")";
+    qDebug().noquote() << "Folder notice: " + m_facts.folder + " (" + m_facts.fileSystem + "): " + messageText();
     runDarkenedOver(*this, parentWidget());
     return m_choice;
 }

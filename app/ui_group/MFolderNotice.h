@@ -1,7 +1,8 @@
-// The notice a folder tile gives instead of silently doing nothing: the
-// folder (or the desktop's trash) lies on a file system the engine cannot
-// search for deleted files by name (ext4, Btrfs, XFS, ... on a Linux home),
-// or on a disk that is not listed. It names the file system and offers what
+// The notice a folder tile (or a folder another program hands over) gives
+// instead of silently doing nothing: the folder (or the desktop's trash)
+// lies on a file system the engine cannot search for deleted files by name
+// (ext4, Btrfs, XFS, ... on a Linux home), on a disk that is not listed or
+// cannot be told, on a network share or in memory (tmpfs). It names the file system and offers what
 // still works: a deep scan of that partition by file contents, the disk
 // pages, and for the trash the Recycle Bins of the other drives.
 #pragma once
@@ -16,8 +17,13 @@ class QVBoxLayout;
 class MFolderNotice : public MWin {
     Q_OBJECT
 public:
+    // What holds the folder: a disk (its file system or its listing is the
+    // obstacle), a network share, the computer's memory, or nothing that
+    // can be told.
+    enum class Place { Disk, Network, Memory, UnknownDisk };
     // What is known of the folder that cannot be searched by name.
     struct Facts {
+        Place place = Place::Disk;
         QString folder;          // the local path
         QString name;            // the folder's own name
         bool trash = false;      // the desktop's trash

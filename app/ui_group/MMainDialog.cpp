@@ -26,6 +26,9 @@
 #include "Feedback.h"
 #include "MFun.h"
 #include "MDeviceView.h"
+#include "FolderTarget.h"
+#include "InstanceWindowCommands.h"
+#include "MMsg.h"
 #include "MFolderNotice.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -62,13 +65,10 @@ bool isUsablePartition(IMDevice *device)
     return fs != 0 && fs != 7 && fs != 8; // unknown, zeroed, free space
 }
 
-// The drive ("D:") a target lies on: its own drive letter, else the drive
-// whose mount point holds it (longest mount point first).
-QString driveOfTarget(const QString &path)
+// A target in the engine's own form ("D:", "D:\\Photos").
+bool isDriveForm(const QString &path)
 {
-    if (path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter())
-        return path.left(2).toUpper();
-    return fmplat::DriveOfLocalPath(path);
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
 }
 } // namespace
 
@@ -908,20 +908,14 @@ void MMainDialog::clickPath(const QString &path, int dst, MScanType st, TabButto
     const bool recycleBin = path == QLatin1String("__recycle_bin__");
     QList<IMDevice *> *all = nullptr;
     QList<IMDevice *> collected;
-    if (IMKrinto *root = MKrintoSDK::root(); root && root->GetDeviceList(nullptr, &all, false) && all) {
-        const QString drive = recycleBin ? QString() : driveOfTarget(path);
-        for (IMDevice *device : *all) {
-            if (!isUsablePartition(device))
-                continue;
-            if (recycleBin) {
-                collected << device;
-                continue;
-            }
-            if (!drive.isEmpty() && device->GetName().right(2).compare(drive, Qt::CaseInsensitive) == 0) {
-                collected << device;
-                break;
-            }
-        }
+    if (recycleBin) {
+        if (IMKrinto *root = MKrintoSDK::root(); root && root->GetDeviceList(nullptr, &all, false) && all)
+            for (IMDevice *device : *all)
+                if (isUsablePartition(device))
+                    collected << device;
+    } else if (const SdkWrapper::PartitionInfo *p = partitionOfTarget(path); p && isUsablePartition(p->unit)) {
+        // The volume on the folder's own block device, wherever it is mounted.
+        collected << p->unit;
     }
     if (!checkUsbReminder(collected))
         return;
@@ -959,11 +953,19 @@ MFolderNotice::Facts MMainDialog::unsearchableFolderFacts(const QString &folder,
     facts.folder = folder;
     facts.name = QFileInfo(folder).fileName();
     facts.trash = trash;
-    const QString type = fmplat::FileSystemTypeOfPath(existingFolderOf(folder));
+    const FolderTarget target = isDriveForm(folder) ? FolderTarget() : LocateFolderTarget(existingFolderOf(folder));
+    switch (target.where.outcome) {
+    case fmplat::FolderVolume::Outcome::Network: facts.place = MFolderNotice::Place::Network; break;
+    case fmplat::FolderVolume::Outcome::NoBlockDevice: facts.place = MFolderNotice::Place::Memory; break;
+    case fmplat::FolderVolume::Outcome::DeviceUnknown: facts.place = MFolderNotice::Place::UnknownDisk; break;
+    default: break;
+    }
+    const QString type = facts.place == MFolderNotice::Place::Disk ? target.fileSystemType : target.where.fsType;
     facts.fileSystem = MFolderNotice::fileSystemDisplayName(type);
     facts.searchable = MFolderNotice::isSearchedByName(type);
     facts.rightsMissing = AppGlobals::instance().diskRightsMissing;
-    if (const SdkWrapper::PartitionInfo *p = partitionOfTarget(existingFolderOf(folder)); p && p->unit) {
+    const SdkWrapper::PartitionInfo *p = isDriveForm(folder) ? partitionOfTarget(folder) : target.partition;
+    if (p && p->unit) {
         facts.partition = p->unit;
         facts.partitionText = QStringLiteral("%1 (%2)").arg(p->name.right(2), QtHelper::FormatSize(qint64(p->size), true));
     }
@@ -1024,7 +1026,11 @@ void MMainDialog::initDialogImpl()
     case 1: m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_None); break;
     case 2: showFeedbackDialog(this); break;
     case 4:
+        // This start's own request: what it alone may end with (a "$raw"
+        // without RAW drives ends the program, as the start asked for nothing else).
+        m_targetOfThisStart = true;
         handleScanTarget(argument);
+        m_targetOfThisStart = false;
         // A scan request that names nothing usable still leaves the user a window.
         if (!isVisible() && !(m_scanDialog && m_scanDialog->isVisible()))
             showAgain();
@@ -1057,6 +1063,7 @@ void MMainDialog::handleScanTarget(const QString &text)
         target = MFun::GetQQFilesPath();
     if (target.isEmpty()) {
         qDebug().noquote() << "Scan target ignored: " + text;
+        InstanceWindowCommands::instance().refuseTarget(this, text, mmsg::kTargetNoFolder);
         return;
     }
     qDebug().noquote() << "Scan target: " + target;
@@ -1065,20 +1072,17 @@ void MMainDialog::handleScanTarget(const QString &text)
 
 SdkWrapper::PartitionInfo *MMainDialog::partitionOfTarget(const QString &path)
 {
-    const QString drive = driveOfTarget(path);
-    return drive.isEmpty() ? nullptr : SdkWrapper::instance()->partitionOfPath(drive + "\\");
+    if (isDriveForm(path))
+        return SdkWrapper::instance()->partitionOfPath(path.left(2).toUpper() + "\\");
+    return LocateFolderTarget(path).partition;
 }
 
 bool MMainDialog::isDriveRoot(const QString &path)
 {
-    if (path.size() <= 3 && path.size() >= 2 && path.at(1) == QLatin1Char(':'))
+    if (path.size() <= 3 && isDriveForm(path))
         return true;
-    const QString drive = fmplat::DriveOfLocalPath(path);
-    if (drive.isEmpty())
-        return false;
-    const QString point = fmplat::MountPointOfDrive(drive);
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !point.isEmpty() && QDir::cleanPath(point) == QDir::cleanPath(canonical.isEmpty() ? path : canonical);
+    const FolderTarget target = LocateFolderTarget(path);
+    return target.partition && target.volumeRoot();
 }
 
 void MMainDialog::scanTarget(const QString &text)
@@ -1108,8 +1112,14 @@ void MMainDialog::scanTarget(const QString &text)
                 if (p.isRawVolume(&raw) && raw)
                     devices << p.unit;
             }
+        // Only this start's own request ends the program: a message from
+        // another start (another user's program too) never ends a window
+        // that is already up.
         if (devices.isEmpty()) {
-            quitApplication();
+            if (m_targetOfThisStart)
+                quitApplication();
+            else
+                InstanceWindowCommands::instance().refuseTarget(this, text, mmsg::kTargetNoRaw);
             return;
         }
         // The guide explains what a RAW partition is; only "Restore now" goes on.
@@ -1117,7 +1127,8 @@ void MMainDialog::scanTarget(const QString &text)
         MRawInfo guide(nullptr);
         guide.showStep(1);
         if (guide.userChoice() != MRawInfo::ChoiceRestore) {
-            quitApplication();
+            if (m_targetOfThisStart)
+                quitApplication();
             return;
         }
         if (!chosen.stillThere()) {
@@ -1129,8 +1140,13 @@ void MMainDialog::scanTarget(const QString &text)
         return;
     }
     SdkWrapper::PartitionInfo *partition = partitionOfTarget(text);
-    if (!partition || !partition->unit)
+    if (!partition || !partition->unit) {
+        // No listed volume holds the folder (a network share, a file system
+        // in memory, a disk that is not listed or cannot be told): the user
+        // learns why and what still works, never nothing at all.
+        explainUnsearchableFolder(text, false, {}, TabBtn_External);
         return;
+    }
     const QList<IMDevice *> devices{partition->unit};
     const QString name = partition->unit->GetName();
     if (!isDriveRoot(text)) {

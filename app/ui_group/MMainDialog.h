@@ -110,8 +110,9 @@ public:
     bool descriptionVisible() const;
     bool deviceMonitorRunning() const;
 
-    // The folder target's partition: the partition record whose drive holds
-    // the path (by the longest mount point), or null.
+    // The folder target's partition: the listed volume on the block device
+    // that holds the path, wherever and however it is mounted (a drive
+    // form, "D:\\...", names its drive), or null.
     static SdkWrapper::PartitionInfo *partitionOfTarget(const QString &path);
     // True when the path is its partition's mount point (the drive itself).
     static bool isDriveRoot(const QString &path);
@@ -222,6 +223,7 @@ private:
     bool m_refreshRunning = false;
     MRefeshDevicesDlg *m_refreshWaitDialog = nullptr;
     QTimer *m_updateTimer = nullptr;
+    bool m_targetOfThisStart = false; // handleScanTarget runs for this start's own command line
     bool m_initDone = false;
     fmplat::DeviceMonitor *m_monitor = nullptr;
     QTimer *m_burstTimer = nullptr;

@@ -56,6 +56,7 @@
 #include "storage/Storage.h"
 #include "system/TestSettings.h"
 #include "DevicePlace.h"
+#include "FolderTarget.h"
 #include "SdkWrapper.h"
 
 namespace {
@@ -831,6 +832,7 @@ void MScanDialog::retranslateUi()
     }
     if (m_searchMode)
         ui->FindResult->setText(tr("Find results: ") + QString::number(m_filterResults.size()) + tr(" Files"));
+    showScanTargetInPathBar();
     updateScanPanel();
     updateSelectionInfo();
 }
@@ -1000,10 +1002,21 @@ bool MScanDialog::scanPath(IMDevice *device, const QString &folder, TabButton ta
     }
     if (refuseScanWhileResultsInUse() || refuseScanWhileLeftScanWaits())
         return false;
+    // The engine names its records from the volume's drive name down
+    // ("D:/Photos/..."), never by where the volume is mounted: the filter
+    // takes the folder in that form.
+    const QString enginePath = EnginePathOnUnit(device, folder);
+    if (enginePath.isEmpty()) {
+        qDebug().noquote() << "Folder scan refused: " + folder + " does not lie on " +
+                                  (device ? device->GetName() : QStringLiteral("no volume"));
+        return false;
+    }
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
     resetForScan();
     m_scanFolder = QDir::toNativeSeparators(folder);
+    m_scanFolderPath = enginePath;
+    qDebug().noquote() << "Folder scan: " + folder + " as " + enginePath;
     // The desktop of the person at the screen, also when Veskar runs as root.
     if (isDesktopFolder(folder)) {
         m_scanSource = 1;
@@ -1014,7 +1027,7 @@ bool MScanDialog::scanPath(IMDevice *device, const QString &folder, TabButton ta
         m_animationCaption = tr("Scanning: ") + m_scanFolder;
         m_panelCaption = tr("Scanning custom folders");
     }
-    m_callback->SetPathFilter(folder);
+    m_callback->SetPathFilter(enginePath);
     return ScanImpl({device}, 1, tab);
 }
 
@@ -1034,6 +1047,51 @@ bool MScanDialog::scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab
     m_scanSource = 3;
     m_callback->SetRecycleBinMode(true);
     return ScanImpl(devices, 1, tab);
+}
+
+QString MScanDialog::unitCaption(IMDevice *unit) const
+{
+    if (!unit)
+        return {};
+    if (unit->IsImage() || unit->IsDiskImage())
+        return QFileInfo(unit->GetPath()).fileName();
+    const SdkWrapper *sdk = SdkWrapper::instance();
+    const SdkWrapper::DiskInfo *disk = sdk->diskOfDevice(unit);
+    const int number = disk ? disk->diskNumber : unit->GetDiskNumber();
+    if (unit->IsDisk())
+        return tr("Disk %1").arg(number);
+    if (unit->GetFileSystemType() == MFS_FreeSpace)
+        return tr("Disk %1 free space").arg(number);
+    const SdkWrapper::PartitionInfo *partition = sdk->partitionOfDevice(unit);
+    const QString name = partition ? partition->displayName : unit->GetDisplayName();
+    // A volume's name holds its drive ("Photos(D:)"); any other partition
+    // is named on its disk.
+    if (unit->GetName().endsWith(QLatin1Char(':')))
+        return name;
+    return tr("Disk %1").arg(number) + QStringLiteral(" - ") + name;
+}
+
+QString MScanDialog::scanTargetCaption() const
+{
+    if (m_scanSource == 1 || m_scanSource == 2)
+        return m_scanFolder;
+    if (m_scanSource == 3)
+        return tr("Recycle Bin");
+    QStringList names;
+    for (IMDevice *unit : m_devices)
+        if (const QString name = unitCaption(unit); !name.isEmpty() && !names.contains(name))
+            names << name;
+    return names.join(QStringLiteral(", "));
+}
+
+void MScanDialog::showScanTargetInPathBar()
+{
+    // Only while the folder tab shows no folder of the results: a shown
+    // folder names itself.
+    if (m_searchMode || typeTabShown() || (m_shownNode && managerOf(m_shownNode)))
+        return;
+    ui->PathFrame->setPathSource(nullptr);
+    ui->PathFrame->setPath(nullptr, scanTargetCaption());
 }
 
 bool MScanDialog::isDesktopFolder(const QString &folder) const
@@ -1084,6 +1142,7 @@ void MScanDialog::resetForScan()
     m_lastProgress = MCallbackProgress();
     m_lastProgress.stage = 0;
     m_scanFolder.clear();
+    m_scanFolderPath.clear();
     m_scanFolderTopFound = false;
     m_sortingDirectories = false;
     m_failedPreviewCount = 0;
@@ -1157,6 +1216,7 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
         slotScanTypeChange(type);
     }
     m_devices = devices;
+    showScanTargetInPathBar();
     // The scan and its results use these units until the window returns home.
     SdkWrapper::instance()->holdDevices(this);
     m_scanType = type;
@@ -1670,7 +1730,8 @@ void MScanDialog::slotFindFolder(MFileID id, bool deleted, const MFileInfo &info
         if (!r.manager)
             break;
         const quint32 a = r.attribute ? *r.attribute : 0;
-        if (!m_scanFolder.isEmpty() && !m_scanFolderTopFound && sameFolder(r.manager->GetFullPath(cur), m_scanFolder)) {
+        if (!m_scanFolderPath.isEmpty() && !m_scanFolderTopFound &&
+            sameFolder(r.manager->GetFullPath(cur), m_scanFolderPath)) {
             m_scanFolderTopFound = true;
             chain.prepend(cur);
             scanTop = cur;
@@ -2181,6 +2242,8 @@ void MScanDialog::showNode(FileNodeFT *node)
         FileSystemMgr *manager = managerOf(node);
         if (manager)
             manager->nodePath(&path, node);
+        else
+            path = scanTargetCaption(); // nothing found yet: what is scanned
         ui->PathFrame->setPathSource(manager);
         ui->PathFrame->setPath(node, path);
     }

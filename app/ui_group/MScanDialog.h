@@ -158,6 +158,9 @@ public:
     // Node display helpers for the views.
     FileSystemMgr *managerOf(FileNodeFT *node) const;
     RootKind rootKind(FileNodeFT *node) const { return m_rootKinds.value(node, RootKind::Volume); }
+    // What the scan reads, as the path bar names it while no folder of the
+    // results is shown ("Disk 1", "Disk 4 free space", the folder of a folder scan).
+    QString scanTargetCaption() const;
     void showNode(FileNodeFT *node);
 
     // Scan-thread side of the callback (MScanEventSink).
@@ -320,6 +323,8 @@ private:
     void placeFolderNode(MFileID id, bool isOrphanFolder, bool isScanFolderTop);
     void markRoot(FileNodeFT *node, RootKind kind);
     void updateScanPanel();
+    QString unitCaption(IMDevice *unit) const;
+    void showScanTargetInPathBar();
     void updateSelectionInfo();
     void refreshViews();
     void applyViewMode();
@@ -445,7 +450,8 @@ private:
     RecoveryDialogs m_recoveryDialogs; // set by the recovery flow while one of its dialogs runs
     bool m_recovering = false;
 
-    QString m_scanFolder;
+    QString m_scanFolder;      // the folder as the user named it (native separators)
+    QString m_scanFolderPath;  // the same folder as the engine names it ("D:/Photos")
     bool m_scanFolderTopFound = false;
     int m_scanSource = 0;
     QString m_animationCaption;

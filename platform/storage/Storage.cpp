@@ -450,6 +450,8 @@ QList<Disk> listDisks()
 
 struct Mount {
     dev_t dev = 0;
+    dev_t rawDev = 0;    // st_dev of the files below it, as mountinfo names it
+    QString root;        // the folder of its file system it shows ("/" unless a bind mount)
     QString mountPoint;
     QString source;
     QString fsType;      // the kernel's name ("vfat", "ntfs3", "fuseblk", "squashfs")
@@ -490,6 +492,8 @@ QList<Mount> readMounts()
         Mount m;
         if (!parseDevNumber(QString::fromLatin1(fields[2]), &m.dev))
             continue;
+        m.rawDev = m.dev;
+        m.root = unescapeMountField(fields[3]);
         m.mountPoint = unescapeMountField(fields[4]);
         m.source = unescapeMountField(fields[dash + 2]);
         m.fsType = QString::fromLatin1(fields[dash + 1]);
@@ -1797,6 +1801,14 @@ bool BlockPlaceOfPath(const QString &localPath, BlockPlace *out)
         }
     }
     return major(st.st_dev) != 0 && placeOfDev(st.st_dev, out);
+}
+
+QList<MountEntry> MountTable()
+{
+    QList<MountEntry> table;
+    for (const Mount &m : readMounts())
+        table.append({quint64(m.rawDev), quint64(m.dev), m.root, m.mountPoint, m.source, m.fsType});
+    return table;
 }
 
 QList<DiscardMount> OnlineDiscardMounts()

@@ -292,6 +292,17 @@ QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath);
 // answers with its own type less "fuse." ("fusefat"); empty when unknown.
 QString FileSystemTypeOfPath(const QString &localPath);
 
+// The mounts this process sees, in mount order (/proc/self/mountinfo).
+struct MountEntry {
+    quint64 rawDev = 0;   // st_dev of the files below the mount point
+    quint64 device = 0;   // the block device its source names, else rawDev
+    QString root;         // the folder of the file system it shows ("/", or a bind mount's folder)
+    QString mountPoint;
+    QString source;       // "/dev/sdb1", "fusefat", "//server/share", "tmpfs"
+    QString fsType;       // the kernel's name ("vfat", "fuseblk", "fuse.fusefat", "cifs")
+};
+QList<MountEntry> MountTable();
+
 // Mounts whose file system discards freed blocks at once ("-o discard"):
 // deleted data there is gone from an SSD the moment it is freed, and nothing
 // short of a remount changes that.

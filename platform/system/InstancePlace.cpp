@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -95,6 +96,34 @@ QString userInstanceFolder(uid_t self, QString *why, bool create)
     return dir;
 }
 
+// The places where the running programs of that user hold a lock (an open
+// "fm-lock-" file): a Veskar of the user holds its single-instance block in
+// its place, wherever its runtime folder lies ($XDG_RUNTIME_DIR need not be
+// /run/user/<uid>, and a start through pkexec learns nothing of the user's
+// environment). Only folders of that user's alone count: no other account
+// can put a channel there.
+QStringList heldPlacesOf(uid_t uid)
+{
+    QStringList folders;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : pids) {
+        struct stat st {};
+        const QString proc = QStringLiteral("/proc/") + pid;
+        if (::stat(QFile::encodeName(proc).constData(), &st) != 0 || st.st_uid != uid)
+            continue;
+        const QDir fds(proc + QStringLiteral("/fd"));
+        for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            const QFileInfo target(QFile::symLinkTarget(fds.filePath(fd)));
+            if (!target.fileName().startsWith(QLatin1String("fm-lock-")))
+                continue;
+            const QString folder = target.path();
+            if (!folders.contains(folder) && IsFolderOfAlone(folder, uid))
+                folders << folder;
+        }
+    }
+    return folders;
+}
+
 // Every existing place where an instance of that user's own may listen.
 // None when a test build names its own place for root instances: a root
 // Veskar of a test then reaches only the test's instances, never a Veskar
@@ -107,10 +136,12 @@ QStringList userInstanceFoldersOf(uid_t uid)
     const QString runtime = QStringLiteral("/run/user/%1").arg(uid);
     if (IsFolderOfAlone(runtime, uid) && IsFolderOfAlone(runtime + QStringLiteral("/fennmark"), uid))
         folders << runtime + QStringLiteral("/fennmark");
+    folders << heldPlacesOf(uid);
     if (const QString home = homeInstanceFolder(uid, false); !home.isEmpty())
         folders << home;
     if (const QString temp = QDir::tempPath() + QStringLiteral("/fennmark-%1").arg(uid); IsFolderOfAlone(temp, uid))
         folders << temp;
+    folders.removeDuplicates();
     return folders;
 }
 

@@ -52,9 +52,25 @@ bool ElevatingUser(uint32_t *uid);
 // and supplementary groups) decides: checked in a child process that holds
 // that identity alone, so root's rights never count for a user. A check
 // that does not end within a few seconds (a mount that does not answer)
-// counts as no. From a process that is not root only its own user can be
+// counts as no, and leaves no thread behind: the process that waits on the
+// folder is a grandchild that init reaps, which ends as soon as its call
+// comes back. From a process that is not root only its own user can be
 // checked.
 bool UserCanReadFolder(uint32_t uid, const QString &path);
+
+// The same check, telling why a folder is refused. A folder that is the
+// root of a mounted file system stands for the whole drive, all of whose
+// deleted files a scan lists: it counts as readable only when the user may
+// also read the block device behind it. *resolved is the folder as the
+// user's own lookup resolved it (every link followed), the one the answer
+// is about; empty unless Readable.
+enum class UserFolderAccess {
+    Readable,
+    NotReadable, // no folder, or the user may not open it
+    WholeDrive,  // a drive's root, whose device the user may not read
+    NoAnswer,    // the folder did not answer within the check's limit
+};
+UserFolderAccess CheckUserFolderAccess(uint32_t uid, const QString &path, QString *resolved = nullptr);
 
 struct UserLogin;
 

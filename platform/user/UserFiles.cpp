@@ -9,6 +9,8 @@
 
 #include "system/FolderTree.h"
 #include "system/UniqueFd.h"
+#include "storage/FolderVolume.h"
+#include "storage/Storage.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +19,16 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <pwd.h>
-#include <thread>
 #include <grp.h>
 #include <sys/wait.h>
+#include <sys/sysmacros.h>
+#include <poll.h>
+#include <climits>
+#include <cstring>
 #include <vector>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -297,52 +301,50 @@ namespace {
 
 constexpr int kChildHasNoIdentity = 125;
 
+// The user's groups (its own and the supplementary ones), looked up before
+// a child takes them: a child of a threaded process must not ask the
+// account database.
+bool groupsOf(const char *name, gid_t gid, std::vector<gid_t> *groups)
+{
+    int count = 64;
+    groups->assign(static_cast<size_t>(count), 0);
+    if (::getgrouplist(name, gid, groups->data(), &count) < 0) {
+        groups->resize(size_t(count));
+        if (::getgrouplist(name, gid, groups->data(), &count) < 0)
+            return false;
+    }
+    groups->resize(size_t(count));
+    return true;
+}
+
+// In a child: this user's identity alone, for good; false when any part of
+// it could not be taken.
+bool takeIdentity(const std::vector<gid_t> &groups, gid_t gid, uid_t uid)
+{
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(gid, gid, gid) == 0 &&
+           ::setresuid(uid, uid, uid) == 0 && ::geteuid() != 0;
+}
+
 // Runs work in a child process that holds a user's identity alone (the user,
 // its group and its supplementary groups, looked up before the child
 // starts), so only that user's rights decide what the work may do. The
-// child's exit code; -1 when it did not run as that user or, with a limit,
-// did not end in time: it is then killed and reaped by a thread of its own
-// (a child stuck in the kernel on a mount that does not answer ends only
-// when its call comes back, and must not hold up the caller).
-int runAsUserInChild(const QByteArray &name, uid_t uid, gid_t gid, const std::function<int()> &work,
-                     int limitMs = -1)
+// child's exit code; -1 when it did not run as that user. Waits for the
+// child as long as it runs (runAsUserWithin below has a limit).
+int runAsUserInChild(const QByteArray &name, uid_t uid, gid_t gid, const std::function<int()> &work)
 {
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<size_t>(count), 0);
-    if (::getgrouplist(name.constData(), gid, groups.data(), &count) < 0) {
-        groups.resize(size_t(count));
-        if (::getgrouplist(name.constData(), gid, groups.data(), &count) < 0)
-            return -1;
-    }
-    groups.resize(size_t(count));
+    std::vector<gid_t> groups;
+    if (!groupsOf(name.constData(), gid, &groups))
+        return -1;
     const pid_t child = ::fork();
     if (child < 0)
         return -1;
     if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-            ::setresuid(uid, uid, uid) != 0 || ::geteuid() == 0)
+        if (!takeIdentity(groups, gid, uid))
             ::_exit(kChildHasNoIdentity);
         ::_exit(work());
     }
     int status = 0;
-    if (limitMs < 0) {
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    } else {
-        QElapsedTimer timer;
-        timer.start();
-        pid_t ended = 0;
-        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < limitMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (ended != child) {
-            ::kill(child, SIGKILL);
-            std::thread([child] {
-                int ignored = 0;
-                while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
-                }
-            }).detach();
-            return -1;
-        }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) == kChildHasNoIdentity)
         return -1;
@@ -371,31 +373,179 @@ bool RemoveDesktopUserTree(const QString &path)
     return gone(native);
 }
 
-bool UserCanReadFolder(uint32_t uid, const QString &path)
+namespace {
+
+// Runs work as a user (the identity runAsUserInChild gives) in a grandchild
+// of this process, with a time limit, and hands back what it wrote to the
+// descriptor it is given. The child in between ends at once, so init
+// reaps the grandchild: a grandchild stuck in the kernel on a folder that
+// does not answer keeps no thread of this process waiting, and its alarm
+// ends it the moment its call comes back. The first byte the work's
+// output holds is its result code; -1 when it did not run as that user or
+// did not answer in time.
+int runAsUserWithin(uid_t uid, const std::function<int(int out)> &work, int limitMs, QByteArray *output)
 {
-    // A folder's check ends at once; a mount that does not answer may keep
-    // it in the kernel for minutes.
-    constexpr int kCheckLimitMs = 5000;
-    if (path.isEmpty())
-        return false;
-    const QByteArray native = QFile::encodeName(path);
-    const auto canOpen = [&native] {
-        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return 1;
-        ::close(fd);
-        return 0;
-    };
-    if (::geteuid() != 0)
-        return uid == ::geteuid() && canOpen() == 0;
-    if (uid == 0)
-        return canOpen() == 0;
     struct passwd entry {};
     struct passwd *found = nullptr;
     std::vector<char> buffer(16384);
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return false;
-    return runAsUserInChild(QByteArray(found->pw_name), uid, found->pw_gid, canOpen, kCheckLimitMs) == 0;
+        return -1;
+    std::vector<gid_t> groups;
+    const gid_t gid = found->pw_gid;
+    if (!groupsOf(found->pw_name, gid, &groups))
+        return -1;
+    int pipe[2] = {-1, -1};
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return -1;
+    UniqueFd readEnd(pipe[0]);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipe[1]);
+        return -1;
+    }
+    if (child == 0) {
+        if (::fork() != 0)
+            ::_exit(0);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGALRM, SIG_DFL);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::alarm(unsigned(limitMs / 1000 + 2));
+        if (!takeIdentity(groups, gid, uid))
+            ::_exit(kChildHasNoIdentity);
+        ::_exit(work(pipe[1]));
+    }
+    ::close(pipe[1]);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray bytes;
+    for (;;) {
+        const qint64 left = limitMs - timer.elapsed();
+        struct pollfd ready {readEnd.get(), POLLIN, 0};
+        if (left <= 0 || ::poll(&ready, 1, int(left)) <= 0)
+            return -1; // no answer in time: the grandchild is left to end by itself
+        char chunk[4096];
+        const ssize_t n = ::read(readEnd.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(chunk, int(n));
+    }
+    if (bytes.isEmpty())
+        return -1;
+    if (output)
+        *output = bytes.mid(1);
+    return static_cast<unsigned char>(bytes.at(0));
+}
+
+void writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        data += n;
+        size -= size_t(n);
+    }
+}
+
+// The block device node (/dev/...) behind a whole mounted file system;
+// empty when the mount names none that can be told.
+QString deviceNodeOfMount(const MountEntry &mount)
+{
+    if (mount.source.startsWith(QLatin1String("/dev/")))
+        return mount.source;
+    const quint64 device = mount.fsType.startsWith(QLatin1String("fuse"))
+                               ? FuseDaemonDevice(mount.rawDev, mount.mountPoint)
+                               : (major(dev_t(mount.rawDev)) != 0 ? mount.rawDev : 0);
+    if (!device)
+        return {};
+    QFile uevent(QStringLiteral("/sys/dev/block/%1:%2/uevent").arg(major(dev_t(device))).arg(minor(dev_t(device))));
+    if (!uevent.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : uevent.readAll().split('\n'))
+        if (line.startsWith("DEVNAME="))
+            return QStringLiteral("/dev/") + QString::fromUtf8(line.mid(8));
+    return {};
+}
+
+} // namespace
+
+UserFolderAccess CheckUserFolderAccess(uint32_t uid, const QString &path, QString *resolved)
+{
+    // A folder's check ends at once; a mount that does not answer may keep
+    // it in the kernel for minutes.
+    constexpr int kCheckLimitMs = 5000;
+    if (resolved)
+        resolved->clear();
+    if (path.isEmpty())
+        return UserFolderAccess::NotReadable;
+    const QByteArray native = QFile::encodeName(path);
+    QString canonical;
+    if (::geteuid() != 0 || uid == 0) {
+        if (::geteuid() != 0 && uid != ::geteuid())
+            return UserFolderAccess::NotReadable;
+        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return UserFolderAccess::NotReadable;
+        ::close(fd);
+        canonical = QFileInfo(path).canonicalFilePath();
+    } else {
+        // The user's own lookup resolves the links and opens the folder: the
+        // answer is about the folder that user reaches, nothing else.
+        QByteArray reached;
+        const int code = runAsUserWithin(uid, [&native](int out) {
+            char real[PATH_MAX + 1];
+            const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const char fail = 1;
+            if (fd < 0 || !::realpath(native.constData(), real)) {
+                writeAll(out, &fail, 1);
+                return 1;
+            }
+            ::close(fd);
+            const char ok = 0;
+            writeAll(out, &ok, 1);
+            writeAll(out, real, std::strlen(real));
+            return 0;
+        }, kCheckLimitMs, &reached);
+        if (code < 0)
+            return UserFolderAccess::NoAnswer;
+        if (code != 0 || reached.isEmpty())
+            return UserFolderAccess::NotReadable;
+        canonical = QFile::decodeName(reached);
+    }
+    if (canonical.isEmpty())
+        return UserFolderAccess::NotReadable;
+    // The root of a mounted file system: the whole drive.
+    for (const MountEntry &mount : MountTable()) {
+        if (mount.mountPoint != canonical || mount.root != QLatin1String("/") || uid == 0)
+            continue;
+        const QByteArray node = QFile::encodeName(deviceNodeOfMount(mount));
+        const bool canRead =
+            !node.isEmpty() && (::geteuid() != 0 ? ::access(node.constData(), R_OK) == 0
+                                                 : runAsUserWithin(uid, [&node](int out) {
+                                                       const int fd = ::open(node.constData(), O_RDONLY | O_CLOEXEC);
+                                                       const char code = fd < 0 ? 1 : 0;
+                                                       writeAll(out, &code, 1);
+                                                       return int(code);
+                                                   }, kCheckLimitMs, nullptr) == 0);
+        if (!canRead)
+            return UserFolderAccess::WholeDrive;
+    }
+    if (resolved)
+        *resolved = canonical;
+    return UserFolderAccess::Readable;
+}
+
+bool UserCanReadFolder(uint32_t uid, const QString &path)
+{
+    return CheckUserFolderAccess(uid, path) == UserFolderAccess::Readable;
 }
 
 bool GiveToDesktopUser(const QString &path)

@@ -3,7 +3,10 @@
 // root process creates in that user's home belongs to that user.
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include "FmTestSupport.h"
+#include "StuckDisk.h"
 #include "MFun.h"
 #include "MProcess.h"
 #include "user/DesktopUser.h"
@@ -356,4 +360,106 @@ TEST(DesktopUser, AFolderIsReadableForAUserAsThatUsersOwnRightsDecide)
         }
         EXPECT_EQ(fmplat::UserCanReadFolder(c.asker, c.path), c.readable);
     }
+}
+
+namespace {
+// The wait channels of a process's threads ("do_wait" for a thread that
+// waits for a child), as the kernel names them.
+QStringList threadWaits(qint64 pid)
+{
+    QStringList waits;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(tasks.filePath(task) + "/wchan");
+        if (wchan.open(QIODevice::ReadOnly))
+            waits << QString::fromLatin1(wchan.readAll());
+    }
+    return waits;
+}
+} // namespace
+
+// A folder that never answers (every open of it waits) is no answer once the
+// check's limit has passed, and nothing of this process is left waiting on
+// it: the process that waits is the user's, not a thread of ours.
+TEST(DesktopUser, AFolderThatNeverAnswersIsNoAnswerAndLeavesNoThreadWaiting)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    FakeDesktopUser desk;
+    ASSERT_TRUE(desk.ok());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString point = dir.filePath("stuck");
+    fmtest::StuckFuseServer server(point, {"--stuck-folder", point});
+    QString why;
+    ASSERT_TRUE(server.ready(&why)) << why.toStdString();
+    const struct stat st = [&] {
+        struct stat s {};
+        ::stat(QFile::encodeName(point).constData(), &s);
+        return s;
+    }();
+    ASSERT_TRUE(S_ISDIR(st.st_mode)) << "its owner and mode answer";
+
+    QElapsedTimer timer;
+    timer.start();
+    QString resolved = "unchanged";
+    EXPECT_EQ(fmplat::CheckUserFolderAccess(desk.uid(), point, &resolved), fmplat::UserFolderAccess::NoAnswer);
+    EXPECT_LT(timer.elapsed(), 8000) << "the check waited past its limit";
+    EXPECT_TRUE(resolved.isEmpty());
+    EXPECT_FALSE(threadWaits(::getpid()).contains("do_wait")) << threadWaits(::getpid()).join(" ").toStdString();
+    // The one that waits on the folder is a process of the user's; it ends
+    // once the folder answers (here: its server goes).
+    EXPECT_EQ(fmtest::Run("pgrep", {"-u", QString::number(desk.uid())}), 0) << "the user's check process has gone";
+    server.Stop();
+    EXPECT_TRUE(fmtest::WaitFor([&] { return fmtest::Run("pgrep", {"-u", QString::number(desk.uid())}) != 0; }, 30000));
+}
+
+// The root of a mounted file system stands for its whole drive: readable for
+// a user only when the user may read the drive's device as well.
+TEST(DesktopUser, AWholeDriveIsReadableOnlyWithItsDevice)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    FM_REQUIRE_TOOL("mkfs.exfat");
+    FM_REQUIRE_TOOL("mount.exfat-fuse");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    FakeDesktopUser desk;
+    ASSERT_TRUE(desk.ok());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString image = dir.filePath("drive.img");
+    ASSERT_EQ(fmtest::Shell(QString("set -e; truncate -s 16M '%1'; mkfs.exfat '%1' >/dev/null").arg(image)), 0);
+    fmtest::LoopDevice loop(image);
+    ASSERT_TRUE(loop.ok());
+    const QString point = dir.filePath("drive");
+    ASSERT_TRUE(QDir().mkpath(point));
+    ASSERT_EQ(fmtest::Run("mount.exfat-fuse", {"-o", "ro", loop.node(), point}), 0);
+    const auto unmount = qScopeGuard([&] { fmtest::Unmount(point); });
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("link-dir")));
+    const QString link = dir.filePath("link-dir/to-drive");
+    ASSERT_TRUE(QFile::link(point, link));
+
+    const QByteArray node = QFile::encodeName(loop.node());
+    struct stat was {};
+    ASSERT_EQ(::stat(node.constData(), &was), 0);
+    const auto restore = qScopeGuard([&] {
+        ::chown(node.constData(), was.st_uid, was.st_gid);
+        ::chmod(node.constData(), was.st_mode & 07777);
+    });
+    ASSERT_EQ(::chmod(node.constData(), 0600), 0);
+    ASSERT_EQ(::chown(node.constData(), 0, 0), 0);
+    // The drive's root, also reached through a link the user's lookup follows.
+    for (const QString &path : {point, link}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(fmplat::CheckUserFolderAccess(desk.uid(), path), fmplat::UserFolderAccess::WholeDrive);
+    }
+    ASSERT_EQ(::chown(node.constData(), desk.uid(), 0), 0);
+    QString resolved;
+    EXPECT_EQ(fmplat::CheckUserFolderAccess(desk.uid(), link, &resolved), fmplat::UserFolderAccess::Readable);
+    EXPECT_EQ(resolved, point) << "the folder the user's lookup reached";
 }

@@ -29,7 +29,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QScopeGuard>
+#include <QThread>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -43,6 +46,7 @@
 
 #include "FmTestSupport.h"
 #include "PrivateMounts.h"
+#include "StuckDisk.h"
 #include "VeskarProcess.h"
 
 namespace {
@@ -177,7 +181,8 @@ public:
         ASSERT_TRUE(QDir().mkpath(folder.path("Photos 2024")));
         ASSERT_TRUE(QFile(folder.path("secret.txt")).open(QIODevice::WriteOnly));
         GiveToUser(folder);
-        QProcess *root = StartForUser(folder);
+        // Its boxes (a target it does not scan) are answered as a person would.
+        QProcess *root = StartForUser(folder, {}, "SUDO_UID", {"FM_TEST_MESSAGE_ANSWER=ok"});
         ASSERT_TRUE(folder.waitForLog("Main window created")) << root->readAllStandardError().constData();
         ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/run/fennmark/veskar-%1/").arg(uid) + kChannel));
 
@@ -191,15 +196,22 @@ public:
             const bool ended = start->waitForFinished(60000);
             err = start->readAllStandardError();
             ASSERT_TRUE(ended) << "the user's start became a second Veskar: " << err.constData() << folder.log().constData();
-            ASSERT_EQ(start->exitCode(), 0) << err.constData();
+            // Turned away while the window reads its disks again: it says so.
+            ASSERT_TRUE(start->exitCode() == 0 || (start->exitCode() == 5 && err.contains("Fennmark is busy")))
+                << err.constData();
             folder.waitForLog(scanned, 1, 10000);
         }
         EXPECT_TRUE(folder.log().contains(scanned)) << err.constData();
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/run/user/%1/fennmark/").arg(uid) + kChannel))
             << "the user's start listened on a channel of its own";
 
-        // A folder the user may not read is not searched with root's rights
-        // for them: the window only comes forward.
+        // What root's window does not scan for the user's programs is said:
+        // the user's start prints why and ends with 5, the window shows a
+        // short box. A folder the user may not read; every drive's Recycle
+        // Bin or RAW drives; a drive's root whose device the user may not
+        // read (an exFAT drive mounted as a desktop mounts it); a folder that
+        // never answers, which keeps neither the window nor a thread of
+        // root's waiting.
         struct Unreadable {
             const char *name;
             uid_t owner;
@@ -216,26 +228,77 @@ public:
         const QString closed = folder.path("closed");
         ASSERT_TRUE(QDir().mkpath(closed));
         ::chmod(QFile::encodeName(closed).constData(), 0700);
+        struct Refused {
+            QString target;
+            QByteArray logged; // the window's log
+            QByteArray said;   // the start's words
+        };
+        QList<Refused> refusals;
         for (const Unreadable &u : unreadable) {
-            SCOPED_TRACE(u.name);
             const QString target = (u.owner == uid ? closed : folder.path()) + "/" + QLatin1String(u.name);
             ASSERT_TRUE(QDir().mkpath(target));
             ASSERT_EQ(::chown(QFile::encodeName(target).constData(), u.owner, u.group), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), u.mode), 0);
+            refusals.append({target, QStringLiteral("scan target refused (not readable): user %1, %2").arg(uid).arg(target).toUtf8(),
+                             "may not read that folder"});
+        }
+        for (const char *everyDrive : {"$raw", "$recyclebin"})
+            refusals.append({everyDrive, QStringLiteral("scan target refused (whole drive): user %1, %2").arg(uid).arg(everyDrive).toUtf8(),
+                             "stands for a whole drive"});
+        const QString image = folder.path("drive.img");
+        ASSERT_EQ(fmtest::Shell(QString("set -e; truncate -s 16M '%1'; mkfs.exfat '%1' >/dev/null").arg(image)), 0);
+        fmtest::LoopDevice drive(image);
+        ASSERT_TRUE(drive.ok());
+        const QString drivePoint = folder.path("drive");
+        ASSERT_TRUE(QDir().mkpath(drivePoint));
+        ASSERT_EQ(fmtest::Run("mount.exfat-fuse", {"-o", "ro", drive.node(), drivePoint}), 0);
+        const auto unmountDrive = qScopeGuard([&] { fmtest::Unmount(drivePoint); });
+        refusals.append({drivePoint, QStringLiteral("scan target refused (whole drive): user %1, %2").arg(uid).arg(drivePoint).toUtf8(),
+                         "stands for a whole drive"});
+        for (const Refused &r : refusals) {
+            SCOPED_TRACE(r.target.toStdString());
             const int refused = folder.log().count("scan target refused");
-            const int shownBefore = folder.log().count("MMsgServer: message 2");
-            QProcess *start = StartAsUser(folder, {"-scan:" + target});
+            const int boxes = folder.log().count("Scan target not scanned: ");
+            QProcess *start = StartAsUser(folder, {"-scan:" + r.target});
             ASSERT_TRUE(start->waitForFinished(60000)) << "the user's start became a second Veskar";
-            EXPECT_EQ(start->exitCode(), 0) << start->readAllStandardError().constData();
-            EXPECT_TRUE(folder.waitForLog(QStringLiteral("scan target refused: user %1 may not read %2")
-                                              .arg(uid)
-                                              .arg(target)
-                                              .toUtf8(),
-                                          1))
-                << folder.log().constData();
+            const QByteArray said = start->readAllStandardError();
+            EXPECT_EQ(start->exitCode(), 5) << said.constData();
+            EXPECT_TRUE(said.contains("The running Fennmark did not scan " + r.target.toUtf8())) << said.constData();
+            EXPECT_TRUE(said.contains(r.said)) << said.constData();
+            EXPECT_TRUE(folder.waitForLog(r.logged, 1)) << folder.log().constData();
             EXPECT_EQ(folder.log().count("scan target refused"), refused + 1);
-            EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2", shownBefore + 1));
-            EXPECT_FALSE(folder.log().contains("Scan target: " + target.toUtf8())) << folder.log().constData();
+            EXPECT_TRUE(folder.waitForLog("Scan target not scanned: ", boxes + 1)) << folder.log().constData();
+            EXPECT_FALSE(folder.log().contains("Scan target: " + r.target.toUtf8())) << folder.log().constData();
+        }
+        EXPECT_EQ(root->state(), QProcess::Running) << "a message of the user's ended root's window";
+
+        {
+            const QString stuck = folder.path("stuck");
+            fmtest::StuckFuseServer server(stuck, {"--stuck-folder", stuck});
+            QString why;
+            ASSERT_TRUE(server.ready(&why)) << why.toStdString();
+            QProcess *start = StartAsUser(folder, {"-scan:" + stuck});
+            // While the folder's check waits, the window answers at once.
+            QThread::msleep(500);
+            const int shown = folder.log().count("MMsgServer: message 2");
+            QElapsedTimer answered;
+            answered.start();
+            QProcess *show = StartForUser(folder, {});
+            ASSERT_TRUE(show->waitForFinished(60000));
+            EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2", shown + 1));
+            EXPECT_LT(answered.elapsed(), 4000) << "the window waited for the folder's check";
+            ASSERT_TRUE(start->waitForFinished(60000));
+            const QByteArray said = start->readAllStandardError();
+            EXPECT_EQ(start->exitCode(), 5) << said.constData();
+            EXPECT_TRUE(said.contains("did not answer in time")) << said.constData();
+            EXPECT_TRUE(folder.waitForLog("scan target refused (no answer)")) << folder.log().constData();
+            // What waits on the folder is the user's check process, no thread of root's Veskar.
+            const QDir tasks(QStringLiteral("/proc/%1/task").arg(root->processId()));
+            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile wchan(tasks.filePath(task) + "/wchan");
+                ASSERT_TRUE(wchan.open(QIODevice::ReadOnly));
+                EXPECT_NE(wchan.readAll(), "do_wait") << "thread " << task.toStdString() << " waits for the check";
+            }
         }
 
         // Files to shred are not taken from the user's programs: the window
@@ -349,7 +412,9 @@ public:
         for (int attempt = 0; attempt < 6 && !folder.log().contains(scanned); ++attempt) {
             QProcess *third = StartAsUser(folder, {"-scan:" + folder.path("d")}, temp);
             ASSERT_TRUE(third->waitForFinished(60000)) << "a second Veskar runs";
-            EXPECT_EQ(third->exitCode(), 0) << third->readAllStandardError().constData();
+            const QByteArray said = third->readAllStandardError();
+            EXPECT_TRUE(third->exitCode() == 0 || (third->exitCode() == 5 && said.contains("Fennmark is busy")))
+                << said.constData();
             folder.waitForLog(scanned, 1, 10000);
         }
         EXPECT_TRUE(folder.log().contains(scanned));
@@ -365,11 +430,25 @@ public:
 // file manager's "scan this folder" starts Veskar through pkexec for that
 // user. The user's own has nothing to lose and gives way at once: one Veskar
 // runs afterwards, the new one, with the target.
+//
+// longRuntime: the user's session has its runtime folder elsewhere than
+// /run/user/<uid> (a long XDG_RUNTIME_DIR in the user's home), which the
+// start through pkexec, with none of the user's environment, cannot know:
+// it finds the user's own instance by the place it holds.
 class UsersOwnInstanceGivesWay : public InPrivateMountsCase {
 public:
+    explicit UsersOwnInstanceGivesWay(bool longRuntime = false) : m_longRuntime(longRuntime) {}
     void TestBody() override
     {
-        MakeRuntimeFolder();
+        QString runtime = QStringLiteral("/run/user/%1").arg(uid);
+        if (m_longRuntime) {
+            runtime = home + "/" + QString("session-runtime-folder-").leftJustified(90, 'r');
+            ASSERT_TRUE(QDir().mkpath(runtime));
+            ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), uid, gid), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        } else {
+            MakeRuntimeFolder();
+        }
         VeskarFolder users, roots(true, "[General]\nlog=1\n", fmtest::RootOnlyTemplate("giveway"));
         ASSERT_TRUE(users.ok() && roots.ok());
         ::chmod(QFile::encodeName(roots.path()).constData(), 0755);
@@ -379,11 +458,16 @@ public:
         ASSERT_TRUE(disk.ok());
         GiveToUser(users);
         const QString drives = "FM_PHYSICAL_DRIVES=" + disk.node();
-        QProcess *own = StartAsUser(users, {}, {drives});
+        QProcess *own = m_longRuntime
+                            ? users.startVia("setpriv",
+                                             {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+                                              "--clear-groups"},
+                                             {}, MachinePlaces(users) << "HOME=" + home << drives << "XDG_RUNTIME_DIR=" + runtime)
+                            : StartAsUser(users, {}, {drives});
         ASSERT_TRUE(users.waitForLog("Main window created")) << own->readAllStandardError().constData();
         ASSERT_TRUE(users.log().contains("Disks cannot be read without administrator rights")) << users.log().constData();
-        const QString ownChannel = QStringLiteral("/run/user/%1/fennmark/").arg(uid) + kChannel;
-        ASSERT_TRUE(QFileInfo::exists(ownChannel));
+        const QString ownChannel = runtime + "/fennmark/" + kChannel;
+        ASSERT_TRUE(QFileInfo::exists(ownChannel)) << ownChannel.toStdString();
 
         QProcess *root = StartForUser(roots, {"-scan:" + target}, "PKEXEC_UID", {drives});
         EXPECT_TRUE(own->waitForFinished(60000)) << "the user's own Veskar runs on: " << users.log().constData();
@@ -413,6 +497,9 @@ public:
         const QString image = folder.path("disk.img");
         return fmtest::Run("truncate", {"-s", size, image}) == 0 ? image : QString();
     }
+
+private:
+    bool m_longRuntime;
 };
 
 // The user's own Veskar lists the files its scan found (a disk of the
@@ -511,7 +598,14 @@ void RunInPrivateMounts(const char *which, const QStringList &tools = {}, const 
 
 TEST(OneVeskarPerDesktopUser, TheUsersScanStartIsHandedToTheRootInstanceStartedForThem)
 {
-    RunInPrivateMounts("UsersStart");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    RunInPrivateMounts("UsersStart", {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse"});
+}
+
+TEST(OneVeskarPerDesktopUser, TheRootStartFindsTheUsersOwnInstanceUnderALongRuntimeFolder)
+{
+    RunInPrivateMounts("GivesWayLongRuntime", {"losetup", "truncate"});
 }
 
 TEST(OneVeskarPerDesktopUser, RootsExitForAnUpdateEndsTheUsersOwnInstance)
@@ -549,7 +643,7 @@ TEST(OneVeskarPerDesktopUser, EveryOrderHoldsWhereTheTemporaryFolderPathIsLong)
     ::chmod(QFile::encodeName(temp).constData(), 01777);
     for (const char *which : {"UsersStart", "RootExit", "NoRuntimeFolder", "GivesWay"}) {
         SCOPED_TRACE(which);
-        RunInPrivateMounts(which, {"losetup", "truncate"}, temp);
+        RunInPrivateMounts(which, {"losetup", "truncate", "mkfs.exfat", "mount.exfat-fuse"}, temp);
     }
 }
 
@@ -562,5 +656,6 @@ int main(int argc, char **argv)
                                       {"RootExit", [] { return new RootExitEndsTheUsersOwnInstance; }},
                                       {"NoRuntimeFolder", [] { return new OneInstanceWithoutARuntimeFolder; }},
                                       {"GivesWay", [] { return new UsersOwnInstanceGivesWay; }},
+                                      {"GivesWayLongRuntime", [] { return new UsersOwnInstanceGivesWay(true); }},
                                       {"Keeps", [] { return new UserKeepsAnInstanceThatListsFoundFiles; }}});
 }

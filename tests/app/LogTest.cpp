@@ -76,6 +76,22 @@ TEST(LogLine, ExactForm)
                                           .arg(t.letter));
         EXPECT_TRUE(form.match(line).hasMatch()) << qPrintable(line);
     }
+    // Outside text in a message (a scan target another program sent) never
+    // breaks the line or forges one of its own.
+    const struct {
+        const char *message;
+        const char *written;
+    } escapes[] = {
+        {"Scan target: /t/a\nD[2024-01-01 00:00:00] forged", "Scan target: /t/a\\nD[2024-01-01 00:00:00] forged"},
+        {"cr\rtab\tbell\x07" "del\x7f", "cr\\rtab\\tbell\\x{07}del\\x{7f}"},
+        {"next line \xE2\x80\xA8 para \xC2\x85", "next line \\x{2028} para \\x{85}"},
+    };
+    for (const auto &e : escapes) {
+        const QByteArray line = FormatLogLine(QtDebugMsg, context, QString::fromUtf8(e.message));
+        EXPECT_TRUE(line.contains(QByteArray("] ") + e.written + "    Thing.cpp:42")) << line.constData();
+        EXPECT_EQ(line.count('\n'), 1) << line.constData();
+        EXPECT_EQ(line.count('\r'), 1) << line.constData();
+    }
     QMessageLogContext empty;
     const QByteArray line = FormatLogLine(QtMsgType(99), empty, "x");
     EXPECT_TRUE(line.startsWith("U["));

@@ -384,23 +384,13 @@ TEST(PlatformSystem, NothingOnAFuseFileSystemIsRootOnly)
     ASSERT_TRUE(QDir().mkpath(point));
     // fm_stuck_fuse answers every attribute question with root's 0755 folder
     // and root's 0444 "disk.img".
-    struct Server {
-        QProcess process;
-        QString point;
-        ~Server()
-        {
-            process.kill();
-            process.waitForFinished(20000);
-            fmtest::Unmount(point);
-        }
-    } server;
-    server.point = point;
-    server.process.start(QStringLiteral(FM_STUCK_FUSE), {point, "4096"});
-    ASSERT_EQ(fmtest::ReadyLine(&server.process), "ready") << server.process.readAllStandardError().constData();
+    fmtest::StuckFuseServer server(point, {point, "4096"});
+    QString why;
+    ASSERT_TRUE(server.ready(&why)) << why.toStdString();
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(point + "/disk.img").constData(), &st), 0);
     ASSERT_EQ(st.st_uid, 0u) << "the server claims root's";
-    QString why;
+    why.clear();
     EXPECT_FALSE(fmplat::IsRootOnlyPath(point + "/disk.img", &why));
     EXPECT_TRUE(why.contains(point + " lies on a FUSE file system")) << why.toStdString();
     why.clear();

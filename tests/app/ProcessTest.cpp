@@ -127,8 +127,11 @@ TEST(VeskarProcess, SecondStartHandsItsCommandToTheFirst)
         << err.constData();
     EXPECT_FALSE(err.contains("Startup 9:")) << "the second start ends before the single-instance step";
 
-    // A target that is no folder reaches the window and is ignored there.
+    // A target that is no folder reaches the window, which says it cannot scan it.
     EXPECT_TRUE(handOver("-SCAN:" + folder.path("nothing-here"), "Scan target ignored: " + folder.path("nothing-here").toUtf8()));
+    EXPECT_TRUE(folder.waitForLog("Scan target not scanned: Fennmark cannot scan “" + folder.path("nothing-here").toUtf8() +
+                                  "”: there is no such folder."))
+        << folder.log().constData();
 
     EXPECT_TRUE(handOver("-shred:$recyclebin", "Shred target: $recyclebin"));
 

@@ -156,6 +156,12 @@ bool VeskarFolder::handOver(const QString &argument, const QByteArray &logged, Q
         const int code = run({argument}, &out);
         if (err)
             *err = out;
+        // A window that reads its device list again says it is busy: the
+        // start is repeated, as a person would.
+        if (code == 5 && out.contains("Fennmark is busy")) {
+            QThread::msleep(2000);
+            continue;
+        }
         if (code != 0 || !out.contains("Exit Msg"))
             return false;
         if (waitForLog(logged, before + 1, 10000))

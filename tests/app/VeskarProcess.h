@@ -43,8 +43,9 @@ public:
     bool waitForLog(const QByteArray &text, int count = 1, int timeoutMs = 20000) const;
     // Hands a target to the running instance through a second start until
     // dr.log holds logged: the window turns targets away while it reads its
-    // device list again, which other programs' disks appearing and going can
-    // start at any time, and a turned-away target is handed over again.
+    // device list again (the start then says it is busy), which other
+    // programs' disks appearing and going can start at any time, and a
+    // turned-away target is handed over again.
     // False when a second start fails or nothing is logged after six tries.
     bool handOver(const QString &argument, const QByteArray &logged, QByteArray *err = nullptr);
 

@@ -98,6 +98,42 @@ private:
     std::unique_ptr<QProcess> m_holder;
 };
 
+// fm_stuck_fuse serving a folder of its own (mounted there, root and FUSE):
+// with {point, size} a file system of one "disk.img" whose reads never come
+// back; with {"--stuck-folder", point} a folder every open of which waits.
+// ready() once it is mounted; ended and unmounted when it goes, or by
+// Stop(), after which whatever waited on it gets an error.
+class StuckFuseServer {
+public:
+    StuckFuseServer(const QString &point, const QStringList &arguments) : m_point(point)
+    {
+        QDir().mkpath(point);
+        m_process.start(QStringLiteral(FM_STUCK_FUSE), arguments);
+    }
+    ~StuckFuseServer() { Stop(); }
+    StuckFuseServer(const StuckFuseServer &) = delete;
+    StuckFuseServer &operator=(const StuckFuseServer &) = delete;
+    // True once it said it is mounted; else its error output is in *why.
+    bool ready(QString *why = nullptr)
+    {
+        if (ReadyLine(&m_process) == "ready")
+            return true;
+        if (why)
+            *why = QString::fromUtf8(m_process.readAllStandardError());
+        return false;
+    }
+    void Stop()
+    {
+        m_process.kill();
+        m_process.waitForFinished(20000);
+        Unmount(m_point);
+    }
+
+private:
+    QString m_point;
+    QProcess m_process;
+};
+
 // Threads of a process (this one by default) asleep in the kernel where no
 // signal reaches them ("D"), as a thread that reads a stuck disk is: such a
 // thread keeps its whole process from ending until the disk answers.

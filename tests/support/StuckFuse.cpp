@@ -21,6 +21,13 @@
 //
 //   fm_stuck_fuse --hold NODE
 //
+// A folder that never answers (a network share or a disk that stopped
+// answering, as a file manager's folder may be): the mount point can be
+// looked at (owner, mode), but every open of it or of anything in it waits
+// until this program ends.
+//
+//   fm_stuck_fuse --stuck-folder MOUNTPOINT
+//
 // Prints "ready" on stdout once mounted. Needs root.
 #include "FuseServer.h"
 
@@ -76,6 +83,16 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
         return holdOpens(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--stuck-folder") == 0) {
+        fmfuse::Server server("fm_stuck_fuse");
+        if (!server.mount(argv[2], MS_NOSUID | MS_NODEV | MS_RDONLY, 4096))
+            return 1;
+        return server.serve([&](const fmfuse::Request &r) {
+            if (r.in.opcode == FUSE_OPENDIR || r.in.opcode == FUSE_OPEN)
+                return true; // never answered
+            return fmfuse::AnswerOneFile(server, r, "disk.img", 0, 0);
+        });
+    }
     if (argc < 3 || argc > 6) {
         std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE [STALL_FROM [STALL_TO]]]\n");
         return 2;

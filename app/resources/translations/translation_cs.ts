@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Koše na ostatních jednotkách (%1) lze stále prohledat.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>„%1“ (%2) je ve sdílené složce v síti (%3), ne na disku tohoto počítače.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>„%1“ (%2) je uložena v paměti počítače (%3), ne na disku.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark nedokáže určit, na kterém disku je „%1“ (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Verze %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Poslední skenování stále čeká na disk, který přestal odpovídat, proto zatím nelze spustit nové skenování. Spustit jej půjde, jakmile disk znovu odpoví nebo bude odpojen.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1, volné místo</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Koš</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2709,6 +2733,30 @@ Verze %1</translation>
     <message>
         <source>Continue</source>
         <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark neprohledal „%1“: program, který o to požádal, běží pod účtem, který tuto složku nesmí číst.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark neprohledal „%1“: složka neodpověděla. Její disk nebo sdílená složka v síti možná nereaguje.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark neprohledal „%1“ pro program, který o to požádal: představuje celou jednotku. Chcete-li prohledat jednotku, vyberte ji zde v okně Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark neprohledal „%1“: je zaneprázdněn. Zkuste to znovu, až bude práce v tomto okně hotová.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark nenašel žádnou jednotku bez systému souborů (RAW) k prohledání. Vyberte disk zde v okně Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark nemůže prohledat „%1“: taková složka neexistuje.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Papirkurvene på de andre drev (%1) kan stadig gennemsøges.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) ligger på et netværksdrev (%3), ikke på en disk i denne computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) ligger i computerens hukommelse (%3), ikke på en disk.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark kan ikke afgøre, hvilken disk der indeholder “%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Den seneste scanning venter stadig på en disk, der er holdt op med at svare, så en ny scanning kan ikke starte endnu. Den kan starte, så snart disken svarer igen eller tages ud.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1, ledig plads</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</translation>
     <message>
         <source>Continue</source>
         <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark scannede ikke “%1”: programmet, der bad om det, kører under en konto, der ikke må læse mappen.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark scannede ikke “%1”: mappen svarede ikke. Dens disk eller netværksdrev svarer måske ikke.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark scannede ikke “%1” for programmet, der bad om det: det svarer til et helt drev. Vælg drevet her i Fennmark-vinduet for at scanne det.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark scannede ikke “%1”: det er optaget. Prøv igen, når arbejdet i dette vindue er færdigt.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark fandt intet drev uden filsystem (RAW) at scanne. Vælg en disk her i Fennmark-vinduet.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark kan ikke scanne “%1”: mappen findes ikke.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Die Papierkörbe der anderen Laufwerke (%1) können weiterhin durchsucht werden.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>„%1“ (%2) liegt auf einer Netzwerkfreigabe (%3), nicht auf einem Datenträger dieses Computers.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>„%1“ (%2) liegt im Arbeitsspeicher des Computers (%3), nicht auf einem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark kann nicht feststellen, auf welchem Datenträger „%1“ (%2) liegt.</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Der letzte Scan wartet noch auf einen Datenträger, der nicht mehr antwortet, daher kann noch kein neuer Scan starten. Er kann starten, sobald der Datenträger wieder antwortet oder abgezogen wird.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Datenträger %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Datenträger %1, freier Speicher</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</translation>
     <message>
         <source>Continue</source>
         <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark hat „%1“ nicht durchsucht: Das Programm, das darum gebeten hat, läuft unter einem Konto, das diesen Ordner nicht lesen darf.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark hat „%1“ nicht durchsucht: Der Ordner hat nicht geantwortet. Sein Datenträger oder seine Netzwerkfreigabe reagiert vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark hat „%1“ für das anfragende Programm nicht durchsucht: Er steht für ein ganzes Laufwerk. Um ein Laufwerk zu durchsuchen, wählen Sie es hier im Fennmark-Fenster.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark hat „%1“ nicht durchsucht: Es ist beschäftigt. Versuchen Sie es erneut, wenn die Arbeit in diesem Fenster abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark hat kein Laufwerk ohne Dateisystem (RAW) zum Durchsuchen gefunden. Wählen Sie hier im Fennmark-Fenster einen Datenträger.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark kann „%1“ nicht durchsuchen: Diesen Ordner gibt es nicht.</translation>
     </message>
 </context>
 <context>

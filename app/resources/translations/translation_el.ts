@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Οι κάδοι ανακύκλωσης των άλλων μονάδων (%1) μπορούν ακόμη να αναζητηθούν.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>Το «%1» (%2) βρίσκεται σε κοινόχρηστο στοιχείο δικτύου (%3), όχι σε δίσκο αυτού του υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>Το «%1» (%2) βρίσκεται στη μνήμη του υπολογιστή (%3), όχι σε δίσκο.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Το Fennmark δεν μπορεί να διακρίνει σε ποιον δίσκο βρίσκεται το «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Η τελευταία σάρωση περιμένει ακόμη έναν δίσκο που σταμάτησε να αποκρίνεται, οπότε δεν μπορεί να ξεκινήσει νέα σάρωση ακόμη. Θα μπορεί να ξεκινήσει μόλις ο δίσκος αποκριθεί ξανά ή αποσυνδεθεί.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Δίσκος %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Δίσκος %1, ελεύθερος χώρος</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Το Fennmark δεν σάρωσε το «%1»: το πρόγραμμα που το ζήτησε εκτελείται με λογαριασμό που δεν επιτρέπεται να διαβάσει αυτόν τον φάκελο.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Το Fennmark δεν σάρωσε το «%1»: ο φάκελος δεν απάντησε. Ο δίσκος ή το κοινόχρηστο στοιχείο δικτύου του ίσως δεν αποκρίνεται.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Το Fennmark δεν σάρωσε το «%1» για το πρόγραμμα που το ζήτησε: αντιστοιχεί σε ολόκληρη μονάδα. Για να σαρώσετε μια μονάδα, επιλέξτε την εδώ, στο παράθυρο του Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Το Fennmark δεν σάρωσε το «%1»: είναι απασχολημένο. Δοκιμάστε ξανά όταν ολοκληρωθεί η εργασία σε αυτό το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Το Fennmark δεν βρήκε μονάδα χωρίς σύστημα αρχείων (RAW) για σάρωση. Επιλέξτε έναν δίσκο εδώ, στο παράθυρο του Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Το Fennmark δεν μπορεί να σαρώσει το «%1»: αυτός ο φάκελος δεν υπάρχει.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>The Recycle Bins on the other drives (%1) can still be searched.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) is on a network share (%3), not on a disk of this computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark cannot tell which disk holds “%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1 free space</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Recycle Bin</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2736,6 +2760,30 @@ Version %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark cannot scan “%1”: there is no such folder.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Todavía se puede buscar en las papeleras de las otras unidades (%1).</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>«%1» (%2) está en un recurso compartido de red (%3), no en un disco de este equipo.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>«%1» (%2) se guarda en la memoria del equipo (%3), no en un disco.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark no puede saber qué disco contiene «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versión %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>El último análisis sigue esperando un disco que dejó de responder, así que aún no se puede iniciar otro. Podrá iniciarse en cuanto ese disco vuelva a responder o se desconecte.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disco %1, espacio libre</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versión %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark no analizó «%1»: el programa que lo pidió se ejecuta con una cuenta que no puede leer esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark no analizó «%1»: la carpeta no respondió. Puede que su disco o recurso compartido de red no responda.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark no analizó «%1» para el programa que lo pidió: corresponde a una unidad entera. Para analizar una unidad, elíjala aquí en la ventana de Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark no analizó «%1»: está ocupado. Inténtelo de nuevo cuando termine el trabajo de esta ventana.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark no encontró ninguna unidad sin sistema de archivos (RAW) que analizar. Elija un disco aquí en la ventana de Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark no puede analizar «%1»: esa carpeta no existe.</translation>
     </message>
 </context>
 <context>

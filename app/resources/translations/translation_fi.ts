@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Muiden asemien (%1) roskakoreista voi yhä hakea.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>”%1” (%2) on verkkojaossa (%3), ei tämän tietokoneen levyllä.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>”%1” (%2) on tietokoneen muistissa (%3), ei levyllä.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark ei pysty päättelemään, millä levyllä ”%1” (%2) on.</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versio %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Viimeisin tarkistus odottaa yhä levyä, joka lakkasi vastaamasta, joten uutta tarkistusta ei voi vielä aloittaa. Sen voi aloittaa heti, kun levy vastaa taas tai se irrotetaan.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Levy %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Levy %1, vapaa tila</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Roskakori</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versio %1</translation>
     <message>
         <source>Continue</source>
         <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark ei tarkistanut kohdetta ”%1”: sitä pyytänyt ohjelma toimii tilillä, joka ei saa lukea kansiota.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark ei tarkistanut kohdetta ”%1”: kansio ei vastannut. Sen levy tai verkkojako ei ehkä vastaa.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark ei tarkistanut kohdetta ”%1” sitä pyytäneelle ohjelmalle: se vastaa kokonaista asemaa. Jos haluat tarkistaa aseman, valitse se tässä Fennmark-ikkunassa.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark ei tarkistanut kohdetta ”%1”: se on varattu. Yritä uudelleen, kun tämän ikkunan työ on valmis.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark ei löytänyt tarkistettavaa asemaa, jolla ei ole tiedostojärjestelmää (RAW). Valitse levy tässä Fennmark-ikkunassa.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark ei voi tarkistaa kohdetta ”%1”: kansiota ei ole.</translation>
     </message>
 </context>
 <context>

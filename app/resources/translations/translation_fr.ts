@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Les corbeilles des autres lecteurs (%1) peuvent toujours être parcourues.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>« %1 » (%2) se trouve sur un partage réseau (%3), pas sur un disque de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>« %1 » (%2) est conservé dans la mémoire de l&apos;ordinateur (%3), pas sur un disque.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark ne peut pas déterminer quel disque contient « %1 » (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>La dernière analyse attend toujours un disque qui a cessé de répondre : une nouvelle analyse ne peut pas encore démarrer. Elle pourra démarrer dès que ce disque répondra à nouveau ou sera débranché.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disque %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disque %1, espace libre</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark n&apos;a pas analysé « %1 » : le programme qui l&apos;a demandé s&apos;exécute sous un compte qui ne peut pas lire ce dossier.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark n&apos;a pas analysé « %1 » : le dossier n&apos;a pas répondu. Son disque ou son partage réseau ne répond peut-être plus.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark n&apos;a pas analysé « %1 » pour le programme qui l&apos;a demandé : il correspond à un lecteur entier. Pour analyser un lecteur, choisissez-le ici dans la fenêtre de Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark n&apos;a pas analysé « %1 » : il est occupé. Réessayez lorsque le travail dans cette fenêtre sera terminé.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark n&apos;a trouvé aucun lecteur sans système de fichiers (RAW) à analyser. Choisissez un disque ici dans la fenêtre de Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark ne peut pas analyser « %1 » : ce dossier n&apos;existe pas.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>दूसरी ड्राइव (%1) के रीसायकल बिन अब भी खोजे जा सकते हैं।</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) एक नेटवर्क शेयर (%3) पर है, इस कंप्यूटर की किसी डिस्क पर नहीं।</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) कंप्यूटर की मेमोरी (%3) में रखा है, किसी डिस्क पर नहीं।</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark यह नहीं बता सकता कि “%1” (%2) किस डिस्क पर है।</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>पिछला स्कैन अब भी उस डिस्क की प्रतीक्षा कर रहा है जिसने जवाब देना बंद कर दिया है, इसलिए नया स्कैन अभी शुरू नहीं हो सकता। वह डिस्क फिर से जवाब देते ही या निकाल दिए जाने पर यह शुरू हो सकेगा।</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>डिस्क %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>डिस्क %1 का खाली स्थान</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark ने “%1” को स्कैन नहीं किया: इसे माँगने वाला प्रोग्राम ऐसे खाते से चल रहा है जिसे वह फ़ोल्डर पढ़ने की अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark ने “%1” को स्कैन नहीं किया: फ़ोल्डर ने उत्तर नहीं दिया। हो सकता है उसकी डिस्क या नेटवर्क शेयर जवाब नहीं दे रहा हो।</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark ने माँगने वाले प्रोग्राम के लिए “%1” को स्कैन नहीं किया: यह पूरी ड्राइव है। किसी ड्राइव को स्कैन करने के लिए उसे यहीं Fennmark विंडो में चुनें।</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark ने “%1” को स्कैन नहीं किया: यह व्यस्त है। इस विंडो का काम पूरा होने पर फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark को स्कैन करने के लिए बिना फ़ाइल सिस्टम (RAW) वाली कोई ड्राइव नहीं मिली। यहीं Fennmark विंडो में कोई डिस्क चुनें।</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark “%1” को स्कैन नहीं कर सकता: ऐसा कोई फ़ोल्डर नहीं है।</translation>
     </message>
 </context>
 <context>

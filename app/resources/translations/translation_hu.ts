@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>A többi meghajtó lomtárában (%1) továbbra is lehet keresni.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>„%1” (%2) hálózati megosztáson van (%3), nem a számítógép egyik lemezén.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>„%1” (%2) a számítógép memóriájában van (%3), nem lemezen.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>A Fennmark nem tudja megállapítani, melyik lemezen van „%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Verzió: %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Az előző vizsgálat még mindig egy olyan lemezre vár, amely nem válaszol, ezért új vizsgálat még nem indulhat. Akkor indulhat, amikor a lemez ismét válaszol, vagy kihúzzák.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1. lemez</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>%1. lemez, szabad terület</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lomtár</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Verzió: %1</translation>
     <message>
         <source>Continue</source>
         <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>A Fennmark nem vizsgálta át ezt: „%1”. A kérő program olyan fiókkal fut, amely nem olvashatja a mappát.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>A Fennmark nem vizsgálta át ezt: „%1”. A mappa nem válaszolt. Lehet, hogy a lemeze vagy a hálózati megosztása nem válaszol.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>A Fennmark nem vizsgálta át ezt a kérő programnak: „%1”. Egy teljes meghajtót jelent. Meghajtó átvizsgálásához válassza ki itt, a Fennmark ablakában.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>A Fennmark nem vizsgálta át ezt: „%1”. Foglalt. Próbálja újra, ha az ablakban folyó munka befejeződött.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>A Fennmark nem talált átvizsgálható, fájlrendszer nélküli (RAW) meghajtót. Válasszon lemezt itt, a Fennmark ablakában.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>A Fennmark nem tudja átvizsgálni ezt: „%1”. Nincs ilyen mappa.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Nei cestini delle altre unità (%1) si può ancora cercare.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>«%1» (%2) si trova su una condivisione di rete (%3), non su un disco di questo computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>«%1» (%2) è conservato nella memoria del computer (%3), non su un disco.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark non riesce a stabilire quale disco contiene «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versione %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>L&apos;ultima scansione sta ancora aspettando un disco che ha smesso di rispondere, quindi non è ancora possibile avviarne una nuova. Potrà partire non appena il disco risponderà di nuovo o verrà scollegato.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disco %1, spazio libero</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versione %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark non ha analizzato «%1»: il programma che lo ha chiesto funziona con un account che non può leggere quella cartella.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark non ha analizzato «%1»: la cartella non ha risposto. Il suo disco o la condivisione di rete potrebbe non rispondere.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark non ha analizzato «%1» per il programma che lo ha chiesto: corrisponde a un&apos;intera unità. Per analizzare un&apos;unità, sceglila qui nella finestra di Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark non ha analizzato «%1»: è occupato. Riprova quando il lavoro in questa finestra sarà terminato.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark non ha trovato alcuna unità senza file system (RAW) da analizzare. Scegli un disco qui nella finestra di Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark non può analizzare «%1»: questa cartella non esiste.</translation>
     </message>
 </context>
 <context>

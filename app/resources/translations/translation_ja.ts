@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>他のドライブ (%1) のごみ箱は引き続き検索できます。</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>「%1」(%2) はネットワーク共有 (%3) 上にあり、このコンピューターのディスク上にはありません。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>「%1」(%2) はコンピューターのメモリ (%3) 上にあり、ディスク上にはありません。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark は「%1」(%2) がどのディスク上にあるか判別できません。</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>前回のスキャンが応答しなくなったディスクをまだ待っているため、新しいスキャンはまだ開始できません。そのディスクが再び応答するか取り外されると開始できます。</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>ディスク %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>ディスク %1 の空き領域</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>続行</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark は「%1」をスキャンしませんでした。要求したプログラムは、このフォルダーを読み取れないアカウントで実行されています。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark は「%1」をスキャンしませんでした。フォルダーが応答しませんでした。ディスクまたはネットワーク共有が応答していない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark は要求したプログラムのために「%1」をスキャンしませんでした。これはドライブ全体を表します。ドライブをスキャンするには、この Fennmark のウィンドウで選択してください。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark は「%1」をスキャンしませんでした。処理中です。このウィンドウの作業が終わってから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark はスキャンできるファイルシステムのないドライブ (RAW) を見つけられませんでした。この Fennmark のウィンドウでディスクを選択してください。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark は「%1」をスキャンできません。そのようなフォルダーはありません。</translation>
     </message>
 </context>
 <context>

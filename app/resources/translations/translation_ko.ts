@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>다른 드라이브(%1)의 휴지통은 계속 검색할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1”(%2)은(는) 이 컴퓨터의 디스크가 아니라 네트워크 공유(%3)에 있습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1”(%2)은(는) 디스크가 아니라 컴퓨터 메모리(%3)에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark에서 “%1”(%2)이(가) 어느 디스크에 있는지 알 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>이전 스캔이 응답하지 않는 디스크를 아직 기다리고 있어 새 스캔을 시작할 수 없습니다. 해당 디스크가 다시 응답하거나 분리되면 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>디스크 %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>디스크 %1 여유 공간</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark에서 “%1”을(를) 검사하지 않았습니다. 요청한 프로그램이 이 폴더를 읽을 수 없는 계정으로 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark에서 “%1”을(를) 검사하지 않았습니다. 폴더가 응답하지 않았습니다. 디스크나 네트워크 공유가 응답하지 않는 것일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark에서 요청한 프로그램을 위해 “%1”을(를) 검사하지 않았습니다. 이것은 드라이브 전체를 뜻합니다. 드라이브를 검사하려면 이 Fennmark 창에서 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark에서 “%1”을(를) 검사하지 않았습니다. 작업 중입니다. 이 창의 작업이 끝난 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark에서 검사할 파일 시스템 없는(RAW) 드라이브를 찾지 못했습니다. 이 Fennmark 창에서 디스크를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark에서 “%1”을(를) 검사할 수 없습니다. 해당 폴더가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>De prullenbakken van de andere stations (%1) kunnen nog steeds worden doorzocht.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>‘%1’ (%2) staat op een netwerkshare (%3), niet op een schijf van deze computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>‘%1’ (%2) staat in het geheugen van de computer (%3), niet op een schijf.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark kan niet bepalen op welke schijf ‘%1’ (%2) staat.</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versie %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>De vorige scan wacht nog op een schijf die niet meer reageert, dus een nieuwe scan kan nog niet starten. Dat kan zodra die schijf weer reageert of wordt losgekoppeld.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Schijf %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Schijf %1, vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Prullenbak</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versie %1</translation>
     <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark heeft ‘%1’ niet gescand: het programma dat erom vroeg, draait onder een account dat die map niet mag lezen.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark heeft ‘%1’ niet gescand: de map antwoordde niet. Mogelijk reageert de schijf of netwerkshare niet.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark heeft ‘%1’ niet gescand voor het programma dat erom vroeg: het staat voor een hele schijf. Kies een schijf hier in het Fennmark-venster om die te scannen.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark heeft ‘%1’ niet gescand: het is bezig. Probeer het opnieuw wanneer het werk in dit venster klaar is.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark heeft geen schijf zonder bestandssysteem (RAW) gevonden om te scannen. Kies hier in het Fennmark-venster een schijf.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark kan ‘%1’ niet scannen: die map bestaat niet.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Papirkurvene på de andre stasjonene (%1) kan fortsatt søkes gjennom.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>«%1» (%2) ligger på en nettverksressurs (%3), ikke på en disk i denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>«%1» (%2) ligger i datamaskinens minne (%3), ikke på en disk.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark kan ikke avgjøre hvilken disk som inneholder «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versjon %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Den siste skanningen venter fortsatt på en disk som har sluttet å svare, så en ny skanning kan ikke starte ennå. Den kan starte så snart disken svarer igjen eller kobles fra.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1, ledig plass</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versjon %1</translation>
     <message>
         <source>Continue</source>
         <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark skannet ikke «%1»: programmet som ba om det, kjører under en konto som ikke får lese mappen.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark skannet ikke «%1»: mappen svarte ikke. Disken eller nettverksressursen svarer kanskje ikke.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark skannet ikke «%1» for programmet som ba om det: det tilsvarer en hel stasjon. Velg stasjonen her i Fennmark-vinduet for å skanne den.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark skannet ikke «%1»: det er opptatt. Prøv igjen når arbeidet i dette vinduet er ferdig.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark fant ingen stasjon uten filsystem (RAW) å skanne. Velg en disk her i Fennmark-vinduet.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark kan ikke skanne «%1»: mappen finnes ikke.</translation>
     </message>
 </context>
 <context>

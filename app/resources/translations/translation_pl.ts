@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Kosze na pozostałych dyskach (%1) nadal można przeszukać.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>„%1” (%2) znajduje się w udziale sieciowym (%3), a nie na dysku tego komputera.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>„%1” (%2) jest przechowywany w pamięci komputera (%3), a nie na dysku.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark nie może ustalić, na którym dysku znajduje się „%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Wersja %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Ostatnie skanowanie wciąż czeka na dysk, który przestał odpowiadać, więc nowe skanowanie nie może się jeszcze rozpocząć. Rozpocznie się, gdy tylko dysk znów odpowie lub zostanie odłączony.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Dysk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Dysk %1, wolne miejsce</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Kosz</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2709,6 +2733,30 @@ Wersja %1</translation>
     <message>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark nie przeskanował „%1”: program, który o to poprosił, działa na koncie, które nie może czytać tego folderu.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark nie przeskanował „%1”: folder nie odpowiedział. Jego dysk lub udział sieciowy może nie odpowiadać.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark nie przeskanował „%1” dla programu, który o to poprosił: oznacza on cały dysk. Aby przeskanować dysk, wybierz go tutaj w oknie Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark nie przeskanował „%1”: jest zajęty. Spróbuj ponownie, gdy praca w tym oknie się zakończy.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark nie znalazł dysku bez systemu plików (RAW) do przeskanowania. Wybierz dysk tutaj w oknie Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark nie może przeskanować „%1”: taki folder nie istnieje.</translation>
     </message>
 </context>
 <context>

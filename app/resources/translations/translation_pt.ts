@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>As lixeiras das outras unidades (%1) ainda podem ser pesquisadas.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) está num compartilhamento de rede (%3), não num disco deste computador.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) é mantido na memória do computador (%3), não num disco.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>O Fennmark não consegue determinar qual disco contém “%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versão %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>A última verificação ainda está à espera de um disco que deixou de responder, por isso ainda não é possível iniciar outra. Poderá iniciar assim que esse disco voltar a responder ou for desligado.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disco %1, espaço livre</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Versão %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>O Fennmark não verificou “%1”: o programa que o pediu é executado numa conta que não pode ler essa pasta.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>O Fennmark não verificou “%1”: a pasta não respondeu. O seu disco ou compartilhamento de rede pode não estar respondendo.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>O Fennmark não verificou “%1” para o programa que o pediu: corresponde a uma unidade inteira. Para verificar uma unidade, escolha-a aqui na janela do Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>O Fennmark não verificou “%1”: está ocupado. Tente novamente quando o trabalho nesta janela terminar.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>O Fennmark não encontrou nenhuma unidade sem sistema de arquivos (RAW) para verificar. Escolha um disco aqui na janela do Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>O Fennmark não pode verificar “%1”: essa pasta não existe.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>În coșurile de reciclare ale celorlalte unități (%1) se poate căuta în continuare.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>„%1” (%2) se află pe o partajare de rețea (%3), nu pe un disc al acestui computer.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>„%1” (%2) este păstrat în memoria computerului (%3), nu pe un disc.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark nu poate stabili pe ce disc se află „%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Versiunea %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Ultima scanare încă așteaptă un disc care nu mai răspunde, așa că o scanare nouă nu poate porni încă. Va putea porni imediat ce discul răspunde din nou sau este deconectat.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Discul %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Discul %1, spațiu liber</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2709,6 +2733,30 @@ Versiunea %1</translation>
     <message>
         <source>Continue</source>
         <translation>Continuați</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark nu a scanat „%1”: programul care a cerut acest lucru rulează sub un cont care nu poate citi acel dosar.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark nu a scanat „%1”: dosarul nu a răspuns. Este posibil ca discul sau partajarea de rețea să nu răspundă.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark nu a scanat „%1” pentru programul care a cerut: reprezintă o unitate întreagă. Pentru a scana o unitate, alegeți-o aici, în fereastra Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark nu a scanat „%1”: este ocupat. Încercați din nou după ce lucrul din această fereastră s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark nu a găsit nicio unitate fără sistem de fișiere (RAW) de scanat. Alegeți un disc aici, în fereastra Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark nu poate scana „%1”: acest dosar nu există.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>В корзинах других дисков (%1) по-прежнему можно искать.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>«%1» (%2) находится в сетевой папке (%3), а не на диске этого компьютера.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>«%1» (%2) хранится в памяти компьютера (%3), а не на диске.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark не может определить, на каком диске находится «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Последнее сканирование всё ещё ждёт диск, который перестал отвечать, поэтому новое сканирование пока не может начаться. Оно сможет начаться, как только диск снова ответит или будет отключён.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Диск %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Диск %1, свободное место</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Корзина</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2709,6 +2733,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark не просканировал «%1»: программа, которая об этом попросила, работает под учётной записью, которой нельзя читать эту папку.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark не просканировал «%1»: папка не ответила. Возможно, её диск или сетевая папка не отвечает.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark не просканировал «%1» для запросившей программы: это целый диск. Чтобы просканировать диск, выберите его здесь, в окне Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark не просканировал «%1»: он занят. Повторите попытку, когда работа в этом окне завершится.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark не нашёл диска без файловой системы (RAW) для сканирования. Выберите диск здесь, в окне Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark не может просканировать «%1»: такой папки нет.</translation>
     </message>
 </context>
 <context>

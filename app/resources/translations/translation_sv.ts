@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Papperskorgarna på de andra enheterna (%1) kan fortfarande sökas igenom.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>”%1” (%2) ligger på en nätverksresurs (%3), inte på en disk i den här datorn.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>”%1” (%2) finns i datorns minne (%3), inte på en disk.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark kan inte avgöra vilken disk som innehåller ”%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Den senaste skanningen väntar fortfarande på en disk som har slutat svara, så en ny skanning kan inte starta ännu. Den kan starta så snart disken svarar igen eller kopplas från.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1, ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papperskorgen</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2708,6 +2732,30 @@ Version %1</translation>
     <message>
         <source>Continue</source>
         <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark sökte inte igenom ”%1”: programmet som bad om det körs under ett konto som inte får läsa mappen.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark sökte inte igenom ”%1”: mappen svarade inte. Dess disk eller nätverksresurs kanske inte svarar.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark sökte inte igenom ”%1” åt programmet som bad om det: det motsvarar en hel enhet. Välj enheten här i Fennmark-fönstret för att söka igenom den.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark sökte inte igenom ”%1”: det är upptaget. Försök igen när arbetet i det här fönstret är klart.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark hittade ingen enhet utan filsystem (RAW) att söka igenom. Välj en disk här i Fennmark-fönstret.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark kan inte söka igenom ”%1”: mappen finns inte.</translation>
     </message>
 </context>
 <context>

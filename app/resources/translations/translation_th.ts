@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>ยังค้นหาถังรีไซเคิลบนไดรฟ์อื่น (%1) ได้</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) อยู่บนโฟลเดอร์แชร์ในเครือข่าย (%3) ไม่ได้อยู่บนดิสก์ของคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) เก็บอยู่ในหน่วยความจำของคอมพิวเตอร์ (%3) ไม่ได้อยู่บนดิสก์</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark ไม่สามารถระบุได้ว่า “%1” (%2) อยู่บนดิสก์ใด</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>การสแกนล่าสุดยังรอดิสก์ที่หยุดตอบสนองอยู่ จึงยังเริ่มการสแกนใหม่ไม่ได้ จะเริ่มได้ทันทีที่ดิสก์นั้นตอบสนองอีกครั้งหรือถูกถอดออก</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>ดิสก์ %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>พื้นที่ว่างของดิสก์ %1</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark ไม่ได้สแกน “%1”: โปรแกรมที่ขอทำงานภายใต้บัญชีที่ไม่มีสิทธิ์อ่านโฟลเดอร์นั้น</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark ไม่ได้สแกน “%1”: โฟลเดอร์ไม่ตอบสนอง ดิสก์หรือโฟลเดอร์แชร์ในเครือข่ายของโฟลเดอร์นี้อาจไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark ไม่ได้สแกน “%1” ให้โปรแกรมที่ขอ: รายการนี้หมายถึงไดรฟ์ทั้งไดรฟ์ หากต้องการสแกนไดรฟ์ ให้เลือกไดรฟ์ที่นี่ในหน้าต่าง Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark ไม่ได้สแกน “%1”: โปรแกรมกำลังทำงานอยู่ โปรดลองอีกครั้งเมื่องานในหน้าต่างนี้เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark ไม่พบไดรฟ์ที่ไม่มีระบบไฟล์ (RAW) ให้สแกน โปรดเลือกดิสก์ที่นี่ในหน้าต่าง Fennmark</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark สแกน “%1” ไม่ได้: ไม่มีโฟลเดอร์นี้</translation>
     </message>
 </context>
 <context>

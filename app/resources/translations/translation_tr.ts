@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Diğer sürücülerdeki (%1) geri dönüşüm kutularında hâlâ arama yapılabilir.</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) bir ağ paylaşımında (%3), bu bilgisayarın bir diskinde değil.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) bilgisayarın belleğinde (%3) tutuluyor, bir diskte değil.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark, “%1” (%2) klasörünün hangi diskte olduğunu belirleyemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Sürüm %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Son tarama, yanıt vermeyi bırakan bir diski hâlâ bekliyor; bu yüzden yeni bir tarama henüz başlayamaz. O disk yeniden yanıt verdiğinde veya çıkarıldığında başlayabilir.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Disk %1 boş alan</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Sürüm %1</translation>
     <message>
         <source>Continue</source>
         <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark “%1” öğesini taramadı: bunu isteyen program, bu klasörü okuyamayan bir hesapla çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark “%1” öğesini taramadı: klasör yanıt vermedi. Diski veya ağ paylaşımı yanıt vermiyor olabilir.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark “%1” öğesini isteyen program için taramadı: bu, bir sürücünün tamamı demektir. Bir sürücüyü taramak için onu burada, Fennmark penceresinde seçin.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark “%1” öğesini taramadı: meşgul. Bu penceredeki iş bittiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark taranacak dosya sistemi olmayan (RAW) bir sürücü bulamadı. Burada, Fennmark penceresinde bir disk seçin.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark “%1” öğesini tarayamıyor: böyle bir klasör yok.</translation>
     </message>
 </context>
 <context>

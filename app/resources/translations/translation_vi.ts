@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>Vẫn có thể tìm trong thùng rác của các ổ khác (%1).</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1” (%2) nằm trên một thư mục chia sẻ mạng (%3), không nằm trên ổ đĩa của máy tính này.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1” (%2) được lưu trong bộ nhớ của máy tính (%3), không nằm trên ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark không xác định được ổ đĩa nào chứa “%1” (%2).</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Phiên bản %1</translation>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>Lần quét trước vẫn đang chờ một ổ đĩa đã ngừng phản hồi, nên chưa thể bắt đầu lần quét mới. Có thể bắt đầu ngay khi ổ đĩa đó phản hồi lại hoặc được rút ra.</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Ổ đĩa %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>Ổ đĩa %1, dung lượng trống</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Thùng rác</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Phiên bản %1</translation>
     <message>
         <source>Continue</source>
         <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark đã không quét “%1”: chương trình yêu cầu đang chạy bằng một tài khoản không được phép đọc thư mục đó.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark đã không quét “%1”: thư mục không phản hồi. Có thể ổ đĩa hoặc thư mục chia sẻ mạng của nó không phản hồi.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark đã không quét “%1” cho chương trình yêu cầu: đây là cả một ổ đĩa. Để quét một ổ đĩa, hãy chọn nó tại đây trong cửa sổ Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark đã không quét “%1”: chương trình đang bận. Hãy thử lại khi công việc trong cửa sổ này hoàn tất.</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark không tìm thấy ổ đĩa nào không có hệ thống tệp (RAW) để quét. Hãy chọn một ổ đĩa tại đây trong cửa sổ Fennmark.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark không thể quét “%1”: không có thư mục đó.</translation>
     </message>
 </context>
 <context>

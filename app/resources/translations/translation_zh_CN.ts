@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>其他驱动器（%1）上的回收站仍然可以搜索。</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>“%1”(%2) 位于网络共享 (%3) 上，不在本计算机的磁盘上。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>“%1”(%2) 保存在计算机内存 (%3) 中，不在磁盘上。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark 无法确定“%1”(%2) 位于哪个磁盘。</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>上一次扫描仍在等待一个已停止响应的磁盘，因此暂时无法开始新的扫描。该磁盘恢复响应或被拔出后即可开始。</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>磁盘 %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>磁盘 %1 未分配空间</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>回收站</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark 未扫描“%1”：发出请求的程序所用的帐户无权读取该文件夹。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark 未扫描“%1”：该文件夹没有响应。它所在的磁盘或网络共享可能没有响应。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark 未替发出请求的程序扫描“%1”：它代表整个驱动器。如需扫描驱动器，请在此 Fennmark 窗口中选择它。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark 未扫描“%1”：它正忙。请在此窗口中的工作完成后重试。</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark 没有找到可扫描的无文件系统 (RAW) 驱动器。请在此 Fennmark 窗口中选择一个磁盘。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark 无法扫描“%1”：该文件夹不存在。</translation>
     </message>
 </context>
 <context>

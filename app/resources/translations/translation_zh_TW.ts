@@ -1115,6 +1115,18 @@
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
         <translation>其他磁碟機（%1）上的資源回收筒仍然可以搜尋。</translation>
     </message>
+    <message>
+        <source>“%1” (%2) is on a network share (%3), not on a disk of this computer.</source>
+        <translation>「%1」(%2) 位於網路共用 (%3) 上，不在這部電腦的磁碟上。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is kept in the computer&apos;s memory (%3), not on a disk.</source>
+        <translation>「%1」(%2) 保存在電腦記憶體 (%3) 中，不在磁碟上。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which disk holds “%1” (%2).</source>
+        <translation>Fennmark 無法判斷「%1」(%2) 位於哪個磁碟。</translation>
+    </message>
 </context>
 <context>
     <name>MHex</name>
@@ -2025,6 +2037,18 @@ Version %1</source>
         <source>The last scan is still waiting for a disk that stopped answering, so a new scan cannot start yet. It can start as soon as that disk answers again or is unplugged.</source>
         <translation>上一次掃描仍在等待一個已停止回應的磁碟，因此暫時無法開始新的掃描。該磁碟恢復回應或被拔除後即可開始。</translation>
     </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>磁碟 %1</translation>
+    </message>
+    <message>
+        <source>Disk %1 free space</source>
+        <translation>磁碟 %1 未配置空間</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>資源回收筒</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -2707,6 +2731,30 @@ Version %1</source>
     <message>
         <source>Continue</source>
         <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the program that asked for it runs under an account that may not read that folder.</source>
+        <translation>Fennmark 未掃描「%1」：發出要求的程式所用的帳戶無權讀取該資料夾。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: the folder did not answer. Its disk or network share may not be responding.</source>
+        <translation>Fennmark 未掃描「%1」：該資料夾沒有回應。它所在的磁碟或網路共用可能沒有回應。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1” for the program that asked: it stands for a whole drive. To scan a drive, choose it here in the Fennmark window.</source>
+        <translation>Fennmark 未替發出要求的程式掃描「%1」：它代表整個磁碟機。如需掃描磁碟機，請在此 Fennmark 視窗中選取它。</translation>
+    </message>
+    <message>
+        <source>Fennmark did not scan “%1”: it is busy. Try again when the work in this window is done.</source>
+        <translation>Fennmark 未掃描「%1」：它正在忙碌。請在此視窗中的工作完成後再試一次。</translation>
+    </message>
+    <message>
+        <source>Fennmark found no drive without a file system (RAW) to scan. Choose a disk here in the Fennmark window.</source>
+        <translation>Fennmark 沒有找到可掃描的無檔案系統 (RAW) 磁碟機。請在此 Fennmark 視窗中選取一個磁碟。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot scan “%1”: there is no such folder.</source>
+        <translation>Fennmark 無法掃描「%1」：該資料夾不存在。</translation>
     </message>
 </context>
 <context>

@@ -346,8 +346,20 @@ TEST_F(MainWindowTest, TargetsOnlyRaiseTheWindowDuringDiskBackupOrARefresh)
     EXPECT_TRUE(w.acceptsTarget());
 }
 
-TEST_F(MainWindowTest, ScanTargetsThatNameNothingAreIgnored)
+// A target that names nothing to scan is never dropped without a word: a
+// short box says so, or, for a folder no listed volume holds, the folder
+// notice. Nothing starts and the window stays.
+TEST_F(MainWindowTest, ScanTargetsThatNameNothingAreSaid)
 {
+    QStringList said;
+    WindowWatcher answering([&said](QWidget *window) {
+        if (auto *notice = qobject_cast<MFolderNotice *>(window)) {
+            said << notice->messageText();
+            QTimer::singleShot(0, notice->findChild<QPushButton *>("Cancel"), &QPushButton::click);
+        } else if (auto *box = qobject_cast<MMessageDlg *>(window)) {
+            said << box->findChild<QLabel *>("Text")->text();
+        }
+    });
     MMainDialog w;
     showWindow(w);
     const QString folder = m_dir.path() + "/folder";
@@ -356,32 +368,58 @@ TEST_F(MainWindowTest, ScanTargetsThatNameNothingAreIgnored)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     // No partitions are listed here: the folder's drive is unknown.
-    for (const QString &text : {QString("$RecycleBin"), QString("$RAW"), QString("$other"), QString("ab"),
-                                m_dir.path() + "/none", file.fileName(), folder}) {
-        SCOPED_TRACE(text.toStdString());
-        w.handleScanTarget(text);
+    const struct {
+        QString text;
+        QString says;
+    } cases[] = {
+        {"$RecycleBin", "cannot scan “$RecycleBin”: there is no such folder"},
+        {"$other", "cannot scan “$other”: there is no such folder"},
+        {"ab", "cannot scan “ab”: there is no such folder"},
+        {m_dir.path() + "/none", "cannot scan “" + m_dir.path() + "/none”: there is no such folder"},
+        {file.fileName(), "cannot scan “" + file.fileName() + "”: there is no such folder"},
+        {folder, "“folder” (" + folder + ")"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        said.clear();
+        w.handleScanTarget(c.text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000)) << "nothing was said";
+        EXPECT_TRUE(said.first().contains(c.says)) << said.first().toStdString();
         EXPECT_TRUE(m_launches.isEmpty());
         EXPECT_TRUE(w.isVisible());
     }
 }
 
-TEST_F(MainWindowTest, RawRequestWithoutRawPartitionsEndsTheProgram)
+// "$raw" with no RAW partition listed: this start's own request ends the
+// program (it asked for nothing else); the same from another start's
+// message leaves the window up and says so in a box.
+TEST_F(MainWindowTest, RawRequestWithoutRawPartitionsEndsOnlyItsOwnStart)
 {
     int quits = 0;
     MMainDialog::setQuitAction([&quits]() { ++quits; });
+    const auto noQuit = qScopeGuard([] { MMainDialog::setQuitAction(nullptr); });
     bool guideShown = false;
-    WindowWatcher guides([&guideShown](QWidget *window) {
+    QStringList boxes;
+    WindowWatcher guides([&](QWidget *window) {
         if (auto *guide = qobject_cast<MRawInfo *>(window)) {
             guideShown = true;
             QTimer::singleShot(0, guide, &QWidget::close);
+        } else if (auto *box = qobject_cast<MMessageDlg *>(window)) {
+            boxes << box->findChild<QLabel *>("Text")->text();
         }
     });
     MMainDialog w;
     showWindow(w);
     // No partition is listed here, so none reads as RAW: nothing to explain or scan.
     w.handleScanTarget("$raw");
-    MMainDialog::setQuitAction(nullptr);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(quits, 0) << "a message ended the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 5000));
+    EXPECT_TRUE(boxes.first().contains("found no drive without a file system (RAW)")) << boxes.first().toStdString();
+
+    StartupOption::instance().set(4, "$raw");
+    MMainDialog started;
+    showWindow(started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 5000));
     EXPECT_FALSE(guideShown);
     EXPECT_TRUE(m_launches.isEmpty());
 }

@@ -604,29 +604,40 @@ mv "$img.tmp" "$img"
 TEST(ScanWindow, DesktopFolderScanNamesTheDesktop)
 {
     REQUIRE_DISK();
-    const QString desktop = MFun::GetDesktopPath();
-    ASSERT_FALSE(desktop.isEmpty());
+    // The desktop of the person at the screen lies on the NTFS volume.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString desktop = g_disk->mountDir->filePath("d") + "/keep";
+    QFile dirs(config.filePath("user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\n");
+    dirs.close();
+    fmtest::RestoredEnv configHome("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    ASSERT_EQ(MFun::GetDesktopPath(), desktop);
+    const QString music = g_disk->mountDir->filePath("d") + "/music";
     struct Case {
         QString folder;
-        const char *animation;
+        QString animation;
         const char *panel;
     } cases[] = {{desktop, "Scanning: Desktop", "Scanning Desktop"},
-                 {desktop.toUpper(), "Scanning: Desktop", "Scanning Desktop"},
                  {desktop + "/", "Scanning: Desktop", "Scanning Desktop"},
-                 {"/keep", "Scanning: /keep", "Scanning custom folders"}};
+                 {music, "Scanning: " + music, "Scanning custom folders"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         MScanDialog w;
         bool ended = false;
         QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
         ASSERT_TRUE(w.scanPath(unitOf(MFS_NTFS), c.folder, TabBtn_QuickScan));
-        EXPECT_EQ(w.animationCaption(), QString(c.animation));
+        EXPECT_EQ(w.animationCaption(), c.animation);
         EXPECT_EQ(w.panelCaption(), QString(c.panel));
         w.show();
         ASSERT_TRUE(waitFor([&] { return ended; }));
     }
 }
 
+// A folder as the user names it (its path below the volume's mount point)
+// and as the engine names it ("E:/keep"): the same folder is the scan's top.
 TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
 {
     REQUIRE_DISK();
@@ -634,21 +645,96 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
     IMDevice *unit = unitOf(MFS_NTFS);
-    // The folder as the engine names it on this volume.
     IMFileManager *fm = nullptr;
     ASSERT_TRUE(scanAndWait(&w, unit));
     FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
     ASSERT_TRUE(keep);
     fm = MKrintoSDK::root()->GetFileManagerFromFileID(keep->fileId);
     ASSERT_TRUE(fm);
-    const QString keepPath = fm->GetFullPath(keep->fileId);
-    ASSERT_TRUE(w.scanPath(unit, keepPath.toUpper(), TabBtn_QuickScan));
-    ASSERT_TRUE(waitFor([&] { return ended && !w.isScanRunning(); }));
-    ASSERT_EQ(w.allFilesManager()->topLevelNodes()->size(), 1);
-    FileNodeFT *top = w.allFilesManager()->topLevelNodes()->first();
-    EXPECT_EQ(w.allFilesManager()->nodeName(top).toLower(), "keep");
-    EXPECT_EQ(w.rootKind(top), MScanDialog::RootKind::ScanPath);
-    EXPECT_EQ(fileNames(w.allFilesManager()), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
+    const QString enginePath = fm->GetFullPath(keep->fileId);
+    const QString mounted = g_disk->mountDir->filePath("d") + "/keep";
+    for (const QString &folder : {mounted, enginePath.toUpper()}) {
+        SCOPED_TRACE(folder.toStdString());
+        ended = false;
+        ASSERT_TRUE(w.scanPath(unit, folder, TabBtn_QuickScan));
+        // Until a folder of it is found, the path bar names the folder scanned.
+        EXPECT_EQ(w.findChild<MPathFrame *>("PathFrame")->path(), QDir::toNativeSeparators(folder));
+        ASSERT_TRUE(waitFor([&] { return ended && !w.isScanRunning(); }));
+        ASSERT_EQ(w.allFilesManager()->topLevelNodes()->size(), 1);
+        FileNodeFT *top = w.allFilesManager()->topLevelNodes()->first();
+        EXPECT_EQ(w.allFilesManager()->nodeName(top).toLower(), "keep");
+        EXPECT_EQ(w.rootKind(top), MScanDialog::RootKind::ScanPath);
+        EXPECT_EQ(fileNames(w.allFilesManager()), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
+    }
+    // A folder of another volume is no folder of this one: nothing starts.
+    EXPECT_FALSE(w.scanPath(unit, g_disk->mountDir->filePath("e") + "/keep", TabBtn_QuickScan));
+    EXPECT_FALSE(w.isScanRunning());
+}
+
+// What a scan reads is named in the path bar from its start, before (and
+// whether or not) anything is found: the disk by its number, its free space,
+// a volume by its name.
+TEST(ScanWindow, PathBarNamesWhatIsScanned)
+{
+    REQUIRE_DISK();
+    // A second disk whose first 4 MiB hold an empty partition and the rest is free space.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("free.img");
+    ASSERT_EQ(fmtest::Shell(QString("set -e; truncate -s 24M '%1'; printf 'label: dos\\nstart=2048, size=8192, "
+                                    "type=83\\n' | sfdisk -q '%1'").arg(image)),
+              0);
+    fmtest::LoopDevice extra(image, true, true);
+    ASSERT_TRUE(extra.ok());
+    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", drives + ":" + extra.node().toUtf8());
+    const auto listBack = qScopeGuard([&] {
+        qputenv("FM_PHYSICAL_DRIVES", drives);
+        scantest::Relist();
+    });
+    ASSERT_TRUE(scantest::Relist());
+    const int number = fmplat::DiskNumberOfDevice(extra.node());
+    const SdkWrapper::DiskInfo *disk = nullptr;
+    for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+        if (d.diskNumber == number)
+            disk = &d;
+    ASSERT_TRUE(disk) << "disk " << number << " is not listed";
+    IMDevice *freeSpace = nullptr;
+    for (SdkWrapper::PartitionInfo *p : disk->partitions)
+        if (p->unit && p->unit->GetFileSystemType() == MFS_FreeSpace)
+            freeSpace = p->unit;
+    ASSERT_TRUE(freeSpace) << "the disk's last 20 MiB are free space";
+    const SdkWrapper::PartitionInfo *ntfs = SdkWrapper::instance()->partitionOfDevice(unitOf(MFS_NTFS));
+    ASSERT_TRUE(ntfs);
+
+    MScanDialog w;
+    bool ended = false;
+    QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+    auto *bar = w.findChild<MPathFrame *>("PathFrame");
+    const QString n = QString::number(number);
+    const struct {
+        IMDevice *unit;
+        qint32 type;
+        QString caption;
+        bool holdsFiles;
+    } cases[] = {
+        {freeSpace, 2, "Disk " + n + " free space", false},
+        {disk->unit, 2, "Disk " + n, false},
+        {ntfs->unit, 1, ntfs->displayName, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        ended = false;
+        ASSERT_TRUE(w.scanDevices({c.unit}, c.type, TabBtn_DeepRecovery));
+        EXPECT_EQ(bar->components(), QStringList{c.caption});
+        EXPECT_EQ(w.scanTargetCaption(), c.caption);
+        ASSERT_TRUE(waitFor([&] { return ended && !w.isScanRunning(); }));
+        // Nothing found: the scan is still named; else the folder shown names itself.
+        EXPECT_EQ(w.shownNode() != nullptr, c.holdsFiles);
+        if (!c.holdsFiles) {
+            EXPECT_EQ(bar->components(), QStringList{c.caption});
+        }
+    }
 }
 
 // Holds the engine's thread in one report of a scan, as a slow disk would,
@@ -1047,7 +1133,7 @@ TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
     const int before = w.foundFileCount();
     const QList<IMDevice *> devices = w.scanDevicesList();
     EXPECT_FALSE(w.scanDevices({unitOf(MFS_FAT32)}, 1, TabBtn_QuickScan));
-    EXPECT_FALSE(w.scanPath(unitOf(MFS_FAT32), "/keep", TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanPath(unitOf(MFS_NTFS), g_disk->mountDir->filePath("d") + "/keep", TabBtn_QuickScan));
     EXPECT_FALSE(w.scanRecycleBin({unitOf(MFS_FAT32)}, TabBtn_QuickScan));
     EXPECT_TRUE(logged("Error Scan Thread Running !"));
     EXPECT_TRUE(w.isScanRunning());

@@ -29,3 +29,36 @@ MFolderNotice::Facts ext4Facts(bool trash)
 FM_TOUR_WINDOW(folder_notice) { return new MFolderNotice(ext4Facts(false), nullptr); }
 
 FM_TOUR_WINDOW(folder_notice_trash) { return new MFolderNotice(ext4Facts(true), nullptr); }
+
+// A folder no listed volume holds: on a network share, in memory (tmpfs),
+// on a FUSE file system whose disk cannot be told.
+namespace {
+MFolderNotice::Facts placeFacts(MFolderNotice::Place place, const QString &folder, const QString &type)
+{
+    MFolderNotice::Facts facts;
+    facts.place = place;
+    facts.folder = folder;
+    facts.name = folder.section('/', -1);
+    facts.fileSystem = type;
+    return facts;
+}
+} // namespace
+
+FM_TOUR_WINDOW(folder_notice_network)
+{
+    return new MFolderNotice(placeFacts(MFolderNotice::Place::Network, QStringLiteral("/mnt/nas/Family Photos"),
+                                        QStringLiteral("cifs")),
+                             nullptr);
+}
+FM_TOUR_WINDOW(folder_notice_memory)
+{
+    return new MFolderNotice(placeFacts(MFolderNotice::Place::Memory, QStringLiteral("/tmp/Downloads"),
+                                        QStringLiteral("tmpfs")),
+                             nullptr);
+}
+FM_TOUR_WINDOW(folder_notice_unknown_disk)
+{
+    return new MFolderNotice(placeFacts(MFolderNotice::Place::UnknownDisk, QStringLiteral("/media/ana/CARD/DCIM"),
+                                        QString()),
+                             nullptr);
+}

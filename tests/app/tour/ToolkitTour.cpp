@@ -17,6 +17,7 @@
 #include "QtHelper.h"
 #include "MessageDialog.h"
 #include "ShadowDialogBase.h"
+#include "MMsg.h"
 #include "Tour.h"
 
 namespace {
@@ -59,6 +60,37 @@ FM_TOUR_WINDOW(give_way_found_files_de)
 {
     QtHelper::SetLanguageID(6, false);
     QWidget *box = MakeGiveWayBox(nullptr, GiveWayLoss::FoundFiles);
+    QtHelper::SetLanguageID(1, false);
+    return box;
+}
+
+// What root's window says of a scan target it did not scan for a program
+// of the user's (each outcome), and of a folder that does not exist.
+FM_TOUR_WINDOW(target_refused_not_readable)
+{
+    return MakeTargetRefusalBox(nullptr, QStringLiteral("/home/ana/Private/Tax 2024"), mmsg::kTargetNotReadable);
+}
+FM_TOUR_WINDOW(target_refused_no_answer)
+{
+    return MakeTargetRefusalBox(nullptr, QStringLiteral("/media/ana/NAS/Photos"), mmsg::kTargetNoAnswer);
+}
+FM_TOUR_WINDOW(target_refused_whole_drive)
+{
+    return MakeTargetRefusalBox(nullptr, QStringLiteral("/media/ana/USB STICK"), mmsg::kTargetWholeDrive);
+}
+FM_TOUR_WINDOW(target_refused_busy)
+{
+    return MakeTargetRefusalBox(nullptr, QStringLiteral("/media/ana/USB STICK/Photos"), mmsg::kTargetBusy);
+}
+FM_TOUR_WINDOW(target_refused_no_raw) { return MakeTargetRefusalBox(nullptr, QStringLiteral("$raw"), mmsg::kTargetNoRaw); }
+FM_TOUR_WINDOW(target_refused_no_folder)
+{
+    return MakeTargetRefusalBox(nullptr, QStringLiteral("/media/ana/Photos 2023"), mmsg::kTargetNoFolder);
+}
+FM_TOUR_WINDOW(target_refused_whole_drive_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    QWidget *box = MakeTargetRefusalBox(nullptr, QStringLiteral("/media/ana/USB STICK"), mmsg::kTargetWholeDrive);
     QtHelper::SetLanguageID(1, false);
     return box;
 }
