@@ -37,6 +37,8 @@ public:
     void bringToFront(QWidget *) override {}
     // No start with administrator rights takes its place in the update tests.
     bool giveWay(MMsgServer::MessageProcessorWnd *) override { return false; }
+    // The update cases send no scan targets.
+    void refuseTarget(QWidget *, const QString &, const char *) override {}
     void promptUpdate(MMsgServer::MessageProcessorWnd *processor, bool) override
     {
         const QByteArray answer = qgetenv("FM_TEST_DUMMY_ANSWER");
