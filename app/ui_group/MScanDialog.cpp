@@ -289,7 +289,7 @@ public:
 
 private:
     explicit DeviceCloser(const QList<IMDevice *> &devices)
-        : m_thread(QThread::create([devices] {
+        : m_hold(std::make_unique<SdkWrapper::DeviceHold>()), m_thread(QThread::create([devices] {
               for (IMDevice *device : devices)
                   device->Close();
           }))
@@ -297,7 +297,11 @@ private:
         closers().append(this);
         m_thread->setObjectName(QStringLiteral("DeviceCloser"));
         // Its end reaches the GUI thread as an event: the hold goes there.
-        connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
+        connect(m_thread, &QThread::finished, this, [this] {
+            closers().removeAll(this);
+            m_hold.reset();
+            deleteLater();
+        });
         m_thread->start();
     }
     ~DeviceCloser() override
@@ -312,7 +316,7 @@ private:
         return list;
     }
 
-    SdkWrapper::DeviceHold m_hold; // let go last
+    std::unique_ptr<SdkWrapper::DeviceHold> m_hold; // until the closes are back
     QThread *m_thread;
 };
 

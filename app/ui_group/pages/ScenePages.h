@@ -111,6 +111,9 @@ private:
     GroupNormalDiskList *m_group;
     QPushButton *m_scan;
     DiskWithPartition *m_selected = nullptr;
+    // The chosen disk's identity (SdkWrapper::placeKey), kept over every
+    // reading of the list; empty until a disk was chosen or preselected.
+    QString m_chosenKey;
     QButtonGroup *m_buttons = nullptr;
 };
 

@@ -1297,7 +1297,9 @@ TEST_F(MainWindowTest, AfterItsScanWindowClosesADiskIsNotHeldAndLeavesThePageWhe
     QTest::mouseClick(scan->findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 30000));
-    EXPECT_EQ(descriptorsOn(node), ownDescriptors) << "the scanned disk is still held open";
+    // Its closes run off the GUI thread and come back at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return descriptorsOn(node) == ownDescriptors; }, 30000))
+        << "the scanned disk is still held open";
     // The new disk is listed without a click on the refresh icon.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, other.node()); }, 60000));
 
