@@ -1839,6 +1839,46 @@ const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
     return listed ? found : nullptr;
 }
 
+// What the cases on a stuck disk need: root, FUSE, the tools that make its
+// image and the engine (skipped visibly without them).
+#define REQUIRE_STUCK_DISK_MACHINE()                                                                                  \
+    FM_REQUIRE_ROOT();                                                                                               \
+    FM_REQUIRE_TOOL("sfdisk");                                                                                       \
+    FM_REQUIRE_TOOL("mkfs.vfat");                                                                                    \
+    FM_REQUIRE_TOOL("mcopy");                                                                                        \
+    ASSERT_TRUE(scantest::Engine::ok);                                                                               \
+    if (!QFile::exists("/dev/fuse"))                                                                                 \
+    GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped"
+
+// Counts the boxes that refuse a new scan while a scan left behind waits.
+struct LeftScanRefusals {
+    int count = 0;
+    WindowWatcher watcher{[this](QWidget *window) {
+        if (auto *box = qobject_cast<MMessageDlg *>(window))
+            if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
+                ++count;
+    }};
+};
+
+// Watches the wait after Stop, Home or the close while it is started: notes
+// the way out it offers ("Leave the scan ...") and takes it when `take`.
+struct LeaveOffer {
+    explicit LeaveOffer(bool take)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, take] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                        offered = leave->text();
+                        if (take)
+                            leave->click();
+                    }
+        });
+    }
+    QTimer timer;
+    QString offered;
+};
+
 } // namespace
 
 // A scan stuck on a disk that stopped answering: in a read (the disk stops
@@ -1858,13 +1898,7 @@ const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
 // window's own.
 TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrClose)
 {
-    FM_REQUIRE_ROOT();
-    FM_REQUIRE_TOOL("sfdisk");
-    FM_REQUIRE_TOOL("mkfs.vfat");
-    FM_REQUIRE_TOOL("mcopy");
-    ASSERT_TRUE(scantest::Engine::ok);
-    if (!QFile::exists("/dev/fuse"))
-        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    REQUIRE_STUCK_DISK_MACHINE();
     enum class Action { Stop, Home, Close };
     enum class After { ScanAgain, WindowsGo };
     // In a read: the disk answers but for a stretch in its middle, which a
@@ -1918,23 +1952,8 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
         // for a refusal), then the box's Cancel for Stop ("Confirm stop"),
         // Home ("Return to home page") and the close ("Close software").
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
-        int refusals = 0;
-        QString offered;
-        WindowWatcher watcher([&](QWidget *window) {
-            if (auto *box = qobject_cast<MMessageDlg *>(window))
-                if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
-                    ++refusals;
-        });
-        QTimer leaver;
-        QObject::connect(&leaver, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
-                        offered = leave->text();
-                        if (c.userLeaves)
-                            leave->click();
-                    }
-        });
+        LeftScanRefusals refusals;
+        LeaveOffer leaver(c.userLeaves);
         QPointer<QThread> leftThread;
         {
             MMainDialog w;
@@ -1977,11 +1996,11 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             leftThread = scan->GetmScanThread();
 
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-            leaver.start(100);
+            leaver.timer.start(100);
             // A wait that offers no way out would last as long as the disk
             // does not answer: it answers after two minutes.
             bool waitedTooLong = false;
-            QTimer::singleShot(120000, &leaver, [&] {
+            QTimer::singleShot(120000, &leaver.timer, [&] {
                 waitedTooLong = true;
                 stuck.Answer();
             });
@@ -1993,11 +2012,11 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             case Action::Close: scan->titleBar()->findChild<QPushButton *>("closeBtn")->click(); break;
             }
             const qint64 leaveMs = timer.elapsed();
-            leaver.stop();
+            leaver.timer.stop();
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
             std::cout << "[ stuck ] " << c.name << ": left after " << leaveMs << " ms" << std::endl;
             ASSERT_FALSE(waitedTooLong) << "the wait did not end before the disk answered";
-            EXPECT_EQ(offered, c.offered) << "the wait offered no way out";
+            EXPECT_EQ(leaver.offered, c.offered) << "the wait offered no way out";
             ASSERT_FALSE(scan.isNull());
             EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
             EXPECT_TRUE(MScanDialog::leftScanWaits());
@@ -2024,7 +2043,7 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             // A new scan while the left one waits in the engine: refused with
             // a word, the window as it was.
             w.onClickDisk(disk, ScanType_Deep);
-            EXPECT_EQ(refusals, 1) << "a new scan was not refused with a word";
+            EXPECT_EQ(refusals.count, 1) << "a new scan was not refused with a word";
             EXPECT_EQ(scan->foundFileCount(), found);
             EXPECT_EQ(scan->scanDevicesList(), scanned);
             EXPECT_TRUE(!scan->isScanRunning() && scan->scanLeftBehind());
@@ -2047,7 +2066,7 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
                 ASSERT_NE(again, nullptr);
                 QSignalSpy newEnds(scan.data(), &MScanDialog::scanEndHandled);
                 w.onClickDisk(again, ScanType_Deep);
-                EXPECT_EQ(refusals, 1);
+                EXPECT_EQ(refusals.count, 1);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return newEnds.count() > 0; }, 120000))
                     << "the scan after the left one did not end";
                 EXPECT_FALSE(scan->scanLeftBehind());
@@ -2091,13 +2110,7 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
 // process holds the disk.
 TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
 {
-    FM_REQUIRE_ROOT();
-    FM_REQUIRE_TOOL("sfdisk");
-    FM_REQUIRE_TOOL("mkfs.vfat");
-    FM_REQUIRE_TOOL("mcopy");
-    ASSERT_TRUE(scantest::Engine::ok);
-    if (!QFile::exists("/dev/fuse"))
-        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    REQUIRE_STUCK_DISK_MACHINE();
     QString why;
     const QString filled = makeTwoVolumeDiskImage(m_dir.path(), &why);
     ASSERT_FALSE(filled.isEmpty()) << why.toStdString();
@@ -2132,19 +2145,8 @@ TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
         qputenv("FM_SCAN_READ_LIMIT_MS", "3600000");
         MMainDialog::setScanLauncher(nullptr);
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
-        int refusals = 0;
-        WindowWatcher watcher([&](QWidget *window) {
-            if (auto *box = qobject_cast<MMessageDlg *>(window))
-                if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
-                    ++refusals;
-        });
-        QTimer leaver;
-        QObject::connect(&leaver, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible())
-                        leave->click();
-        });
+        LeftScanRefusals refusals;
+        LeaveOffer leaver(true);
         // A GUI thread held by a close would hold this case too: the disk
         // answers after a minute and a half, which the case then tells.
         std::atomic<bool> watchdogFired{false}, disarmed{false};
@@ -2192,9 +2194,9 @@ TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
             }
 
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
-            leaver.start(100);
+            leaver.timer.start(100);
             scan->findChild<QPushButton *>("HomeButton")->click();
-            leaver.stop();
+            leaver.timer.stop();
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
             ASSERT_FALSE(watchdogFired) << "going home waited until the disk answered";
             ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
@@ -2237,7 +2239,7 @@ TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
             EXPECT_TRUE(MScanDialog::devicesClosing());
             // No scan starts on the engine while the close waits: refused with a word.
             w.onClickDisk(disk, ScanType_Deep);
-            EXPECT_EQ(refusals, 1) << "a new scan was not refused with a word";
+            EXPECT_EQ(refusals.count, 1) << "a new scan was not refused with a word";
             EXPECT_TRUE(scan->isHidden());
 
             // The disk answers: the close comes back and lets go of the disk.

@@ -131,6 +131,20 @@ TEST(TileGroup, ATileThatLeavesLeavesAnEmptyPlaceWhileThePointerIsOverTheWindow)
     EXPECT_EQ(placesOf(*group).value("c"), before.value("b")) << "c took the place b left";
 }
 
+// What the cases on loop disks need: root, the tools that make their image
+// and the engine (skipped visibly without them); then `image`, a disk image
+// with a FAT32 volume (TileClicks::plugImage), and `machine`, the machine
+// the case's window sees (only what its sysfs view shows).
+#define LOOP_DISK_MACHINE(image, machine)                                                                             \
+    FM_REQUIRE_ROOT();                                                                                               \
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})                                                     \
+        FM_REQUIRE_TOOL(tool);                                                                                       \
+    ASSERT_TRUE(scantest::Engine::ok);                                                                               \
+    const QString image = plugImage();                                                                               \
+    ASSERT_FALSE(image.isEmpty());                                                                                   \
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");                                                           \
+    ASSERT_TRUE(machine.view.ok())
+
 namespace {
 
 class TileClicks : public ::testing::Test {
@@ -187,15 +201,8 @@ protected:
 
 TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = plugImage();
-    ASSERT_FALSE(image.isEmpty());
-    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
+    LOOP_DISK_MACHINE(image, machine);
     fmtest::SysfsView &view = machine.view;
-    ASSERT_TRUE(view.ok());
     // The idle disks beside the ones that come and go.
     fmtest::LoopDeviceSet idle(m_dir.path() + "/idle", 24);
     ASSERT_TRUE(idle.ok());
@@ -293,16 +300,9 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
 // meanwhile, a box says that it went. Nothing is started for another disk.
 TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsDiskWent)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = plugImage();
-    ASSERT_FALSE(image.isEmpty());
+    LOOP_DISK_MACHINE(image, machine);
     ASSERT_TRUE(QFile::copy(image, image + ".2"));
-    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     fmtest::SysfsView &view = machine.view;
-    ASSERT_TRUE(view.ok());
     fmtest::LoopDevice staying(image, true), leaving(image + ".2", true);
     ASSERT_TRUE(staying.ok() && leaving.ok());
     view.Show(staying.node());
@@ -374,15 +374,8 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
 // disk, not to one that comes either.
 TEST_F(TileClicks, TheDeepScanPagesChoiceStaysWithItsDiskWhileOthersComeAndGo)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = plugImage();
-    ASSERT_FALSE(image.isEmpty());
-    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
+    LOOP_DISK_MACHINE(image, machine);
     fmtest::SysfsView &view = machine.view;
-    ASSERT_TRUE(view.ok());
     std::map<QString, std::unique_ptr<fmtest::LoopDevice>> disks; // by name: "a", "b", ...
     const auto attach = [&](const QString &name) {
         const QString copy = image + "." + name;
