@@ -15,9 +15,23 @@
 #include "PathItem.h"
 #include "QtHelper.h"
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 namespace {
 QString counted(const QString &name, int count) { return QStringLiteral("%1 (%2)").arg(name).arg(count); }
+
+// The node of a unit's identity (SdkWrapper::placeKey: kind|node|medium|start|end).
+QString nodeOfKey(const QString &key) { return key.section(QLatin1Char('|'), 1, 1); }
+
+// Whether the disk on a node is a card reader without a card, as the
+// machine's listing says (no medium; nothing is asked of the device).
+bool readerWithoutCard(const QString &node)
+{
+    for (const fmplat::DiskInfo &disk : fmplat::PhysicalDrives())
+        if (disk.node == node)
+            return !disk.hasMedia;
+    return false;
+}
 
 QList<const SdkWrapper::PartitionInfo *> partitionRecords()
 {
@@ -365,7 +379,7 @@ void TabPageDeepRecoveryLite::refreshContent()
         m_buttons->deleteLater();
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(true);
-    DiskWithPartition *chosen = nullptr, *first = nullptr;
+    DiskWithPartition *chosen = nullptr, *first = nullptr, *readerCard = nullptr;
     for (const SdkWrapper::DiskInfo *d : candidates) {
         auto *entry = new DiskWithPartition(m_group);
         entry->setDisk(d);
@@ -377,9 +391,14 @@ void TabPageDeepRecoveryLite::refreshContent()
         m_group->addItem(entry);
         if (!chosen && !m_chosenKey.isEmpty() && key == m_chosenKey)
             chosen = entry;
+        if (!readerCard && !m_chosenReader.isEmpty() && nodeOfKey(key) == m_chosenReader)
+            readerCard = entry;
         if (!first)
             first = entry;
     }
+    // A card reader chosen without a card: the card put into it since.
+    if (!chosen)
+        chosen = readerCard;
     m_group->finishItems();
     // Before any choice the first disk is preselected. A chosen disk that
     // is no longer listed leaves nothing chosen (the user picks again): a
@@ -397,6 +416,10 @@ void TabPageDeepRecoveryLite::onDiskChecked()
         return;
     m_selected = entry;
     m_chosenKey = entry->disk() ? SdkWrapper::placeKey(entry->disk()->unit) : QString();
+    // A reader without a card holds no medium to keep the choice by: the
+    // choice is the reader, and goes to the card put into it.
+    const QString node = nodeOfKey(m_chosenKey);
+    m_chosenReader = !node.isEmpty() && readerWithoutCard(node) ? node : QString();
     m_scan->setEnabled(true);
 }
 

@@ -114,6 +114,7 @@ private:
     // The chosen disk's identity (SdkWrapper::placeKey), kept over every
     // reading of the list; empty until a disk was chosen or preselected.
     QString m_chosenKey;
+    QString m_chosenReader; // the node of a card reader chosen without a card
     QButtonGroup *m_buttons = nullptr;
 };
 
