@@ -376,6 +376,10 @@ TEST_F(TileClicks, TheDeepScanPagesChoiceStaysWithItsDiskWhileOthersComeAndGo)
 {
     LOOP_DISK_MACHINE(image, machine);
     fmtest::SysfsView &view = machine.view;
+    // A machine busy with other work answers a listing's probe late: the
+    // disks are not taken for ones that do not answer.
+    fmtest::RestoredEnv probeLimit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "20000");
     std::map<QString, std::unique_ptr<fmtest::LoopDevice>> disks; // by name: "a", "b", ...
     const auto attach = [&](const QString &name) {
         const QString copy = image + "." + name;
