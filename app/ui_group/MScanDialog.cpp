@@ -257,6 +257,70 @@ private:
     MThread<ScanLink> m_thread;
 };
 
+// The closes of a scan's devices once nothing of the scan reads them any
+// more (after "Return to home page", or when a scan left behind ended after
+// its window went home). A block device's last close waits in the kernel for
+// the reads of it still in flight (another program's read-ahead), as long as
+// a read of a disk that stopped answering, so the closes run on a thread of
+// their own, where the device-call watch sees them (fmplat::CloseDevice),
+// never on the GUI thread. Until they have come back the devices stay held
+// (no listing frees them under a close) and no scan starts (leftScanWaits:
+// a new scan's engine reset frees the file managers a close goes through).
+class MScanDialog::DeviceCloser : public QObject {
+public:
+    static void start(const QList<IMDevice *> &devices)
+    {
+        QList<IMDevice *> open;
+        for (IMDevice *device : devices)
+            if (device && !open.contains(device))
+                open.append(device);
+        if (!open.isEmpty())
+            new DeviceCloser(open);
+    }
+    // Closers whose closes have not all come back yet.
+    static QList<DeviceCloser *> running()
+    {
+        QList<DeviceCloser *> out;
+        for (DeviceCloser *closer : std::as_const(closers()))
+            if (!closer->m_thread->isFinished())
+                out.append(closer);
+        return out;
+    }
+    QThread *thread() const { return m_thread; }
+
+private:
+    explicit DeviceCloser(const QList<IMDevice *> &devices)
+        : m_hold(std::make_unique<SdkWrapper::DeviceHold>()), m_thread(QThread::create([devices] {
+              for (IMDevice *device : devices)
+                  device->Close();
+          }))
+    {
+        closers().append(this);
+        m_thread->setObjectName(QStringLiteral("DeviceCloser"));
+        // Its end reaches the GUI thread as an event: the hold goes there.
+        connect(m_thread, &QThread::finished, this, [this] {
+            closers().removeAll(this);
+            m_hold.reset();
+            deleteLater();
+        });
+        m_thread->start();
+    }
+    ~DeviceCloser() override
+    {
+        closers().removeAll(this);
+        m_thread->wait();
+        delete m_thread;
+    }
+    static QList<DeviceCloser *> &closers()
+    {
+        static QList<DeviceCloser *> list;
+        return list;
+    }
+
+    std::unique_ptr<SdkWrapper::DeviceHold> m_hold; // until the closes are back
+    QThread *m_thread;
+};
+
 // The link of a scan left behind (its thread waits on a disk that stopped
 // answering), detached from its window for good: it is kept with a hold of
 // the devices its call runs on until the thread has ended, and nothing of
@@ -285,11 +349,10 @@ public:
     ~LeftScan() override
     {
         leftScans().removeAll(this);
-        // Its window went home meanwhile: the disk is no longer read.
+        // Its window went home meanwhile: the disk is no longer read. The
+        // closer takes its hold before this one's goes.
         if (m_closeDevices)
-            for (IMDevice *device : std::as_const(m_devices))
-                if (device)
-                    device->Close();
+            DeviceCloser::start(m_devices);
     }
     void closeDevicesAtEnd() { m_closeDevices = true; }
     QThread *thread() { return m_link->thread(); }
@@ -912,7 +975,21 @@ void MScanDialog::relayoutPath()
 
 bool MScanDialog::isScanRunning() const { return m_scanThread && m_scanThread->isRunning(); }
 
-bool MScanDialog::leftScanWaits() { return !LeftScan::leftScans().isEmpty(); }
+bool MScanDialog::leftScanWaits()
+{
+    if (!LeftScan::leftScans().isEmpty())
+        return true;
+    // The closes after a scan take no time on a disk that answers: closes
+    // under way (a scan asked for right after "Return to home page") are
+    // given a moment before they count. No events are handled meanwhile.
+    const QDeadlineTimer settle(kCloseSettleMs);
+    for (DeviceCloser *closer : DeviceCloser::running())
+        if (!closer->thread()->wait(settle))
+            return true;
+    return false;
+}
+
+bool MScanDialog::devicesClosing() { return !DeviceCloser::running().isEmpty(); }
 
 bool MScanDialog::refuseScanWhileLeftScanWaits() const
 {
@@ -1519,6 +1596,9 @@ bool MScanDialog::endScansForShutdown(int waitMs)
     for (LeftScan *left : std::as_const(LeftScan::leftScans()))
         if (left->thread()->isRunning())
             running.append(left->thread());
+    // So do closes of a scan's devices that have not come back.
+    for (DeviceCloser *closer : DeviceCloser::running())
+        running.append(closer->thread());
     for (MScanDialog *window : std::as_const(scanWindows())) {
         window->m_exiting = true;
         window->m_callback->Cancel();
@@ -2690,16 +2770,16 @@ void MScanDialog::returnHomeNow()
     QCoreApplication::processEvents();
     // The results are left behind: nothing reads the scanned devices any
     // more, so none of them stays open (a user may now safely remove the
-    // disk), and the main window may list the devices again. A scan left
-    // behind still waits on them in the kernel: a close or a new listing
-    // would wait for that call, and the window with it, so its keeper holds
-    // them as they are and closes them when the call comes back.
+    // disk), and the main window may list the devices again once they are
+    // closed. A close can wait in the kernel as long as a read of a disk
+    // that stopped answering, so the closes run off the GUI thread, holding
+    // the devices until they have come back. A scan left behind still waits
+    // on them in the kernel: its keeper holds them as they are and has them
+    // closed when its call comes back.
     if (m_leftScan)
         m_leftScan->closeDevicesAtEnd();
     else
-        for (IMDevice *device : qAsConst(m_devices))
-            if (device)
-                device->Close();
+        DeviceCloser::start(m_devices);
     m_devices.clear();
     m_scanNodes.clear();
     SdkWrapper::instance()->releaseDevices(this);

@@ -113,9 +113,15 @@ public:
     // offers to leave it at once.
     static int stalledReadLimitMs();
     static constexpr int kLeaveOfferAfterMs = 5000;
-    // True while a scan left behind still waits on its disk: the engine runs
-    // one scan at a time, so no other scan may start until it has ended.
+    // True while a scan left behind still waits on its disk, or while the
+    // closes of a past scan's devices have not come back: the engine runs
+    // one scan at a time, so no other scan may start until they have ended.
+    // Closes under way are waited for up to kCloseSettleMs first (on a disk
+    // that answers they take no time).
     static bool leftScanWaits();
+    static constexpr int kCloseSettleMs = 500;
+    // True while closes of a past scan's devices run (off the GUI thread).
+    static bool devicesClosing();
     // The box that says so (the caller shows and deletes it), and its showing
     // over a window (darkened meanwhile).
     static MMessageDlg *makeLeftScanBox(QWidget *parent);
@@ -382,6 +388,7 @@ private:
     // goes while its scan is left behind (defined in the source).
     class ScanLink;
     class LeftScan;
+    class DeviceCloser;
     std::unique_ptr<ScanLink> m_link;
     QPointer<LeftScan> m_leftScan; // this window's last scan, left behind, while it waits
     QStringList m_scanNodes;       // the device nodes of the scan (scanNodesOf)

@@ -5,6 +5,9 @@
 // reads of the bytes from stallFrom to stallTo never come back (a disk that
 // stops answering in the middle of a scan); with partitionScan its
 // partitions get nodes. HoldOpens() makes every open of it wait as well.
+// StallBetween() moves the stretch that does not answer (also after
+// Answer()), and ReadAhead() leaves another program's read of a stretch in
+// flight, so that the disk's last close waits until the disk answers.
 // Taken down as FuseLoopDisk says, the holder HoldOpens() left waiting once
 // the server is gone. Needs root and /dev/fuse; the test program names the
 // helper through FM_STUCK_FUSE.
@@ -42,7 +45,7 @@ class StuckDisk : public FuseLoopDisk {
 public:
     StuckDisk(const QString &folder, quint64 bytes, bool partitionScan = false, const QString &image = QString(),
               quint64 stallFrom = 0, quint64 stallTo = 0)
-        : FuseLoopDisk(folder)
+        : FuseLoopDisk(folder), m_folder(folder)
     {
         QStringList arguments{QString::number(bytes)};
         if (!image.isEmpty())
@@ -58,10 +61,63 @@ public:
             m_holder->waitForFinished(20000);
         m_holder.reset();
         Stop();
+        QFile::remove(m_folder + ".stall");
     }
 
+    // The server's process, for a watchdog on another thread that answers
+    // with SIGUSR1 as Answer() does.
+    pid_t ServerPid() { return pid_t(Server().processId()); }
     // The reads waiting and all later ones are answered from now on.
     bool Answer() { return Server().state() == QProcess::Running && ::kill(pid_t(Server().processId()), SIGUSR1) == 0; }
+    // From now on only the reads of the bytes from `from` to `to` wait (none
+    // when they are equal), those waiting now included: the others are
+    // answered. False when it could not be said.
+    bool StallBetween(quint64 from, quint64 to)
+    {
+        QFile stall(m_folder + ".stall");
+        if (Server().state() != QProcess::Running || !stall.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            stall.write(QByteArray::number(from) + ' ' + QByteArray::number(to) + '\n') <= 0)
+            return false;
+        stall.close();
+        // Said twice: a signal that comes just before the server waits for
+        // its next request is seen only with that request.
+        for (int i = 0; i < 2; ++i) {
+            if (::kill(pid_t(Server().processId()), SIGUSR2) != 0)
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+    // The descriptor the disk was attached through is let go, so that
+    // another opener's close can be the last one (ReadAhead). Call it before
+    // a read of the disk waits: the change waits for every read in flight.
+    bool KeepWithoutDescriptor()
+    {
+        if (LetGoOfDescriptor())
+            return true;
+        SetError("the loop device " + node() + " could not be kept without a descriptor");
+        return false;
+    }
+    // Another program reads the bytes from `offset` on ahead and closes the
+    // disk at once: what it asked for stays in flight while the disk does
+    // not answer there, and the last close of the disk waits for it. Call
+    // it after KeepWithoutDescriptor(), while something else holds the disk
+    // open (its own close would be the last one otherwise).
+    bool ReadAhead(quint64 offset, quint64 length)
+    {
+        if (!KeepWithoutDescriptor())
+            return false;
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        reader.start(QStringLiteral(FM_STUCK_FUSE),
+                     {"--read-ahead", node(), QString::number(offset), QString::number(length)});
+        if (reader.waitForFinished(20000) && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0)
+            return true;
+        SetError("the read-ahead of " + node() + " failed: " + QString::fromUtf8(reader.readAll()));
+        reader.kill();
+        reader.waitForFinished(20000);
+        return false;
+    }
     // The disk is pulled out: it answers first, so that whatever waits on it
     // lets go, then its loop device is detached. False when it stayed.
     bool Detach()
@@ -79,10 +135,8 @@ public:
     bool HoldOpens()
     {
         // The descriptor the disk was attached through would be an opener.
-        if (!LetGoOfDescriptor()) {
-            SetError("the loop device " + node() + " could not be kept without a descriptor");
+        if (!KeepWithoutDescriptor())
             return false;
-        }
         m_holder = std::make_unique<QProcess>();
         QProcess *holder = m_holder.get();
         holder->setProcessChannelMode(QProcess::MergedChannels);
@@ -95,6 +149,7 @@ public:
     }
 
 private:
+    QString m_folder;
     std::unique_ptr<QProcess> m_holder;
 };
 

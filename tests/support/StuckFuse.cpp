@@ -9,7 +9,11 @@
 // Without an image the file holds zeros; given one, it holds the image's
 // bytes (zeros past its end), and only a read that touches the bytes from
 // STALL_FROM to STALL_TO (the end when not given) waits (until SIGUSR1), as
-// a disk that stops answering in the middle of a scan.
+// a disk that stops answering in the middle of a scan. SIGUSR2 moves that
+// stretch to the two numbers written in the file MOUNTPOINT.stall ("FROM
+// TO"; FROM equal to TO: none), also after SIGUSR1: the reads waiting
+// outside it are answered, those inside it and every later one there wait
+// (a disk that answered once and stalls again).
 //
 //   fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE [STALL_FROM [STALL_TO]]]
 //
@@ -28,19 +32,31 @@
 //
 //   fm_stuck_fuse --stuck-folder MOUNTPOINT
 //
+// Another program that reads a disk ahead and closes it at once, while
+// another opener keeps the disk open (so its close is not the last): the
+// pages it asked for stay in flight until the disk answers, and the last
+// close of the disk waits for them.
+//
+//   fm_stuck_fuse --read-ahead NODE OFFSET LENGTH
+//
 // Prints "ready" on stdout once mounted. Needs root.
 #include "FuseServer.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 unsigned long long g_size = 0;
 volatile sig_atomic_t g_answer = 0;
+volatile sig_atomic_t g_restall = 0;
+unsigned long long g_stallFrom = 0, g_stallTo = ~0ULL;
 int g_image = -1; // the bytes to answer with; zeros without
 
 // The reads waiting for an answer, until SIGUSR1.
@@ -77,6 +93,43 @@ int holdOpens(const char *node)
     return 0;
 }
 
+int readAhead(const char *node, const char *offset, const char *length)
+{
+    const int fd = ::open(node, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::perror(node);
+        return 1;
+    }
+    const int error = ::posix_fadvise(fd, off_t(std::strtoull(offset, nullptr, 10)),
+                                      off_t(std::strtoull(length, nullptr, 10)), POSIX_FADV_WILLNEED);
+    ::close(fd);
+    if (error != 0) {
+        std::fprintf(stderr, "posix_fadvise: %s\n", std::strerror(error));
+        return 1;
+    }
+    return 0;
+}
+
+bool inStall(unsigned long long offset, unsigned size)
+{
+    return !(offset + size <= g_stallFrom || offset >= g_stallTo);
+}
+
+// The stretch written next to the mount point ("FROM TO").
+void readStall(const char *mountPoint)
+{
+    const std::string path = std::string(mountPoint) + ".stall";
+    FILE *f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return;
+    unsigned long long from = 0, to = 0;
+    if (std::fscanf(f, "%llu %llu", &from, &to) == 2) {
+        g_stallFrom = from;
+        g_stallTo = to;
+    }
+    std::fclose(f);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,13 +146,15 @@ int main(int argc, char **argv)
             return fmfuse::AnswerOneFile(server, r, "disk.img", 0, 0);
         });
     }
+    if (argc == 5 && std::strcmp(argv[1], "--read-ahead") == 0)
+        return readAhead(argv[2], argv[3], argv[4]);
     if (argc < 3 || argc > 6) {
         std::fprintf(stderr, "usage: fm_stuck_fuse MOUNTPOINT SIZE_BYTES [IMAGE [STALL_FROM [STALL_TO]]]\n");
         return 2;
     }
     g_size = std::strtoull(argv[2], nullptr, 10);
     // Without an image every read waits.
-    unsigned long long stallFrom = 0, stallTo = ~0ULL;
+    unsigned long long &stallFrom = g_stallFrom, &stallTo = g_stallTo;
     if (argc >= 4) {
         g_image = ::open(argv[3], O_RDONLY | O_CLOEXEC);
         if (g_image < 0) {
@@ -116,7 +171,24 @@ int main(int argc, char **argv)
     struct sigaction answer {};
     answer.sa_handler = [](int) { g_answer = 1; };
     ::sigaction(SIGUSR1, &answer, nullptr);
+    struct sigaction restall {};
+    restall.sa_handler = [](int) { g_restall = 1; };
+    ::sigaction(SIGUSR2, &restall, nullptr);
+    const char *mountPoint = argv[1];
     auto answerPending = [&] {
+        if (g_restall) {
+            g_restall = 0;
+            g_answer = 0;
+            readStall(mountPoint);
+            std::vector<PendingRead> still;
+            for (const PendingRead &read : g_pending) {
+                if (inStall(read.offset, read.size))
+                    still.push_back(read);
+                else
+                    answerRead(server, read);
+            }
+            g_pending.swap(still);
+        }
         if (!g_answer)
             return;
         for (const PendingRead &read : g_pending)
@@ -129,7 +201,7 @@ int main(int argc, char **argv)
         // Not answered until SIGUSR1: the whole point.
         const auto read = r.arg<fuse_read_in>();
         g_pending.push_back({r.in, read.offset, read.size});
-        if (read.offset + read.size <= stallFrom || read.offset >= stallTo) {
+        if (!inStall(read.offset, read.size)) {
             answerRead(server, g_pending.back());
             g_pending.pop_back();
         }

@@ -15,9 +15,23 @@
 #include "PathItem.h"
 #include "QtHelper.h"
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 namespace {
 QString counted(const QString &name, int count) { return QStringLiteral("%1 (%2)").arg(name).arg(count); }
+
+// The node of a unit's identity (SdkWrapper::placeKey: kind|node|medium|start|end).
+QString nodeOfKey(const QString &key) { return key.section(QLatin1Char('|'), 1, 1); }
+
+// Whether the disk on a node is a card reader without a card, as the
+// machine's listing says (no medium; nothing is asked of the device).
+bool readerWithoutCard(const QString &node)
+{
+    for (const fmplat::DiskInfo &disk : fmplat::PhysicalDrives())
+        if (disk.node == node)
+            return !disk.hasMedia;
+    return false;
+}
 
 QList<const SdkWrapper::PartitionInfo *> partitionRecords()
 {
@@ -297,7 +311,9 @@ TabPageDeepRecoveryLite::TabPageDeepRecoveryLite(QWidget *parent) : TabPageTempl
     m_scan->setObjectName(QStringLiteral("scanButton"));
     m_scan->setFixedSize(80, 40);
     m_scan->setProperty("btnType", QStringLiteral("primarybtn"));
-    m_scan->setStyleSheet(QStringLiteral("background: #23D6A0; color: white; border-radius: 2px;"));
+    // Paler while no disk is chosen (the button does nothing then).
+    m_scan->setStyleSheet(QStringLiteral("QPushButton { background: #23D6A0; color: white; border-radius: 2px; }"
+                                         "QPushButton:disabled { background: #A7EBD6; }"));
     m_scan->setText(tr("scan"));
     QtHelper::WidenToText(m_scan, 80, true);
     row->addWidget(m_scan);
@@ -319,7 +335,10 @@ QString TabPageDeepRecoveryLite::contentTitle()
 void TabPageDeepRecoveryLite::refreshContent()
 {
     m_scan->setText(tr("scan"));
+    // The entries go with the list read before; the choice stays with the
+    // disk (its node and medium), never with a place in the list.
     m_selected = nullptr;
+    m_scan->setEnabled(false);
     m_group->clearItems();
     hideEmptyPage(false);
     QList<const SdkWrapper::DiskInfo *> usb, other;
@@ -360,26 +379,48 @@ void TabPageDeepRecoveryLite::refreshContent()
         m_buttons->deleteLater();
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(true);
+    DiskWithPartition *chosen = nullptr, *first = nullptr, *readerCard = nullptr;
     for (const SdkWrapper::DiskInfo *d : candidates) {
         auto *entry = new DiskWithPartition(m_group);
         entry->setDisk(d);
         entry->setScanType(ScanType_Raw);
         connect(entry, &DiskWithPartition::onSelected, this, &TabPageDeepRecoveryLite::onDiskChecked);
         m_buttons->addButton(entry->radioButton());
-        GroupNormalDiskList::setTileKey(entry, SdkWrapper::placeKey(d->unit));
+        const QString key = SdkWrapper::placeKey(d->unit);
+        GroupNormalDiskList::setTileKey(entry, key);
         m_group->addItem(entry);
-        if (!m_selected)
-            m_selected = entry;
+        if (!chosen && !m_chosenKey.isEmpty() && key == m_chosenKey)
+            chosen = entry;
+        if (!readerCard && !m_chosenReader.isEmpty() && nodeOfKey(key) == m_chosenReader)
+            readerCard = entry;
+        if (!first)
+            first = entry;
     }
+    // A card reader chosen without a card: the card put into it since.
+    if (!chosen)
+        chosen = readerCard;
     m_group->finishItems();
-    m_selected->setChecked(true);
+    // Before any choice the first disk is preselected. A chosen disk that
+    // is no longer listed leaves nothing chosen (the user picks again): a
+    // Scan never starts on a disk the user did not pick.
+    if (m_chosenKey.isEmpty())
+        chosen = first;
+    if (chosen)
+        chosen->setChecked(true);
 }
 
 void TabPageDeepRecoveryLite::onDiskChecked()
 {
     auto *entry = qobject_cast<DiskWithPartition *>(sender());
-    if (entry && entry->radioButton()->isChecked())
-        m_selected = entry;
+    if (!entry || !entry->radioButton()->isChecked())
+        return;
+    m_selected = entry;
+    m_chosenKey = entry->disk() ? SdkWrapper::placeKey(entry->disk()->unit) : QString();
+    // A reader without a card holds no medium to keep the choice by: the
+    // choice is the reader, and goes to the card put into it.
+    const QString node = nodeOfKey(m_chosenKey);
+    m_chosenReader = !node.isEmpty() && readerWithoutCard(node) ? node : QString();
+    m_scan->setEnabled(true);
 }
 
 void TabPageDeepRecoveryLite::onSwitchToTabBtnClicked() { emit onSwitchToTab(TabBtn_QuickScan); }

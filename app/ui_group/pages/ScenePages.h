@@ -111,6 +111,10 @@ private:
     GroupNormalDiskList *m_group;
     QPushButton *m_scan;
     DiskWithPartition *m_selected = nullptr;
+    // The chosen disk's identity (SdkWrapper::placeKey), kept over every
+    // reading of the list; empty until a disk was chosen or preselected.
+    QString m_chosenKey;
+    QString m_chosenReader; // the node of a card reader chosen without a card
     QButtonGroup *m_buttons = nullptr;
 };
 

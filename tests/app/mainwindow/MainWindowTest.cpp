@@ -40,6 +40,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include <iostream>
 #include <memory>
 #include <iostream>
@@ -1331,7 +1335,9 @@ TEST_F(MainWindowTest, AfterItsScanWindowClosesADiskIsNotHeldAndLeavesThePageWhe
     QTest::mouseClick(scan->findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 30000));
-    EXPECT_EQ(descriptorsOn(node), ownDescriptors) << "the scanned disk is still held open";
+    // Its closes run off the GUI thread and come back at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return descriptorsOn(node) == ownDescriptors; }, 30000))
+        << "the scanned disk is still held open";
     // The new disk is listed without a click on the refresh icon.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && tileOf(page, other.node()); }, 60000));
 
@@ -1871,6 +1877,46 @@ const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
     return listed ? found : nullptr;
 }
 
+// What the cases on a stuck disk need: root, FUSE, the tools that make its
+// image and the engine (skipped visibly without them).
+#define REQUIRE_STUCK_DISK_MACHINE()                                                                                  \
+    FM_REQUIRE_ROOT();                                                                                               \
+    FM_REQUIRE_TOOL("sfdisk");                                                                                       \
+    FM_REQUIRE_TOOL("mkfs.vfat");                                                                                    \
+    FM_REQUIRE_TOOL("mcopy");                                                                                        \
+    ASSERT_TRUE(scantest::Engine::ok);                                                                               \
+    if (!QFile::exists("/dev/fuse"))                                                                                 \
+    GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped"
+
+// Counts the boxes that refuse a new scan while a scan left behind waits.
+struct LeftScanRefusals {
+    int count = 0;
+    WindowWatcher watcher{[this](QWidget *window) {
+        if (auto *box = qobject_cast<MMessageDlg *>(window))
+            if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
+                ++count;
+    }};
+};
+
+// Watches the wait after Stop, Home or the close while it is started: notes
+// the way out it offers ("Leave the scan ...") and takes it when `take`.
+struct LeaveOffer {
+    explicit LeaveOffer(bool take)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, take] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                        offered = leave->text();
+                        if (take)
+                            leave->click();
+                    }
+        });
+    }
+    QTimer timer;
+    QString offered;
+};
+
 } // namespace
 
 // A scan stuck on a disk that stopped answering: in a read (the disk stops
@@ -1890,13 +1936,7 @@ const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
 // window's own.
 TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrClose)
 {
-    FM_REQUIRE_ROOT();
-    FM_REQUIRE_TOOL("sfdisk");
-    FM_REQUIRE_TOOL("mkfs.vfat");
-    FM_REQUIRE_TOOL("mcopy");
-    ASSERT_TRUE(scantest::Engine::ok);
-    if (!QFile::exists("/dev/fuse"))
-        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    REQUIRE_STUCK_DISK_MACHINE();
     enum class Action { Stop, Home, Close };
     enum class After { ScanAgain, WindowsGo };
     // In a read: the disk answers but for a stretch in its middle, which a
@@ -1950,23 +1990,8 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
         // for a refusal), then the box's Cancel for Stop ("Confirm stop"),
         // Home ("Return to home page") and the close ("Close software").
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
-        int refusals = 0;
-        QString offered;
-        WindowWatcher watcher([&](QWidget *window) {
-            if (auto *box = qobject_cast<MMessageDlg *>(window))
-                if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
-                    ++refusals;
-        });
-        QTimer leaver;
-        QObject::connect(&leaver, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
-                        offered = leave->text();
-                        if (c.userLeaves)
-                            leave->click();
-                    }
-        });
+        LeftScanRefusals refusals;
+        LeaveOffer leaver(c.userLeaves);
         QPointer<QThread> leftThread;
         {
             MMainDialog w;
@@ -2009,11 +2034,11 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             leftThread = scan->GetmScanThread();
 
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
-            leaver.start(100);
+            leaver.timer.start(100);
             // A wait that offers no way out would last as long as the disk
             // does not answer: it answers after two minutes.
             bool waitedTooLong = false;
-            QTimer::singleShot(120000, &leaver, [&] {
+            QTimer::singleShot(120000, &leaver.timer, [&] {
                 waitedTooLong = true;
                 stuck.Answer();
             });
@@ -2025,11 +2050,11 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             case Action::Close: scan->titleBar()->findChild<QPushButton *>("closeBtn")->click(); break;
             }
             const qint64 leaveMs = timer.elapsed();
-            leaver.stop();
+            leaver.timer.stop();
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
             std::cout << "[ stuck ] " << c.name << ": left after " << leaveMs << " ms" << std::endl;
             ASSERT_FALSE(waitedTooLong) << "the wait did not end before the disk answered";
-            EXPECT_EQ(offered, c.offered) << "the wait offered no way out";
+            EXPECT_EQ(leaver.offered, c.offered) << "the wait offered no way out";
             ASSERT_FALSE(scan.isNull());
             EXPECT_FALSE(scan->isScanRunning()) << "the stuck scan still counts as running";
             EXPECT_TRUE(MScanDialog::leftScanWaits());
@@ -2056,7 +2081,7 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             // A new scan while the left one waits in the engine: refused with
             // a word, the window as it was.
             w.onClickDisk(disk, ScanType_Deep);
-            EXPECT_EQ(refusals, 1) << "a new scan was not refused with a word";
+            EXPECT_EQ(refusals.count, 1) << "a new scan was not refused with a word";
             EXPECT_EQ(scan->foundFileCount(), found);
             EXPECT_EQ(scan->scanDevicesList(), scanned);
             EXPECT_TRUE(!scan->isScanRunning() && scan->scanLeftBehind());
@@ -2079,7 +2104,7 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
                 ASSERT_NE(again, nullptr);
                 QSignalSpy newEnds(scan.data(), &MScanDialog::scanEndHandled);
                 w.onClickDisk(again, ScanType_Deep);
-                EXPECT_EQ(refusals, 1);
+                EXPECT_EQ(refusals.count, 1);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return newEnds.count() > 0; }, 120000))
                     << "the scan after the left one did not end";
                 EXPECT_FALSE(scan->scanLeftBehind());
@@ -2106,6 +2131,167 @@ TEST_F(MainWindowTest, AScanStuckOnADiskThatStoppedAnsweringIsLeftByStopHomeOrCl
             showWindow(after);
             relist(after, {"/nonexistent-fm-main-window-drive"});
             ASSERT_TRUE(QTest::qWaitFor([&] { return !after.refreshRunning(); }, 60000));
+        }
+    }
+}
+
+// The scan's devices are closed when the window goes home, and a scan left
+// behind on a disk closes them when it ends after its window went home.
+// The last close of a disk waits in the kernel for another program's
+// read-ahead of it that is still in flight, for as long as the disk does
+// not answer there: here the disk stalls again after the scan ended (Home),
+// or answers the left scan's read and stalls again where the read-ahead
+// waits (the left scan's end). Meanwhile the main window is on screen and
+// answers (a timer of the GUI thread ticks while the close waits), the
+// close is one the device-call watch sees, and a new scan is refused with
+// a word; once the disk answers, the close comes back and nothing of the
+// process holds the disk.
+TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
+{
+    REQUIRE_STUCK_DISK_MACHINE();
+    QString why;
+    const QString filled = makeTwoVolumeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(filled.isEmpty()) << why.toStdString();
+    constexpr quint64 kMiB = 1024 * 1024;
+    constexpr quint64 kDiskBytes = 48 * kMiB;
+    // The read-ahead asks for bytes after the second volume, which nothing
+    // of the listing or the scan reads (what they read stays cached by the
+    // disk's file and would be answered from there).
+    constexpr quint64 kAheadFrom = 42 * kMiB, kAheadTo = 43 * kMiB;
+    enum class Closer { Home, LeftScanEnd };
+    const struct {
+        const char *name;
+        Closer closer;
+    } cases[] = {
+        {"Home after a scan, the disk stalls again", Closer::Home},
+        {"a scan left behind ends after Home, the disk stalls again", Closer::LeftScanEnd},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool left = c.closer == Closer::LeftScanEnd;
+        // Home: the disk answers everything until the scan has ended. The
+        // left scan: it stops answering the second volume's folder.
+        fmtest::StuckDisk stuck(m_dir.path() + "/closing", kDiskBytes, true, filled,
+                                left ? 30 * kMiB : kDiskBytes, left ? 36 * kMiB : kDiskBytes);
+        ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        // Nothing but the scan holds the disk open (the change waits for reads in flight).
+        ASSERT_TRUE(stuck.KeepWithoutDescriptor()) << stuck.error().toStdString();
+        const QString node = stuck.node();
+        fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS"),
+            readLimit("FM_SCAN_READ_LIMIT_MS");
+        qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+        qputenv("FM_SCAN_READ_LIMIT_MS", "3600000");
+        MMainDialog::setScanLauncher(nullptr);
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+        LeftScanRefusals refusals;
+        LeaveOffer leaver(true);
+        // A GUI thread held by a close would hold this case too: the disk
+        // answers after a minute and a half, which the case then tells.
+        std::atomic<bool> watchdogFired{false}, disarmed{false};
+        const pid_t server = stuck.ServerPid();
+        std::thread watchdog([&] {
+            for (int i = 0; i < 900 && !disarmed; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!disarmed) {
+                watchdogFired = true;
+                ::kill(server, SIGUSR1);
+            }
+        });
+        const auto endWatchdog = qScopeGuard([&] {
+            disarmed = true;
+            watchdog.join();
+            stuck.Answer();
+        });
+        {
+            MMainDialog w;
+            showWindow(w);
+            relist(w, {node});
+            const SdkWrapper::DiskInfo *disk = listedDisk(w, node);
+            ASSERT_NE(disk, nullptr);
+            ASSERT_TRUE(disk->responsive);
+            ASSERT_EQ(disk->partitions.size(), 2);
+            w.onClickPartitions({disk->partitions[0], disk->partitions[1]}, ScanType_Delete);
+            QPointer<MScanDialog> scan = w.scanDialog();
+            ASSERT_NE(scan, nullptr);
+            QPointer<QThread> leftThread;
+            if (left) {
+                fmplat::DeviceCallKind kind = fmplat::DeviceCallKind::Close;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return scanCallWaits(node, &kind); }, 60000))
+                    << "the scan does not wait on the disk";
+                EXPECT_EQ(kind, fmplat::DeviceCallKind::Read);
+                leftThread = scan->GetmScanThread();
+            } else {
+                QSignalSpy ends(scan.data(), &MScanDialog::scanEndHandled);
+                ASSERT_TRUE(ends.count() > 0 || ends.wait(120000)) << "the scan did not end";
+                ASSERT_GT(scan->foundFileCount(), 0);
+                // The disk stops answering where nothing of the scan reads,
+                // and another program reads it ahead there while the scan's
+                // devices are open.
+                ASSERT_TRUE(stuck.StallBetween(kAheadFrom, kAheadTo));
+                ASSERT_TRUE(stuck.ReadAhead(kAheadFrom, kAheadTo - kAheadFrom)) << stuck.error().toStdString();
+            }
+
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
+            leaver.timer.start(100);
+            scan->findChild<QPushButton *>("HomeButton")->click();
+            leaver.timer.stop();
+            MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+            ASSERT_FALSE(watchdogFired) << "going home waited until the disk answered";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !scan->isVisible(); }, 60000))
+                << "the home page did not come back";
+            if (left) {
+                EXPECT_TRUE(MScanDialog::leftScanWaits());
+                ASSERT_TRUE(leftThread && leftThread->isRunning());
+                // The scan's read is answered, and the disk stops answering
+                // where nothing of the scan reads. The left scan's thread
+                // ends; before its end reaches the GUI thread (no event is
+                // handled here meanwhile), another program reads the disk
+                // ahead there while the scan's devices are still open. A
+                // read-ahead made before would come to the disk's queue
+                // before the scan's next reads and hold them.
+                ASSERT_TRUE(stuck.StallBetween(kAheadFrom, kAheadTo));
+                ASSERT_TRUE(leftThread->wait(60000)) << "the left scan did not end once its read was answered";
+                ASSERT_TRUE(stuck.ReadAhead(kAheadFrom, kAheadTo - kAheadFrom)) << stuck.error().toStdString();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return leftThread.isNull(); }, 60000))
+                    << "the left scan was not let go once it ended";
+            }
+            fmplat::DeviceCallKind kind = fmplat::DeviceCallKind::Read;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return scanCallWaits(node, &kind) && kind == fmplat::DeviceCallKind::Close; }, 60000))
+                << "no close of the disk waits: the case proves nothing";
+            ASSERT_FALSE(watchdogFired);
+
+            // The window answers while the close waits in the kernel.
+            int ticks = 0;
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+            ticker.start(20);
+            bool posted = false;
+            QMetaObject::invokeMethod(&w, [&posted] { posted = true; }, Qt::QueuedConnection);
+            QTest::qWait(1000);
+            ticker.stop();
+            EXPECT_TRUE(posted) << "an event posted to the window was not handled";
+            EXPECT_GE(ticks, 10) << "the GUI thread did not answer its timer";
+            EXPECT_TRUE(scanCallWaits(node)) << "the disk answered meanwhile: the case proved nothing";
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(MScanDialog::devicesClosing());
+            // No scan starts on the engine while the close waits: refused with a word.
+            w.onClickDisk(disk, ScanType_Deep);
+            EXPECT_EQ(refusals.count, 1) << "a new scan was not refused with a word";
+            EXPECT_TRUE(scan->isHidden());
+
+            // The disk answers: the close comes back and lets go of the disk.
+            ASSERT_TRUE(stuck.Answer());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !MScanDialog::devicesClosing() && !MScanDialog::leftScanWaits() &&
+                           descriptorsOn(node) == 0;
+                },
+                60000))
+                << "the close did not come back or the disk is still held once it answered";
+            // The engine lets go of the disk before it is taken down.
+            relist(w, {"/nonexistent-fm-main-window-drive"});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <random>
 
 #include "AppGlobals.h"
@@ -32,6 +37,7 @@
 #include "MMessageDlg.h"
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
+#include "MainSidebar.h"
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
 #include "ScenePages.h"
@@ -125,6 +131,20 @@ TEST(TileGroup, ATileThatLeavesLeavesAnEmptyPlaceWhileThePointerIsOverTheWindow)
     EXPECT_EQ(placesOf(*group).value("c"), before.value("b")) << "c took the place b left";
 }
 
+// What the cases on loop disks need: root, the tools that make their image
+// and the engine (skipped visibly without them); then `image`, a disk image
+// with a FAT32 volume (TileClicks::plugImage), and `machine`, the machine
+// the case's window sees (only what its sysfs view shows).
+#define LOOP_DISK_MACHINE(image, machine)                                                                             \
+    FM_REQUIRE_ROOT();                                                                                               \
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})                                                     \
+        FM_REQUIRE_TOOL(tool);                                                                                       \
+    ASSERT_TRUE(scantest::Engine::ok);                                                                               \
+    const QString image = plugImage();                                                                               \
+    ASSERT_FALSE(image.isEmpty());                                                                                   \
+    fmtest::ViewedMachine machine(m_dir.path() + "/sys");                                                           \
+    ASSERT_TRUE(machine.view.ok())
+
 namespace {
 
 class TileClicks : public ::testing::Test {
@@ -181,15 +201,8 @@ protected:
 
 TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = plugImage();
-    ASSERT_FALSE(image.isEmpty());
-    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
+    LOOP_DISK_MACHINE(image, machine);
     fmtest::SysfsView &view = machine.view;
-    ASSERT_TRUE(view.ok());
     // The idle disks beside the ones that come and go.
     fmtest::LoopDeviceSet idle(m_dir.path() + "/idle", 24);
     ASSERT_TRUE(idle.ok());
@@ -287,16 +300,9 @@ TEST_F(TileClicks, EveryClickOnATileStartsItsScanOrSaysWhyNotWhileDisksComeAndGo
 // meanwhile, a box says that it went. Nothing is started for another disk.
 TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsDiskWent)
 {
-    FM_REQUIRE_ROOT();
-    for (const char *tool : {"sfdisk", "mkfs.vfat", "losetup"})
-        FM_REQUIRE_TOOL(tool);
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = plugImage();
-    ASSERT_FALSE(image.isEmpty());
+    LOOP_DISK_MACHINE(image, machine);
     ASSERT_TRUE(QFile::copy(image, image + ".2"));
-    fmtest::ViewedMachine machine(m_dir.path() + "/sys");
     fmtest::SysfsView &view = machine.view;
-    ASSERT_TRUE(view.ok());
     fmtest::LoopDevice staying(image, true), leaving(image + ".2", true);
     ASSERT_TRUE(staying.ok() && leaving.ok());
     view.Show(staying.node());
@@ -358,6 +364,146 @@ TEST_F(TileClicks, AClickWhileTheListIsReadIsActedOnWhenItComesOrRefusedWhenItsD
             EXPECT_EQ(m_launches.last(), key) << "the scan is the clicked disk's";
         }
     }
+}
+
+// The Deep Scan page's choice is the disk itself (its node and medium),
+// not a place in the list: while disks of the machine come and go and the
+// list is read again each time, the chosen disk stays chosen, and Scan
+// scans it. When the chosen disk itself goes, nothing is chosen (Scan does
+// nothing) until the user picks again: the choice never moves to another
+// disk, not to one that comes either.
+TEST_F(TileClicks, TheDeepScanPagesChoiceStaysWithItsDiskWhileOthersComeAndGo)
+{
+    LOOP_DISK_MACHINE(image, machine);
+    fmtest::SysfsView &view = machine.view;
+    // A machine busy with other work answers a listing's probe late: the
+    // disks are not taken for ones that do not answer.
+    fmtest::RestoredEnv probeLimit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "20000");
+    std::map<QString, std::unique_ptr<fmtest::LoopDevice>> disks; // by name: "a", "b", ...
+    const auto attach = [&](const QString &name) {
+        const QString copy = image + "." + name;
+        if (!QFile::exists(copy) && !QFile::copy(image, copy))
+            return false;
+        // Shown before it is attached: what watches the view sees it come.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const QString node = fmtest::FreeLoopNode();
+            if (node.isEmpty() || !view.Show(node))
+                return false;
+            auto loop = std::make_unique<fmtest::LoopDevice>(copy, true, false, node);
+            if (loop->ok()) {
+                disks[name] = std::move(loop);
+                return true;
+            }
+            view.Hide(node);
+        }
+        return false;
+    };
+    // Detached, it stays in the view with size 0, as on the machine (its
+    // change is seen and the listing leaves it out); hidden at the end.
+    QStringList gone;
+    const auto detach = [&](const QString &name) {
+        const QString node = disks.at(name)->node();
+        disks.erase(name);
+        gone << node;
+        return fmtest::WaitUntilDetached(node);
+    };
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(attach(name)) << name;
+
+    MMainDialog w;
+    w.showAgain();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    const auto entryOf = [&](const QString &name) -> DiskWithPartition * {
+        if (!disks.count(name))
+            return nullptr;
+        for (QWidget *item : page->diskGroup()->items())
+            if (item->property("fmTileKey").toString().contains("|" + disks.at(name)->node() + "|"))
+                return qobject_cast<DiskWithPartition *>(item);
+        return nullptr;
+    };
+    // The page lists exactly the disks attached now.
+    const auto listed = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (w.refreshRunning() || w.deviceBurstWaiting() || w.refreshWaitDialog() ||
+            page->diskGroup()->items().size() != int(disks.size()))
+            return false;
+        for (const auto &disk : disks)
+            if (!entryOf(disk.first))
+                return false;
+        return true;
+    };
+    // The name of the disk whose entry is checked ("" for none, "?" for several).
+    const auto chosen = [&] {
+        QString out;
+        for (QWidget *item : page->diskGroup()->items()) {
+            auto *entry = qobject_cast<DiskWithPartition *>(item);
+            if (!entry || !entry->radioButton()->isChecked())
+                continue;
+            if (!out.isEmpty())
+                return QStringLiteral("?");
+            for (const auto &disk : disks)
+                if (entry == entryOf(disk.first))
+                    out = disk.first;
+        }
+        return out;
+    };
+    w.onClickRefreshDisk();
+    ASSERT_TRUE(QTest::qWaitFor(listed, 60000));
+    // Before any choice one disk is preselected; the user picks another.
+    ASSERT_FALSE(chosen().isEmpty());
+    const QString picked = chosen() == "b" ? "c" : "b";
+    QTest::mouseClick(entryOf(picked)->radioButton(), Qt::LeftButton);
+    ASSERT_EQ(chosen(), picked);
+    const QString pickedKey = SdkWrapper::placeKey(entryOf(picked)->disk()->unit);
+
+    const auto scanClick = [&] {
+        const int before = int(m_launches.size());
+        QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        return m_launches.size() > before ? m_launches.last() : QString();
+    };
+    const QString other = picked == "b" ? "c" : "b";
+    const struct {
+        const char *change;
+        std::function<bool()> act;
+        QString stays; // the disk chosen afterwards ("" for none)
+    } steps[] = {
+        {"a disk comes", [&] { return attach("d"); }, picked},
+        {"a disk that was not chosen goes", [&] { return detach("a"); }, picked},
+        {"the chosen disk goes", [&] { return detach(picked); }, QString()},
+        {"a disk comes while none is chosen", [&] { return attach("e"); }, QString()},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.change);
+        ASSERT_TRUE(step.act());
+        // The change brings a reading of the list; where the device event
+        // went into a reading already under way, the refresh icon's does.
+        if (!QTest::qWaitFor(listed, 20000))
+            w.onClickRefreshDisk();
+        ASSERT_TRUE(QTest::qWaitFor(listed, 60000)) << "the list was not read again";
+        EXPECT_EQ(chosen().toStdString(), step.stays.toStdString());
+        if (!step.stays.isEmpty()) {
+            EXPECT_EQ(page->selectedEntry(), entryOf(step.stays));
+            EXPECT_EQ(scanClick().toStdString(), pickedKey.toStdString()) << "Scan did not scan the chosen disk";
+        } else {
+            EXPECT_EQ(page->selectedEntry(), nullptr);
+            EXPECT_FALSE(page->scanButton()->isEnabled());
+            EXPECT_EQ(scanClick().toStdString(), "") << "Scan started a disk the user did not pick";
+        }
+    }
+    // The user picks again, and Scan scans that disk.
+    QTest::mouseClick(entryOf(other)->radioButton(), Qt::LeftButton);
+    EXPECT_EQ(chosen(), other);
+    EXPECT_TRUE(page->scanButton()->isEnabled());
+    EXPECT_EQ(scanClick().toStdString(), SdkWrapper::placeKey(entryOf(other)->disk()->unit).toStdString());
+    for (const auto &disk : disks)
+        view.Hide(disk.second->node());
+    for (const QString &node : gone)
+        view.Hide(node);
 }
 
 int main(int argc, char **argv)

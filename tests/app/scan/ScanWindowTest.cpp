@@ -1209,12 +1209,11 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
     MScanDialog w;
     w.show();
     SdkWrapper *sdk = SdkWrapper::instance();
-    bool home = false, threadEnded = false, heldAtHome = true;
+    bool home = false, threadEnded = false;
     qsizetype devicesAtHome = -1;
     QObject::connect(&w, &MScanDialog::returnedHome, [&] {
         home = true;
         threadEnded = !w.isScanRunning();
-        heldAtHome = sdk->devicesHeld();
         devicesAtHome = w.scanDevicesList().size();
     });
     ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
@@ -1232,10 +1231,10 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
     EXPECT_TRUE(home);
     EXPECT_TRUE(threadEnded);
     EXPECT_FALSE(w.isVisible());
-    // At home the window keeps no unit, and the refresh that waited runs.
-    EXPECT_FALSE(heldAtHome);
+    // At home the window keeps no unit; once the disk's closes (off the GUI
+    // thread) are back nothing holds it, and the refresh that waited runs.
     EXPECT_EQ(devicesAtHome, 0);
-    EXPECT_FALSE(sdk->refreshWaiting());
+    EXPECT_TRUE(waitFor([&] { return !sdk->devicesHeld() && !sdk->refreshWaiting(); }));
     EXPECT_TRUE(waitFor([&] { return sdk->isReady(); }));
 }
 

@@ -2,9 +2,11 @@
 // two USB sticks described by a copied sysfs tree), the sidebar in both
 // modes, the USB page with no stick and the RAW partition guide.
 #include <QApplication>
+#include <QRadioButton>
 
 #include "AppGlobals.h"
 #include "DiskItems.h"
+#include "DiskLists.h"
 #include "MKrintoSDK.h"
 #include "MRawInfo.h"
 #include "MainSidebar.h"
@@ -82,6 +84,24 @@ FM_TOUR_WINDOW(page_recycle_bin) { return page<TabPageRecycleBin>(); }
 FM_TOUR_WINDOW(page_format) { return page<TabPageFormat>(); }
 FM_TOUR_WINDOW(page_deep_recovery) { return page<TabPageDeepRecoveryLite>(); }
 FM_TOUR_WINDOW(page_disk_viewer) { return page<TabPageDiskHexViewer>(); }
+
+// The user chose a stick on the deep page, and the stick was pulled: no
+// disk is chosen, and Scan waits for a choice.
+FM_TOUR_WINDOW(page_deep_recovery_chosen_disk_gone)
+{
+    auto *p = static_cast<TabPageDeepRecoveryLite *>(page<TabPageDeepRecoveryLite>());
+    if (!g_machine || !g_machine->internal || p->diskGroup()->items().size() < 2)
+        return p;
+    if (auto *stick = qobject_cast<DiskWithPartition *>(p->diskGroup()->items().first()))
+        stick->radioButton()->click();
+    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
+    qputenv("FM_PHYSICAL_DRIVES", g_machine->internal->node().toUtf8());
+    relist();
+    p->refreshContent();
+    qputenv("FM_PHYSICAL_DRIVES", drives);
+    relist();
+    return p;
+}
 
 FM_TOUR_WINDOW(sidebar_scene)
 {
