@@ -15,6 +15,7 @@
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 
 class MRecoveryFinishDlg : public MDialogFrame {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     // Chosen files the disk could not give whole, kept with what could be
     // read: the dialog names them and how much of each could not be read.
     void setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files);
+    // Chosen files written whole from where their parts were guessed to lie
+    // (after a format), kept under a name that says they are unverified.
+    void setUnverified(const QList<recovery::RecoveryJob::IncompleteFile> &files);
+    // Chosen files written whole whose first bytes are not those of their type.
+    void setMismatched(const QList<recovery::RecoveryJob::IncompleteFile> &files);
     // `count` chosen files were listed by name only (no data was found for
     // them), so none was written: the dialog says so and why.
     void setNameOnly(qint64 count);
@@ -42,6 +48,11 @@ public:
     // has (a path of 160 characters fills five), cut at its end only when it
     // needs more (whole in its tooltip).
     static constexpr int kPathLines = 6;
+    // The dialog grows with what it shows up to the screen's height less
+    // twice this margin; beyond that its middle scrolls.
+    static constexpr int kScreenMargin = 20;
+    // Lays the dialog out anew for what it shows now.
+    void fitToContent();
     // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
     static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
 
@@ -51,10 +62,14 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int kBottomMargin = 14; // under the button row
+    static constexpr int kNameWidth = 300;   // a listed name is cut in the middle past this
     void layoutPath();
+    int contentHeightFor(int width) const;
     // "Recovery incomplete": title, window title and the warning picture.
     void markIncomplete();
     QLabel *m_count;
@@ -67,6 +82,16 @@ private:
     QLabel *m_incompleteCount;
     QLabel *m_incompleteNote;
     QLabel *m_incompleteNames;
+    QFrame *m_unverified;
+    QLabel *m_unverifiedCount;
+    QLabel *m_unverifiedNote;
+    QLabel *m_unverifiedNames;
+    QFrame *m_mismatched;
+    QLabel *m_mismatchedCount;
+    QLabel *m_mismatchedNote;
+    QLabel *m_mismatchedNames;
+    QScrollArea *m_scroll;
+    QWidget *m_body;
     QLabel *m_viewNote;
     QLabel *m_nameOnly;
     QLabel *m_leftovers;

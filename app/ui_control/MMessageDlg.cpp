@@ -4,7 +4,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,12 +85,23 @@ MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
     m_image->setFixedSize(32, 32);
     m_image->setScaledContents(true);
     imageRow->addWidget(m_image);
-    m_text = new QLabel(tr("Message Text."), textFrame);
+    // The text scrolls only where the box, grown to the screen's height,
+    // still cannot show every line of it.
+    m_textScroll = new QScrollArea(textFrame);
+    m_textScroll->setObjectName(QStringLiteral("TextScroll"));
+    m_textScroll->setFrameShape(QFrame::NoFrame);
+    m_textScroll->setWidgetResizable(true);
+    m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textScroll->setAutoFillBackground(false);
+    m_textScroll->viewport()->setAutoFillBackground(false);
+    m_text = new QLabel(tr("Message Text."), m_textScroll);
     m_text->setObjectName(QStringLiteral("Text"));
     m_text->setWordWrap(true);
     m_text->setScaledContents(true);
+    m_text->setAutoFillBackground(false);
+    m_textScroll->setWidget(m_text);
     textRow->addWidget(m_imageFrame);
-    textRow->addWidget(m_text, 1);
+    textRow->addWidget(m_textScroll, 1);
     textColumn->addLayout(textRow);
     bodyColumn->addWidget(textFrame);
 
@@ -165,6 +179,31 @@ bool MMessageDlg::ask()
     }
     exec();
     return m_result;
+}
+
+void MMessageDlg::showEvent(QShowEvent *event)
+{
+    MWin::showEvent(event);
+    fitText();
+}
+
+void MMessageDlg::fitText()
+{
+    // A box keeps the size it was given while its text fits; a text that
+    // needs more lines (a longer translation, a larger font) makes it taller,
+    // up to the screen's height, and scrolls only beyond that.
+    if (QLayout *l = layout())
+        l->activate();
+    const QWidget *view = m_textScroll->viewport();
+    const int needed = m_text->heightForWidth(view->width());
+    const int missing = needed - view->height();
+    if (missing <= 0)
+        return;
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = where ? where->availableGeometry().height() - 40 : height() + missing;
+    const int grown = qMin(height() + missing, qMax(room, height()));
+    if (grown > height())
+        resize(width(), grown);
 }
 
 void MMessageDlg::on_Close_clicked()

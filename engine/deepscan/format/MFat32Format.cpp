@@ -438,6 +438,7 @@ void MFat32Format::PlaceForeignRuns()
                     r->Attribute |= MATTR_NO_DATA;
                 r->parentId = MID_ASK_NO_PARENT;
             }
+            SettleFatChain(volume, r);
             Post(volume, r);
         }
     }
@@ -513,8 +514,10 @@ void MFat32Format::HandleFiles()
     }
     const QSet<const MFileRecord *> tree = OwnTree(survivors);
     m_anchored.clear();
-    for (MFileRecord *r : survivors)
+    for (MFileRecord *r : survivors) {
+        SettleFatChain(m_device, r);
         Post(m_device, r, tree.contains(r) ? MPost_VolumeTree : MPost_Scan);
+    }
 }
 
 QSet<const MFileRecord *> MFat32Format::OwnTree(const QList<MFileRecord *> &records)
@@ -730,6 +733,7 @@ void MFat32Format::AssignPending(bool byRange)
                 run->count = (run->count * deviceCluster + target->clusterSize - 1) / target->clusterSize;
             }
         }
+        SettleFatChain(target->device, p.record);
         Post(target->device, p.record);
     }
     m_pending = rest;

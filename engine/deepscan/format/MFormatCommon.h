@@ -55,6 +55,17 @@ protected:
     void WakeVolumes();
     // kind: an MPostKind (a plain scan record unless told otherwise).
     static void Post(IMDevice *volume, MFileRecord *record, int kind = 1);
+    // A FAT-family file found without its chain (one run from its start
+    // cluster, as a directory entry gives it), before it goes to `volume`:
+    // its chain is followed through the volume's own FAT where it has one
+    // (both FAT32 copies); where none gives the whole chain (a re-format
+    // cleared it), the data past the first cluster (or the part of the
+    // chain that was found) is a guess and the record says so.
+    static void SettleFatChain(IMDevice *volume, MFileRecord *record);
+    // Marks a file whose data from byte `from` on is taken as lying in one
+    // piece with nothing to check it (MATTR_CHAIN_GUESSED); nothing for a
+    // file that ends before it, or whose pieces are known otherwise.
+    static void MarkChainGuessed(MFileRecord *record, quint64 from);
 
     IMDevice *m_device = nullptr;   // the scanned device, or the work volume standing in for it
     IMDevice *m_scanned = nullptr;  // the scanned device as given

@@ -557,6 +557,8 @@ void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type)
     }
     SetParentFromCandidates(volume, record, type);
     RemoveFolderRecord(record, type);
+    if (type == MFS_FAT32 || type == MFS_ExFAT)
+        SettleFatChain(volume, record);
     Post(volume, record);
 }
 

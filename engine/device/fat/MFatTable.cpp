@@ -280,62 +280,33 @@ quint32 MFatTable::ChainLength(quint32 startCluster)
     return length;
 }
 
-bool MFatTable::ChainReadable(quint32 startCluster, quint64 count)
+MFatLink MFatTable::LinkLocked(quint32 cluster, quint32 *next)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_opened || m_failed)
-        return false;
-    quint32 current = startCluster;
-    for (quint64 taken = 1; taken < count && current != 0; ++taken) {
-        quint32 value = 0;
-        if (!ReadEntryLocked(current, &value))
-            return false;
-        current = IsUsable(value) ? value : 0;
-    }
-    return true;
+    quint32 value = 0;
+    if (!ReadEntryLocked(cluster, &value))
+        return MFatLink::Unreadable;
+    if (!IsUsable(value))
+        return MFatLink::End;
+    *next = value;
+    return MFatLink::Next;
 }
 
-bool MFatTable::ExpandChain(MFileRecord *record)
+MFatLink MFatTable::Link(quint32 cluster, quint32 *next)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    return LinkLocked(cluster, next);
+}
+
+bool MFatTable::ExpandChain(MFileRecord *record, MFatChainWalk *walk)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (walk)
+        *walk = MFatChainWalk();
     if (!m_opened || m_failed || !record || !m_device)
         return false;
     const qint32 type = m_device->GetFileSystemType();
     if (type != 2 && type != 4)
         return false;
-    MExtentNode *head = record->extents;
-    if (!head || head->type != MEXT_RUN || head->next || !head->payload)
-        return false;
-    auto *run = static_cast<MRunPayload *>(head->payload);
-    const quint32 count = quint32(run->count);
-    if (count <= 1)
-        return false;
-    run->count = 1;
-    MExtentNode *currentNode = head;
-    MRunPayload *current = run;
-    quint64 previous = run->start;
-    quint32 taken = 1;
-    while (taken < count) {
-        if (previous > 0xFFFFFFFFULL)
-            break;
-        const quint32 next = LookupLocked(quint32(previous));
-        if (next == 0)
-            break;
-        if (quint64(next) == previous + 1) {
-            current->count += 1;
-        } else {
-            MExtentNode *node = NewRunNode(next, 1);
-            if (!node)
-                break;
-            currentNode->next = node;
-            currentNode = node;
-            current = static_cast<MRunPayload *>(node->payload);
-        }
-        previous = next;
-        ++taken;
-    }
-    // A chain that ends early is taken as contiguous after its last cluster, so the
-    // record keeps its cluster count.
-    current->count += count - taken;
-    return head->next != nullptr;
+    return SplitRunAlongChain(
+        record, m_clusterSize, [this](quint32 cluster, quint32 *next) { return LinkLocked(cluster, next); }, walk);
 }

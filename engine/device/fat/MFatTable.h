@@ -19,10 +19,34 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "filemodel/MFileRecord.h"
+#include "krinto/KrintoTypes.h"
 #include "storage/BlockCalls.h"
 
 class IMDevice;
 struct MFileRecord;
+
+// One link of a FAT chain: the next cluster, the chain's end (an end mark,
+// or a free, bad or out-of-range entry), or an entry that could not be read.
+enum class MFatLink { Next, End, Unreadable };
+
+// How a record's chain walk went.
+struct MFatChainWalk {
+    quint64 clusters = 0;    // clusters the chain gave, the start included
+    bool whole = false;      // it gave every cluster the record's size needs
+    bool unreadable = false; // it stopped at a link no table could give
+};
+
+// Splits a record's single run {start, count} along a chain whose links
+// `link` gives (the next cluster after `cluster` in *next). A chain that
+// ends early is taken as lying in one piece after its last cluster, so the
+// record keeps its cluster count. A link that cannot be read is no end: the
+// runs stop at the clusters the chain gave, the record gets
+// MATTR_CHAIN_UNREAD and an MEXT_KNOWN node with the bytes they hold
+// (clusterSize each). Nothing is done for a record that is not one run of
+// more than one cluster. True when the record now has more than one run.
+template <typename LinkOf>
+bool SplitRunAlongChain(MFileRecord *record, quint32 clusterSize, LinkOf link, MFatChainWalk *walk = nullptr);
 
 class MFatTable {
 public:
@@ -41,12 +65,11 @@ public:
     bool RawEntry(quint32 cluster, quint32 *value);
     // Clusters in the chain from start, start included; 0 for an unusable start or a loop.
     quint32 ChainLength(quint32 startCluster);
-    // Splits a record's single run along its chain; true when it now has more than one run.
-    bool ExpandChain(MFileRecord *record);
-    // Whether every entry of the chain from start (at most `count` clusters)
-    // can be read: false where a bad sector holds one, which would end the
-    // chain there.
-    bool ChainReadable(quint32 startCluster, quint64 count);
+    // Splits a record's single run along its chain (SplitRunAlongChain);
+    // true when it now has more than one run.
+    bool ExpandChain(MFileRecord *record, MFatChainWalk *walk = nullptr);
+    // The link after `cluster` in this copy of the table.
+    MFatLink Link(quint32 cluster, quint32 *next);
 
     bool IsOpen();
     bool IsFat32Style() const { return m_fat32Style; }
@@ -73,6 +96,7 @@ private:
     const quint8 *EntryInSector(quint64 position);
     void DropWindows();
     quint32 LookupLocked(quint32 cluster);
+    MFatLink LinkLocked(quint32 cluster, quint32 *next);
     bool IsUsable(quint32 value) const;
 
     std::mutex m_lock;
@@ -99,3 +123,61 @@ private:
     quint64 m_cachedOffset = ~0ULL;
     quint64 m_clusterCount = 0;
 };
+
+template <typename LinkOf>
+bool SplitRunAlongChain(MFileRecord *record, quint32 clusterSize, LinkOf link, MFatChainWalk *walk)
+{
+    MFatChainWalk local;
+    MFatChainWalk &w = walk ? *walk : local;
+    w = MFatChainWalk();
+    if (!record)
+        return false;
+    MExtentNode *head = record->extents;
+    if (!head || head->type != MEXT_RUN || head->next || !head->payload) {
+        w.whole = true; // nothing (more) to follow
+        return false;
+    }
+    auto *run = static_cast<MRunPayload *>(head->payload);
+    const quint64 count = run->count;
+    w.clusters = count ? 1 : 0;
+    if (count <= 1) {
+        w.whole = true;
+        return false;
+    }
+    run->count = 1;
+    MExtentNode *currentNode = head;
+    MRunPayload *current = run;
+    quint64 previous = run->start;
+    while (w.clusters < count && previous <= 0xFFFFFFFFULL) {
+        quint32 next = 0;
+        const MFatLink l = link(quint32(previous), &next);
+        if (l == MFatLink::Unreadable) {
+            w.unreadable = true;
+            break;
+        }
+        if (l != MFatLink::Next)
+            break;
+        if (quint64(next) == previous + 1) {
+            current->count += 1;
+        } else {
+            MExtentNode *node = NewRunNode(next, 1);
+            currentNode->next = node;
+            currentNode = node;
+            current = static_cast<MRunPayload *>(node->payload);
+        }
+        previous = next;
+        ++w.clusters;
+    }
+    w.whole = w.clusters == count;
+    if (w.unreadable) {
+        // The chain goes on, but where is not known: nothing past the
+        // clusters it gave is taken as the file's.
+        record->Attribute |= MATTR_CHAIN_UNREAD;
+        currentNode->next = NewKnownNode(w.clusters * clusterSize);
+    } else {
+        // A chain that ends early is taken as contiguous after its last
+        // cluster, so the record keeps its cluster count.
+        current->count += count - w.clusters;
+    }
+    return head->next != nullptr && head->next->type == MEXT_RUN;
+}
