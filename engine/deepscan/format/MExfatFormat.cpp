@@ -72,7 +72,7 @@ bool MExfatFormat::InitFromDevice()
         m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
         m_fatOffset = quint64(m_sectorSize) * b.fatOffset;
         m_clusterCount = b.clusterCount;
-        m_table.Open(m_device, m_fatOffset, m_sectorSize * b.fatLength);
+        m_table.Open(m_device, m_fatOffset, m_sectorSize * b.fatLength, MFatTable::Kind::ExFat);
         MDeviceGeometry g = RelativeGeometry(m_device);
         g.claimed = 1;
         g.fileSystemType = MFS_ExFAT;

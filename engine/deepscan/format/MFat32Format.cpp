@@ -80,7 +80,7 @@ bool MFat32Format::InitFromDevice()
         if (m_fat32) {
             MapClusterChain(rootCluster);
             m_fatOffset = quint32(b.reservedSectors) * m_sectorSize;
-            m_table.Open(m_device, m_fatOffset, m_sectorSize * b.sectorsPerFat32);
+            m_table.Open(m_device, m_fatOffset, m_sectorSize * b.sectorsPerFat32, MFatTable::Kind::Fat32);
         }
         return true;
     }

@@ -53,13 +53,13 @@ bool MFatTable::DetectStyle(const quint8 *first8, bool *fat32Style, bool *exFatS
     return false;
 }
 
-bool MFatTable::Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+bool MFatTable::Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return OpenLocked(device, fatOffset, fatBytes);
+    return OpenLocked(device, fatOffset, fatBytes, kind);
 }
 
-bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind)
 {
     if (m_opened)
         return !m_failed;
@@ -83,8 +83,17 @@ bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes
     const quint8 *first = EntryInWindow(0);
     if (!first)
         first = EntryInSector(0);
-    if (!first || !DetectStyle(first, &m_fat32Style, &m_exFatStyle))
+    if (first) {
+        if (!DetectStyle(first, &m_fat32Style, &m_exFatStyle))
+            return false;
+    } else if (kind == Kind::Detect) {
         return false;
+    } else {
+        // The boot sector says what the table is; a bad first sector costs
+        // the entries it holds, not every chain of the volume.
+        m_fat32Style = kind == Kind::Fat32;
+        m_exFatStyle = kind == Kind::ExFat;
+    }
     m_maxChain = fatBytes / 4;
     m_failed = false;
     return true;
@@ -109,7 +118,7 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         const quint64 tableBytes = quint64(sectorSize) * view.U32(36);
         const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
         if (tableBytes <= 0xFFFFFFFFULL)
-            return OpenLocked(device, offset, quint32(tableBytes));
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::Fat32);
     } else if (boot && type == 4 && copyIndex == 0) {
         const MByteView view(boot, 512);
         // exFAT keeps its sector size as a power of two (512 to 4096 bytes).
@@ -118,7 +127,7 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         const quint64 offset = quint64(sectorSize) * view.U32(80);
         const quint64 tableBytes = quint64(sectorSize) * view.U32(84);
         if (tableBytes <= 0xFFFFFFFFULL)
-            return OpenLocked(device, offset, quint32(tableBytes));
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::ExFat);
     }
     m_opened = true;
     m_failed = true;

@@ -55,8 +55,13 @@ public:
     MFatTable(const MFatTable &) = delete;
     MFatTable &operator=(const MFatTable &) = delete;
 
+    // What the caller knows of the table's kind: its first entries decide
+    // (Detect), or the volume's boot sector says (a table whose first
+    // sector cannot be read then still opens: only the entries on it are
+    // unreadable).
+    enum class Kind { Detect, Fat32, ExFat };
     // A table is opened at most once; later calls return the first result.
-    bool Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes);
+    bool Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind = Kind::Detect);
     bool OpenFromBootSector(IMDevice *device, int copyIndex);
 
     // The usable next cluster after `cluster`, else 0 (free, end, bad, out of range).
@@ -90,7 +95,7 @@ private:
         quint64 lastUse = 0;
         fmplat::block::AlignedBytes bytes;
     };
-    bool OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes);
+    bool OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind);
     bool ReadEntryLocked(quint32 cluster, quint32 *value);
     const quint8 *EntryInWindow(quint64 position);
     const quint8 *EntryInSector(quint64 position);

@@ -154,6 +154,54 @@ TEST_F(FatTableTest, ExpandChainSplitsFragmentedFilesAndKeepsTheClusterCount)
     }
 }
 
+// A link on a sector no read can give is no end of the chain: the runs end
+// with the clusters the chain gave, and the record says that what lies past
+// them is not known. A table whose first sector cannot be read opens when
+// its kind is known from the boot sector, and gives the links of its other
+// sectors.
+TEST_F(FatTableTest, ALinkThatCannotBeReadEndsWhatIsKnownNotTheChain)
+{
+    for (quint32 c = 120; c < 135; ++c)
+        Link({{c, c + 1}});
+    Link({{135, 0x0FFFFFFF}, {200, 201}, {201, 0x0FFFFFFF}});
+    device.FailReads(kFat + 512, kFat + 1024); // entries 128 to 255
+
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096));
+    MFileRecord *r = FileWithRun(120, 16);
+    MFatChainWalk walk;
+    EXPECT_FALSE(table.ExpandChain(r, &walk));
+    EXPECT_TRUE(walk.unreadable);
+    EXPECT_FALSE(walk.whole);
+    EXPECT_EQ(walk.clusters, 9u); // 120 to 128: the entry of 128 is on the bad sector
+    EXPECT_TRUE(r->Attribute & MATTR_CHAIN_UNREAD);
+    QList<std::pair<quint64, quint64>> got;
+    for (const MRunPayload &run : Runs(r))
+        got.append({run.start, run.count});
+    EXPECT_EQ(got, (QList<std::pair<quint64, quint64>>{{120, 9}}));
+    EXPECT_EQ(ExtentKnownLength(r->extents), 9u * 512);
+    Free(r);
+
+    // A whole chain on readable sectors says so.
+    MFileRecord *whole = FileWithRun(10, 4);
+    EXPECT_TRUE(table.ExpandChain(whole, &walk));
+    EXPECT_TRUE(walk.whole);
+    EXPECT_EQ(ExtentKnownLength(whole->extents), ~0ULL);
+    Free(whole);
+
+    device.FailReads(kFat, kFat + 512); // the table's first sector
+    MFatTable detected;
+    EXPECT_FALSE(detected.Open(&device, kFat, 4096));
+    MFatTable told;
+    ASSERT_TRUE(told.Open(&device, kFat, 4096, MFatTable::Kind::Fat32));
+    EXPECT_TRUE(told.IsFat32Style());
+    quint32 next = 0;
+    EXPECT_EQ(told.Link(200, &next), MFatLink::Next);
+    EXPECT_EQ(next, 201u);
+    EXPECT_EQ(told.Link(201, &next), MFatLink::End);
+    EXPECT_EQ(told.Link(10, &next), MFatLink::Unreadable);
+}
+
 TEST_F(FatTableTest, ATableThatDoesNotOpenAnswersNothing)
 {
     const struct {
