@@ -2,15 +2,20 @@
 """Makes a disk image (MBR, one volume from 1 MiB on) whose volume holds a
 file in two fragments, written by the file system's own tools.
 
-usage: make_fragmented_volume.py fat32|exfat IMAGE DISK_BYTES
+usage: make_fragmented_volume.py fat32|exfat IMAGE DISK_BYTES [reformat]
 
 The volume (4096-byte clusters) is made by mkfs.vfat and filled by mtools,
 or made by mkfs.exfat and filled through exfat-fuse on a loop device (root).
-LEAD.BIN comes first, then GAP.BIN and AFTER.BIN (one cluster); GAP.BIN is
+Its files lie in the folder KEEP: LEAD.BIN comes first, then GAP.BIN and AFTER.BIN (one cluster); GAP.BIN is
 deleted and FRAG.BIN (1,500,000 bytes) is written: it fills GAP.BIN's
 clusters and goes on after AFTER.BIN. GAP.BIN is sized so that the last
 cluster of FRAG.BIN's first fragment is the first entry of a FAT sector:
 its link is then the first one a chain walk meets in that sector.
+
+With "reformat", NOTES.JPG (one cluster of text under a picture's name)
+is written too, the volume is then made again over its files (mkfs with
+the same cluster size: a new, empty FAT and root folder) and IMAGE is the
+bare volume, without a partition table.
 
 Every file's bytes follow from its name (SHA-256 in counter mode), so a test
 makes the originals again without reading the image. IMAGE.json names the
@@ -25,11 +30,15 @@ import sys
 import tempfile
 
 CLUSTER = 4096
+FOLDER = "KEEP"  # a folder of its own survives a new format, the root folder does not
 VOLUME_START = 1 << 20
 ENTRIES_PER_SECTOR = 512 // 4
 
 
 def content(name, size):
+    if name == "NOTES.JPG":
+        line = b"These notes were saved under a picture's name.\n"
+        return (line * (size // len(line) + 1))[:size]
     out = bytearray()
     counter = 0
     while len(out) < size:
@@ -51,10 +60,13 @@ class Fat32:
         self.env = dict(os.environ, MTOOLS_SKIP_CHECK="1")
 
     def write(self, path, name):
-        run("mcopy", "-i", self.vol, path, "::/" + name, env=self.env)
+        run("mcopy", "-i", self.vol, path, "::/" + FOLDER + "/" + name, env=self.env)
+
+    def mkdir(self):
+        run("mmd", "-i", self.vol, "::/" + FOLDER, env=self.env)
 
     def delete(self, name):
-        run("mdel", "-i", self.vol, "::/" + name, env=self.env)
+        run("mdel", "-i", self.vol, "::/" + FOLDER + "/" + name, env=self.env)
         # mtools takes the next free cluster from FSInfo's hint: "unknown"
         # makes it search from the start, as a driver that fills gaps does.
         with open(self.vol, "r+b") as f:
@@ -90,11 +102,14 @@ class Exfat:
         run("mount.exfat-fuse", self.loop, self.mnt, stderr=subprocess.DEVNULL)
 
     def write(self, path, name):
-        shutil.copyfile(path, os.path.join(self.mnt, name))
+        shutil.copyfile(path, os.path.join(self.mnt, FOLDER, name))
         os.sync()
 
+    def mkdir(self):
+        os.mkdir(os.path.join(self.mnt, FOLDER))
+
     def delete(self, name):
-        os.remove(os.path.join(self.mnt, name))
+        os.remove(os.path.join(self.mnt, FOLDER, name))
         os.sync()
 
     def close(self):
@@ -125,6 +140,7 @@ def clusters_of(vol, data, first_offset):
 
 def main():
     kind, image, disk_bytes = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    reformat = sys.argv[4:] == ["reformat"]
     work = tempfile.mkdtemp(prefix="fragvol-")
     try:
         vol = os.path.join(work, "vol.img")
@@ -138,6 +154,7 @@ def main():
             fs.write(path, name)
 
         try:
+            fs.mkdir()
             put("LEAD.BIN", sizes["LEAD.BIN"])
             # Where LEAD.BIN ended is read from the volume as written.
             fs.close()
@@ -151,6 +168,9 @@ def main():
             put("AFTER.BIN", sizes["AFTER.BIN"])
             fs.delete("GAP.BIN")
             put("FRAG.BIN", sizes["FRAG.BIN"])
+            if reformat:
+                sizes["NOTES.JPG"] = 3000
+                put("NOTES.JPG", sizes["NOTES.JPG"])
         finally:
             fs.close()
             if kind == "exfat":
@@ -160,6 +180,16 @@ def main():
         if len(breaks) != 1 or frag[breaks[0] - 1] != last or frag[0] != gap_start:
             raise SystemExit("FRAG.BIN is not in the two fragments wanted: %s" % breaks)
 
+        del sizes["GAP.BIN"]
+        if reformat:
+            if kind == "fat32":
+                run("mkfs.vfat", "-F", "32", "-s", "8", "-S", "512", "-n", "AGAIN", vol)
+            else:
+                run("mkfs.exfat", "-c", str(CLUSTER), "-L", "AGAIN", vol)
+            with open(image + ".json", "w") as f:
+                json.dump({"files": sizes, "volumeStart": 0}, f)
+            shutil.move(vol, image)
+            return
         disk = image + ".tmp"
         with open(disk, "wb") as f:
             f.truncate(disk_bytes)
@@ -167,7 +197,6 @@ def main():
         subprocess.run(["sfdisk", "-q", disk], input="label: dos\nstart=2048, type=%s\n" % part_type, check=True,
                        text=True, stdout=subprocess.DEVNULL)
         run("dd", "if=" + vol, "of=" + disk, "bs=1M", "seek=1", "conv=notrunc,sparse", "status=none")
-        del sizes["GAP.BIN"]
         with open(image + ".json", "w") as f:
             json.dump({"files": sizes, "volumeStart": VOLUME_START}, f)
         os.replace(disk, image)
