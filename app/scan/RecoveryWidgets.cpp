@@ -175,25 +175,38 @@ int MSentenceRow::gapBefore(int index) const
 
 int MSentenceRow::place(const QRect &rect, bool apply) const
 {
+    // Labels with no blank between them ("(" and the size it opens) are one
+    // word: the line breaks only where a blank parts them.
     int x = rect.x();
     int y = rect.y();
     int lineHeight = 0;
-    for (int i = 0; i < m_items.size(); ++i) {
-        QLayoutItem *item = m_items.at(i);
-        if (item->isEmpty())
-            continue;
-        const QSize size = item->sizeHint();
+    for (int i = 0; i < m_items.size();) {
+        int end = i + 1;
+        int wordWidth = m_items.at(i)->isEmpty() ? 0 : m_items.at(i)->sizeHint().width();
+        while (end < m_items.size() && gapBefore(end) == 0) {
+            if (!m_items.at(end)->isEmpty())
+                wordWidth += m_items.at(end)->sizeHint().width();
+            ++end;
+        }
         int left = x == rect.x() ? x : x + gapBefore(i);
-        if (left + size.width() > rect.right() + 1 && x > rect.x()) {
+        if (left + wordWidth > rect.right() + 1 && x > rect.x()) {
             x = rect.x();
             left = x;
             y += lineHeight;
             lineHeight = 0;
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(left, y), QSize(qMin(size.width(), rect.width()), size.height())));
-        x = left + size.width();
-        lineHeight = qMax(lineHeight, size.height());
+        for (int k = i; k < end; ++k) {
+            QLayoutItem *item = m_items.at(k);
+            if (item->isEmpty())
+                continue;
+            const QSize size = item->sizeHint();
+            if (apply)
+                item->setGeometry(QRect(QPoint(left, y), QSize(qMin(size.width(), rect.width()), size.height())));
+            left += size.width();
+            lineHeight = qMax(lineHeight, size.height());
+        }
+        x = left;
+        i = end;
     }
     return y + lineHeight - rect.y();
 }

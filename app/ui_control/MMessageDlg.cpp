@@ -92,13 +92,14 @@ MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
     m_textScroll->setFrameShape(QFrame::NoFrame);
     m_textScroll->setWidgetResizable(true);
     m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textScroll->setAutoFillBackground(false);
+    m_textScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textScroll->setStyleSheet(QStringLiteral("QScrollArea#TextScroll, QScrollArea#TextScroll > QWidget,"
+                                               " QLabel#Text { background: transparent; }"));
     m_textScroll->viewport()->setAutoFillBackground(false);
     m_text = new QLabel(tr("Message Text."), m_textScroll);
     m_text->setObjectName(QStringLiteral("Text"));
     m_text->setWordWrap(true);
     m_text->setScaledContents(true);
-    m_text->setAutoFillBackground(false);
     m_textScroll->setWidget(m_text);
     textRow->addWidget(m_imageFrame);
     textRow->addWidget(m_textScroll, 1);
@@ -194,14 +195,17 @@ void MMessageDlg::fitText()
     // up to the screen's height, and scrolls only beyond that.
     if (QLayout *l = layout())
         l->activate();
-    const QWidget *view = m_textScroll->viewport();
-    const int needed = m_text->heightForWidth(view->width());
-    const int missing = needed - view->height();
+    const int needed = m_text->heightForWidth(m_textScroll->width());
+    const int missing = needed - m_textScroll->height();
     if (missing <= 0)
         return;
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     const int room = where ? where->availableGeometry().height() - 40 : height() + missing;
     const int grown = qMin(height() + missing, qMax(room, height()));
+    // A scroll bar only where even the screen's height is not enough (one
+    // shown while the box was still small would narrow the text for good).
+    if (grown < height() + missing)
+        m_textScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (grown > height())
         resize(width(), grown);
 }

@@ -1441,15 +1441,21 @@ void MScanDialog::checkStalledRead()
     undarkenOwner();
 }
 
+MMessageDlg *MScanDialog::makeSilentDiskQuestion(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(tr("Disk not responding"));
+    box->setIcon(":/images/note/medium_risk.png");
+    box->setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
+                       "disk stops answering. Check its connection, or scan it anyway."),
+                    tr("Go back"), tr("Scan anyway"));
+    return box;
+}
+
 bool MScanDialog::askScanOfSilentDisk(QWidget *parent)
 {
-    MMessageDlg box(parent);
-    box.setTitle(tr("Disk not responding"));
-    box.setIcon(":/images/note/medium_risk.png");
-    box.setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
-                      "disk stops answering. Check its connection, or scan it anyway."),
-                   tr("Go back"), tr("Scan anyway"));
-    return box.ask();
+    std::unique_ptr<MMessageDlg> box(makeSilentDiskQuestion(parent));
+    return box->ask();
 }
 
 bool MScanDialog::endScansForShutdown(int waitMs)
