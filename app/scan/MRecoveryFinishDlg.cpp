@@ -61,6 +61,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body = new QWidget(m_scroll);
     m_body->setObjectName(QStringLiteral("ResultBody"));
     auto *bodyColumn = new QVBoxLayout(m_body);
@@ -228,6 +229,9 @@ void MRecoveryFinishDlg::fitToContent()
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     const int room = where ? where->availableGeometry().height() - 2 * kScreenMargin : needed;
     const int height = qMax(232, qMin(needed, qMax(room, 232)));
+    // A scroll bar only where the screen is too low for every line (one
+    // shown while the dialog was still small would narrow its text for good).
+    m_scroll->setVerticalScrollBarPolicy(needed > height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (height == this->height() && minimumHeight() == height)
         return;
     setMinimumHeight(height);

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -33,6 +36,9 @@
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryFlow.h"
 #include "MRecoveryProcessDlg.h"
+#include "MLanguage.h"
+#include "MScanDialog.h"
+#include "QtHelper.h"
 #include "MWin.h"
 #include "SaveFolderCheck.h"
 
@@ -643,6 +649,123 @@ TEST(RecoveryFinished, ViewFilesThatOpensNothingSaysWhyAndStays)
         EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is not cut";
     }
     MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
+}
+
+namespace {
+
+// Every line of a box's texts can be seen: each shown label has the height
+// (and a one-line label the width) its text needs, and lies inside the box,
+// or inside the part of a scroll area that can be scrolled to; the box fits
+// the screen.
+void expectEveryLineShows(QWidget *box)
+{
+    box->show();
+    QApplication::processEvents();
+    QTest::qWait(50); // the layouts queued by the first show
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->height(), screen.height());
+    int shown = 0;
+    for (QLabel *l : box->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(box) || l->text().isEmpty())
+            continue;
+        ++shown;
+        SCOPED_TRACE(l->objectName().toStdString() + ": " + l->text().left(60).toStdString());
+        if (l->wordWrap()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+        } else {
+            EXPECT_GE(l->height(), l->sizeHint().height());
+            EXPECT_GE(l->width(), l->sizeHint().width()) << "cut at its end";
+        }
+        QScrollArea *area = nullptr;
+        for (QWidget *p = l->parentWidget(); p && p != box && !area; p = p->parentWidget())
+            area = qobject_cast<QScrollArea *>(p);
+        if (area) {
+            QWidget *body = area->widget();
+            EXPECT_LE(QRect(l->mapTo(body, QPoint(0, 0)), l->size()).bottom(), body->height());
+            // What lies below the shown part can be scrolled to.
+            EXPECT_GE(area->viewport()->height() + area->verticalScrollBar()->maximum(), body->height());
+            EXPECT_TRUE(box->rect().contains(QRect(area->mapTo(box, QPoint(0, 0)), area->size())));
+        } else {
+            EXPECT_TRUE(box->rect().contains(QRect(l->mapTo(box, QPoint(0, 0)), l->size())));
+        }
+    }
+    EXPECT_GE(shown, 2);
+}
+
+// The finished box of a run with twelve files not read whole (two of them
+// whose chain could not be read past a point), two whose pieces were
+// guessed and one whose content does not fit its type, after "View Files"
+// found no desktop user to open the folder for.
+MRecoveryFinishDlg *finishedWithTwelve()
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(114, 604241920, "/home/alexandra/Recovered from the camera card/FMDR/20261214_170405");
+    QList<recovery::RecoveryJob::IncompleteFile> files;
+    for (int i = 0; i < 12; ++i) {
+        recovery::RecoveryJob::IncompleteFile f{QString("D:/DCIM/IMG_%1.JPG").arg(4471 + i),
+                                                QString("IMG_%1 (incomplete).JPG").arg(4471 + i), 2411724, 4608};
+        if (i == 2 || i == 7) {
+            f.unknownFrom = 1048576;
+            f.unreadable = f.size - f.unknownFrom;
+        }
+        files << f;
+    }
+    d->setIncomplete(files);
+    d->setUnverified({{"D:/DCIM/MVI_4480.MP4", "MVI_4480 (unverified).MP4", 73400320, 0},
+                      {"D:/DCIM/IMG_4490.JPG", "IMG_4490 (unverified).JPG", 3145728, 0}});
+    d->setMismatched({{"D:/DCIM/IMG_4491.JPG", "IMG_4491.JPG", 2097152, 0}});
+    MRecoveryFinishDlg::openFolder = [](const QString &) { return recoveryui::FolderOpening::NoDesktopUser; };
+    d->on_ViewButton_clicked();
+    MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
+    return d;
+}
+
+struct Language {
+    explicit Language(int id)
+    {
+        MLanguage::instance()->addBuiltInTranslations();
+        QtHelper::SetLanguageID(id, false);
+    }
+    ~Language() { QtHelper::SetLanguageID(1, false); }
+};
+
+} // namespace
+
+// The finished box and the two "Disk not responding" boxes show every line
+// in English and in German, whose texts are longer: the finished box grows
+// up to the screen and its middle scrolls beyond, and names every file.
+TEST(BoxesShowEveryLine, TheFinishedBoxAndTheSilentDiskBoxesInEnglishAndGerman)
+{
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE(language == 1 ? "English" : "German");
+        Language switched(language);
+        std::unique_ptr<MRecoveryFinishDlg> finish(finishedWithTwelve());
+        {
+            SCOPED_TRACE("finished box");
+            EXPECT_EQ(finish->windowTitle(), language == 1 ? "Recovery incomplete" : "Wiederherstellung unvollständig");
+            expectEveryLineShows(finish.get());
+            // Every file is named, none left to a tooltip.
+            const QString names = finish->findChild<QLabel *>("IncompleteNames")->text();
+            for (int i = 0; i < 12; ++i)
+                EXPECT_TRUE(names.contains(QString("IMG_%1 (incomplete).JPG").arg(4471 + i))) << i;
+            // The size in the first line is not cut from the text before it.
+            auto *size = finish->findChild<QLabel *>("TotalSize");
+            auto *before = finish->findChild<QLabel *>("TotalSizeText");
+            const QRect a(before->mapTo(finish.get(), QPoint(0, 0)), before->size());
+            const QRect b(size->mapTo(finish.get(), QPoint(0, 0)), size->size());
+            EXPECT_FALSE(a.intersects(b));
+        }
+        for (const auto &box : {std::pair<const char *, MMessageDlg *>{"question", MScanDialog::makeSilentDiskQuestion(nullptr)},
+                                {"refusal", MScanDialog::makeLeftScanBox(nullptr)}}) {
+            SCOPED_TRACE(box.first);
+            std::unique_ptr<MMessageDlg> owned(box.second);
+            expectEveryLineShows(owned.get());
+            // The text starts below the title.
+            auto *title = owned->findChild<QLabel *>("Title");
+            auto *text = owned->findChild<QLabel *>("Text");
+            EXPECT_GE(text->mapTo(owned.get(), QPoint(0, 0)).y(), title->mapTo(owned.get(), QPoint(0, title->height())).y());
+        }
+    }
 }
 
 int main(int argc, char **argv)
