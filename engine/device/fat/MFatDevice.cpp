@@ -18,9 +18,10 @@ MDeviceCache *MakeFatTables() { return new FatTables; }
 // Clusters of a deleted file's run looked up when a start cluster is judged.
 constexpr quint64 kRateClusters = 4096;
 
+// FAT32, FAT16 (16-bit entries) and exFAT: the kinds whose tables are read.
 bool IsFatFamily(qint32 type)
 {
-    return type == 2 || type == 4;
+    return type == 2 || type == 3 || type == 4;
 }
 } // namespace
 

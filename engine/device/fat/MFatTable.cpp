@@ -12,6 +12,7 @@ namespace {
 
 constexpr quint32 kFat32EndMark = 0x0FFFFFF8;
 constexpr quint32 kExFatEndMark = 0xFFFFFFF8;
+constexpr quint32 kFat16EndMark = 0xFFF8;
 
 // Media descriptors a FAT's entry 0 may carry.
 bool IsMediaByte(quint8 media)
@@ -83,7 +84,18 @@ bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes
     const quint8 *first = EntryInWindow(0);
     if (!first)
         first = EntryInSector(0);
-    if (first) {
+    if (kind == Kind::Fat16) {
+        // Entry 0 is the media byte with the high bits set; entry 1 an end
+        // mark whose two top bits may be cleared as flags.
+        if (first) {
+            const MByteView view(first, 4);
+            if ((view.U16(0) & 0xFF00) != 0xFF00 || !IsMediaByte(quint8(view.U16(0) & 0xFF)) ||
+                (view.U16(2) & 0x3FF8) != 0x3FF8)
+                return false;
+        }
+        m_fat16Style = true;
+        m_entryBytes = 2;
+    } else if (first) {
         if (!DetectStyle(first, &m_fat32Style, &m_exFatStyle))
             return false;
     } else if (kind == Kind::Detect) {
@@ -94,7 +106,7 @@ bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes
         m_fat32Style = kind == Kind::Fat32;
         m_exFatStyle = kind == Kind::ExFat;
     }
-    m_maxChain = fatBytes / 4;
+    m_maxChain = fatBytes / m_entryBytes;
     m_failed = false;
     return true;
 }
@@ -119,6 +131,14 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
         if (tableBytes <= 0xFFFFFFFFULL)
             return OpenLocked(device, offset, quint32(tableBytes), Kind::Fat32);
+    } else if (boot && type == 3) {
+        const MByteView view(boot, 512);
+        const quint32 sectorSize =
+            MFAT::VolumeSectorSize(MFAT::BootSector::Parse(view), device->GetSectorSize());
+        const quint64 tableBytes = quint64(sectorSize) * view.U16(22);
+        const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
+        if (tableBytes != 0 && copyIndex < view.U8(16))
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::Fat16);
     } else if (boot && type == 4 && copyIndex == 0) {
         const MByteView view(boot, 512);
         // exFAT keeps its sector size as a power of two (512 to 4096 bytes).
@@ -142,7 +162,10 @@ bool MFatTable::IsOpen()
 
 bool MFatTable::IsUsable(quint32 value) const
 {
-    const quint32 endMark = m_exFatStyle ? kExFatEndMark : kFat32EndMark;
+    const quint32 endMark = m_exFatStyle ? kExFatEndMark : m_fat16Style ? kFat16EndMark : kFat32EndMark;
+    // FAT16 marks a bad cluster with 0xFFF7, right below its end marks.
+    if (m_fat16Style && value == kFat16EndMark - 1)
+        return false;
     return value >= 2 && value < m_clusterCount && value < endMark;
 }
 
@@ -228,7 +251,7 @@ const quint8 *MFatTable::EntryInSector(quint64 position)
     }
     m_lastSector = position / m_sectorSize;
     const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
-    if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, 4))
+    if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, m_entryBytes))
         return nullptr;
     return reinterpret_cast<const quint8 *>(m_sector.constData()) + inSector;
 }
@@ -237,15 +260,15 @@ bool MFatTable::ReadEntryLocked(quint32 cluster, quint32 *value)
 {
     if (!m_opened || m_failed)
         return false;
-    const quint64 position = quint64(cluster) * 4;
-    if (position + 4 > m_fatBytes)
+    const quint64 position = quint64(cluster) * m_entryBytes;
+    if (position + m_entryBytes > m_fatBytes)
         return false;
     const quint8 *at = EntryInWindow(position);
     if (!at)
         at = EntryInSector(position);
     if (!at)
         return false;
-    quint32 entry = MByteView(at, 4).U32(0);
+    quint32 entry = m_fat16Style ? MByteView(at, 2).U16(0) : MByteView(at, 4).U32(0);
     // The top four bits of a FAT32 entry are reserved and not part of the cluster number.
     if (m_fat32Style)
         entry &= 0x0FFFFFFF;
@@ -314,7 +337,7 @@ bool MFatTable::ExpandChain(MFileRecord *record, MFatChainWalk *walk)
     if (!m_opened || m_failed || !record || !m_device)
         return false;
     const qint32 type = m_device->GetFileSystemType();
-    if (type != 2 && type != 4)
+    if (type != 2 && type != 3 && type != 4)
         return false;
     return SplitRunAlongChain(
         record, m_clusterSize, [this](quint32 cluster, quint32 *next) { return LinkLocked(cluster, next); }, walk);

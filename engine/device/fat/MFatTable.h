@@ -59,7 +59,9 @@ public:
     // (Detect), or the volume's boot sector says (a table whose first
     // sector cannot be read then still opens: only the entries on it are
     // unreadable).
-    enum class Kind { Detect, Fat32, ExFat };
+    // A FAT16 table (16-bit entries) is never detected from its bytes, whose
+    // start an exFAT table's may look like: the boot sector says it is one.
+    enum class Kind { Detect, Fat32, ExFat, Fat16 };
     // A table is opened at most once; later calls return the first result.
     bool Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind = Kind::Detect);
     bool OpenFromBootSector(IMDevice *device, int copyIndex);
@@ -79,6 +81,7 @@ public:
     bool IsOpen();
     bool IsFat32Style() const { return m_fat32Style; }
     bool IsExFatStyle() const { return m_exFatStyle; }
+    bool IsFat16Style() const { return m_fat16Style; }
     quint64 ClusterCount() const { return m_clusterCount; }
 
     // Decides the table style from its first eight bytes; false when they do not start a FAT.
@@ -108,6 +111,8 @@ private:
     IMDevice *m_device = nullptr;
     bool m_fat32Style = false;
     bool m_exFatStyle = false;
+    bool m_fat16Style = false;
+    quint32 m_entryBytes = 4;
     quint64 m_fatOffset = 0;
     quint32 m_fatBytes = 0;
     QByteArray m_sector;   // the sector read alone, for a window that cannot be read whole

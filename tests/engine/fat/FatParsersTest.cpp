@@ -202,6 +202,47 @@ TEST_F(FatTableTest, ALinkThatCannotBeReadEndsWhatIsKnownNotTheChain)
     EXPECT_EQ(told.Link(10, &next), MFatLink::Unreadable);
 }
 
+// A FAT16 table (16-bit entries, as the boot sector says) gives its chains
+// as a FAT32 one does: a fragmented file splits, the bad-cluster mark and
+// the end marks end a chain, and a table whose start is no FAT16 start does
+// not open.
+TEST(Fat16Table, ChainsOfSixteenBitEntriesSplitAFragmentedFile)
+{
+    constexpr quint64 kFat = 0x1000;
+    FatMemoryDevice device(1 << 20, 512, 0x4000, MFS_FAT16);
+    auto put = [&](quint32 cluster, quint16 value) {
+        device.bytes[int(kFat + 2 * cluster)] = char(value & 0xFF);
+        device.bytes[int(kFat + 2 * cluster + 1)] = char(value >> 8);
+    };
+    put(0, 0xFFF8);
+    put(1, 0xFFFF);
+    for (const auto &link : {std::pair<quint32, quint16>{10, 11}, {11, 300}, {300, 301}, {301, 0xFFFF}, {40, 41},
+                             {41, 0xFFF7}, {50, 0xFFF8}})
+        put(link.first, link.second);
+    MFatTable detected;
+    EXPECT_FALSE(detected.Open(&device, kFat, 4096)) << "16-bit entries taken for a FAT of another kind";
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096, MFatTable::Kind::Fat16));
+    EXPECT_TRUE(table.IsFat16Style());
+    EXPECT_EQ(table.Lookup(11), 300u); // its entry lies past the first sector
+    EXPECT_EQ(table.Lookup(41), 0u);   // bad cluster
+    EXPECT_EQ(table.Lookup(50), 0u);   // end mark
+    EXPECT_EQ(table.ChainLength(10), 4u);
+    MFileRecord *r = FileWithRun(10, 4);
+    MFatChainWalk walk;
+    EXPECT_TRUE(table.ExpandChain(r, &walk));
+    EXPECT_TRUE(walk.whole);
+    QList<std::pair<quint64, quint64>> got;
+    for (const MRunPayload &run : Runs(r))
+        got.append({run.start, run.count});
+    EXPECT_EQ(got, (QList<std::pair<quint64, quint64>>{{10, 2}, {300, 2}}));
+    Free(r);
+
+    put(0, 0x1234);
+    MFatTable notFat16;
+    EXPECT_FALSE(notFat16.Open(&device, kFat, 4096, MFatTable::Kind::Fat16));
+}
+
 TEST_F(FatTableTest, ATableThatDoesNotOpenAnswersNothing)
 {
     const struct {
