@@ -18,10 +18,10 @@ using recoveryui::label;
 
 namespace {
 // A hidden block of notes under the result, aligned with its text.
-QFrame *noteFrame(const char *name, QVBoxLayout *column)
+QFrame *noteFrame(const QByteArray &name, QVBoxLayout *column)
 {
     auto *frame = new QFrame(column->parentWidget());
-    frame->setObjectName(QLatin1String(name));
+    frame->setObjectName(QString::fromLatin1(name));
     auto *notes = new QVBoxLayout(frame);
     notes->setContentsMargins(112, 0, 40, 8);
     notes->setSpacing(4);
@@ -30,14 +30,26 @@ QFrame *noteFrame(const char *name, QVBoxLayout *column)
     return frame;
 }
 
-QLabel *noteLabel(QFrame *frame, const char *name, bool wrap)
+QLabel *noteLabel(QFrame *frame, const QByteArray &name, bool wrap)
 {
-    QLabel *l = label(frame, name);
+    QLabel *l = label(frame, name.constData());
     l->setWordWrap(wrap);
     frame->layout()->addWidget(l);
     return l;
 }
 } // namespace
+
+MRecoveryFinishDlg::ListLabels MRecoveryFinishDlg::listLabels(const char *name, QVBoxLayout *column)
+{
+    const QByteArray base(name);
+    ListLabels list;
+    list.frame = noteFrame(base + "Frame", column);
+    list.count = noteLabel(list.frame, base, false);
+    list.note = noteLabel(list.frame, base + "Note", true);
+    list.names = noteLabel(list.frame, base + "Names", true);
+    list.names->setTextFormat(Qt::PlainText);
+    return list;
+}
 
 MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 {
@@ -56,12 +68,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     // Everything between the title and the button scrolls once the dialog
     // has grown to the screen's height: every line of a long list can be
     // read, none is cut.
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("ResultScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = QtHelper::NewPlainScrollArea(this, QStringLiteral("ResultScroll"));
     m_body = new QWidget(m_scroll);
     m_body->setObjectName(QStringLiteral("ResultBody"));
     auto *bodyColumn = new QVBoxLayout(m_body);
@@ -120,26 +127,12 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     m_nameOnly = noteLabel(m_leftOut, "NameOnly", true);
     m_nameOnly->hide();
 
-    // Files kept with only what could be read (shown only then).
-    m_incomplete = noteFrame("IncompleteFrame", bodyColumn);
-    m_incompleteCount = noteLabel(m_incomplete, "Incomplete", false);
-    m_incompleteNote = noteLabel(m_incomplete, "IncompleteNote", true);
-    m_incompleteNames = noteLabel(m_incomplete, "IncompleteNames", true);
-    m_incompleteNames->setTextFormat(Qt::PlainText);
-
-    // Files written whole from where their parts were guessed to lie.
-    m_unverified = noteFrame("UnverifiedFrame", bodyColumn);
-    m_unverifiedCount = noteLabel(m_unverified, "Unverified", false);
-    m_unverifiedNote = noteLabel(m_unverified, "UnverifiedNote", true);
-    m_unverifiedNames = noteLabel(m_unverified, "UnverifiedNames", true);
-    m_unverifiedNames->setTextFormat(Qt::PlainText);
-
-    // Files whose first bytes are not those of their type.
-    m_mismatched = noteFrame("MismatchedFrame", bodyColumn);
-    m_mismatchedCount = noteLabel(m_mismatched, "Mismatched", false);
-    m_mismatchedNote = noteLabel(m_mismatched, "MismatchedNote", true);
-    m_mismatchedNames = noteLabel(m_mismatched, "MismatchedNames", true);
-    m_mismatchedNames->setTextFormat(Qt::PlainText);
+    // Files kept with only what could be read; files written whole from
+    // where their parts were guessed to lie; files whose first bytes are not
+    // those of their type (each shown only then).
+    m_incomplete = listLabels("Incomplete", bodyColumn);
+    m_unverified = listLabels("Unverified", bodyColumn);
+    m_mismatched = listLabels("Mismatched", bodyColumn);
 
     // Why "View Files" opened nothing (shown only then), under the path.
     auto *viewNoteFrame = new QFrame(m_body);
@@ -170,7 +163,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     setStyleSheet(QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#CloseButton")) +
                   recoveryui::actionButtonStyle(QStringLiteral("QPushButton#ViewButton"), false) +
                   QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
-                                 "QScrollArea#ResultScroll, QWidget#ResultBody { background: transparent; }"
+                                 "QWidget#ResultBody { background: transparent; }"
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
                                  "QLabel#Path, QLabel#NotRecoveredNames, QLabel#RemovedLeftovers,"
@@ -180,7 +173,6 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                                  " { color: #F64848; font-weight: bold; }"
                                  "QLabel#ViewNote, QLabel#NameOnly, QLabel#IncompleteNote, QLabel#UnverifiedNote,"
                                  " QLabel#MismatchedNote { color: #111111; }"));
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_body->setAutoFillBackground(false);
     QMetaObject::connectSlotsByName(this);
     setDragWidget(title);
@@ -303,80 +295,85 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     fitToContent();
 }
 
+void MRecoveryFinishDlg::showList(const ListLabels &list, const QString &count, const QString &note,
+                                  const QStringList &lines, qint64 total, const QStringList &whole)
+{
+    markIncomplete();
+    list.count->setText(count);
+    list.note->setText(note);
+    fillList(list.names, lines, total, whole);
+    list.frame->show();
+    fitToContent();
+}
+
+namespace {
+// A bullet line per file, with the name it was kept under; the tooltip's
+// lines with where each came from.
+void keptLines(const QList<recovery::RecoveryJob::IncompleteFile> &files, const QFont &font, int width,
+               QStringList *lines, QStringList *whole)
+{
+    for (const recovery::RecoveryJob::IncompleteFile &f : files) {
+        *lines << QStringLiteral("\u2022 ") + recoveryui::elideMiddle(f.savedAs, font, width);
+        *whole << f.source + QStringLiteral(" -> ") + f.savedAs;
+    }
+}
+} // namespace
+
 void MRecoveryFinishDlg::setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files)
 {
     if (files.isEmpty())
         return;
-    markIncomplete();
-    m_incompleteCount->setText(tr("Not read whole: %1 files").arg(files.size()));
-    m_incompleteNote->setText(tr("Some parts of these files could not be read from the disk. Everything else was "
-                                 "saved, in files marked as incomplete:"));
     QStringList shown;
     QStringList all;
     for (const recovery::RecoveryJob::IncompleteFile &f : files) {
-        const QString size = QtHelper::FormatSize(f.size, true);
         QString line;
+        QString a, b;
         if (f.unknownFrom >= 0) {
             //: %1 the name a file was kept under, %2 how much of it was read before the disk's record of where
             //: its parts lie could not be read, %3 how much is missing after that point
             line = tr("%1: where its data lies could not be read past the first %2; the remaining %3 are "
                       "saved as zeros");
-            const QString read = QtHelper::FormatSize(f.unknownFrom, true);
-            const QString rest = QtHelper::FormatSize(f.size - f.unknownFrom, true);
-            shown << QStringLiteral("\u2022 ") +
-                         line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), kNameWidth), read, rest);
-            all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, read, rest);
-            continue;
+            a = QtHelper::FormatSize(f.unknownFrom, true);
+            b = QtHelper::FormatSize(f.size - f.unknownFrom, true);
+        } else {
+            //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
+            line = tr("%1: %2 of %3 could not be read");
+            a = QtHelper::FormatSize(f.unreadable, true);
+            b = QtHelper::FormatSize(f.size, true);
         }
-        const QString unread = QtHelper::FormatSize(f.unreadable, true);
-        //: %1 the name a file was kept under, %2 how much of it could not be read, %3 its size
-        line = tr("%1: %2 of %3 could not be read");
         shown << QStringLiteral("\u2022 ") +
-                     line.arg(recoveryui::elideMiddle(f.savedAs, m_incompleteNames->font(), kNameWidth), unread, size);
-        all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, unread, size);
+                     line.arg(recoveryui::elideMiddle(f.savedAs, m_incomplete.names->font(), kNameWidth), a, b);
+        all << f.source + QStringLiteral(" -> ") + line.arg(f.savedAs, a, b);
     }
-    fillList(m_incompleteNames, shown, files.size(), all);
-    m_incomplete->show();
-    fitToContent();
+    showList(m_incomplete, tr("Not read whole: %1 files").arg(files.size()),
+             tr("Some parts of these files could not be read from the disk. Everything else was saved, in files "
+                "marked as incomplete:"),
+             shown, files.size(), all);
 }
 
 void MRecoveryFinishDlg::setUnverified(const QList<recovery::RecoveryJob::IncompleteFile> &files)
 {
     if (files.isEmpty())
         return;
-    markIncomplete();
-    m_unverifiedCount->setText(tr("Not checked: %1 files").arg(files.size()));
-    m_unverifiedNote->setText(tr("After a format the disk no longer records where the later parts of these files "
-                                 "lie. They were saved as if each lay in one piece, which may be wrong: check them "
-                                 "before you rely on them. They are marked as unverified:"));
-    QStringList shown;
-    QStringList all;
-    for (const recovery::RecoveryJob::IncompleteFile &f : files) {
-        shown << QStringLiteral("\u2022 ") + recoveryui::elideMiddle(f.savedAs, m_unverifiedNames->font(), kNameWidth);
-        all << f.source + QStringLiteral(" -> ") + f.savedAs;
-    }
-    fillList(m_unverifiedNames, shown, files.size(), all);
-    m_unverified->show();
-    fitToContent();
+    QStringList shown, all;
+    keptLines(files, m_unverified.names->font(), kNameWidth, &shown, &all);
+    showList(m_unverified, tr("Not checked: %1 files").arg(files.size()),
+             tr("After a format the disk no longer records where the later parts of these files lie. They were "
+                "saved as if each lay in one piece, which may be wrong: check them before you rely on them. They "
+                "are marked as unverified:"),
+             shown, files.size(), all);
 }
 
 void MRecoveryFinishDlg::setMismatched(const QList<recovery::RecoveryJob::IncompleteFile> &files)
 {
     if (files.isEmpty())
         return;
-    markIncomplete();
-    m_mismatchedCount->setText(tr("Content does not match the file type: %1 files").arg(files.size()));
-    m_mismatchedNote->setText(tr("These files were saved, but they do not begin as files of their type do: they "
-                                 "may be empty or hold other data:"));
-    QStringList shown;
-    QStringList all;
-    for (const recovery::RecoveryJob::IncompleteFile &f : files) {
-        shown << QStringLiteral("\u2022 ") + recoveryui::elideMiddle(f.savedAs, m_mismatchedNames->font(), kNameWidth);
-        all << f.source + QStringLiteral(" -> ") + f.savedAs;
-    }
-    fillList(m_mismatchedNames, shown, files.size(), all);
-    m_mismatched->show();
-    fitToContent();
+    QStringList shown, all;
+    keptLines(files, m_mismatched.names->font(), kNameWidth, &shown, &all);
+    showList(m_mismatched, tr("Content does not match the file type: %1 files").arg(files.size()),
+             tr("These files were saved, but they do not begin as files of their type do: they may be empty or "
+                "hold other data:"),
+             shown, files.size(), all);
 }
 
 void MRecoveryFinishDlg::markIncomplete()

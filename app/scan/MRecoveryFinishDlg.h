@@ -16,6 +16,7 @@
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 class MRecoveryFinishDlg : public MDialogFrame {
     Q_OBJECT
@@ -78,18 +79,20 @@ private:
     QFrame *m_leftOut;
     QLabel *m_leftOutCount;
     QLabel *m_leftOutNames;
-    QFrame *m_incomplete;
-    QLabel *m_incompleteCount;
-    QLabel *m_incompleteNote;
-    QLabel *m_incompleteNames;
-    QFrame *m_unverified;
-    QLabel *m_unverifiedCount;
-    QLabel *m_unverifiedNote;
-    QLabel *m_unverifiedNames;
-    QFrame *m_mismatched;
-    QLabel *m_mismatchedCount;
-    QLabel *m_mismatchedNote;
-    QLabel *m_mismatchedNames;
+    // A list of files with its heading and note ("<name>Frame", "<name>",
+    // "<name>Note", "<name>Names").
+    struct ListLabels {
+        QFrame *frame = nullptr;
+        QLabel *count = nullptr;
+        QLabel *note = nullptr;
+        QLabel *names = nullptr;
+    };
+    static ListLabels listLabels(const char *name, QVBoxLayout *column);
+    void showList(const ListLabels &list, const QString &count, const QString &note, const QStringList &lines,
+                  qint64 total, const QStringList &whole);
+    ListLabels m_incomplete;
+    ListLabels m_unverified;
+    ListLabels m_mismatched;
     QScrollArea *m_scroll;
     QWidget *m_body;
     QLabel *m_viewNote;

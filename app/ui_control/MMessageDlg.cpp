@@ -13,6 +13,7 @@
 
 #include "FmResources.h"
 #include "MFun.h"
+#include "QtHelper.h"
 
 namespace {
 MMessageDlg::TestAnswer s_testAnswer = MMessageDlg::TestAnswer::None;
@@ -87,15 +88,7 @@ MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
     imageRow->addWidget(m_image);
     // The text scrolls only where the box, grown to the screen's height,
     // still cannot show every line of it.
-    m_textScroll = new QScrollArea(textFrame);
-    m_textScroll->setObjectName(QStringLiteral("TextScroll"));
-    m_textScroll->setFrameShape(QFrame::NoFrame);
-    m_textScroll->setWidgetResizable(true);
-    m_textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textScroll->setStyleSheet(QStringLiteral("QScrollArea#TextScroll, QScrollArea#TextScroll > QWidget,"
-                                               " QLabel#Text { background: transparent; }"));
-    m_textScroll->viewport()->setAutoFillBackground(false);
+    m_textScroll = QtHelper::NewPlainScrollArea(textFrame, QStringLiteral("TextScroll"));
     m_text = new QLabel(tr("Message Text."), m_textScroll);
     m_text->setObjectName(QStringLiteral("Text"));
     m_text->setWordWrap(true);

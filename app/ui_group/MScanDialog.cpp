@@ -921,11 +921,17 @@ bool MScanDialog::refuseScanWhileLeftScanWaits() const
     return true;
 }
 
-MMessageDlg *MScanDialog::makeLeftScanBox(QWidget *parent)
+MMessageDlg *MScanDialog::newDiskNotRespondingBox(QWidget *parent)
 {
     auto *box = new MMessageDlg(parent);
     box->setTitle(tr("Disk not responding"));
     box->setIcon(":/images/note/medium_risk.png");
+    return box;
+}
+
+MMessageDlg *MScanDialog::makeLeftScanBox(QWidget *parent)
+{
+    MMessageDlg *box = newDiskNotRespondingBox(parent);
     box->setMessage(tr("The last scan is still waiting for a disk that stopped answering, so a new scan cannot "
                        "start yet. It can start as soon as that disk answers again or is unplugged."));
     box->hideCancelButton();
@@ -1443,9 +1449,7 @@ void MScanDialog::checkStalledRead()
 
 MMessageDlg *MScanDialog::makeSilentDiskQuestion(QWidget *parent)
 {
-    auto *box = new MMessageDlg(parent);
-    box->setTitle(tr("Disk not responding"));
-    box->setIcon(":/images/note/medium_risk.png");
+    MMessageDlg *box = newDiskNotRespondingBox(parent);
     box->setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
                        "disk stops answering. Check its connection, or scan it anyway."),
                     tr("Go back"), tr("Scan anyway"));

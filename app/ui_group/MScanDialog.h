@@ -121,6 +121,8 @@ public:
     // The box that says so (the caller shows and deletes it), and its showing
     // over a window (darkened meanwhile).
     static MMessageDlg *makeLeftScanBox(QWidget *parent);
+    // The title and picture both "Disk not responding" boxes share.
+    static MMessageDlg *newDiskNotRespondingBox(QWidget *parent);
     static void showLeftScanRefusal(MWinFrameBase *over);
     // The device nodes a scan of these listed units makes its calls on.
     static QStringList scanNodesOf(const QList<IMDevice *> &devices);

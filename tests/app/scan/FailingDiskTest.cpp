@@ -19,9 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QCryptographicHash>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtEndian>
 #include <QLabel>
 #include <QPainter>
@@ -37,6 +34,7 @@
 #include <mutex>
 
 #include "FailingDisk.h"
+#include "FragmentedVolumeFixture.h"
 #include "FmTestSupport.h"
 #include "MMessageDlg.h"
 #include "MRecoveryDlg.h"
@@ -259,21 +257,8 @@ void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &b
     listFailingDisk(v, bad, &listed);                                    \
     ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString()
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-FileNodeFT *findFile(FileSystemMgr *manager, const QString &name)
-{
-    FileNodeFT *found = nullptr;
-    scantest::WalkNodes(manager, [&](FileNodeFT *node, int) {
-        if (!found && !node->isFolder && manager->nodeName(node) == name)
-            found = node;
-    });
-    return found;
-}
+using fragvol::FileBytes;
+using fragvol::FindFile;
 
 // Scans and waits for the end to be handled (the scan's own prompts answered).
 bool scanAndWait(MScanDialog *w, IMDevice *unit, int type)
@@ -383,7 +368,7 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     window.show();
     ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
     for (const VolumeFile &f : v.files) {
-        FileNodeFT *node = findFile(window.allFilesManager(), f.name);
+        FileNodeFT *node = FindFile(window.allFilesManager(), f.name);
         ASSERT_TRUE(node) << f.name.toStdString() << " is not listed";
         window.setNodeCheckState(node, Qt::Checked);
     }
@@ -428,11 +413,11 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
         if (f.name == "BROKEN.BIN") {
             EXPECT_FALSE(written.contains(f.name)) << "a file with unreadable bytes took the name of a whole one";
             ASSERT_TRUE(written.contains("BROKEN (incomplete).BIN"));
-            EXPECT_TRUE(fileBytes(written["BROKEN (incomplete).BIN"]) ==
+            EXPECT_TRUE(FileBytes(written["BROKEN (incomplete).BIN"]) ==
                         listed.disk->salvaged(f.at, quint64(f.bytes.size())));
         } else {
             ASSERT_TRUE(written.contains(f.name));
-            EXPECT_TRUE(fileBytes(written[f.name]) == listed.disk->medium(f.at, quint64(f.bytes.size())));
+            EXPECT_TRUE(FileBytes(written[f.name]) == listed.disk->medium(f.at, quint64(f.bytes.size())));
         }
     }
     window.Exit();
@@ -594,15 +579,6 @@ struct FragmentedVolume {
 
 constexpr quint32 kChainCluster = 4096;
 
-// The bytes the fixture script writes for a file: SHA-256 in counter mode.
-QByteArray scriptContent(const QString &name, int size)
-{
-    QByteArray out;
-    for (int counter = 0; out.size() < size; ++counter)
-        out += QCryptographicHash::hash(QString("%1/%2").arg(name).arg(counter).toUtf8(), QCryptographicHash::Sha256);
-    return out.left(size);
-}
-
 const FragmentedVolume &fragmentedVolume(const QString &kind)
 {
     static QHash<QString, FragmentedVolume> made;
@@ -613,24 +589,9 @@ const FragmentedVolume &fragmentedVolume(const QString &kind)
     FragmentedVolume &v = made[kind];
     v.fsType = kind == "fat32" ? MFS_FAT32 : MFS_ExFAT;
     v.image = fmtest::FixtureDir() + "/failing_disk_fragmented_" + kind + "_1100m.img";
-    if (!QFile::exists(v.image) || !QFile::exists(v.image + ".json")) {
-        QByteArray out;
-        const QString script = QString("python3 '%1/tests/app/scan/make_fragmented_volume.py' %2 '%3' %4")
-                                   .arg(FM_SOURCE_DIR, kind, v.image)
-                                   .arg(kDiskBytes);
-        if (fmtest::Shell(script, &out) != 0) {
-            v.why = "making the " + kind + " disk: " + QString::fromUtf8(out);
-            return v;
-        }
-    }
-    QFile json(v.image + ".json");
-    if (!json.open(QIODevice::ReadOnly)) {
-        v.why = "no " + json.fileName();
+    v.files = fragvol::Make(kind, v.image, kDiskBytes, false, &v.why);
+    if (!v.why.isEmpty())
         return v;
-    }
-    const QJsonObject files = QJsonDocument::fromJson(json.readAll()).object().value("files").toObject();
-    for (auto it = files.begin(); it != files.end(); ++it)
-        v.files.insert(it.key(), scriptContent(it.key(), it.value().toInt()));
     QFile disk(v.image);
     if (!disk.open(QIODevice::ReadOnly) || !disk.seek(qint64(kVolumeStart))) {
         v.why = "cannot read " + v.image;
@@ -758,7 +719,7 @@ TEST(FailingDisk, AFileWhoseChainCannotBeReadIsKeptAsIncompleteUpToWhereItsPlace
         MScanDialog window;
         window.show();
         ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
-        FileNodeFT *node = findFile(window.allFilesManager(), "FRAG.BIN");
+        FileNodeFT *node = FindFile(window.allFilesManager(), "FRAG.BIN");
         ASSERT_TRUE(node) << "FRAG.BIN is not listed";
         IMFileManager *manager = MKrintoSDK::root()->GetFileManagerFromFileID(node->fileId);
         ASSERT_TRUE(manager);
@@ -792,7 +753,7 @@ TEST(FailingDisk, AFileWhoseChainCannotBeReadIsKeptAsIncompleteUpToWhereItsPlace
 
         // "Restore Now" of every file of the volume.
         for (const QString &name : v.files.keys()) {
-            FileNodeFT *f = findFile(window.allFilesManager(), name);
+            FileNodeFT *f = FindFile(window.allFilesManager(), name);
             ASSERT_TRUE(f) << name.toStdString() << " is not listed";
             window.setNodeCheckState(f, Qt::Checked);
         }
@@ -816,14 +777,14 @@ TEST(FailingDisk, AFileWhoseChainCannotBeReadIsKeptAsIncompleteUpToWhereItsPlace
             if (it.key() == "FRAG.BIN")
                 continue;
             ASSERT_TRUE(written.contains(it.key())) << it.key().toStdString();
-            EXPECT_TRUE(fileBytes(written[it.key()]) == it.value()) << it.key().toStdString();
+            EXPECT_TRUE(FileBytes(written[it.key()]) == it.value()) << it.key().toStdString();
         }
         const QString texts = driver.finishTexts.join("|");
         if (whole) {
             EXPECT_EQ(outcome.restoredCount, v.files.size());
             EXPECT_TRUE(outcome.incompleteFiles.isEmpty());
             ASSERT_TRUE(written.contains("FRAG.BIN"));
-            EXPECT_TRUE(fileBytes(written["FRAG.BIN"]) == original);
+            EXPECT_TRUE(FileBytes(written["FRAG.BIN"]) == original);
             EXPECT_EQ(driver.finishTitle, "Recovery completed");
         } else {
             EXPECT_EQ(outcome.restoredCount, v.files.size() - 1);
@@ -833,7 +794,7 @@ TEST(FailingDisk, AFileWhoseChainCannotBeReadIsKeptAsIncompleteUpToWhereItsPlace
             EXPECT_EQ(outcome.incompleteFiles[0].unreadable, size - known);
             EXPECT_FALSE(written.contains("FRAG.BIN")) << "a file not read whole took the name of a whole one";
             ASSERT_TRUE(written.contains("FRAG (incomplete).BIN"));
-            EXPECT_TRUE(fileBytes(written["FRAG (incomplete).BIN"]) == expected);
+            EXPECT_TRUE(FileBytes(written["FRAG (incomplete).BIN"]) == expected);
             EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
             EXPECT_TRUE(texts.contains("Not read whole: 1 files")) << texts.toStdString();
             const QString line = QString("FRAG (incomplete).BIN: where its data lies could not be read past the first "

@@ -9,12 +9,8 @@
 // (the header check the preview shows as "Data corrupted") is written but
 // counted apart and named too.
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "FmTestSupport.h"
+#include "FragmentedVolumeFixture.h"
 #include "MFileListAdapter.h"
 #include "MRecoveryDlg.h"
 #include "MScanDialog.h"
@@ -34,19 +31,6 @@ namespace {
 
 constexpr quint64 kVolumeBytes = 300ULL << 20;
 constexpr qint64 kCluster = 4096;
-
-// The bytes the fixture script writes for a file.
-QByteArray scriptContent(const QString &name, int size)
-{
-    if (name == "NOTES.JPG") {
-        const QByteArray line = "These notes were saved under a picture's name.\n";
-        return line.repeated(size / line.size() + 1).left(size);
-    }
-    QByteArray out;
-    for (int counter = 0; out.size() < size; ++counter)
-        out += QCryptographicHash::hash(QString("%1/%2").arg(name).arg(counter).toUtf8(), QCryptographicHash::Sha256);
-    return out.left(size);
-}
 
 struct Reformatted {
     QString image;
@@ -61,41 +45,8 @@ const Reformatted &reformatted(const QString &kind)
         return made[kind];
     Reformatted &v = made[kind];
     v.image = fmtest::FixtureDir() + "/reformatted_fragmented_" + kind + "_300m.img";
-    if (!QFile::exists(v.image) || !QFile::exists(v.image + ".json")) {
-        QByteArray out;
-        const QString script = QString("python3 '%1/tests/app/scan/make_fragmented_volume.py' %2 '%3' %4 reformat")
-                                   .arg(FM_SOURCE_DIR, kind, v.image)
-                                   .arg(kVolumeBytes);
-        if (fmtest::Shell(script, &out) != 0) {
-            v.why = "making the " + kind + " volume: " + QString::fromUtf8(out);
-            return v;
-        }
-    }
-    QFile json(v.image + ".json");
-    if (!json.open(QIODevice::ReadOnly)) {
-        v.why = "no " + json.fileName();
-        return v;
-    }
-    const QJsonObject files = QJsonDocument::fromJson(json.readAll()).object().value("files").toObject();
-    for (auto it = files.begin(); it != files.end(); ++it)
-        v.files.insert(it.key(), scriptContent(it.key(), it.value().toInt()));
+    v.files = fragvol::Make(kind, v.image, kVolumeBytes, true, &v.why);
     return v;
-}
-
-FileNodeFT *findFile(FileSystemMgr *manager, const QString &name)
-{
-    FileNodeFT *found = nullptr;
-    scantest::WalkNodes(manager, [&](FileNodeFT *node, int) {
-        if (!found && !node->isFolder && manager->nodeName(node) == name)
-            found = node;
-    });
-    return found;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The mark the file list shows after a file's name ("" when none).
@@ -157,7 +108,7 @@ TEST(ReformattedVolume, FilesWhosePiecesAreGuessedAreMarkedAndCorruptOnesAreCoun
 
         for (auto it = v.files.cbegin(); it != v.files.cend(); ++it) {
             SCOPED_TRACE(it.key().toStdString());
-            FileNodeFT *node = findFile(window.allFilesManager(), it.key());
+            FileNodeFT *node = fragvol::FindFile(window.allFilesManager(), it.key());
             ASSERT_TRUE(node) << "not listed";
             IMFileManager *manager = MKrintoSDK::root()->GetFileManagerFromFileID(node->fileId);
             ASSERT_TRUE(manager);
@@ -212,7 +163,7 @@ TEST(ReformattedVolume, FilesWhosePiecesAreGuessedAreMarkedAndCorruptOnesAreCoun
                                                                     " (unverified)." + QFileInfo(it.key()).suffix()
                                                               : it.key();
             ASSERT_TRUE(written.contains(name)) << name.toStdString();
-            EXPECT_EQ(fileBytes(written[name]) == it.value(), it.key() != "FRAG.BIN") << name.toStdString();
+            EXPECT_EQ(fragvol::FileBytes(written[name]) == it.value(), it.key() != "FRAG.BIN") << name.toStdString();
         }
         EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
         const QString texts = driver.finishTexts.join("|");

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "FakeFileManager.h"
+#include "FinishedBoxSample.h"
 #include "RecoveryFlowDriver.h"
 #include "FmTestSupport.h"
 #include "MMessageDlg.h"
@@ -692,34 +693,6 @@ void expectEveryLineShows(QWidget *box)
     EXPECT_GE(shown, 2);
 }
 
-// The finished box of a run with twelve files not read whole (two of them
-// whose chain could not be read past a point), two whose pieces were
-// guessed and one whose content does not fit its type, after "View Files"
-// found no desktop user to open the folder for.
-MRecoveryFinishDlg *finishedWithTwelve()
-{
-    auto *d = new MRecoveryFinishDlg(nullptr);
-    d->setResult(114, 604241920, "/home/alexandra/Recovered from the camera card/FMDR/20261214_170405");
-    QList<recovery::RecoveryJob::IncompleteFile> files;
-    for (int i = 0; i < 12; ++i) {
-        recovery::RecoveryJob::IncompleteFile f{QString("D:/DCIM/IMG_%1.JPG").arg(4471 + i),
-                                                QString("IMG_%1 (incomplete).JPG").arg(4471 + i), 2411724, 4608};
-        if (i == 2 || i == 7) {
-            f.unknownFrom = 1048576;
-            f.unreadable = f.size - f.unknownFrom;
-        }
-        files << f;
-    }
-    d->setIncomplete(files);
-    d->setUnverified({{"D:/DCIM/MVI_4480.MP4", "MVI_4480 (unverified).MP4", 73400320, 0},
-                      {"D:/DCIM/IMG_4490.JPG", "IMG_4490 (unverified).JPG", 3145728, 0}});
-    d->setMismatched({{"D:/DCIM/IMG_4491.JPG", "IMG_4491.JPG", 2097152, 0}});
-    MRecoveryFinishDlg::openFolder = [](const QString &) { return recoveryui::FolderOpening::NoDesktopUser; };
-    d->on_ViewButton_clicked();
-    MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
-    return d;
-}
-
 struct Language {
     explicit Language(int id)
     {
@@ -739,15 +712,15 @@ TEST(BoxesShowEveryLine, TheFinishedBoxAndTheSilentDiskBoxesInEnglishAndGerman)
     for (const int language : {1, 6}) {
         SCOPED_TRACE(language == 1 ? "English" : "German");
         Language switched(language);
-        std::unique_ptr<MRecoveryFinishDlg> finish(finishedWithTwelve());
+        std::unique_ptr<MRecoveryFinishDlg> finish(finishsample::FinishedBoxWithTwelve());
         {
             SCOPED_TRACE("finished box");
             EXPECT_EQ(finish->windowTitle(), language == 1 ? "Recovery incomplete" : "Wiederherstellung unvollständig");
             expectEveryLineShows(finish.get());
             // Every file is named, none left to a tooltip.
             const QString names = finish->findChild<QLabel *>("IncompleteNames")->text();
-            for (int i = 0; i < 12; ++i)
-                EXPECT_TRUE(names.contains(QString("IMG_%1 (incomplete).JPG").arg(4471 + i))) << i;
+            for (const auto &f : finishsample::TwelveNotReadWhole())
+                EXPECT_TRUE(names.contains(f.savedAs)) << f.savedAs.toStdString();
             // The size in the first line is not cut from the text before it.
             auto *size = finish->findChild<QLabel *>("TotalSize");
             auto *before = finish->findChild<QLabel *>("TotalSizeText");

@@ -3,13 +3,13 @@
 // risk warning, the progress window mid-run with its close prompt, the
 // finished dialog and the error prompt.
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include "../scan/FakeFileManager.h"
+#include "../scan/FinishedBoxSample.h"
 #include "MMessageDlg.h"
 #include "MRecoveryDlg.h"
 #include "MRecoveryFinishDlg.h"
@@ -137,35 +137,10 @@ MRecoveryFinishDlg *notReadWholeDialog()
 
 FM_TOUR_WINDOW(recovery_finished_not_read_whole) { return notReadWholeDialog(); }
 
-// Twelve files not read whole (two whose chain of clusters could not be
-// read past a point), files whose pieces were guessed after a format and a
-// file whose content does not fit its type, then "View Files" without a
-// desktop user: the box grows to the screen and its middle scrolls.
-MRecoveryFinishDlg *twelveNotReadWholeDialog()
-{
-    auto *d = new MRecoveryFinishDlg(nullptr);
-    d->setResult(114, 604241920, QStringLiteral("/home/alexandra/Recovered from the camera card/FMDR/20261214_170405"));
-    QList<recovery::RecoveryJob::IncompleteFile> files;
-    for (int i = 0; i < 12; ++i) {
-        const QString name = i == 5 ? QStringLiteral("Wedding speech draft, version for the family (final).docx")
-                                    : QStringLiteral("IMG_%1.JPG").arg(4471 + i);
-        const QString kept = QFileInfo(name).completeBaseName() + " (incomplete)." + QFileInfo(name).suffix();
-        recovery::RecoveryJob::IncompleteFile f{"D:/DCIM/100CANON/" + name, kept, 2411724 + i * 40960, 4608 * (i + 1)};
-        if (i == 2 || i == 7) {
-            f.unknownFrom = 1048576;
-            f.unreadable = f.size - f.unknownFrom;
-        }
-        files << f;
-    }
-    d->setIncomplete(files);
-    d->setUnverified({{"D:/DCIM/100CANON/MVI_4480.MP4", "MVI_4480 (unverified).MP4", 73400320, 0},
-                      {"D:/DCIM/100CANON/IMG_4490.JPG", "IMG_4490 (unverified).JPG", 3145728, 0}});
-    d->setMismatched({{"D:/DCIM/100CANON/IMG_4491.JPG", "IMG_4491.JPG", 2097152, 0}});
-    MRecoveryFinishDlg::openFolder = [](const QString &) { return recoveryui::FolderOpening::NoDesktopUser; };
-    d->on_ViewButton_clicked();
-    MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
-    return d;
-}
+// Twelve files not read whole, files whose pieces were guessed after a
+// format and one whose content does not fit its type, then "View Files"
+// without a desktop user: the box grows to the screen and its middle scrolls.
+MRecoveryFinishDlg *twelveNotReadWholeDialog() { return finishsample::FinishedBoxWithTwelve(); }
 
 FM_TOUR_WINDOW(recovery_finished_12_not_read_whole) { return twelveNotReadWholeDialog(); }
 
