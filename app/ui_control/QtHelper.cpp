@@ -461,7 +461,9 @@ QScrollArea *QtHelper::NewPlainScrollArea(QWidget *parent, const QString &name)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea#%1, QScrollArea#%1 > QWidget { background: transparent; }").arg(name));
+    area->setStyleSheet(QStringLiteral("QScrollArea#%1, QScrollArea#%1 > QWidget, QScrollArea#%1 > QWidget > QWidget"
+                                       " { background: transparent; }")
+                            .arg(name));
     area->viewport()->setAutoFillBackground(false);
     return area;
 }
