@@ -11,8 +11,16 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
 #include "FileSystemMgr.h"
 #include "FmTestSupport.h"
+#include "MRecoveryDlg.h"
+#include "MScanDialog.h"
+#include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
 
 namespace fragvol {
@@ -69,6 +77,26 @@ inline FileNodeFT *FindFile(FileSystemMgr *manager, const QString &name)
             found = node;
     });
     return found;
+}
+
+// "Restore Now" of what is checked in the window, into `folder`: what the
+// run reports, and what it wrote (by file name).
+struct Restored {
+    RecoverOutcome outcome;
+    QHash<QString, QString> written;
+};
+inline Restored RestoreChecked(MScanDialog *window, FlowDriver *driver, const QString &folder)
+{
+    Restored r;
+    QObject guard;
+    QObject::connect(window, &MScanDialog::recoveryFinished, &guard, [&](const RecoverOutcome &o) { r.outcome = o; });
+    MRecoveryDlg::rememberedFolder.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        r.written.insert(QFileInfo(path).fileName(), path);
+    }
+    return r;
 }
 
 inline QByteArray FileBytes(const QString &path)

@@ -128,20 +128,13 @@ TEST(ReformattedVolume, FilesWhosePiecesAreGuessedAreMarkedAndCorruptOnesAreCoun
             window.setNodeCheckState(node, Qt::Checked);
         }
 
-        RecoverOutcome outcome;
-        QObject::connect(&window, &MScanDialog::recoveryFinished, &guard,
-                         [&](const RecoverOutcome &o) { outcome = o; });
         QTemporaryDir save(fmtest::RunFolderTemplate("guesssave"));
         FlowDriver driver(save.path());
-        MRecoveryDlg::rememberedFolder.clear();
-        QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+        const fragvol::Restored restored = fragvol::RestoreChecked(&window, &driver, save.path());
+        const RecoverOutcome &outcome = restored.outcome;
+        const QHash<QString, QString> &written = restored.written;
         ASSERT_TRUE(outcome.ran) << driver.seen.join(" > ").toStdString();
         EXPECT_EQ(outcome.errorCode, 0);
-        QHash<QString, QString> written;
-        for (QDirIterator it(save.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString path = it.next();
-            written.insert(QFileInfo(path).fileName(), path);
-        }
         EXPECT_EQ(written.size(), v.files.size()) << QStringList(written.keys()).join(", ").toStdString();
         QStringList unverified;
         for (const auto &f : outcome.unverifiedFiles)
