@@ -311,7 +311,8 @@ void CreateMirrorDialog::showState(State s)
                                      .arg(QtHelper::FormatSize(qint64(unread), true), QLocale().toString(unread)));
         if (!ok) {
             // A failed image is not listed and nothing is left at its name.
-            m_savedPath->setText(QStringLiteral("%1%2").arg(tr("Not saved:"), Elided(m_savedPath, m_targetPath, 350)));
+            m_savedPath->setText(
+                QStringLiteral("%1 %2").arg(tr("Not saved:").trimmed(), Elided(m_savedPath, m_targetPath, 350)));
         }
         // As high as its texts need at the machine's own font (wrapped
         // lines included), and never lower than the usual layout.

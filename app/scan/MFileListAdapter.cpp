@@ -33,6 +33,12 @@ ItemFirstColumn::ItemFirstColumn(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_icon);
     layout->addSpacing(6);
     layout->addWidget(m_name);
+    m_mark = new QLabel(this);
+    m_mark->setObjectName(QStringLiteral("DataMark"));
+    m_mark->setStyleSheet(QStringLiteral("QLabel#DataMark { color: #B86E00; background: #FFF1D6; border-radius: 3px;"
+                                         " padding: 0px 4px; margin-left: 6px; }"));
+    m_mark->hide();
+    layout->addWidget(m_mark);
     layout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     connect(m_checkBox, &QCheckBox::stateChanged, this, &ItemFirstColumn::onCheckBoxStateChanged,
             Qt::QueuedConnection);
@@ -139,9 +145,18 @@ void MFileListAdapter::bindCell(QWidget *cell, int row, int column)
         }
         if (first->property("nameOnly").toBool() != nameOnly) {
             first->setProperty("nameOnly", nameOnly);
-            first->setToolTip(nameOnly ? NameOnlyFileNote() : QString());
             first->nameLabel()->setStyleSheet(nameOnly ? QStringLiteral("color: #AAAAAA;") : QString());
         }
+        // A file whose data is not all known, or is a guess: a mark says so.
+        const FileDataMark mark = n->isFolder || nameOnly || !keysOf(n, &keys) ? FileDataMark()
+                                                                                : FileDataMarkOf(keys.dataMarks);
+        if (first->markLabel()->text() != mark.mark) {
+            first->markLabel()->setText(mark.mark);
+            first->markLabel()->setVisible(!mark.mark.isEmpty());
+        }
+        const QString tip = nameOnly ? NameOnlyFileNote() : mark.note;
+        if (first->toolTip() != tip)
+            first->setToolTip(tip);
         return;
     }
     auto *label = qobject_cast<MElidedLabel *>(cell);

@@ -34,6 +34,8 @@ public:
     QCheckBox *checkBox() const { return m_checkBox; }
     QLabel *iconLabel() const { return m_icon; }
     MElidedLabel *nameLabel() const { return m_name; }
+    // A short mark after the name (hidden when empty).
+    QLabel *markLabel() const { return m_mark; }
 
 signals:
     // Re-sent from the event loop after the box changed.
@@ -43,6 +45,7 @@ private:
     QCheckBox *m_checkBox;
     QLabel *m_icon;
     MElidedLabel *m_name;
+    QLabel *m_mark;
 };
 
 class MFileListAdapter : public QObject, public FmRecyclerMultiColumnListViewAdapter {

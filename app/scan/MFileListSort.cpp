@@ -17,6 +17,7 @@ void MEngineRowKeys(const FileNodeFT *node, MRowKeys *out)
     out->createTime = info.createTime ? *info.createTime : 0;
     out->changeTime = info.changeTime ? *info.changeTime : 0;
     out->nameOnly = info.attribute && (*info.attribute & MATTR_NO_DATA);
+    out->dataMarks = info.attribute ? *info.attribute & (MATTR_CHAIN_UNREAD | MATTR_CHAIN_GUESSED) : 0;
 }
 
 MRowComparator::MRowComparator(int column, int order, MRowKeyReader reader,

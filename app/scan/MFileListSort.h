@@ -20,6 +20,7 @@ struct MRowKeys {
     qint64 createTime = 0;
     qint64 changeTime = 0;
     bool nameOnly = false; // listed by name only, no data
+    quint32 dataMarks = 0; // MATTR_CHAIN_UNREAD and MATTR_CHAIN_GUESSED of the record
 };
 
 // Fills the keys of a row that has a record. Called from the sort threads:

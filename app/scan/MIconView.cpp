@@ -68,7 +68,9 @@ void MIconView::setFileNode(FileSystemMgr *manager, FileNodeFT *node)
     m_node = node;
     m_tile->setFileNode(manager, node, false, 0);
     m_tile->setStateMarkEnabled(true);
-    const QString tip = node && !node->isFolder && IsNameOnlyFile(node->fileId) ? NameOnlyFileNote() : QString();
+    QString tip;
+    if (node && !node->isFolder)
+        tip = IsNameOnlyFile(node->fileId) ? NameOnlyFileNote() : FileDataMarkOf(GetFileFlags(node->fileId)).note;
     if (toolTip() != tip)
         setToolTip(tip);
     const QString name = manager && node ? manager->nodeName(node) : QString();

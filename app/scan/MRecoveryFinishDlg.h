@@ -15,6 +15,8 @@
 
 class QFrame;
 class QLabel;
+class QScrollArea;
+class QVBoxLayout;
 
 class MRecoveryFinishDlg : public MDialogFrame {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     // Chosen files the disk could not give whole, kept with what could be
     // read: the dialog names them and how much of each could not be read.
     void setIncomplete(const QList<recovery::RecoveryJob::IncompleteFile> &files);
+    // Chosen files written whole from where their parts were guessed to lie
+    // (after a format), kept under a name that says they are unverified.
+    void setUnverified(const QList<recovery::RecoveryJob::IncompleteFile> &files);
+    // Chosen files written whole whose first bytes are not those of their type.
+    void setMismatched(const QList<recovery::RecoveryJob::IncompleteFile> &files);
     // `count` chosen files were listed by name only (no data was found for
     // them), so none was written: the dialog says so and why.
     void setNameOnly(qint64 count);
@@ -42,6 +49,11 @@ public:
     // has (a path of 160 characters fills five), cut at its end only when it
     // needs more (whole in its tooltip).
     static constexpr int kPathLines = 6;
+    // The dialog grows with what it shows up to the screen's height less
+    // twice this margin; beyond that its middle scrolls.
+    static constexpr int kScreenMargin = 20;
+    // Lays the dialog out anew for what it shows now.
+    void fitToContent();
     // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
     static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
 
@@ -51,10 +63,14 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int kBottomMargin = 14; // under the button row
+    static constexpr int kNameWidth = 300;   // a listed name is cut in the middle past this
     void layoutPath();
+    int contentHeightFor(int width) const;
     // "Recovery incomplete": title, window title and the warning picture.
     void markIncomplete();
     QLabel *m_count;
@@ -63,10 +79,22 @@ private:
     QFrame *m_leftOut;
     QLabel *m_leftOutCount;
     QLabel *m_leftOutNames;
-    QFrame *m_incomplete;
-    QLabel *m_incompleteCount;
-    QLabel *m_incompleteNote;
-    QLabel *m_incompleteNames;
+    // A list of files with its heading and note ("<name>Frame", "<name>",
+    // "<name>Note", "<name>Names").
+    struct ListLabels {
+        QFrame *frame = nullptr;
+        QLabel *count = nullptr;
+        QLabel *note = nullptr;
+        QLabel *names = nullptr;
+    };
+    static ListLabels listLabels(const char *name, QVBoxLayout *column);
+    void showList(const ListLabels &list, const QString &count, const QString &note, const QStringList &lines,
+                  qint64 total, const QStringList &whole);
+    ListLabels m_incomplete;
+    ListLabels m_unverified;
+    ListLabels m_mismatched;
+    QScrollArea *m_scroll;
+    QWidget *m_body;
     QLabel *m_viewNote;
     QLabel *m_nameOnly;
     QLabel *m_leftovers;

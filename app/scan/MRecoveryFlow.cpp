@@ -218,6 +218,8 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
         outcome.failedFiles = progress.failedFiles;
         outcome.notRecovered = progress.failedFiles.size() + progress.notStartedCount;
         outcome.incompleteFiles = progress.incompleteFiles;
+        outcome.unverifiedFiles = progress.unverifiedFiles;
+        outcome.mismatchedFiles = progress.mismatchedFiles;
         outcome.removedLeftovers = progress.removedLeftovers;
         if (outcome.errorCode <= 0) {
             MRecoveryFinishDlg finish(parent);
@@ -227,9 +229,11 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
             if (outcome.notRecovered > 0)
                 finish.setNotRecovered(outcome.notRecovered, outcome.failedFiles);
             finish.setIncomplete(outcome.incompleteFiles);
+            finish.setUnverified(outcome.unverifiedFiles);
+            finish.setMismatched(outcome.mismatchedFiles);
             finish.setNameOnly(outcome.nameOnlyFiles);
             finish.setRemovedLeftovers(outcome.removedLeftovers);
-            finish.adjustSize();
+            finish.fitToContent();
             if (parent)
                 finish.move(parent->mapToGlobal(parent->rect().center()) - finish.rect().center());
             finish.exec();

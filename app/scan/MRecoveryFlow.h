@@ -48,6 +48,11 @@ struct RecoverOutcome {
     // Chosen files the disk could not give whole: their readable bytes are
     // kept under a name that says they are incomplete (not in restoredCount).
     QList<recovery::RecoveryJob::IncompleteFile> incompleteFiles;
+    // Chosen files written whole but from where their parts were guessed to
+    // lie (kept under a name that says so), and those whose first bytes are
+    // not those of their type: neither is in restoredCount.
+    QList<recovery::RecoveryJob::IncompleteFile> unverifiedFiles;
+    QList<recovery::RecoveryJob::IncompleteFile> mismatchedFiles;
     // Chosen files the engine lists by name only (no data found for them):
     // never on the recovery list, never counted in what it promises.
     qint64 nameOnlyFiles = 0;

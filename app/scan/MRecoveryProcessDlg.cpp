@@ -147,6 +147,10 @@ MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool sha
     //: How a recovered file that could not be read whole is named: %1 is its
     //: name without the extension, which follows. No slashes in it.
     m_job->incompleteForm = tr("%1 (incomplete)");
+    //: How a recovered file is named whose later parts were read from where
+    //: they were guessed to lie after a format: %1 is its name without the
+    //: extension, which follows. No slashes in it.
+    m_job->unverifiedForm = tr("%1 (unverified)");
     if (writesRepairedDocuments()) {
         m_job->findRepaired = repairedDataLookup;
         m_job->requestRepair = repairRequest;
@@ -242,6 +246,8 @@ void MRecoveryProcessDlg::slotRecoverFinish()
     finishedCount = int(m_job->completedFiles);
     failedFiles = m_job->failedFiles;
     incompleteFiles = m_job->incompleteFiles;
+    unverifiedFiles = m_job->unverifiedFiles;
+    mismatchedFiles = m_job->mismatchedFiles;
     notStartedCount = m_job->notStarted;
     removedLeftovers = m_job->removedLeftovers;
     m_finished = true;

@@ -49,6 +49,10 @@ public:
     // Chosen files that could not be read whole: kept with their readable
     // bytes under a name that says so, not counted as restored.
     QList<recovery::RecoveryJob::IncompleteFile> incompleteFiles;
+    // Written whole, from a guessed place or with a header that does not fit
+    // its type: named apart, not counted as restored.
+    QList<recovery::RecoveryJob::IncompleteFile> unverifiedFiles;
+    QList<recovery::RecoveryJob::IncompleteFile> mismatchedFiles;
     // Unfinished files of earlier, interrupted runs the run removed.
     int removedLeftovers = 0;
     QString savePath() const { return m_savePath; }

@@ -612,17 +612,40 @@ bool RecoveryJob::commitFinished()
             endWith(error == ENOSPC || error == EDQUOT ? kTargetFull : kTargetWrite);
         ended = ended || !complete;
         QString finalName;
-        if (complete && f.unreadable > 0 && finalRename(f.dir, f.tmpName, f.name, &finalName, true)) {
+        const bool unverified = f.unreadable == 0 && f.guessed > 0 && !f.headerBad;
+        if (complete && f.unreadable > 0 && finalRename(f.dir, f.tmpName, f.name, &finalName, incompleteForm)) {
             // Every readable byte is kept, under a name that says the file
             // is not whole; it is not counted as recovered.
-            incompleteFiles.append(IncompleteFile{sourcePathOf(f.fm, f.id), finalName, f.size, f.unreadable});
+            const qint64 unknownFrom = f.unplaced > 0 ? f.size - f.unplaced : -1;
+            incompleteFiles.append(
+                IncompleteFile{sourcePathOf(f.fm, f.id), finalName, f.size, f.unreadable, unknownFrom});
             qWarning().noquote() << QStringLiteral("Recovery: %1 was not read whole: %2 of its %3 bytes could not be "
-                                                   "read; the rest is kept as %4")
+                                                   "read%4; the rest is kept as %5")
                                         .arg(incompleteFiles.last().source)
                                         .arg(f.unreadable)
                                         .arg(f.size)
+                                        .arg(unknownFrom >= 0 ? QStringLiteral(" (its chain of clusters could not be "
+                                                                               "read past byte %1)")
+                                                                    .arg(unknownFrom)
+                                                              : QString())
                                         .arg(finalName);
-        } else if (complete && f.unreadable == 0 && finalRename(f.dir, f.tmpName, f.name, &finalName)) {
+        } else if (complete && unverified && finalRename(f.dir, f.tmpName, f.name, &finalName, unverifiedForm)) {
+            // Written whole, but from where its parts were guessed to lie:
+            // a name that says so, and not counted as recovered.
+            unverifiedFiles.append(IncompleteFile{sourcePathOf(f.fm, f.id), finalName, f.size, 0, -1});
+            qWarning().noquote() << QStringLiteral("Recovery: %1: %2 of its bytes were read where its pieces were "
+                                                   "guessed to lie; kept as %3")
+                                        .arg(unverifiedFiles.last().source)
+                                        .arg(f.guessed)
+                                        .arg(finalName);
+        } else if (complete && f.unreadable == 0 && f.headerBad &&
+                   finalRename(f.dir, f.tmpName, f.name, &finalName)) {
+            mismatchedFiles.append(IncompleteFile{sourcePathOf(f.fm, f.id), finalName, f.size, 0, -1});
+            qWarning().noquote() << QStringLiteral("Recovery: %1 was written as %2, but its first bytes are not those "
+                                                   "of its type")
+                                        .arg(mismatchedFiles.last().source, finalName);
+        } else if (complete && f.unreadable == 0 && !unverified && !f.headerBad &&
+                   finalRename(f.dir, f.tmpName, f.name, &finalName)) {
             ++completedFiles;
             completedBytes += f.size;
             const QString suffix = suffixOf(finalName);
@@ -656,10 +679,11 @@ void RecoveryJob::report(bool force)
 }
 
 RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size,
-                                        qint64 *unreadable)
+                                        CopyLoss *lost)
 {
     *size = qint64(fm->GetSize(id));
-    *unreadable = 0;
+    *lost = CopyLoss();
+    qint64 *unreadable = &lost->unreadable;
     if ((attribute & kAttrRepaired) && findRepaired) {
         QByteArray bytes = findRepaired(id);
         if (bytes.isNull() && requestRepair && fixWaiter) {
@@ -690,7 +714,7 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         length = (kMinBuffer + cluster - 1) / cluster * cluster;
     if (m_buffer.size() < length)
         m_buffer.resize(int(length));
-    UnreadableLog lost(id);
+    UnreadableLog gapLog(id);
     for (qint64 offset = 0; offset < *size;) {
         // The engine reads whole buffers (it fails a request that ends
         // inside a cluster); only the bytes within the size are written.
@@ -717,10 +741,19 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
             return Copy::Failed;
         }
         if (loss.unreadable > 0) {
-            for (const MReadGap &gap : std::as_const(loss.ranges))
-                lost.add(gap, loss.error);
-            *unreadable += qMin<qint64>(qint64(loss.unreadable), want);
+            // The unplaced bytes are the request's tail past where the chain
+            // could be read: said once, where the file is kept, not per read.
+            const quint64 placedEnd = quint64(offset) + qMin<quint64>(read, quint64(*size - offset)) - loss.unplaced;
+            for (MReadGap gap : std::as_const(loss.ranges)) {
+                if (gap.offset >= placedEnd)
+                    continue;
+                gap.length = qMin(gap.length, placedEnd - gap.offset);
+                gapLog.add(gap, loss.error);
+            }
         }
+        *unreadable += qMin<qint64>(qint64(loss.unreadable), want);
+        lost->unplaced += qMin<qint64>(qint64(loss.unplaced), want);
+        lost->guessed += qMin<qint64>(qint64(loss.guessed), want);
         if (!writeAll(fd, m_buffer.constData(), want))
             return Copy::EndRun;
         offset += want;
@@ -766,7 +799,7 @@ QString numbered(const QString &base, int n, const QString &suffix)
 } // namespace
 
 bool RecoveryJob::finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName,
-                              bool incomplete)
+                              const QString &form)
 {
     // A name taken gets "_" and the first free number before its suffix
     // (a.b.c becomes a_1.c); a name the target refuses becomes the time in
@@ -778,8 +811,8 @@ bool RecoveryJob::finalRename(int dir, const QString &tmpName, const QString &na
     bool refusedOnce = false;
     for (int n = 0; n < kMaxNumber; ++n) {
         QString candidate = plain && n == 0 ? name : numbered(base, n, suffix);
-        if (incomplete)
-            candidate = incompleteName(candidate, incompleteForm);
+        if (!form.isEmpty())
+            candidate = incompleteName(candidate, form);
         if (candidate == tmpName) {
             *finalName = candidate; // the file already holds this free name
             return true;
@@ -876,14 +909,21 @@ void RecoveryJob::run()
             }
             ++openedFiles;
             qint64 size = 0;
-            qint64 unreadable = 0;
-            const Copy copy = copyData(fm, id, attribute, file.fd, &size, &unreadable);
+            CopyLoss lost;
+            const Copy copy = copyData(fm, id, attribute, file.fd, &size, &lost);
+            const qint64 unreadable = lost.unreadable;
             if (copy == Copy::EndRun && errorCode == 0)
                 endWith(m_lastWriteErrno == ENOSPC || m_lastWriteErrno == EDQUOT ? kTargetFull : kTargetWrite);
             if (copy == Copy::Complete || copy == Copy::Partial) {
+                // A whole copy of the raw data whose first bytes are not
+                // those of its type is not called recovered (the check's
+                // verdict is the one the preview shows).
+                const bool headerBad = copy == Copy::Complete && checkHeaders && !(attribute & kAttrRepaired) &&
+                                       size > 0 && fm->IsHeaderCorrupt(id);
                 // Its final name waits for the sync of its group; a file with
                 // unreadable parts takes a name that says it is incomplete.
-                if (!keepFinished({file.release(), dir.release(), tmpName, name, size, fm, id, unreadable}))
+                if (!keepFinished({file.release(), dir.release(), tmpName, name, size, fm, id, unreadable,
+                                   lost.unplaced, lost.guessed, headerBad}))
                     break;
                 continue;
             }
@@ -922,7 +962,8 @@ void RecoveryJob::run()
         if (!fm || !fm->GetAttribute(id, &attribute) || !(attribute & kAttrFolder))
             ++files;
     }
-    notStarted = qMax<qint64>(0, files - completedFiles - incompleteFiles.size() - failedFiles.size());
+    notStarted = qMax<qint64>(0, files - completedFiles - incompleteFiles.size() - unverifiedFiles.size() -
+                                     mismatchedFiles.size() - failedFiles.size());
     if (m_saveFd >= 0)
         ::close(m_saveFd);
     m_saveFd = -1;

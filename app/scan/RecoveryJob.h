@@ -127,8 +127,14 @@ public:
     int repairWaitTimeouts = 0;
 
     // The name of a file that could not be read whole (see incompleteName;
-    // set before run(): the dialog gives it in the user's language).
+    // set before run(): the dialog gives it in the user's language), and of
+    // a file whose later parts were read from where the engine guessed them.
     QString incompleteForm = QStringLiteral("%1 (incomplete)");
+    QString unverifiedForm = QStringLiteral("%1 (unverified)");
+
+    // Whether a file written whole is put to the header check (its first
+    // cluster against its type) before it is counted as recovered.
+    bool checkHeaders = true;
 
     std::atomic<bool> stop{false};
     std::atomic<bool> keepTree{true};
@@ -155,9 +161,22 @@ public:
         QString source;      // its path on the source
         QString savedAs;     // the name it was kept under, in its folder
         qint64 size = 0;
-        qint64 unreadable = 0; // bytes of it that could not be read
+        qint64 unreadable = 0; // bytes of it that could not be read (zeros in the copy)
+        // Where the disk's record of its pieces could not be read: from this
+        // byte on its place is not known and the copy holds zeros (-1: the
+        // record was read; only bad sectors cost bytes).
+        qint64 unknownFrom = -1;
     };
     QList<IncompleteFile> incompleteFiles;
+    // Chosen files written whole whose later parts were read from a place
+    // the engine guessed (their pieces were taken as lying in one piece after
+    // a format): kept under a name made with unverifiedForm, not counted as
+    // recovered.
+    QList<IncompleteFile> unverifiedFiles;
+    // Chosen files written whole whose first bytes are not those of their
+    // type (the header check): kept under their names, not counted as
+    // recovered, named in the results.
+    QList<IncompleteFile> mismatchedFiles;
     // Unfinished files of earlier runs removed from the save folder.
     int removedLeftovers = 0;
 
@@ -178,6 +197,9 @@ private:
         IMFileManager *fm = nullptr;
         MFileID id = 0;
         qint64 unreadable = 0; // bytes that could not be read (the file is kept as incomplete)
+        qint64 unplaced = 0;   // of those, the tail whose place is not known
+        qint64 guessed = 0;    // bytes read from a guessed place (kept as unverified)
+        bool headerBad = false; // its first bytes are not those of its type
     };
     // Adds a file to the group, and syncs and names the group once it is
     // full; false when that ended the run.
@@ -194,9 +216,16 @@ private:
     int createTemporary(int dir, const QString &name, QString *tmpName);
     void removeLeftovers(int runsFolder, const QString &where);
     bool syncData(int fd);
-    Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size, qint64 *unreadable);
-    // `incomplete`: every name tried carries incompleteForm.
-    bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName, bool incomplete = false);
+    // What one copy could not read or took from a guessed place.
+    struct CopyLoss {
+        qint64 unreadable = 0;
+        qint64 unplaced = 0;
+        qint64 guessed = 0;
+    };
+    Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size, CopyLoss *loss);
+    // `form`: every name tried is put into it (incompleteName), none when empty.
+    bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName,
+                     const QString &form = QString());
     QStringList folderComponents(IMFileManager *fm, MFileID id, const QString &name) const;
     int probe();
     void report(bool force);

@@ -136,3 +136,102 @@ void MClickFrame::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
         emit click();
 }
+
+MSentenceRow::MSentenceRow(QWidget *parent) : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+}
+
+MSentenceRow::~MSentenceRow()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void MSentenceRow::addItem(QLayoutItem *item) { m_items.append(item); }
+
+QLayoutItem *MSentenceRow::itemAt(int index) const { return m_items.value(index); }
+
+QLayoutItem *MSentenceRow::takeAt(int index)
+{
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+int MSentenceRow::gapBefore(int index) const
+{
+    if (index <= 0)
+        return 0;
+    auto text = [this](int i) {
+        auto *l = qobject_cast<QLabel *>(m_items.at(i)->widget());
+        return l ? l->text().trimmed() : QString();
+    };
+    const QString left = text(index - 1), right = text(index);
+    if (left.endsWith(QLatin1Char('(')) || right.startsWith(QLatin1Char(')')) || right.startsWith(QLatin1Char(',')))
+        return 0;
+    QWidget *w = m_items.at(index)->widget();
+    return w ? QFontMetrics(w->font()).horizontalAdvance(QLatin1Char(' ')) : 4;
+}
+
+int MSentenceRow::place(const QRect &rect, bool apply) const
+{
+    // Labels with no blank between them ("(" and the size it opens) are one
+    // word: the line breaks only where a blank parts them.
+    int x = rect.x();
+    int y = rect.y();
+    int lineHeight = 0;
+    for (int i = 0; i < m_items.size();) {
+        int end = i + 1;
+        int wordWidth = m_items.at(i)->isEmpty() ? 0 : m_items.at(i)->sizeHint().width();
+        while (end < m_items.size() && gapBefore(end) == 0) {
+            if (!m_items.at(end)->isEmpty())
+                wordWidth += m_items.at(end)->sizeHint().width();
+            ++end;
+        }
+        int left = x == rect.x() ? x : x + gapBefore(i);
+        if (left + wordWidth > rect.right() + 1 && x > rect.x()) {
+            x = rect.x();
+            left = x;
+            y += lineHeight;
+            lineHeight = 0;
+        }
+        for (int k = i; k < end; ++k) {
+            QLayoutItem *item = m_items.at(k);
+            if (item->isEmpty())
+                continue;
+            const QSize size = item->sizeHint();
+            if (apply)
+                item->setGeometry(QRect(QPoint(left, y), QSize(qMin(size.width(), rect.width()), size.height())));
+            left += size.width();
+            lineHeight = qMax(lineHeight, size.height());
+        }
+        x = left;
+        i = end;
+    }
+    return y + lineHeight - rect.y();
+}
+
+int MSentenceRow::heightForWidth(int width) const { return place(QRect(0, 0, width, 0), false); }
+
+QSize MSentenceRow::sizeHint() const
+{
+    int width = 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (!m_items.at(i)->isEmpty())
+            width += m_items.at(i)->sizeHint().width() + gapBefore(i);
+    return QSize(width, heightForWidth(width));
+}
+
+QSize MSentenceRow::minimumSize() const
+{
+    QSize size;
+    for (QLayoutItem *item : m_items)
+        size = size.expandedTo(item->minimumSize());
+    return size;
+}
+
+void MSentenceRow::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}

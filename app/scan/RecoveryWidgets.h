@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QLayout>
+#include <QList>
 #include <QMargins>
 #include <QString>
 
@@ -36,6 +38,31 @@ enum class FolderOpening { Opened, NoDesktopUser, NotStarted };
 FolderOpening openFolderForDesktopUser(const QString &folder);
 
 } // namespace recoveryui
+
+// Labels that read as one sentence ("Restored", "126", "files, Total size
+// (", ...), laid left to right and carried to the next line where the room
+// ends, so a long translation wraps instead of being cut. Neighbours are
+// parted by a blank, except inside brackets.
+class MSentenceRow : public QLayout {
+public:
+    explicit MSentenceRow(QWidget *parent = nullptr);
+    ~MSentenceRow() override;
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override { return m_items.size(); }
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    int place(const QRect &rect, bool apply) const;
+    int gapBefore(int index) const;
+    QList<QLayoutItem *> m_items;
+};
 
 // A frame the user clicks like a button (the save-path fields).
 class MClickFrame : public QFrame {

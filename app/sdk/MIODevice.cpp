@@ -95,6 +95,22 @@ QString NameOnlyFileNote()
                                        "be previewed or recovered.");
 }
 
+FileDataMark FileDataMarkOf(quint32 attribute)
+{
+    if (attribute & MATTR_CHAIN_UNREAD)
+        return {QCoreApplication::translate("MFileListAdapter", "incomplete"),
+                QCoreApplication::translate("MFileListAdapter",
+                                            "Where part of this file lies could not be read from the disk: that "
+                                            "part cannot be recovered, and is saved as zeros.")};
+    if (attribute & MATTR_CHAIN_GUESSED)
+        return {QCoreApplication::translate("MFileListAdapter", "unverified"),
+                QCoreApplication::translate("MFileListAdapter",
+                                            "This file was found after a format: where its later parts lie is a "
+                                            "guess that cannot be checked, so its copy may hold parts of other "
+                                            "files.")};
+    return {};
+}
+
 bool IsFileHeaderCorrupt(MFileID id)
 {
     IMFileManager *m = ManagerOfFile(id);

@@ -44,3 +44,13 @@ bool IsFileHeaderCorrupt(MFileID id);
 bool IsNameOnlyFile(MFileID id);
 // What the views say of such a file (their tooltip, the preview's line).
 QString NameOnlyFileNote();
+// What the views say of a file whose data the engine does not all know
+// (part of its chain of clusters could not be read) or cannot check (its
+// pieces were taken as lying in one piece after a format), from the
+// record's attribute: a short mark beside its name and the sentence behind
+// it. Both empty for any other file.
+struct FileDataMark {
+    QString mark;
+    QString note;
+};
+FileDataMark FileDataMarkOf(quint32 attribute);

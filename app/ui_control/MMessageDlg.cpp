@@ -4,12 +4,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "FmResources.h"
 #include "MFun.h"
+#include "QtHelper.h"
 
 namespace {
 MMessageDlg::TestAnswer s_testAnswer = MMessageDlg::TestAnswer::None;
@@ -82,12 +86,16 @@ MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
     m_image->setFixedSize(32, 32);
     m_image->setScaledContents(true);
     imageRow->addWidget(m_image);
-    m_text = new QLabel(tr("Message Text."), textFrame);
+    // The text scrolls only where the box, grown to the screen's height,
+    // still cannot show every line of it.
+    m_textScroll = QtHelper::NewPlainScrollArea(textFrame, QStringLiteral("TextScroll"));
+    m_text = new QLabel(tr("Message Text."), m_textScroll);
     m_text->setObjectName(QStringLiteral("Text"));
     m_text->setWordWrap(true);
     m_text->setScaledContents(true);
+    m_textScroll->setWidget(m_text);
     textRow->addWidget(m_imageFrame);
-    textRow->addWidget(m_text, 1);
+    textRow->addWidget(m_textScroll, 1);
     textColumn->addLayout(textRow);
     bodyColumn->addWidget(textFrame);
 
@@ -165,6 +173,34 @@ bool MMessageDlg::ask()
     }
     exec();
     return m_result;
+}
+
+void MMessageDlg::showEvent(QShowEvent *event)
+{
+    MWin::showEvent(event);
+    fitText();
+}
+
+void MMessageDlg::fitText()
+{
+    // A box keeps the size it was given while its text fits; a text that
+    // needs more lines (a longer translation, a larger font) makes it taller,
+    // up to the screen's height, and scrolls only beyond that.
+    if (QLayout *l = layout())
+        l->activate();
+    const int needed = m_text->heightForWidth(m_textScroll->width());
+    const int missing = needed - m_textScroll->height();
+    if (missing <= 0)
+        return;
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = where ? where->availableGeometry().height() - 40 : height() + missing;
+    const int grown = qMin(height() + missing, qMax(room, height()));
+    // A scroll bar only where even the screen's height is not enough (one
+    // shown while the box was still small would narrow the text for good).
+    if (grown < height() + missing)
+        m_textScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (grown > height())
+        resize(width(), grown);
 }
 
 void MMessageDlg::on_Close_clicked()

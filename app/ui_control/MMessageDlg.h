@@ -8,6 +8,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class MMessageDlg : public MWin {
     Q_OBJECT
@@ -32,17 +33,22 @@ public:
     enum class TestAnswer { None, Ok, Cancel };
     static void setTestAnswer(TestAnswer answer);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_Close_clicked();
     void on_Ok_clicked();
     void on_Cancel_clicked();
 
 private:
+    void fitText();
     QLabel *m_title;
     QPushButton *m_close;
     QFrame *m_imageFrame;
     QLabel *m_image;
     QLabel *m_text;
+    QScrollArea *m_textScroll;
     QPushButton *m_cancel;
     QPushButton *m_ok;
     QWidget *m_parent;

@@ -1,5 +1,7 @@
 #include "QtHelper.h"
 
+#include <QScrollArea>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -449,4 +451,19 @@ QString QtHelper::CloseButtonStyle(const QString &selector)
                           "%1:hover { border-image: url(:/images/title_bar/btn_close_h.png); }"
                           "%1:pressed { border-image: url(:/images/title_bar/btn_close_p.png); }")
         .arg(selector);
+}
+
+QScrollArea *QtHelper::NewPlainScrollArea(QWidget *parent, const QString &name)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea#%1, QScrollArea#%1 > QWidget, QScrollArea#%1 > QWidget > QWidget"
+                                       " { background: transparent; }")
+                            .arg(name));
+    area->viewport()->setAutoFillBackground(false);
+    return area;
 }

@@ -13,6 +13,8 @@
 
 class QAbstractButton;
 
+class QScrollArea;
+
 class QtHelper {
 public:
     static QString FormatSize(qint64 bytes, bool decimals);
@@ -29,6 +31,9 @@ public:
     // The style rules of a title bar's close button (the pictures under
     // ":/images/title_bar/", no border) for the given selector.
     static QString CloseButtonStyle(const QString &selector);
+    // A frameless scroll area named `name` that lets the window's own
+    // background show (no scroll bars until asked for, none across).
+    static QScrollArea *NewPlainScrollArea(QWidget *parent, const QString &name);
     // The product's name in the current language: the title of a window
     // that has no name of its own (the task bar and window list show it).
     static QString ProductName();

@@ -1000,11 +1000,17 @@ bool MScanDialog::refuseScanWhileLeftScanWaits() const
     return true;
 }
 
-MMessageDlg *MScanDialog::makeLeftScanBox(QWidget *parent)
+MMessageDlg *MScanDialog::newDiskNotRespondingBox(QWidget *parent)
 {
     auto *box = new MMessageDlg(parent);
     box->setTitle(tr("Disk not responding"));
     box->setIcon(":/images/note/medium_risk.png");
+    return box;
+}
+
+MMessageDlg *MScanDialog::makeLeftScanBox(QWidget *parent)
+{
+    MMessageDlg *box = newDiskNotRespondingBox(parent);
     box->setMessage(tr("The last scan is still waiting for a disk that stopped answering, so a new scan cannot "
                        "start yet. It can start as soon as that disk answers again or is unplugged."));
     box->hideCancelButton();
@@ -1578,15 +1584,19 @@ void MScanDialog::checkStalledRead()
     undarkenOwner();
 }
 
+MMessageDlg *MScanDialog::makeSilentDiskQuestion(QWidget *parent)
+{
+    MMessageDlg *box = newDiskNotRespondingBox(parent);
+    box->setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
+                       "disk stops answering. Check its connection, or scan it anyway."),
+                    tr("Go back"), tr("Scan anyway"));
+    return box;
+}
+
 bool MScanDialog::askScanOfSilentDisk(QWidget *parent)
 {
-    MMessageDlg box(parent);
-    box.setTitle(tr("Disk not responding"));
-    box.setIcon(":/images/note/medium_risk.png");
-    box.setMessage(tr("This disk did not answer when it was read. A scan of it may find nothing and stop when the "
-                      "disk stops answering. Check its connection, or scan it anyway."),
-                   tr("Go back"), tr("Scan anyway"));
-    return box.ask();
+    std::unique_ptr<MMessageDlg> box(makeSilentDiskQuestion(parent));
+    return box->ask();
 }
 
 bool MScanDialog::endScansForShutdown(int waitMs)

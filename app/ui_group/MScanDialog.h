@@ -100,8 +100,10 @@ public:
     // deletes them).
     static MMessageDlg *makeStopPrompt(QWidget *parent);
     static MMessageDlg *makeClosePrompt(QWidget *parent);
-    // Asked before a disk listed as not responding is scanned: true to scan it anyway.
+    // Asked before a disk listed as not responding is scanned: true to scan
+    // it anyway; the box it asks with (the caller shows and deletes it).
     static bool askScanOfSilentDisk(QWidget *parent);
+    static MMessageDlg *makeSilentDiskQuestion(QWidget *parent);
     // At shutdown: cancels every scan window's scan, hides the windows and
     // waits up to `waitMs` for their threads; false when one still runs (stuck
     // in a read of a disk that does not answer: the process must end without
@@ -125,6 +127,8 @@ public:
     // The box that says so (the caller shows and deletes it), and its showing
     // over a window (darkened meanwhile).
     static MMessageDlg *makeLeftScanBox(QWidget *parent);
+    // The title and picture both "Disk not responding" boxes share.
+    static MMessageDlg *newDiskNotRespondingBox(QWidget *parent);
     static void showLeftScanRefusal(MWinFrameBase *over);
     // The device nodes a scan of these listed units makes its calls on.
     static QStringList scanNodesOf(const QList<IMDevice *> &devices);

@@ -300,9 +300,18 @@ bool MFileManager::ReadData(MFileID id, quint64 offset, void *buffer, quint32 le
     if (IsRunList(r->extents)) {
         if (length % c != 0)
             return false;
+        // Where the file's chain could not be read, the place of its data is
+        // not known: a strict read of those bytes fails, a salvaging one
+        // gives zeros there and counts them. Nothing past them is read.
+        const quint64 known = ExtentKnownLength(r->extents);
+        const quint64 end = offset + length;
+        const quint64 fileEnd = qMin<quint64>(end, r->Size);
+        const quint64 unplaced = known < fileEnd && offset < fileEnd ? fileEnd - qMax(known, offset) : 0;
+        if (unplaced && !loss)
+            return false;
         // Bytes past the valid length were never written for this file: they
         // read as zeros, and the clusters that hold nothing else are not read.
-        const quint64 valid = ExtentValidLength(r->extents);
+        const quint64 valid = qMin(ExtentValidLength(r->extents), known);
         const quint64 keep = valid <= offset ? 0 : qMin<quint64>(valid - offset, length);
         bool ok = true;
         if (keep != 0) {
@@ -313,6 +322,20 @@ bool MFileManager::ReadData(MFileID id, quint64 offset, void *buffer, quint32 le
         }
         if (keep < length)
             std::memset(out + keep, 0, size_t(length - keep));
+        if (loss && ok) {
+            if (unplaced) {
+                // Counted and placed like unreadable sectors (the chain's
+                // sector could not be read), and told apart as unplaced.
+                const quint64 from = qMax(known, offset);
+                source.Lose(out + (from - offset), unplaced, from, 5 /* EIO */);
+                loss->unplaced += unplaced;
+            }
+            // Bytes given from a place that is a guess (no chain to check it).
+            const quint64 guessedFrom = qMax(ExtentGuessedFrom(r->extents), offset);
+            const quint64 givenEnd = qMin(fileEnd, offset + keep);
+            if (guessedFrom < givenEnd)
+                loss->guessed += givenEnd - guessedFrom;
+        }
         return ok;
     }
     switch (r->extents->type) {

@@ -35,11 +35,16 @@ bool WriteRecord(MScanFile *w, const MFileRecord *r, const std::function<QByteAr
         }
     }
     ok = ok && w->WriteU8(kExtentEnd);
-    // The valid length follows the extents, where a reader that does not know
-    // it never looks (it leaves the node at the end marker).
-    const quint64 valid = ExtentValidLength(r->extents);
-    if (ok && valid != ~0ULL)
-        ok = w->WriteU8(MEXT_VALID) && w->WriteU64(valid);
+    // The valid length, the known length and where a guess begins follow the
+    // extents, where a reader that does not know them never looks (it leaves
+    // the node at the end marker).
+    for (const quint8 type : {quint8(MEXT_VALID), quint8(MEXT_KNOWN), quint8(MEXT_GUESSED)}) {
+        const quint64 length = type == MEXT_VALID ? ExtentValidLength(r->extents)
+                               : type == MEXT_KNOWN ? ExtentKnownLength(r->extents)
+                                                    : ExtentGuessedFrom(r->extents);
+        if (ok && length != ~0ULL)
+            ok = w->WriteU8(type) && w->WriteU64(length);
+    }
     return w->EndNode() && ok;
 }
 
@@ -117,11 +122,21 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
             return false;
         }
     }
-    quint8 type = 0;
-    quint64 valid = 0;
-    if (r->Position() < r->Limit() && r->ReadU8(&type) && type == MEXT_VALID && r->ReadU64(&valid)
-        && IsRunListNode(rec->extents))
-        *tail = NewValidNode(valid);
+    // The lengths after the extents, in the order they are written; what a
+    // later writer may add after them is left alone.
+    while (r->Position() < r->Limit()) {
+        quint8 type = 0;
+        quint64 length = 0;
+        if (!r->ReadU8(&type) || (type != MEXT_VALID && type != MEXT_KNOWN && type != MEXT_GUESSED)
+            || !r->ReadU64(&length))
+            break;
+        if (!IsRunListNode(rec->extents))
+            continue;
+        *tail = type == MEXT_VALID ? NewValidNode(length)
+                : type == MEXT_KNOWN ? NewKnownNode(length)
+                                     : NewGuessedNode(length);
+        tail = &(*tail)->next;
+    }
     return true;
 }
 } // namespace

@@ -246,6 +246,8 @@ size_t PayloadBytes(quint8 type, quint32 length)
     case MEXT_SNAPSHOT:
         return sizeof(qint32);
     case MEXT_VALID:
+    case MEXT_KNOWN:
+    case MEXT_GUESSED:
         return sizeof(quint64);
     case MEXT_PATH:
         return length == 0 ? 0 : size_t(length) + 4;
@@ -425,20 +427,41 @@ MExtentNode *NewSnapshotNode(qint32 snapshot)
     return node;
 }
 
-MExtentNode *NewValidNode(quint64 length)
+namespace {
+MExtentNode *NewLengthNode(quint8 type, quint64 value)
 {
-    MExtentNode *node = NewExtentNode(MEXT_VALID, 8);
-    *static_cast<quint64 *>(node->payload) = length;
+    MExtentNode *node = NewExtentNode(type, 8);
+    *static_cast<quint64 *>(node->payload) = value;
     return node;
 }
 
-quint64 ExtentValidLength(const MExtentNode *list)
+quint64 LengthOf(const MExtentNode *list, quint8 type)
 {
     for (const MExtentNode *node = list; node; node = node->next) {
-        if (node->type == MEXT_VALID && node->payload)
+        if (node->type == type && node->payload)
             return *static_cast<const quint64 *>(node->payload);
     }
     return ~0ULL;
+}
+} // namespace
+
+quint64 ExtentValidLength(const MExtentNode *list) { return LengthOf(list, MEXT_VALID); }
+
+MExtentNode *NewValidNode(quint64 length) { return NewLengthNode(MEXT_VALID, length); }
+
+MExtentNode *NewKnownNode(quint64 length) { return NewLengthNode(MEXT_KNOWN, length); }
+
+MExtentNode *NewGuessedNode(quint64 from) { return NewLengthNode(MEXT_GUESSED, from); }
+
+quint64 ExtentKnownLength(const MExtentNode *list) { return LengthOf(list, MEXT_KNOWN); }
+
+quint64 ExtentGuessedFrom(const MExtentNode *list) { return LengthOf(list, MEXT_GUESSED); }
+
+void AppendExtentNode(MExtentNode **list, MExtentNode *node)
+{
+    while (*list)
+        list = &(*list)->next;
+    *list = node;
 }
 
 QString ExtentPath(const MExtentNode *node)

@@ -35,6 +35,14 @@ enum : quint8 {
     // it (dataSize holds that record's state, see InRecordStamp); read
     // through the NTFS reader, never held in memory. One shared node.
     MEXT_INRECORD = 6,
+    // payload: u64 bytes of the data whose place is known. Last in a run
+    // list (with MATTR_CHAIN_UNREAD): a FAT chain link could not be read, so
+    // the runs end there and what lies past is not known to be the file's.
+    MEXT_KNOWN = 7,
+    // payload: u64 the byte from which the data's place is a guess (with
+    // MATTR_CHAIN_GUESSED): the runs take the data as lying in one piece
+    // where no table gives the chain. Last in a run list.
+    MEXT_GUESSED = 8,
 };
 
 struct MExtentNode {
@@ -131,5 +139,13 @@ constexpr quint64 InRecordStamp(quint16 sequence, quint16 flags)
 }
 // The valid length a run list ends with; ~0 (all valid) when it has none.
 quint64 ExtentValidLength(const MExtentNode *list);
+// The bytes whose place is known (MEXT_KNOWN) and the byte from which the
+// place is a guess (MEXT_GUESSED); ~0 when the list has no such node.
+MExtentNode *NewKnownNode(quint64 length);
+MExtentNode *NewGuessedNode(quint64 from);
+quint64 ExtentKnownLength(const MExtentNode *list);
+quint64 ExtentGuessedFrom(const MExtentNode *list);
+// Appends `node` at the end of the list.
+void AppendExtentNode(MExtentNode **list, MExtentNode *node);
 QString ExtentPath(const MExtentNode *node);       // type 4, empty otherwise
 qint32 ExtentSnapshot(const MExtentNode *node);    // type 3, -1 otherwise

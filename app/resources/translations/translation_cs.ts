@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Byl nalezen pouze název tohoto souboru: jeho obsah je ztracen, proto jej nelze zobrazit ani obnovit.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>neúplný</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Z disku se nepodařilo přečíst, kde leží část tohoto souboru: tuto část nelze obnovit a uloží se jako nuly.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>neověřený</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Tento soubor byl nalezen po formátování: umístění jeho dalších částí je odhad, který nelze ověřit, takže kopie může obsahovat části jiných souborů.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Verze %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: nelze přečíst %2 z %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: kde leží data, se nepodařilo přečíst za prvními %2; zbývajících %3 je uloženo jako nuly</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Neověřeno: %1 souborů</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Po formátování disk již nezaznamenává, kde leží další části těchto souborů. Byly uloženy, jako by každý ležel v jednom kuse, což může být chybné: než se na ně spolehnete, zkontrolujte je. Jsou označeny jako neověřené:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Obsah neodpovídá typu souboru: %1 souborů</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Tyto soubory byly uloženy, ale nezačínají jako soubory svého typu: mohou být prázdné nebo obsahovat jiná data:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Verze %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (neúplný)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (neověřený)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Kun navnet på denne fil blev fundet: indholdet er væk, så den kan hverken vises eller gendannes.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ufuldstændig</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Hvor en del af denne fil ligger, kunne ikke læses fra disken: den del kan ikke gendannes og gemmes som nuller.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ikke kontrolleret</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Denne fil blev fundet efter en formatering: hvor dens senere dele ligger, er et gæt, der ikke kan kontrolleres, så kopien kan indeholde dele af andre filer.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 af %3 kunne ikke læses</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: hvor dens data ligger, kunne ikke læses efter de første %2; de resterende %3 er gemt som nuller</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Ikke kontrolleret: %1 filer</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Efter en formatering registrerer disken ikke længere, hvor de senere dele af disse filer ligger. De blev gemt, som om hver lå i ét stykke, hvilket kan være forkert: kontrollér dem, før du stoler på dem. De er markeret som ikke kontrolleret:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Indholdet passer ikke til filtypen: %1 filer</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Disse filer blev gemt, men de begynder ikke som filer af deres type: de kan være tomme eller indeholde andre data:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (ufuldstændig)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ikke kontrolleret)</translation>
     </message>
 </context>
 <context>

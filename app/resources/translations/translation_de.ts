@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Von dieser Datei wurde nur der Name gefunden: Ihr Inhalt ist verloren, sie kann weder angezeigt noch wiederhergestellt werden.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Wo ein Teil dieser Datei liegt, konnte nicht vom Datenträger gelesen werden: Dieser Teil kann nicht wiederhergestellt werden und wird als Nullen gespeichert.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Diese Datei wurde nach einer Formatierung gefunden: Wo ihre späteren Teile liegen, ist eine Annahme, die sich nicht prüfen lässt. Ihre Kopie kann daher Teile anderer Dateien enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 von %3 konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: Wo die Daten liegen, konnte nach den ersten %2 nicht gelesen werden; die restlichen %3 sind als Nullen gespeichert</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Nicht geprüft: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Nach einer Formatierung verzeichnet der Datenträger nicht mehr, wo die späteren Teile dieser Dateien liegen. Sie wurden gespeichert, als läge jede an einem Stück, was falsch sein kann: Prüfen Sie sie, bevor Sie sich auf sie verlassen. Sie sind als ungeprüft gekennzeichnet:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Inhalt passt nicht zum Dateityp: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Diese Dateien wurden gespeichert, beginnen aber nicht so wie Dateien ihres Typs: Sie können leer sein oder andere Daten enthalten:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (unvollständig)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ungeprüft)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Βρέθηκε μόνο το όνομα αυτού του αρχείου: το περιεχόμενό του χάθηκε, οπότε δεν μπορεί ούτε να προβληθεί ούτε να ανακτηθεί.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ελλιπές</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Δεν ήταν δυνατό να διαβαστεί από τον δίσκο πού βρίσκεται ένα μέρος αυτού του αρχείου: αυτό το μέρος δεν μπορεί να ανακτηθεί και αποθηκεύεται ως μηδενικά.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>μη επαληθευμένο</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Αυτό το αρχείο βρέθηκε μετά από μορφοποίηση: η θέση των επόμενων μερών του είναι εκτίμηση που δεν μπορεί να ελεγχθεί, οπότε το αντίγραφο μπορεί να περιέχει μέρη άλλων αρχείων.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: δεν διαβάστηκαν %2 από %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: η θέση των δεδομένων δεν διαβάστηκε μετά τα πρώτα %2· τα υπόλοιπα %3 αποθηκεύτηκαν ως μηδενικά</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Μη ελεγμένα: %1 αρχεία</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Μετά από μορφοποίηση ο δίσκος δεν καταγράφει πλέον πού βρίσκονται τα επόμενα μέρη αυτών των αρχείων. Αποθηκεύτηκαν σαν να ήταν το καθένα σε ένα κομμάτι, κάτι που μπορεί να είναι λάθος: ελέγξτε τα πριν βασιστείτε σε αυτά. Επισημαίνονται ως μη επαληθευμένα:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Το περιεχόμενο δεν ταιριάζει με τον τύπο αρχείου: %1 αρχεία</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Αυτά τα αρχεία αποθηκεύτηκαν, αλλά δεν ξεκινούν όπως τα αρχεία του τύπου τους: μπορεί να είναι κενά ή να περιέχουν άλλα δεδομένα:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (ελλιπές)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (μη επαληθευμένο)</translation>
     </message>
 </context>
 <context>

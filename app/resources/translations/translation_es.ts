@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Solo se encontró el nombre de este archivo: su contenido se ha perdido, por lo que no se puede previsualizar ni recuperar.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>No se pudo leer del disco dónde está una parte de este archivo: esa parte no se puede recuperar y se guarda como ceros.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Este archivo se encontró después de un formateo: la ubicación de sus partes posteriores es una suposición que no se puede comprobar, así que su copia puede contener partes de otros archivos.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versión %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: no se pudieron leer %2 de %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: no se pudo leer dónde están sus datos más allá de los primeros %2; los %3 restantes se guardan como ceros</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Sin verificar: %1 archivos</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Tras un formateo, el disco ya no registra dónde están las partes posteriores de estos archivos. Se guardaron como si cada uno estuviera en una sola pieza, lo que puede ser incorrecto: compruébelos antes de confiar en ellos. Están marcados como sin verificar:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>El contenido no coincide con el tipo de archivo: %1 archivos</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Estos archivos se guardaron, pero no empiezan como los archivos de su tipo: pueden estar vacíos o contener otros datos:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versión %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (sin verificar)</translation>
     </message>
 </context>
 <context>

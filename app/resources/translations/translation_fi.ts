@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Tästä tiedostosta löytyi vain nimi: sen sisältö on kadonnut, joten sitä ei voi esikatsella eikä palauttaa.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>vajaa</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Levyltä ei voitu lukea, missä osa tästä tiedostosta sijaitsee: sitä osaa ei voi palauttaa, ja se tallennetaan nollina.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>tarkistamaton</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Tämä tiedosto löytyi alustuksen jälkeen: sen myöhempien osien sijainti on arvaus, jota ei voi tarkistaa, joten kopio voi sisältää osia muista tiedostoista.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versio %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2/%3 jäi lukematta</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: tietojen sijaintia ei voitu lukea ensimmäisten %2 jälkeen; loput %3 on tallennettu nollina</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Tarkistamatta: %1 tiedostoa</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Alustuksen jälkeen levy ei enää kerro, missä näiden tiedostojen myöhemmät osat sijaitsevat. Ne tallennettiin ikään kuin kukin olisi yhtenä kappaleena, mikä voi olla väärin: tarkista ne ennen kuin luotat niihin. Ne on merkitty tarkistamattomiksi:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Sisältö ei vastaa tiedostotyyppiä: %1 tiedostoa</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Nämä tiedostot tallennettiin, mutta ne eivät ala niin kuin tyyppinsä tiedostot: ne voivat olla tyhjiä tai sisältää muuta dataa:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versio %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (vajaa)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (tarkistamaton)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Seul le nom de ce fichier a été trouvé : son contenu est perdu, il ne peut être ni prévisualisé ni récupéré.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>L'emplacement d'une partie de ce fichier n'a pas pu être lu sur le disque : cette partie ne peut pas être récupérée et est enregistrée sous forme de zéros.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Ce fichier a été trouvé après un formatage : l'emplacement de ses parties suivantes est une supposition impossible à vérifier, sa copie peut donc contenir des parties d'autres fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1 : %2 sur %3 n&apos;ont pas pu être lus</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1 : l'emplacement des données n'a pas pu être lu au-delà des premiers %2 ; les %3 restants sont enregistrés sous forme de zéros</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Non vérifiés : %1 fichiers</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Après un formatage, le disque n'indique plus où se trouvent les parties suivantes de ces fichiers. Ils ont été enregistrés comme si chacun était d'un seul tenant, ce qui peut être faux : vérifiez-les avant de vous y fier. Ils sont marqués comme non vérifiés :</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Contenu ne correspondant pas au type de fichier : %1 fichiers</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Ces fichiers ont été enregistrés, mais ils ne commencent pas comme les fichiers de leur type : ils peuvent être vides ou contenir d'autres données :</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (incomplet)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (non vérifié)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>इस फ़ाइल का केवल नाम मिला: इसकी सामग्री नष्ट हो चुकी है, इसलिए इसे न देखा जा सकता है न पुनर्प्राप्त किया जा सकता है।</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>अधूरी</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>डिस्क से यह नहीं पढ़ा जा सका कि इस फ़ाइल का एक हिस्सा कहाँ है: वह हिस्सा वापस नहीं लाया जा सकता और शून्य के रूप में सहेजा जाता है।</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>असत्यापित</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>यह फ़ाइल फ़ॉर्मेट के बाद मिली: इसके बाद के हिस्सों का स्थान एक अनुमान है जिसे जाँचा नहीं जा सकता, इसलिए इसकी प्रति में दूसरी फ़ाइलों के हिस्से हो सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %3 में से %2 पढ़ा नहीं जा सका</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: पहले %2 के बाद डेटा कहाँ है यह नहीं पढ़ा जा सका; शेष %3 शून्य के रूप में सहेजे गए हैं</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>जाँची नहीं गईं: %1 फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>फ़ॉर्मेट के बाद डिस्क यह दर्ज नहीं रखती कि इन फ़ाइलों के बाद के हिस्से कहाँ हैं। इन्हें ऐसे सहेजा गया मानो हर फ़ाइल एक ही टुकड़े में हो, जो गलत हो सकता है: भरोसा करने से पहले इन्हें जाँच लें। इन्हें असत्यापित चिह्नित किया गया है:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>सामग्री फ़ाइल प्रकार से मेल नहीं खाती: %1 फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>ये फ़ाइलें सहेजी गईं, लेकिन ये अपने प्रकार की फ़ाइलों की तरह शुरू नहीं होतीं: ये खाली हो सकती हैं या इनमें दूसरा डेटा हो सकता है:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (अधूरी)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (असत्यापित)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Ennek a fájlnak csak a neve került elő: a tartalma elveszett, ezért nem tekinthető meg és nem állítható helyre.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>hiányos</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>A lemezről nem sikerült beolvasni, hol van a fájl egy része: az a rész nem állítható helyre, és nullákként lesz mentve.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ellenőrizetlen</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Ez a fájl formázás után került elő: későbbi részeinek helye feltételezés, amely nem ellenőrizhető, így a másolat más fájlok részeit is tartalmazhatja.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Verzió: %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %3-ből %2 nem volt beolvasható</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: az adatok helyét nem sikerült beolvasni az első %2 után; a fennmaradó %3 nullákként lett mentve</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Nem ellenőrzött: %1 fájl</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Formázás után a lemez már nem tartja nyilván, hol vannak e fájlok későbbi részei. Úgy lettek mentve, mintha mindegyik egy darabban lenne, ami téves lehet: ellenőrizze őket, mielőtt megbízna bennük. Ellenőrizetlenként vannak megjelölve:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>A tartalom nem felel meg a fájltípusnak: %1 fájl</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Ezek a fájlok mentve lettek, de nem úgy kezdődnek, mint a típusuk fájljai: lehetnek üresek, vagy más adatot tartalmazhatnak:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Verzió: %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (hiányos)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ellenőrizetlen)</translation>
     </message>
 </context>
 <context>

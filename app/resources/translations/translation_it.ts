@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Di questo file è stato trovato solo il nome: il contenuto è perso, quindi non può essere visualizzato né recuperato.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Non è stato possibile leggere dal disco dove si trova una parte di questo file: quella parte non può essere recuperata e viene salvata come zeri.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Questo file è stato trovato dopo una formattazione: la posizione delle sue parti successive è un'ipotesi che non si può verificare, quindi la copia può contenere parti di altri file.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versione %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: non è stato possibile leggere %2 su %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: non è stato possibile leggere dove si trovano i dati oltre i primi %2; i restanti %3 sono salvati come zeri</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Non verificati: %1 file</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Dopo una formattazione il disco non registra più dove si trovano le parti successive di questi file. Sono stati salvati come se ognuno fosse in un unico pezzo, il che può essere sbagliato: controllateli prima di farvi affidamento. Sono contrassegnati come non verificati:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Il contenuto non corrisponde al tipo di file: %1 file</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Questi file sono stati salvati, ma non iniziano come i file del loro tipo: potrebbero essere vuoti o contenere altri dati:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versione %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (non verificato)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>このファイルは名前だけが見つかりました。内容は失われているため、プレビューも復元もできません。</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完全</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>このファイルの一部がディスク上のどこにあるかを読み取れませんでした。その部分は復元できず、ゼロとして保存されます。</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>このファイルはフォーマット後に見つかりました。後半部分の位置は確認できない推測のため、コピーに他のファイルの一部が含まれている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %3 のうち %2 を読み取れませんでした</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: 最初の %2 より先のデータの位置を読み取れませんでした。残りの %3 はゼロとして保存されています</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>未確認: %1 件</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>フォーマット後のディスクには、これらのファイルの後半部分がどこにあるかの記録が残っていません。それぞれが一続きであるものとして保存しましたが、正しくない可能性があります。使う前に確認してください。未確認として示されています:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>内容がファイルの種類と一致しません: %1 件</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>これらのファイルは保存されましたが、その種類のファイルの始まり方をしていません。空であるか、別のデータが入っている可能性があります:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (不完全)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (未確認)</translation>
     </message>
 </context>
 <context>

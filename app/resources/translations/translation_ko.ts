@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>이 파일은 이름만 발견되었습니다. 내용이 사라져 미리 보거나 복구할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>불완전</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>이 파일의 일부가 디스크 어디에 있는지 읽을 수 없었습니다. 그 부분은 복구할 수 없으며 0으로 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>확인 안 됨</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>이 파일은 포맷 후에 발견되었습니다. 뒷부분의 위치는 확인할 수 없는 추정이므로 사본에 다른 파일의 일부가 들어 있을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %3 중 %2을(를) 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: 처음 %2 이후 데이터의 위치를 읽을 수 없었습니다. 나머지 %3은(는) 0으로 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>확인 안 됨: %1개 파일</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>포맷 후에는 이 파일들의 뒷부분이 어디에 있는지 디스크에 더 이상 기록되어 있지 않습니다. 각 파일이 한 덩어리로 있는 것처럼 저장했지만 틀릴 수 있습니다. 사용하기 전에 확인하세요. 확인 안 됨으로 표시되어 있습니다:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>내용이 파일 형식과 맞지 않음: %1개 파일</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>이 파일들은 저장되었지만 해당 형식의 파일처럼 시작하지 않습니다. 비어 있거나 다른 데이터가 들어 있을 수 있습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (불완전)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (확인 안 됨)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Van dit bestand is alleen de naam gevonden: de inhoud is verloren, dus het kan niet worden bekeken of hersteld.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>onvolledig</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Waar een deel van dit bestand ligt, kon niet van de schijf worden gelezen: dat deel kan niet worden hersteld en wordt als nullen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Dit bestand is na een formattering gevonden: waar de latere delen liggen is een aanname die niet te controleren is, dus de kopie kan delen van andere bestanden bevatten.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versie %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 van %3 kon niet worden gelezen</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: waar de gegevens liggen kon na de eerste %2 niet worden gelezen; de overige %3 zijn als nullen opgeslagen</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Niet gecontroleerd: %1 bestanden</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Na een formattering houdt de schijf niet meer bij waar de latere delen van deze bestanden liggen. Ze zijn opgeslagen alsof elk uit één stuk bestond, wat onjuist kan zijn: controleer ze voordat u erop vertrouwt. Ze zijn gemarkeerd als niet gecontroleerd:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Inhoud past niet bij het bestandstype: %1 bestanden</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Deze bestanden zijn opgeslagen, maar beginnen niet zoals bestanden van hun type: ze kunnen leeg zijn of andere gegevens bevatten:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versie %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (onvolledig)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (niet gecontroleerd)</translation>
     </message>
 </context>
 <context>

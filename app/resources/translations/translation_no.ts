@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Bare navnet på denne filen ble funnet: innholdet er borte, så den kan verken forhåndsvises eller gjenopprettes.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ufullstendig</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Hvor en del av denne filen ligger, kunne ikke leses fra disken: den delen kan ikke gjenopprettes og lagres som nuller.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ikke kontrollert</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Denne filen ble funnet etter en formatering: hvor de senere delene ligger, er en gjetning som ikke kan kontrolleres, så kopien kan inneholde deler av andre filer.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versjon %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 av %3 kunne ikke leses</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: hvor dataene ligger, kunne ikke leses etter de første %2; de resterende %3 er lagret som nuller</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Ikke kontrollert: %1 filer</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Etter en formatering registrerer ikke disken lenger hvor de senere delene av disse filene ligger. De ble lagret som om hver lå i ett stykke, noe som kan være feil: kontroller dem før du stoler på dem. De er merket som ikke kontrollert:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Innholdet passer ikke til filtypen: %1 filer</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Disse filene ble lagret, men de begynner ikke slik filer av sin type gjør: de kan være tomme eller inneholde andre data:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versjon %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (ufullstendig)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ikke kontrollert)</translation>
     </message>
 </context>
 <context>

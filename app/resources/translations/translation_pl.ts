@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Znaleziono tylko nazwę tego pliku: jego zawartość przepadła, więc nie można go wyświetlić ani odzyskać.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>niepełny</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Nie udało się odczytać z dysku, gdzie leży część tego pliku: tej części nie można odzyskać i zostaje zapisana jako zera.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>niesprawdzony</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Ten plik znaleziono po formatowaniu: położenie jego dalszych części jest przypuszczeniem, którego nie da się sprawdzić, więc kopia może zawierać części innych plików.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Wersja %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: nie można odczytać %2 z %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: nie udało się odczytać, gdzie leżą dane po pierwszych %2; pozostałe %3 zapisano jako zera</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Niesprawdzone: %1 plików</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Po formatowaniu dysk nie zapisuje już, gdzie leżą dalsze części tych plików. Zapisano je tak, jakby każdy leżał w jednym kawałku, co może być błędne: sprawdź je, zanim na nich polegasz. Są oznaczone jako niesprawdzone:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Zawartość nie pasuje do typu pliku: %1 plików</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Te pliki zapisano, ale nie zaczynają się tak jak pliki ich typu: mogą być puste lub zawierać inne dane:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Wersja %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (niepełny)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (niesprawdzony)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Só foi encontrado o nome deste ficheiro: o conteúdo perdeu-se, por isso não pode ser pré-visualizado nem recuperado.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Não foi possível ler do disco onde está uma parte deste arquivo: essa parte não pode ser recuperada e é salva como zeros.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>não verificado</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Este arquivo foi encontrado após uma formatação: a localização das suas partes seguintes é uma suposição que não pode ser verificada, por isso a cópia pode conter partes de outros arquivos.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versão %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: não foi possível ler %2 de %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: não foi possível ler onde estão os dados após os primeiros %2; os %3 restantes foram salvos como zeros</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Não verificados: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Após uma formatação, o disco já não registra onde estão as partes seguintes destes arquivos. Eles foram salvos como se cada um estivesse numa só peça, o que pode estar errado: verifique-os antes de confiar neles. Estão marcados como não verificados:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>O conteúdo não corresponde ao tipo de arquivo: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Estes arquivos foram salvos, mas não começam como os arquivos do seu tipo: podem estar vazios ou conter outros dados:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versão %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (não verificado)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>A fost găsit doar numele acestui fișier: conținutul s-a pierdut, deci nu poate fi previzualizat sau recuperat.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Nu s-a putut citi de pe disc unde se află o parte din acest fișier: acea parte nu poate fi recuperată și este salvată ca zerouri.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>neverificat</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Acest fișier a fost găsit după o formatare: locul părților sale următoare este o presupunere care nu poate fi verificată, deci copia poate conține părți din alte fișiere.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Versiunea %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 din %3 nu au putut fi citiți</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: locul datelor nu a putut fi citit după primii %2; restul de %3 este salvat ca zerouri</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Neverificate: %1 fișiere</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>După o formatare, discul nu mai reține unde se află părțile următoare ale acestor fișiere. Au fost salvate ca și cum fiecare ar fi dintr-o bucată, ceea ce poate fi greșit: verificați-le înainte să vă bazați pe ele. Sunt marcate ca neverificate:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Conținutul nu corespunde tipului de fișier: %1 fișiere</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Aceste fișiere au fost salvate, dar nu încep ca fișierele de tipul lor: pot fi goale sau pot conține alte date:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Versiunea %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (incomplet)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (neverificat)</translation>
     </message>
 </context>
 <context>

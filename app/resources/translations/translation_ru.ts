@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Найдено только имя этого файла: его содержимое утрачено, поэтому его нельзя просмотреть или восстановить.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неполный</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Не удалось прочитать с диска, где находится часть этого файла: эту часть нельзя восстановить, она сохраняется как нули.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>не проверен</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Этот файл найден после форматирования: расположение его дальнейших частей — предположение, которое нельзя проверить, поэтому копия может содержать части других файлов.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: не удалось прочитать %2 из %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: не удалось прочитать, где лежат данные после первых %2; остальные %3 сохранены как нули</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Не проверены: %1 файлов</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>После форматирования диск больше не хранит, где лежат дальнейшие части этих файлов. Они сохранены так, как будто каждый лежит одним куском, что может быть неверно: проверьте их, прежде чем на них полагаться. Они помечены как непроверенные:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Содержимое не соответствует типу файла: %1 файлов</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Эти файлы сохранены, но начинаются не так, как файлы их типа: они могут быть пустыми или содержать другие данные:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (неполный)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (не проверен)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Bara namnet på den här filen hittades: innehållet är borta, så den kan varken förhandsgranskas eller återställas.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ofullständig</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Var en del av den här filen ligger kunde inte läsas från disken: den delen kan inte återställas och sparas som nollor.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>okontrollerad</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Den här filen hittades efter en formatering: var dess senare delar ligger är en gissning som inte kan kontrolleras, så kopian kan innehålla delar av andra filer.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %2 av %3 kunde inte läsas</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: var dess data ligger kunde inte läsas efter de första %2; återstående %3 sparas som nollor</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Inte kontrollerade: %1 filer</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Efter en formatering anger disken inte längre var de senare delarna av dessa filer ligger. De sparades som om var och en låg i ett stycke, vilket kan vara fel: kontrollera dem innan du litar på dem. De är märkta som okontrollerade:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Innehållet stämmer inte med filtypen: %1 filer</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Dessa filer sparades, men de börjar inte som filer av deras typ: de kan vara tomma eller innehålla andra data:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (ofullständig)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (okontrollerad)</translation>
     </message>
 </context>
 <context>

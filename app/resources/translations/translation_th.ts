@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>พบเพียงชื่อของไฟล์นี้: เนื้อหาสูญหายแล้ว จึงไม่สามารถแสดงตัวอย่างหรือกู้คืนได้</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>ไม่สมบูรณ์</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>อ่านจากดิสก์ไม่ได้ว่าส่วนหนึ่งของไฟล์นี้อยู่ที่ใด ส่วนนั้นกู้คืนไม่ได้และจะถูกบันทึกเป็นศูนย์</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ยังไม่ได้ตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>พบไฟล์นี้หลังการฟอร์แมต ตำแหน่งของส่วนถัดไปเป็นการคาดเดาที่ตรวจสอบไม่ได้ สำเนาจึงอาจมีส่วนของไฟล์อื่นปนอยู่</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: อ่านไม่ได้ %2 จาก %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: อ่านตำแหน่งของข้อมูลหลัง %2 แรกไม่ได้ ส่วนที่เหลือ %3 บันทึกเป็นศูนย์</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>ยังไม่ได้ตรวจสอบ: %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>หลังการฟอร์แมต ดิสก์ไม่ได้บันทึกแล้วว่าส่วนถัดไปของไฟล์เหล่านี้อยู่ที่ใด ไฟล์ถูกบันทึกราวกับว่าแต่ละไฟล์อยู่ต่อเนื่องเป็นชิ้นเดียว ซึ่งอาจไม่ถูกต้อง โปรดตรวจสอบก่อนใช้งาน ไฟล์เหล่านี้ถูกทำเครื่องหมายว่ายังไม่ได้ตรวจสอบ:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>เนื้อหาไม่ตรงกับชนิดไฟล์: %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>บันทึกไฟล์เหล่านี้แล้ว แต่ไฟล์ไม่ได้ขึ้นต้นแบบไฟล์ชนิดเดียวกัน อาจว่างเปล่าหรือมีข้อมูลอื่นอยู่:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (ไม่สมบูรณ์)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (ยังไม่ได้ตรวจสอบ)</translation>
     </message>
 </context>
 <context>

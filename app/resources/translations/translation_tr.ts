@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Bu dosyanın yalnızca adı bulundu: içeriği kaybolmuş, bu yüzden önizlenemez ve kurtarılamaz.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>eksik</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Bu dosyanın bir bölümünün nerede olduğu diskten okunamadı: o bölüm kurtarılamaz ve sıfır olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>doğrulanmadı</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Bu dosya bir biçimlendirmeden sonra bulundu: sonraki bölümlerinin yeri doğrulanamayan bir tahmindir, bu yüzden kopyası başka dosyaların parçalarını içerebilir.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Sürüm %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: %3 içinden %2 okunamadı</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: verilerin yeri ilk %2 sonrasında okunamadı; kalan %3 sıfır olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Doğrulanmadı: %1 dosya</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Biçimlendirmeden sonra disk, bu dosyaların sonraki bölümlerinin nerede olduğunu artık kaydetmiyor. Her biri tek parçaymış gibi kaydedildi, bu yanlış olabilir: güvenmeden önce bunları kontrol edin. Doğrulanmadı olarak işaretlendiler:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>İçerik dosya türüyle eşleşmiyor: %1 dosya</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Bu dosyalar kaydedildi, ancak kendi türlerindeki dosyalar gibi başlamıyorlar: boş olabilir veya başka veriler içerebilirler:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Sürüm %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (eksik)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (doğrulanmadı)</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>Chỉ tìm thấy tên của tệp này: nội dung đã mất, nên không thể xem trước hay khôi phục.</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>không đầy đủ</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>Không đọc được từ ổ đĩa vị trí của một phần tệp này: phần đó không thể khôi phục và được lưu dưới dạng số không.</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>chưa xác minh</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>Tệp này được tìm thấy sau khi định dạng: vị trí các phần sau của nó là phỏng đoán không thể kiểm tra, nên bản sao có thể chứa phần của tệp khác.</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Phiên bản %1</translation>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1: không đọc được %2 trong %3</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1: không đọc được vị trí dữ liệu sau %2 đầu tiên; %3 còn lại được lưu dưới dạng số không</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>Chưa xác minh: %1 tệp</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>Sau khi định dạng, ổ đĩa không còn ghi lại vị trí các phần sau của những tệp này. Chúng được lưu như thể mỗi tệp nằm liền một khối, điều này có thể sai: hãy kiểm tra trước khi tin dùng. Chúng được đánh dấu là chưa xác minh:</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>Nội dung không khớp với loại tệp: %1 tệp</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>Các tệp này đã được lưu nhưng không bắt đầu như tệp cùng loại: chúng có thể trống hoặc chứa dữ liệu khác:</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Phiên bản %1</translation>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1 (không đầy đủ)</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1 (chưa xác minh)</translation>
     </message>
 </context>
 <context>

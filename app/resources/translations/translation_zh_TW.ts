@@ -914,6 +914,22 @@
         <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
         <translation>僅找到此檔案的名稱：其內容已遺失，因此無法預覽或復原。</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
+    <message>
+        <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
+        <translation>無法從磁碟讀取此檔案部分內容所在的位置：該部分無法復原，將以零儲存。</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>未核實</translation>
+    </message>
+    <message>
+        <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
+        <translation>此檔案是在格式化之後找到的：其後續部分的位置是無法核實的推測，因此副本可能包含其他檔案的部分內容。</translation>
+    </message>
 </context>
 <context>
     <name>MFilterDate</name>
@@ -1469,6 +1485,27 @@ Version %1</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it could not be read, %3 its size</extracomment>
         <translation>%1：%3 中有 %2 無法讀取</translation>
     </message>
+    <message>
+        <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
+        <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
+        <translation>%1：無法讀取前 %2 之後資料所在的位置；其餘 %3 以零儲存</translation>
+    </message>
+    <message>
+        <source>Not checked: %1 files</source>
+        <translation>未核實：%1 個檔案</translation>
+    </message>
+    <message>
+        <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
+        <translation>格式化後，磁碟不再記錄這些檔案後續部分的位置。它們按每個檔案連續存放的方式儲存，這可能不正確：在依賴它們之前請先檢查。它們已標記為未核實：</translation>
+    </message>
+    <message>
+        <source>Content does not match the file type: %1 files</source>
+        <translation>內容與檔案類型不符：%1 個檔案</translation>
+    </message>
+    <message>
+        <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
+        <translation>這些檔案已儲存，但其開頭與該類型的檔案不同：它們可能是空的或包含其他資料：</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1520,6 +1557,11 @@ Version %1</source>
         <source>%1 (incomplete)</source>
         <extracomment>How a recovered file that could not be read whole is named: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
         <translation>%1（不完整）</translation>
+    </message>
+    <message>
+        <source>%1 (unverified)</source>
+        <extracomment>How a recovered file is named whose later parts were read from where they were guessed to lie after a format: %1 is its name without the extension, which follows. No slashes in it.</extracomment>
+        <translation>%1（未核實）</translation>
     </message>
 </context>
 <context>

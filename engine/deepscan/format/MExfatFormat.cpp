@@ -72,7 +72,7 @@ bool MExfatFormat::InitFromDevice()
         m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
         m_fatOffset = quint64(m_sectorSize) * b.fatOffset;
         m_clusterCount = b.clusterCount;
-        m_table.Open(m_device, m_fatOffset, m_sectorSize * b.fatLength);
+        m_table.Open(m_device, m_fatOffset, m_sectorSize * b.fatLength, MFatTable::Kind::ExFat);
         MDeviceGeometry g = RelativeGeometry(m_device);
         g.claimed = 1;
         g.fileSystemType = MFS_ExFAT;
@@ -218,9 +218,15 @@ void MExfatFormat::AnalyzeDir(const QList<quint64> &chain)
         record->parentId = first;
         record->entryOffset = m_device->ClusterToOffset(reader.CurrentCluster());
         if (IsFileRecord(record)) {
-            // Contiguous data has no FAT chain to follow.
-            if (!IsContiguous(record) && m_table.IsOpen())
-                m_table.ExpandChain(record);
+            // Contiguous data has no FAT chain to follow. Where the table
+            // does not give the whole chain, the rest is a guess.
+            if (!IsContiguous(record)) {
+                MFatChainWalk walk;
+                if (m_table.IsOpen())
+                    m_table.ExpandChain(record, &walk);
+                if (!walk.whole && !walk.unreadable)
+                    MarkChainGuessed(record, qMax<quint64>(walk.clusters, 1) * clusterSize);
+            }
         } else if (record->id >= 2) {
             QueueDir(record->id, qMax<quint32>(folder.clusterCount, 1));
         }
@@ -801,6 +807,10 @@ void MExfatFormat::FlushDirectory(quint64 sector, QList<MFileRecord *> list, con
             run->start = (offset - zero) / unit;
             run->count = (run->count * ss + unit - 1) / unit;
         }
+        // No table of the old volume gives the chain: past the first
+        // cluster, the data is where a file in one piece would be.
+        if (fits)
+            MarkChainGuessed(r, g.clusterSize);
         if (fits)
             placed.append(r);
         else

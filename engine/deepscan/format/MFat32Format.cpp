@@ -80,7 +80,7 @@ bool MFat32Format::InitFromDevice()
         if (m_fat32) {
             MapClusterChain(rootCluster);
             m_fatOffset = quint32(b.reservedSectors) * m_sectorSize;
-            m_table.Open(m_device, m_fatOffset, m_sectorSize * b.sectorsPerFat32);
+            m_table.Open(m_device, m_fatOffset, m_sectorSize * b.sectorsPerFat32, MFatTable::Kind::Fat32);
         }
         return true;
     }
@@ -435,6 +435,7 @@ void MFat32Format::PlaceForeignRuns()
                 ListWithoutData(r);
                 r->parentId = MID_ASK_NO_PARENT;
             }
+            SettleFatChain(volume, r);
             Post(volume, r);
         }
     }
@@ -510,8 +511,10 @@ void MFat32Format::HandleFiles()
     }
     const QSet<const MFileRecord *> tree = OwnTree(survivors);
     m_anchored.clear();
-    for (MFileRecord *r : survivors)
+    for (MFileRecord *r : survivors) {
+        SettleFatChain(m_device, r);
         Post(m_device, r, tree.contains(r) ? MPost_VolumeTree : MPost_Scan);
+    }
 }
 
 QSet<const MFileRecord *> MFat32Format::OwnTree(const QList<MFileRecord *> &records)
@@ -727,6 +730,7 @@ void MFat32Format::AssignPending(bool byRange)
                 run->count = (run->count * deviceCluster + target->clusterSize - 1) / target->clusterSize;
             }
         }
+        SettleFatChain(target->device, p.record);
         Post(target->device, p.record);
     }
     m_pending = rest;

@@ -1,5 +1,8 @@
 #include "deepscan/format/MFormatCommon.h"
 
+#include "device/MDevice.h"
+#include "device/fat/MFatDevice.h"
+#include "device/fat/MFatTable.h"
 #include "filemodel/MFileManager.h"
 
 MFormatBase::MFormatBase(IMDevice *device, IMCallback *callback, bool makeWorkVolume, const char *logTag)
@@ -104,3 +107,33 @@ void MFormatBase::Post(IMDevice *volume, MFileRecord *record, int kind)
 }
 
 void MFormatBase::ListWithoutData(MFileRecord *record) { MarkNoData(record); }
+
+void MFormatBase::MarkChainGuessed(MFileRecord *record, quint64 from)
+{
+    // exFAT says so of data that lies in one piece (no chain to guess); a
+    // chain that could not be read already says that its tail is unknown.
+    constexpr quint32 kKnownOtherwise = MATTR_CONTIGUOUS | MATTR_CHAIN_UNREAD | MATTR_CHAIN_GUESSED;
+    if (!IsFileRecord(record) || (record->Attribute & kKnownOtherwise) || from == 0 || record->Size <= from
+        || !record->extents || record->extents->type != MEXT_RUN)
+        return;
+    record->Attribute |= MATTR_CHAIN_GUESSED;
+    AppendExtentNode(&record->extents, NewGuessedNode(from));
+}
+
+void MFormatBase::SettleFatChain(IMDevice *volume, MFileRecord *record)
+{
+    if (!volume || !IsFileRecord(record) || (record->Attribute & MATTR_CONTIGUOUS))
+        return;
+    const MExtentNode *head = record->extents;
+    // Already split along a chain, or listed without data.
+    if (!head || head->type != MEXT_RUN || !head->payload || head->next)
+        return;
+    const quint64 cs = volume->GetClusterSize();
+    if (cs == 0 || record->Size <= cs)
+        return;
+    MFatChainWalk walk;
+    if (auto *device = dynamic_cast<MDevice *>(volume))
+        MFAT::FollowFatChain(device, record, &walk);
+    if (!walk.whole && !walk.unreadable)
+        MarkChainGuessed(record, qMax<quint64>(walk.clusters, 1) * cs);
+}

@@ -58,6 +58,17 @@ protected:
     // A record whose data no geometry places: its name and size are listed,
     // no byte is read with a guess (reads of its data fail).
     static void ListWithoutData(MFileRecord *record);
+    // A FAT-family file found without its chain (one run from its start
+    // cluster, as a directory entry gives it), before it goes to `volume`:
+    // its chain is followed through the volume's own FAT where it has one
+    // (both FAT32 copies); where none gives the whole chain (a re-format
+    // cleared it), the data past the first cluster (or the part of the
+    // chain that was found) is a guess and the record says so.
+    static void SettleFatChain(IMDevice *volume, MFileRecord *record);
+    // Marks a file whose data from byte `from` on is taken as lying in one
+    // piece with nothing to check it (MATTR_CHAIN_GUESSED); nothing for a
+    // file that ends before it, or whose pieces are known otherwise.
+    static void MarkChainGuessed(MFileRecord *record, quint64 from);
 
     IMDevice *m_device = nullptr;   // the scanned device, or the work volume standing in for it
     IMDevice *m_scanned = nullptr;  // the scanned device as given

@@ -607,6 +607,8 @@ void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type, quint64
     if (type == MFS_NTFS && !FitNtfsRuns(volume, record))
         ListWithoutData(record);
     RemoveFolderRecord(record, type);
+    if (type == MFS_FAT32 || type == MFS_ExFAT)
+        SettleFatChain(volume, record);
     Post(volume, record);
 }
 

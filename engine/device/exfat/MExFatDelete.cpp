@@ -92,7 +92,8 @@ bool MExFatDel::Run()
     m_manager->SetRootId(m_rootCluster);
     m_manager->SetCallback(m_cb);
     const quint64 total = m_deviceSize > m_startOffset ? (m_deviceSize - m_startOffset) / m_clusterSize : 0;
-    m_fat.Open(m_device, quint64(m_sectorSize) * bs.fatOffset, quint32(quint64(m_sectorSize) * bs.fatLength));
+    m_fat.Open(m_device, quint64(m_sectorSize) * bs.fatOffset, quint32(quint64(m_sectorSize) * bs.fatLength),
+               MFatTable::Kind::ExFat);
 
     MEXFAT::FolderInfo root;
     root.firstCluster = m_rootCluster;

@@ -18,9 +18,10 @@ MDeviceCache *MakeFatTables() { return new FatTables; }
 // Clusters of a deleted file's run looked up when a start cluster is judged.
 constexpr quint64 kRateClusters = 4096;
 
+// FAT32, FAT16 (16-bit entries) and exFAT: the kinds whose tables are read.
 bool IsFatFamily(qint32 type)
 {
-    return type == 2 || type == 4;
+    return type == 2 || type == 3 || type == 4;
 }
 } // namespace
 
@@ -68,30 +69,39 @@ bool MFAT::RawFatEntry(MDevice *device, quint32 cluster, quint32 *value)
     return TableWithEntry(device, cluster, value) != nullptr;
 }
 
-void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
+void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record) { FollowFatChain(device, record, nullptr); }
+
+void MFAT::FollowFatChain(MDevice *device, MFileRecord *record, MFatChainWalk *walk)
 {
+    if (walk)
+        *walk = MFatChainWalk();
     const qint32 fsType = device ? device->GetFileSystemType() : 0;
     if (!record || !IsFatFamily(fsType))
         return;
     // Contiguous exFAT data carries no FAT chain; its entries may be stale.
     if (fsType == 4 && (record->Attribute & MATTR_CONTIGUOUS))
         return;
-    for (int copy = 0; copy < 2; ++copy) {
-        MFatTable *table = DeviceFatTable(device, copy);
-        // An entry of the first copy on a bad sector would end the chain
-        // there, the rest taken as contiguous: the second copy, which holds
-        // the same chain, rebuilds it instead.
-        const MExtentNode *head = record->extents;
-        if (copy == 0 && table && table->IsOpen() && head && head->type == MEXT_RUN && !head->next && head->payload) {
-            const auto *run = static_cast<const MRunPayload *>(head->payload);
-            MFatTable *backup = DeviceFatTable(device, 1);
-            if (run->start <= 0xFFFFFFFFULL && !table->ChainReadable(quint32(run->start), run->count) && backup &&
-                backup->IsOpen() && backup->ChainReadable(quint32(run->start), run->count))
-                continue;
-        }
-        if (table && table->ExpandChain(record))
-            record->Attribute |= MATTR_FAT_CHAIN_REBUILT;
+    MFatTable *tables[2] = {DeviceFatTable(device, 0), DeviceFatTable(device, 1)};
+    if (!tables[0] || !tables[0]->IsOpen()) {
+        if (!tables[1] || !tables[1]->IsOpen())
+            return; // no table at all: nothing to follow (and nothing read fails)
     }
+    // Each link from the first copy that can give it: a bad sector of one
+    // copy costs nothing while the other holds the same entry. Where no
+    // copy can give it (both FAT32 copies, exFAT's only one) the chain is
+    // not known past it.
+    auto link = [&tables](quint32 cluster, quint32 *next) {
+        for (MFatTable *table : tables) {
+            if (!table || !table->IsOpen())
+                continue;
+            const MFatLink l = table->Link(cluster, next);
+            if (l != MFatLink::Unreadable)
+                return l;
+        }
+        return MFatLink::Unreadable;
+    };
+    if (SplitRunAlongChain(record, device->GetClusterSize(), link, walk))
+        record->Attribute |= MATTR_FAT_CHAIN_REBUILT;
 }
 
 MFAT::StartClusterJudge MFAT::DeviceStartClusterJudge(MDevice *device)

@@ -10,6 +10,7 @@
 
 class MDevice;
 class MFatTable;
+struct MFatChainWalk;
 struct MFileRecord;
 
 namespace MFAT {
@@ -24,7 +25,10 @@ quint32 LookupFatEntry(MDevice *device, quint32 cluster);
 // The entry itself (unfiltered), from the same copy LookupFatEntry takes it
 // from; false when neither copy can give it.
 bool RawFatEntry(MDevice *device, quint32 cluster, quint32 *value);
-// Splits a record's single run along its FAT chain (both tables tried).
+// Splits a record's single run along its FAT chain, each link from the
+// first copy of the table that can give it (SplitRunAlongChain); *walk
+// (when given) says how far the chain went.
+void FollowFatChain(MDevice *device, MFileRecord *record, MFatChainWalk *walk);
 void ExpandFatChain(MDevice *device, MFileRecord *record);
 // What the device's FAT and clusters tell of start-cluster candidates.
 StartClusterJudge DeviceStartClusterJudge(MDevice *device);

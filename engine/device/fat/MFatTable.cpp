@@ -12,6 +12,7 @@ namespace {
 
 constexpr quint32 kFat32EndMark = 0x0FFFFFF8;
 constexpr quint32 kExFatEndMark = 0xFFFFFFF8;
+constexpr quint32 kFat16EndMark = 0xFFF8;
 
 // Media descriptors a FAT's entry 0 may carry.
 bool IsMediaByte(quint8 media)
@@ -53,13 +54,13 @@ bool MFatTable::DetectStyle(const quint8 *first8, bool *fat32Style, bool *exFatS
     return false;
 }
 
-bool MFatTable::Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+bool MFatTable::Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return OpenLocked(device, fatOffset, fatBytes);
+    return OpenLocked(device, fatOffset, fatBytes, kind);
 }
 
-bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes, Kind kind)
 {
     if (m_opened)
         return !m_failed;
@@ -83,9 +84,29 @@ bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes
     const quint8 *first = EntryInWindow(0);
     if (!first)
         first = EntryInSector(0);
-    if (!first || !DetectStyle(first, &m_fat32Style, &m_exFatStyle))
+    if (kind == Kind::Fat16) {
+        // Entry 0 is the media byte with the high bits set; entry 1 an end
+        // mark whose two top bits may be cleared as flags.
+        if (first) {
+            const MByteView view(first, 4);
+            if ((view.U16(0) & 0xFF00) != 0xFF00 || !IsMediaByte(quint8(view.U16(0) & 0xFF)) ||
+                (view.U16(2) & 0x3FF8) != 0x3FF8)
+                return false;
+        }
+        m_fat16Style = true;
+        m_entryBytes = 2;
+    } else if (first) {
+        if (!DetectStyle(first, &m_fat32Style, &m_exFatStyle))
+            return false;
+    } else if (kind == Kind::Detect) {
         return false;
-    m_maxChain = fatBytes / 4;
+    } else {
+        // The boot sector says what the table is; a bad first sector costs
+        // the entries it holds, not every chain of the volume.
+        m_fat32Style = kind == Kind::Fat32;
+        m_exFatStyle = kind == Kind::ExFat;
+    }
+    m_maxChain = fatBytes / m_entryBytes;
     m_failed = false;
     return true;
 }
@@ -109,7 +130,15 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         const quint64 tableBytes = quint64(sectorSize) * view.U32(36);
         const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
         if (tableBytes <= 0xFFFFFFFFULL)
-            return OpenLocked(device, offset, quint32(tableBytes));
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::Fat32);
+    } else if (boot && type == 3) {
+        const MByteView view(boot, 512);
+        const quint32 sectorSize =
+            MFAT::VolumeSectorSize(MFAT::BootSector::Parse(view), device->GetSectorSize());
+        const quint64 tableBytes = quint64(sectorSize) * view.U16(22);
+        const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
+        if (tableBytes != 0 && copyIndex < view.U8(16))
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::Fat16);
     } else if (boot && type == 4 && copyIndex == 0) {
         const MByteView view(boot, 512);
         // exFAT keeps its sector size as a power of two (512 to 4096 bytes).
@@ -118,7 +147,7 @@ bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
         const quint64 offset = quint64(sectorSize) * view.U32(80);
         const quint64 tableBytes = quint64(sectorSize) * view.U32(84);
         if (tableBytes <= 0xFFFFFFFFULL)
-            return OpenLocked(device, offset, quint32(tableBytes));
+            return OpenLocked(device, offset, quint32(tableBytes), Kind::ExFat);
     }
     m_opened = true;
     m_failed = true;
@@ -133,7 +162,10 @@ bool MFatTable::IsOpen()
 
 bool MFatTable::IsUsable(quint32 value) const
 {
-    const quint32 endMark = m_exFatStyle ? kExFatEndMark : kFat32EndMark;
+    const quint32 endMark = m_exFatStyle ? kExFatEndMark : m_fat16Style ? kFat16EndMark : kFat32EndMark;
+    // FAT16 marks a bad cluster with 0xFFF7, right below its end marks.
+    if (m_fat16Style && value == kFat16EndMark - 1)
+        return false;
     return value >= 2 && value < m_clusterCount && value < endMark;
 }
 
@@ -219,7 +251,7 @@ const quint8 *MFatTable::EntryInSector(quint64 position)
     }
     m_lastSector = position / m_sectorSize;
     const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
-    if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, 4))
+    if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, m_entryBytes))
         return nullptr;
     return reinterpret_cast<const quint8 *>(m_sector.constData()) + inSector;
 }
@@ -228,15 +260,15 @@ bool MFatTable::ReadEntryLocked(quint32 cluster, quint32 *value)
 {
     if (!m_opened || m_failed)
         return false;
-    const quint64 position = quint64(cluster) * 4;
-    if (position + 4 > m_fatBytes)
+    const quint64 position = quint64(cluster) * m_entryBytes;
+    if (position + m_entryBytes > m_fatBytes)
         return false;
     const quint8 *at = EntryInWindow(position);
     if (!at)
         at = EntryInSector(position);
     if (!at)
         return false;
-    quint32 entry = MByteView(at, 4).U32(0);
+    quint32 entry = m_fat16Style ? MByteView(at, 2).U16(0) : MByteView(at, 4).U32(0);
     // The top four bits of a FAT32 entry are reserved and not part of the cluster number.
     if (m_fat32Style)
         entry &= 0x0FFFFFFF;
@@ -280,62 +312,33 @@ quint32 MFatTable::ChainLength(quint32 startCluster)
     return length;
 }
 
-bool MFatTable::ChainReadable(quint32 startCluster, quint64 count)
+MFatLink MFatTable::LinkLocked(quint32 cluster, quint32 *next)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!m_opened || m_failed)
-        return false;
-    quint32 current = startCluster;
-    for (quint64 taken = 1; taken < count && current != 0; ++taken) {
-        quint32 value = 0;
-        if (!ReadEntryLocked(current, &value))
-            return false;
-        current = IsUsable(value) ? value : 0;
-    }
-    return true;
+    quint32 value = 0;
+    if (!ReadEntryLocked(cluster, &value))
+        return MFatLink::Unreadable;
+    if (!IsUsable(value))
+        return MFatLink::End;
+    *next = value;
+    return MFatLink::Next;
 }
 
-bool MFatTable::ExpandChain(MFileRecord *record)
+MFatLink MFatTable::Link(quint32 cluster, quint32 *next)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    return LinkLocked(cluster, next);
+}
+
+bool MFatTable::ExpandChain(MFileRecord *record, MFatChainWalk *walk)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (walk)
+        *walk = MFatChainWalk();
     if (!m_opened || m_failed || !record || !m_device)
         return false;
     const qint32 type = m_device->GetFileSystemType();
-    if (type != 2 && type != 4)
+    if (type != 2 && type != 3 && type != 4)
         return false;
-    MExtentNode *head = record->extents;
-    if (!head || head->type != MEXT_RUN || head->next || !head->payload)
-        return false;
-    auto *run = static_cast<MRunPayload *>(head->payload);
-    const quint32 count = quint32(run->count);
-    if (count <= 1)
-        return false;
-    run->count = 1;
-    MExtentNode *currentNode = head;
-    MRunPayload *current = run;
-    quint64 previous = run->start;
-    quint32 taken = 1;
-    while (taken < count) {
-        if (previous > 0xFFFFFFFFULL)
-            break;
-        const quint32 next = LookupLocked(quint32(previous));
-        if (next == 0)
-            break;
-        if (quint64(next) == previous + 1) {
-            current->count += 1;
-        } else {
-            MExtentNode *node = NewRunNode(next, 1);
-            if (!node)
-                break;
-            currentNode->next = node;
-            currentNode = node;
-            current = static_cast<MRunPayload *>(node->payload);
-        }
-        previous = next;
-        ++taken;
-    }
-    // A chain that ends early is taken as contiguous after its last cluster, so the
-    // record keeps its cluster count.
-    current->count += count - taken;
-    return head->next != nullptr;
+    return SplitRunAlongChain(
+        record, m_clusterSize, [this](quint32 cluster, quint32 *next) { return LinkLocked(cluster, next); }, walk);
 }

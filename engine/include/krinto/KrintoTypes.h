@@ -124,6 +124,13 @@ struct MReadLoss {
     // Where those bytes lie: stretches as offsets from the file's start, in
     // order, apart from each other; their lengths sum to `unreadable`.
     QList<MReadGap> ranges;
+    // Of the unreadable bytes, those whose place on the disk is not known:
+    // the file's cluster chain could not be read up to them
+    // (MATTR_CHAIN_UNREAD). They always form the file's tail.
+    quint64 unplaced = 0;
+    // Bytes of the file in the request that were read from a place the
+    // engine guessed and cannot check (MATTR_CHAIN_GUESSED): given, not zeros.
+    quint64 guessed = 0;
 };
 
 // Bits of a file record's attribute (IMFileManager::GetAttribute and the
@@ -147,6 +154,15 @@ enum : quint32 {
     MATTR_OFFICE_ITEM = 0x20000,
     MATTR_OFFICE_TOP = 0x40000,
     MATTR_FAT_CHAIN_REBUILT = 0x80000,
+    // A link of the file's FAT chain could not be read in any copy of the
+    // table: from there on its data's place is not known. ReadFileData fails
+    // for those bytes, ReadFileDataSalvaged gives zeros and counts them.
+    MATTR_CHAIN_UNREAD = 0x100000,
+    // The file's data after its first piece was taken as lying in one piece
+    // because no table gives its chain (a re-formatted volume): a guess
+    // nothing can check. The bytes are read from there, and
+    // ReadFileDataSalvaged counts them as guessed.
+    MATTR_CHAIN_GUESSED = 0x200000,
     MATTR_RECYCLE_DELETED = 0x1000000,
     MATTR_DELETED_VIEW = 0x2000000,
     MATTR_NO_PARENT_FOLDER = 0x4000000,

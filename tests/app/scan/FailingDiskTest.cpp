@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include <mutex>
 
 #include "FailingDisk.h"
+#include "FragmentedVolumeFixture.h"
 #include "FmTestSupport.h"
 #include "MMessageDlg.h"
 #include "MRecoveryDlg.h"
@@ -66,6 +68,16 @@ QByteArray noise(quint32 seed, int size)
     for (char &c : bytes)
         c = char(random.bounded(256));
     return bytes;
+}
+
+// A text file's lines (every recovered file passes the header check: a
+// .TXT must hold text).
+QByteArray notes(int size)
+{
+    QByteArray text;
+    for (int line = 1; text.size() < size; ++line)
+        text += QByteArray("Line ") + QByteArray::number(line) + " of the notes kept at the end of the volume.\n";
+    return text.left(size);
 }
 
 // A photograph-like picture: the deep scan finds it by its JPEG signature
@@ -145,8 +157,8 @@ const Volume &volume()
         v.files = {{"WHOLE.BIN", noise(1, 70001)},
                    {"BROKEN.BIN", noise(2, 600000)},
                    {"PHOTO.JPG", photo()},
-                   {"TAIL.TXT", noise(3, 3000)}};
-        v.image = fmtest::FixtureDir() + "/failing_disk_fat32_1100m.img";
+                   {"TAIL.TXT", notes(3000)}};
+        v.image = fmtest::FixtureDir() + "/failing_disk_fat32_notes_1100m.img";
         if (!QFile::exists(v.image)) {
             QTemporaryDir work(fmtest::RunFolderTemplate("failvol"));
             QStringList names;
@@ -209,13 +221,28 @@ struct ListedDisk {
     IMDevice *unit = nullptr;
     IMDevice *volume = nullptr;
     QString why;
+    // The listed devices let go of the disk before it is taken down: a
+    // loop device still open would keep it attached until its wait ends.
+    ~ListedDisk()
+    {
+        SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList();
+        for (int i = 0; disks && i < disks->size(); ++i) {
+            SdkWrapper::DiskInfo &d = (*disks)[i];
+            for (SdkWrapper::PartitionInfo *p : d.partitions)
+                if (p->unit && p->unit == volume)
+                    p->unit->Close();
+            if (d.unit && d.unit == unit)
+                d.unit->Close();
+        }
+    }
 };
 
-void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &bad, ListedDisk *out)
+void listFailingImage(const QString &image, qint32 fsType, const QList<fmtest::FailingDisk::Range> &bad,
+                      ListedDisk *out)
 {
     fmtest::FailingDisk::Options options;
     options.bad = bad;
-    out->disk = std::make_unique<fmtest::FailingDisk>(v.image, options);
+    out->disk = std::make_unique<fmtest::FailingDisk>(image, options);
     if (!out->disk->ok()) {
         out->why = out->disk->error();
         return;
@@ -225,9 +252,9 @@ void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &b
     const auto isFailing = [&](const SdkWrapper::DiskInfo &d) {
         return fmplat::ResolveDevicePath(d.unit->GetPath()) == node;
     };
-    if (scantest::ListedDiskAndVolume(isFailing, MFS_FAT32, &out->unit, &out->volume))
+    if (scantest::ListedDiskAndVolume(isFailing, fsType, &out->unit, &out->volume))
         return;
-    out->why = "the failing disk's FAT32 volume is not listed; listed:";
+    out->why = QString("the failing disk's volume (file system %1) is not listed; listed:").arg(fsType);
     if (SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList())
         for (SdkWrapper::DiskInfo &d : *disks) {
             out->why += QString(" [%1 %2:").arg(d.name, d.unit ? d.unit->GetPath() : QString());
@@ -237,27 +264,19 @@ void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &b
         }
 }
 
+void listFailingDisk(const Volume &v, const QList<fmtest::FailingDisk::Range> &bad, ListedDisk *out)
+{
+    listFailingImage(v.image, MFS_FAT32, bad, out);
+}
+
 // The failing disk with its bad ranges, listed; the case fails when it is not.
 #define REQUIRE_LISTED(listed, v, bad)                                   \
     ListedDisk listed;                                                   \
     listFailingDisk(v, bad, &listed);                                    \
     ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString()
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-FileNodeFT *findFile(FileSystemMgr *manager, const QString &name)
-{
-    FileNodeFT *found = nullptr;
-    scantest::WalkNodes(manager, [&](FileNodeFT *node, int) {
-        if (!found && !node->isFolder && manager->nodeName(node) == name)
-            found = node;
-    });
-    return found;
-}
+using fragvol::FileBytes;
+using fragvol::FindFile;
 
 // Scans and waits for the end to be handled (the scan's own prompts answered).
 bool scanAndWait(MScanDialog *w, IMDevice *unit, int type)
@@ -391,7 +410,7 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
     window.show();
     ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
     for (const VolumeFile &f : v.files) {
-        FileNodeFT *node = findFile(window.allFilesManager(), f.name);
+        FileNodeFT *node = FindFile(window.allFilesManager(), f.name);
         ASSERT_TRUE(node) << f.name.toStdString() << " is not listed";
         window.setNodeCheckState(node, Qt::Checked);
     }
@@ -443,11 +462,11 @@ TEST(FailingDisk, TheRecoveryKeepsEveryReadableByteOfAFileWithBadSectorsAndSaysI
         if (f.name == "BROKEN.BIN") {
             EXPECT_FALSE(written.contains(f.name)) << "a file with unreadable bytes took the name of a whole one";
             ASSERT_TRUE(written.contains("BROKEN (incomplete).BIN"));
-            EXPECT_TRUE(fileBytes(written["BROKEN (incomplete).BIN"]) ==
+            EXPECT_TRUE(FileBytes(written["BROKEN (incomplete).BIN"]) ==
                         listed.disk->salvaged(f.at, quint64(f.bytes.size())));
         } else {
             ASSERT_TRUE(written.contains(f.name));
-            EXPECT_TRUE(fileBytes(written[f.name]) == listed.disk->medium(f.at, quint64(f.bytes.size())));
+            EXPECT_TRUE(FileBytes(written[f.name]) == listed.disk->medium(f.at, quint64(f.bytes.size())));
         }
     }
     window.Exit();
@@ -670,6 +689,242 @@ TEST(FailingDisk, ABadSectorMetThroughAVolumeAndItsDiskIsOneAreaOnTheDisk)
     EXPECT_TRUE(throughDisk) << "the pass over the whole disk did not meet the bad sector";
     EXPECT_EQ(window.unreadableBytes(), 512u) << "one bad sector counted as more";
     window.Exit();
+}
+
+namespace {
+
+// A volume whose FRAG.BIN lies in two fragments (make_fragmented_volume.py:
+// made by mkfs.vfat and mtools, or mkfs.exfat and exfat-fuse), with where
+// its FAT and its clusters lie, read from the image here.
+struct FragmentedVolume {
+    QString image;
+    qint32 fsType = 0;
+    QHash<QString, QByteArray> files; // the originals, by name
+    QList<quint64> fatCopies;         // disk offsets of each copy of the FAT
+    QList<quint32> fragClusters;      // FRAG.BIN's clusters in file order, found by its bytes
+    int firstFragment = 0;            // clusters in FRAG.BIN's first fragment
+    QString why;
+};
+
+constexpr quint32 kChainCluster = 4096;
+
+const FragmentedVolume &fragmentedVolume(const QString &kind)
+{
+    static QHash<QString, FragmentedVolume> made;
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    if (made.contains(kind))
+        return made[kind];
+    FragmentedVolume &v = made[kind];
+    v.fsType = kind == "fat32" ? MFS_FAT32 : MFS_ExFAT;
+    v.image = fmtest::FixtureDir() + "/failing_disk_fragmented_" + kind + "_1100m.img";
+    v.files = fragvol::Make(kind, v.image, kDiskBytes, false, &v.why);
+    if (!v.why.isEmpty())
+        return v;
+    QFile disk(v.image);
+    if (!disk.open(QIODevice::ReadOnly) || !disk.seek(qint64(kVolumeStart))) {
+        v.why = "cannot read " + v.image;
+        return v;
+    }
+    const QByteArray boot = disk.read(512);
+    auto u16 = [&](int at) { return quint64(qFromLittleEndian<quint16>(boot.constData() + at)); };
+    auto u32 = [&](int at) { return quint64(qFromLittleEndian<quint32>(boot.constData() + at)); };
+    quint64 heap = 0; // where cluster 2 lies on the disk
+    if (v.fsType == MFS_FAT32) {
+        const quint64 bps = u16(11), perFat = u32(36) * bps;
+        for (int k = 0; k < quint8(boot[16]); ++k)
+            v.fatCopies << kVolumeStart + u16(14) * bps + quint64(k) * perFat;
+        heap = kVolumeStart + u16(14) * bps + quint64(quint8(boot[16])) * perFat;
+    } else {
+        const int shift = quint8(boot[108]);
+        v.fatCopies << kVolumeStart + (u32(80) << shift);
+        heap = kVolumeStart + (u32(88) << shift);
+    }
+    disk.seek(qint64(heap));
+    const QByteArray area = disk.read(qint64(64 * MiB));
+    const QByteArray frag = v.files.value("FRAG.BIN");
+    for (int i = 0; i < frag.size(); i += int(kChainCluster)) {
+        const qsizetype at = area.indexOf(frag.mid(i, int(kChainCluster)));
+        if (at < 0 || at % kChainCluster != 0) {
+            v.why = QString("cluster %1 of FRAG.BIN is not on the disk").arg(i / kChainCluster);
+            return v;
+        }
+        v.fragClusters << quint32(at / kChainCluster + 2);
+    }
+    while (v.firstFragment + 1 < v.fragClusters.size() &&
+           v.fragClusters[v.firstFragment + 1] == v.fragClusters[v.firstFragment] + 1)
+        ++v.firstFragment;
+    ++v.firstFragment;
+    if (v.firstFragment >= v.fragClusters.size())
+        v.why = "FRAG.BIN is in one piece";
+    return v;
+}
+
+// The 512-byte sector of FAT copy `copy` that holds the entry of `cluster`.
+fmtest::FailingDisk::Range fatSectorOf(const FragmentedVolume &v, int copy, quint32 cluster)
+{
+    return {v.fatCopies.value(copy) + quint64(cluster) * 4 / 512 * 512, 512};
+}
+
+// How many of FRAG.BIN's clusters a walk of its chain gives before it meets
+// an entry on a bad sector: each cluster's entry names the next one, and
+// the last cluster's entry is not needed. All of them when none is bad.
+int knownClusters(const FragmentedVolume &v, const QList<fmtest::FailingDisk::Range> &bad)
+{
+    const auto unreadable = [&](quint32 cluster) {
+        for (int copy = 0; copy < v.fatCopies.size(); ++copy) {
+            if (!bad.contains(fatSectorOf(v, copy, cluster)))
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i + 1 < v.fragClusters.size(); ++i)
+        if (unreadable(v.fragClusters[i]))
+            return i + 1;
+    return int(v.fragClusters.size());
+}
+
+} // namespace
+
+namespace fmtest {
+inline bool operator==(const FailingDisk::Range &a, const FailingDisk::Range &b)
+{
+    return a.offset == b.offset && a.length == b.length;
+}
+} // namespace fmtest
+
+// A FAT link that no copy of the table can give is no end of the chain:
+// nothing past it is taken as the file's. The file is listed, the record
+// says so, the engine's strict read refuses the bytes whose place is not
+// known and gives the rest, and "Restore Now" keeps the file as incomplete,
+// with the original's bytes up to that point and zeros after it, and names
+// it in the finished box with what could not be read. A link the backup
+// copy still holds costs nothing.
+TEST(FailingDisk, AFileWhoseChainCannotBeReadIsKeptAsIncompleteUpToWhereItsPlaceIsKnown)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "losetup", "mkfs.vfat", "mcopy", "mkfs.exfat", "mount.exfat-fuse", "python3"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(scantest::Engine::ok) << "engine not loaded";
+    enum Where { AfterFirstFragment, InSecondFragment };
+    const struct {
+        const char *what;
+        const char *kind;
+        Where where;
+        bool everyCopy; // every copy of the FAT fails there, else only the first
+    } cases[] = {
+        {"FAT32, the link after the first fragment in both copies", "fat32", AfterFirstFragment, true},
+        {"FAT32, the link after the first fragment in the first copy only", "fat32", AfterFirstFragment, false},
+        {"FAT32, a link inside the second fragment in both copies", "fat32", InSecondFragment, true},
+        {"exFAT, the link after the first fragment", "exfat", AfterFirstFragment, true},
+        {"exFAT, a link inside the second fragment", "exfat", InSecondFragment, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FragmentedVolume &v = fragmentedVolume(c.kind);
+        ASSERT_TRUE(v.why.isEmpty()) << v.why.toStdString();
+        // The sector of the link: the entry of the first fragment's last
+        // cluster (the fixture puts it first in its sector), or that of a
+        // cluster 200 into the second fragment.
+        const quint32 cluster =
+            c.where == AfterFirstFragment ? v.fragClusters[v.firstFragment - 1] : v.fragClusters[v.firstFragment + 200];
+        QList<fmtest::FailingDisk::Range> bad;
+        for (int copy = 0; copy < (c.everyCopy ? v.fatCopies.size() : 1); ++copy)
+            bad << fatSectorOf(v, copy, cluster);
+        const QByteArray original = v.files.value("FRAG.BIN");
+        const int size = int(original.size());
+        const int known = qMin(size, knownClusters(v, bad) * int(kChainCluster));
+        const bool whole = known == size;
+        if (c.where == AfterFirstFragment && c.everyCopy) {
+            EXPECT_EQ(known, v.firstFragment * int(kChainCluster)) << "the link met first is not the fragment's last";
+        }
+        EXPECT_EQ(whole, !c.everyCopy);
+
+        ListedDisk listed;
+        listFailingImage(v.image, v.fsType, bad, &listed);
+        ASSERT_TRUE(listed.why.isEmpty()) << listed.why.toStdString();
+        MScanDialog window;
+        window.show();
+        ASSERT_TRUE(scanAndWait(&window, listed.volume, ScanType_Delete));
+        FileNodeFT *node = FindFile(window.allFilesManager(), "FRAG.BIN");
+        ASSERT_TRUE(node) << "FRAG.BIN is not listed";
+        IMFileManager *manager = MKrintoSDK::root()->GetFileManagerFromFileID(node->fileId);
+        ASSERT_TRUE(manager);
+        const MFileID id = node->fileId;
+        quint32 attribute = 0;
+        ASSERT_TRUE(manager->GetAttribute(id, &attribute));
+        EXPECT_EQ((attribute & MATTR_CHAIN_UNREAD) != 0, !whole);
+        EXPECT_EQ(manager->GetSize(id), quint64(size));
+
+        // The engine's reads, against the original.
+        const quint32 all = quint32((size + kChainCluster - 1) / kChainCluster * kChainCluster);
+        QByteArray strict(int(all), '\x55');
+        EXPECT_EQ(manager->ReadFileData(id, 0, strict.data(), all), whole);
+        if (whole) {
+            EXPECT_TRUE(strict.left(size) == original);
+        } else {
+            QByteArray head(known, '\x55');
+            ASSERT_TRUE(manager->ReadFileData(id, 0, head.data(), quint32(known)));
+            EXPECT_TRUE(head == original.left(known));
+            QByteArray tail(int(kChainCluster), '\x55');
+            EXPECT_FALSE(manager->ReadFileData(id, quint64(known), tail.data(), kChainCluster));
+        }
+        QByteArray salvaged(int(all), '\x55');
+        MReadLoss loss;
+        ASSERT_TRUE(manager->ReadFileDataSalvaged(id, 0, salvaged.data(), all, &loss));
+        EXPECT_EQ(loss.unplaced, quint64(size - known));
+        EXPECT_EQ(loss.unreadable, quint64(size - known));
+        EXPECT_EQ(loss.guessed, 0u);
+        const QByteArray expected = original.left(known) + QByteArray(size - known, '\0');
+        EXPECT_TRUE(salvaged.left(size) == expected) << "bytes other than the original's before the unknown part";
+
+        // "Restore Now" of every file of the volume.
+        for (const QString &name : v.files.keys()) {
+            FileNodeFT *f = FindFile(window.allFilesManager(), name);
+            ASSERT_TRUE(f) << name.toStdString() << " is not listed";
+            window.setNodeCheckState(f, Qt::Checked);
+        }
+        QTemporaryDir save(fmtest::RunFolderTemplate("chainsave"));
+        FlowDriver driver(save.path());
+        const fragvol::Restored restored = fragvol::RestoreChecked(&window, &driver, save.path());
+        const RecoverOutcome &outcome = restored.outcome;
+        const QHash<QString, QString> &written = restored.written;
+        ASSERT_TRUE(outcome.ran) << driver.seen.join(" > ").toStdString();
+        EXPECT_EQ(outcome.errorCode, 0);
+        EXPECT_EQ(written.size(), v.files.size()) << QStringList(written.keys()).join(", ").toStdString();
+        for (auto it = v.files.cbegin(); it != v.files.cend(); ++it) {
+            if (it.key() == "FRAG.BIN")
+                continue;
+            ASSERT_TRUE(written.contains(it.key())) << it.key().toStdString();
+            EXPECT_TRUE(FileBytes(written[it.key()]) == it.value()) << it.key().toStdString();
+        }
+        const QString texts = driver.finishTexts.join("|");
+        if (whole) {
+            EXPECT_EQ(outcome.restoredCount, v.files.size());
+            EXPECT_TRUE(outcome.incompleteFiles.isEmpty());
+            ASSERT_TRUE(written.contains("FRAG.BIN"));
+            EXPECT_TRUE(FileBytes(written["FRAG.BIN"]) == original);
+            EXPECT_EQ(driver.finishTitle, "Recovery completed");
+        } else {
+            EXPECT_EQ(outcome.restoredCount, v.files.size() - 1);
+            ASSERT_EQ(outcome.incompleteFiles.size(), 1);
+            EXPECT_EQ(outcome.incompleteFiles[0].savedAs, "FRAG (incomplete).BIN");
+            EXPECT_EQ(outcome.incompleteFiles[0].unknownFrom, known);
+            EXPECT_EQ(outcome.incompleteFiles[0].unreadable, size - known);
+            EXPECT_FALSE(written.contains("FRAG.BIN")) << "a file not read whole took the name of a whole one";
+            ASSERT_TRUE(written.contains("FRAG (incomplete).BIN"));
+            EXPECT_TRUE(FileBytes(written["FRAG (incomplete).BIN"]) == expected);
+            EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
+            EXPECT_TRUE(texts.contains("Not read whole: 1 files")) << texts.toStdString();
+            const QString line = QString("FRAG (incomplete).BIN: where its data lies could not be read past the first "
+                                         "%1; the remaining %2 are saved as zeros")
+                                     .arg(QtHelper::FormatSize(known, true), QtHelper::FormatSize(size - known, true));
+            EXPECT_TRUE(texts.contains(line)) << texts.toStdString();
+        }
+        window.Exit();
+    }
 }
 
 int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -26,6 +29,7 @@
 #include <unistd.h>
 
 #include "FakeFileManager.h"
+#include "FinishedBoxSample.h"
 #include "RecoveryFlowDriver.h"
 #include "FmTestSupport.h"
 #include "MMessageDlg.h"
@@ -33,6 +37,9 @@
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryFlow.h"
 #include "MRecoveryProcessDlg.h"
+#include "MLanguage.h"
+#include "MScanDialog.h"
+#include "QtHelper.h"
 #include "MWin.h"
 #include "RecoveryJob.h"
 #include "SaveFolderCheck.h"
@@ -665,6 +672,95 @@ TEST(RecoveryFinished, ViewFilesThatOpensNothingSaysWhyAndStays)
         EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is not cut";
     }
     MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
+}
+
+namespace {
+
+// Every line of a box's texts can be seen: each shown label has the height
+// (and a one-line label the width) its text needs, and lies inside the box,
+// or inside the part of a scroll area that can be scrolled to; the box fits
+// the screen.
+void expectEveryLineShows(QWidget *box)
+{
+    box->show();
+    QApplication::processEvents();
+    QTest::qWait(50); // the layouts queued by the first show
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->height(), screen.height());
+    int shown = 0;
+    for (QLabel *l : box->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(box) || l->text().isEmpty())
+            continue;
+        ++shown;
+        SCOPED_TRACE(l->objectName().toStdString() + ": " + l->text().left(60).toStdString());
+        if (l->wordWrap()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+        } else {
+            EXPECT_GE(l->height(), l->sizeHint().height());
+            EXPECT_GE(l->width(), l->sizeHint().width()) << "cut at its end";
+        }
+        QScrollArea *area = nullptr;
+        for (QWidget *p = l->parentWidget(); p && p != box && !area; p = p->parentWidget())
+            area = qobject_cast<QScrollArea *>(p);
+        if (area) {
+            QWidget *body = area->widget();
+            EXPECT_LE(QRect(l->mapTo(body, QPoint(0, 0)), l->size()).bottom(), body->height());
+            // What lies below the shown part can be scrolled to.
+            EXPECT_GE(area->viewport()->height() + area->verticalScrollBar()->maximum(), body->height());
+            EXPECT_TRUE(box->rect().contains(QRect(area->mapTo(box, QPoint(0, 0)), area->size())));
+        } else {
+            EXPECT_TRUE(box->rect().contains(QRect(l->mapTo(box, QPoint(0, 0)), l->size())));
+        }
+    }
+    EXPECT_GE(shown, 2);
+}
+
+struct Language {
+    explicit Language(int id)
+    {
+        MLanguage::instance()->addBuiltInTranslations();
+        QtHelper::SetLanguageID(id, false);
+    }
+    ~Language() { QtHelper::SetLanguageID(1, false); }
+};
+
+} // namespace
+
+// The finished box and the two "Disk not responding" boxes show every line
+// in English and in German, whose texts are longer: the finished box grows
+// up to the screen and its middle scrolls beyond, and names every file.
+TEST(BoxesShowEveryLine, TheFinishedBoxAndTheSilentDiskBoxesInEnglishAndGerman)
+{
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE(language == 1 ? "English" : "German");
+        Language switched(language);
+        std::unique_ptr<MRecoveryFinishDlg> finish(finishsample::FinishedBoxWithTwelve());
+        {
+            SCOPED_TRACE("finished box");
+            EXPECT_EQ(finish->windowTitle(), language == 1 ? "Recovery incomplete" : "Wiederherstellung unvollständig");
+            expectEveryLineShows(finish.get());
+            // Every file is named, none left to a tooltip.
+            const QString names = finish->findChild<QLabel *>("IncompleteNames")->text();
+            for (const auto &f : finishsample::TwelveNotReadWhole())
+                EXPECT_TRUE(names.contains(f.savedAs)) << f.savedAs.toStdString();
+            // The size in the first line is not cut from the text before it.
+            auto *size = finish->findChild<QLabel *>("TotalSize");
+            auto *before = finish->findChild<QLabel *>("TotalSizeText");
+            const QRect a(before->mapTo(finish.get(), QPoint(0, 0)), before->size());
+            const QRect b(size->mapTo(finish.get(), QPoint(0, 0)), size->size());
+            EXPECT_FALSE(a.intersects(b));
+        }
+        for (const auto &box : {std::pair<const char *, MMessageDlg *>{"question", MScanDialog::makeSilentDiskQuestion(nullptr)},
+                                {"refusal", MScanDialog::makeLeftScanBox(nullptr)}}) {
+            SCOPED_TRACE(box.first);
+            std::unique_ptr<MMessageDlg> owned(box.second);
+            expectEveryLineShows(owned.get());
+            // The text starts below the title.
+            auto *title = owned->findChild<QLabel *>("Title");
+            auto *text = owned->findChild<QLabel *>("Text");
+            EXPECT_GE(text->mapTo(owned.get(), QPoint(0, 0)).y(), title->mapTo(owned.get(), QPoint(0, title->height())).y());
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -263,8 +263,14 @@ TEST_P(RecoveryFromImages, EveryLayoutPassesTheManifestCheck)
         dialog.setByType(layout == 1);
         dialog.runModal();
         ASSERT_EQ(dialog.errorCode, 0);
-        EXPECT_EQ(dialog.restoredCount, ids.size());
-        EXPECT_EQ(dialog.restoredBytes, total);
+        // Every file is written; random bytes under a text file's name are
+        // counted apart (their first bytes are no text) with their size.
+        qint64 mismatchedBytes = 0;
+        for (const auto &f : dialog.mismatchedFiles)
+            mismatchedBytes += f.size;
+        EXPECT_EQ(dialog.restoredCount + dialog.mismatchedFiles.size(), ids.size());
+        EXPECT_EQ(dialog.restoredBytes + mismatchedBytes, total);
+        EXPECT_TRUE(dialog.unverifiedFiles.isEmpty() && dialog.incompleteFiles.isEmpty());
 
         // Where each manifest entry must be in this layout.
         QString folder = savePath;
@@ -345,7 +351,7 @@ mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
     dialog.setKeepTree(true);
     dialog.runModal();
     EXPECT_EQ(dialog.errorCode, 0);
-    EXPECT_EQ(dialog.restoredCount, 3);
+    EXPECT_EQ(dialog.restoredCount + dialog.mismatchedFiles.size(), 3); // inner.txt holds no text
     EXPECT_TRUE(dialog.failedFiles.isEmpty()) << dialog.failedFiles.join(",").toStdString();
     EXPECT_EQ(dialog.notStartedCount, 0);
     const QStringList roots = QDir(savePath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

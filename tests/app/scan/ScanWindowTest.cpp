@@ -1995,7 +1995,7 @@ TEST(ScanWindow, RestoreNowTakesTheHighlightedRowOfTheShownFolder)
         const char *row;
         bool folder;
         QSet<QString> written;
-    } cases[] = {{"photo.jpg", false, {"photo.jpg"}}, {"sub", true, {"b.bin"}}};
+    } cases[] = {{"a.bin", false, {"a.bin"}}, {"sub", true, {"b.bin"}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
         KeepShown k;

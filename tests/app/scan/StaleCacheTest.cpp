@@ -116,7 +116,12 @@ TEST(StaleCache, TheScanAndTheRecoveryOfADiskReadItsBytesNotItsCache)
         FlowDriver driver(save.path());
         MRecoveryDlg::rememberedFolder.clear();
         QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
-        EXPECT_EQ(driver.finishTitle.toStdString(), "Recovery completed");
+        // Every file was written whole; the random bytes under PHOTO.JPG,
+        // NOTES.TXT and REPORT.PDF are no picture, text or document, which
+        // the box says apart.
+        const QString texts = driver.finishTexts.join("|");
+        EXPECT_TRUE(texts.contains("Content does not match the file type: 3 files")) << texts.toStdString();
+        EXPECT_FALSE(texts.contains("Not read whole") || texts.contains("Not recovered")) << texts.toStdString();
     }
     QStringList recovered;
     for (QDirIterator it(save.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {

@@ -189,3 +189,21 @@ FM_TOUR_WINDOW(main_window_custom_format_de)
 {
     return inGerman([]() -> QWidget * { return mainWindowOn(RecovMode_Expert, TabBtn_CustomFormat); });
 }
+
+// The two "Disk not responding" boxes in German, whose text is long: the
+// question before a scan of a disk that did not answer, and the refusal
+// while a left scan waits. Each grows to show every line.
+FM_TOUR_WINDOW(silent_disk_question)
+{
+    return MScanDialog::makeSilentDiskQuestion(nullptr);
+}
+
+FM_TOUR_WINDOW(silent_disk_question_de)
+{
+    return inGerman([]() -> QWidget * { return MScanDialog::makeSilentDiskQuestion(nullptr); });
+}
+
+FM_TOUR_WINDOW(left_scan_refusal_box_de)
+{
+    return inGerman([]() -> QWidget * { return MScanDialog::makeLeftScanBox(nullptr); });
+}

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "../scan/FakeFileManager.h"
+#include "../scan/FinishedBoxSample.h"
 #include "MMessageDlg.h"
 #include "MRecoveryDlg.h"
 #include "MRecoveryFinishDlg.h"
@@ -136,6 +137,21 @@ MRecoveryFinishDlg *notReadWholeDialog()
 }
 
 FM_TOUR_WINDOW(recovery_finished_not_read_whole) { return notReadWholeDialog(); }
+
+// Twelve files not read whole, files whose pieces were guessed after a
+// format and one whose content does not fit its type, then "View Files"
+// without a desktop user: the box grows to the screen and its middle scrolls.
+MRecoveryFinishDlg *twelveNotReadWholeDialog() { return finishsample::FinishedBoxWithTwelve(); }
+
+FM_TOUR_WINDOW(recovery_finished_12_not_read_whole) { return twelveNotReadWholeDialog(); }
+
+FM_TOUR_WINDOW(recovery_finished_12_not_read_whole_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MRecoveryFinishDlg *d = twelveNotReadWholeDialog();
+    QObject::connect(d, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    return d;
+}
 
 // The same in German, whose texts are longer.
 FM_TOUR_WINDOW(recovery_finished_not_read_whole_de)

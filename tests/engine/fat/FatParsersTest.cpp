@@ -154,6 +154,95 @@ TEST_F(FatTableTest, ExpandChainSplitsFragmentedFilesAndKeepsTheClusterCount)
     }
 }
 
+// A link on a sector no read can give is no end of the chain: the runs end
+// with the clusters the chain gave, and the record says that what lies past
+// them is not known. A table whose first sector cannot be read opens when
+// its kind is known from the boot sector, and gives the links of its other
+// sectors.
+TEST_F(FatTableTest, ALinkThatCannotBeReadEndsWhatIsKnownNotTheChain)
+{
+    for (quint32 c = 120; c < 135; ++c)
+        Link({{c, c + 1}});
+    Link({{135, 0x0FFFFFFF}, {200, 201}, {201, 0x0FFFFFFF}});
+    device.FailReads(kFat + 512, kFat + 1024); // entries 128 to 255
+
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096));
+    MFileRecord *r = FileWithRun(120, 16);
+    MFatChainWalk walk;
+    EXPECT_FALSE(table.ExpandChain(r, &walk));
+    EXPECT_TRUE(walk.unreadable);
+    EXPECT_FALSE(walk.whole);
+    EXPECT_EQ(walk.clusters, 9u); // 120 to 128: the entry of 128 is on the bad sector
+    EXPECT_TRUE(r->Attribute & MATTR_CHAIN_UNREAD);
+    QList<std::pair<quint64, quint64>> got;
+    for (const MRunPayload &run : Runs(r))
+        got.append({run.start, run.count});
+    EXPECT_EQ(got, (QList<std::pair<quint64, quint64>>{{120, 9}}));
+    EXPECT_EQ(ExtentKnownLength(r->extents), 9u * 512);
+    Free(r);
+
+    // A whole chain on readable sectors says so.
+    MFileRecord *whole = FileWithRun(10, 4);
+    EXPECT_TRUE(table.ExpandChain(whole, &walk));
+    EXPECT_TRUE(walk.whole);
+    EXPECT_EQ(ExtentKnownLength(whole->extents), ~0ULL);
+    Free(whole);
+
+    device.FailReads(kFat, kFat + 512); // the table's first sector
+    MFatTable detected;
+    EXPECT_FALSE(detected.Open(&device, kFat, 4096));
+    MFatTable told;
+    ASSERT_TRUE(told.Open(&device, kFat, 4096, MFatTable::Kind::Fat32));
+    EXPECT_TRUE(told.IsFat32Style());
+    quint32 next = 0;
+    EXPECT_EQ(told.Link(200, &next), MFatLink::Next);
+    EXPECT_EQ(next, 201u);
+    EXPECT_EQ(told.Link(201, &next), MFatLink::End);
+    EXPECT_EQ(told.Link(10, &next), MFatLink::Unreadable);
+}
+
+// A FAT16 table (16-bit entries, as the boot sector says) gives its chains
+// as a FAT32 one does: a fragmented file splits, the bad-cluster mark and
+// the end marks end a chain, and a table whose start is no FAT16 start does
+// not open.
+TEST(Fat16Table, ChainsOfSixteenBitEntriesSplitAFragmentedFile)
+{
+    constexpr quint64 kFat = 0x1000;
+    FatMemoryDevice device(1 << 20, 512, 0x4000, MFS_FAT16);
+    auto put = [&](quint32 cluster, quint16 value) {
+        device.bytes[int(kFat + 2 * cluster)] = char(value & 0xFF);
+        device.bytes[int(kFat + 2 * cluster + 1)] = char(value >> 8);
+    };
+    put(0, 0xFFF8);
+    put(1, 0xFFFF);
+    for (const auto &link : {std::pair<quint32, quint16>{10, 11}, {11, 300}, {300, 301}, {301, 0xFFFF}, {40, 41},
+                             {41, 0xFFF7}, {50, 0xFFF8}})
+        put(link.first, link.second);
+    MFatTable detected;
+    EXPECT_FALSE(detected.Open(&device, kFat, 4096)) << "16-bit entries taken for a FAT of another kind";
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096, MFatTable::Kind::Fat16));
+    EXPECT_TRUE(table.IsFat16Style());
+    EXPECT_EQ(table.Lookup(11), 300u); // its entry lies past the first sector
+    EXPECT_EQ(table.Lookup(41), 0u);   // bad cluster
+    EXPECT_EQ(table.Lookup(50), 0u);   // end mark
+    EXPECT_EQ(table.ChainLength(10), 4u);
+    MFileRecord *r = FileWithRun(10, 4);
+    MFatChainWalk walk;
+    EXPECT_TRUE(table.ExpandChain(r, &walk));
+    EXPECT_TRUE(walk.whole);
+    QList<std::pair<quint64, quint64>> got;
+    for (const MRunPayload &run : Runs(r))
+        got.append({run.start, run.count});
+    EXPECT_EQ(got, (QList<std::pair<quint64, quint64>>{{10, 2}, {300, 2}}));
+    Free(r);
+
+    put(0, 0x1234);
+    MFatTable notFat16;
+    EXPECT_FALSE(notFat16.Open(&device, kFat, 4096, MFatTable::Kind::Fat16));
+}
+
 TEST_F(FatTableTest, ATableThatDoesNotOpenAnswersNothing)
 {
     const struct {

@@ -217,6 +217,62 @@ TEST(FileData, TheSalvagingReadKeepsEveryByteButTheBadSectorsAndCountsThem)
     }
 }
 
+// A run list whose chain could not be read past some point (a known
+// length), or whose later part is a guess: the strict read refuses the
+// unknown bytes and gives the rest, the salvaging read gives zeros there and
+// counts them as unplaced, and it counts the guessed bytes it gives.
+TEST(FileData, BytesPastAChainThatCouldNotBeReadAreRefusedAndGuessedOnesAreCounted)
+{
+    Data d;
+    d.record->Attribute = MATTR_FILE | MATTR_CHAIN_UNREAD;
+    d.record->Size = 5 * kCluster - 100;
+    d.record->extents = ExtentRuns({{10, 2}, {20, 1}});
+    AppendExtentNode(&d.record->extents, NewKnownNode(3 * kCluster));
+    const QByteArray known = Clusters(d.disk, 10, 2) + Clusters(d.disk, 20, 1);
+    const struct {
+        quint64 offset;
+        quint32 length;
+        bool strict;       // the strict read succeeds
+        quint64 unplaced;  // bytes the salvaging read counts as not placed
+    } cases[] = {
+        {0, 3 * kCluster, true, 0},
+        {kCluster, kCluster, true, 0},
+        {0, 5 * kCluster, false, 2 * kCluster - 100},
+        {2 * kCluster, 2 * kCluster, false, kCluster},
+        {4 * kCluster, kCluster, false, kCluster - 100}, // past the size counts nothing
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.length));
+        QByteArray strict(int(c.length), char(0x5A));
+        EXPECT_EQ(d.manager.ReadFileData(d.Id(), c.offset, strict.data(), c.length), c.strict);
+        QByteArray salvaged(int(c.length), char(0x5A));
+        MReadLoss loss;
+        ASSERT_TRUE(d.manager.ReadFileDataSalvaged(d.Id(), c.offset, salvaged.data(), c.length, &loss));
+        EXPECT_EQ(loss.unplaced, c.unplaced);
+        EXPECT_EQ(loss.unreadable, c.unplaced);
+        const QByteArray expected = (known + QByteArray(2 * kCluster, '\0')).mid(int(c.offset), int(c.length));
+        EXPECT_EQ(salvaged, expected);
+        if (c.strict) {
+            EXPECT_EQ(strict, expected);
+        }
+    }
+
+    // Guessed from the second cluster on: every byte is given, those from
+    // there on (below the size) are counted.
+    Data g;
+    g.record->Attribute = MATTR_FILE | MATTR_CHAIN_GUESSED;
+    g.record->Size = 3 * kCluster - 10;
+    g.record->extents = ExtentRuns({{30, 3}});
+    AppendExtentNode(&g.record->extents, NewGuessedNode(kCluster));
+    QByteArray buf(3 * kCluster, '\0');
+    MReadLoss loss;
+    ASSERT_TRUE(g.manager.ReadFileDataSalvaged(g.Id(), 0, buf.data(), 3 * kCluster, &loss));
+    EXPECT_EQ(buf, Clusters(g.disk, 30, 3));
+    EXPECT_EQ(loss.guessed, quint64(2 * kCluster - 10));
+    EXPECT_EQ(loss.unreadable, 0u);
+    EXPECT_TRUE(g.manager.ReadFileData(g.Id(), 0, buf.data(), 3 * kCluster));
+}
+
 TEST(FileData, LocationSlots)
 {
     // Reading unsaved-Office sources is the Office lister's to test (it limits

@@ -39,6 +39,14 @@ void Populate(MFileManager &m)
     res->CreateTime = 1500000000;
     m.PostRecord(res, MPost_Scan);
     m.PostRecord(MakeFile("orphan.bin", 203, 999, 100), MPost_Scan);
+    // Data known only up to where a chain could not be read; data guessed
+    // past its first cluster.
+    MFileRecord *cut = MakeFile("cut.jpg", 204, 100, 2000, MATTR_CHAIN_UNREAD);
+    AppendExtentNode(&cut->extents, NewKnownNode(1024));
+    m.PostRecord(cut, MPost_Scan);
+    MFileRecord *guessed = MakeFile("guessed.jpg", 205, 100, 2000, MATTR_CHAIN_GUESSED);
+    AppendExtentNode(&guessed->extents, NewGuessedNode(512));
+    m.PostRecord(guessed, MPost_Scan);
     m.FinishTree();
 }
 
@@ -159,6 +167,17 @@ TEST(ScanFile, SavedScanLoadsIntoFreshManagerWithSameTreeAndData)
         EXPECT_EQ(a->Attribute, b->Attribute) << p;
         EXPECT_EQ(a->CreateTime, b->CreateTime) << p;
     }
+    // What is known of a file's place, and where a guess begins.
+    for (const char *p : {"MemDisk/Photos/cut.jpg", "MemDisk/Photos/guessed.jpg", "MemDisk/Photos/a.jpg"}) {
+        MFileRecord *a = FindByPath(first, p);
+        MFileRecord *b = FindByPath(second, p);
+        ASSERT_TRUE(a && b) << p;
+        EXPECT_EQ(ExtentKnownLength(b->extents), ExtentKnownLength(a->extents)) << p;
+        EXPECT_EQ(ExtentGuessedFrom(b->extents), ExtentGuessedFrom(a->extents)) << p;
+        EXPECT_EQ(a->Attribute, b->Attribute) << p;
+    }
+    EXPECT_EQ(ExtentKnownLength(FindByPath(second, "MemDisk/Photos/cut.jpg")->extents), 1024u);
+    EXPECT_EQ(ExtentGuessedFrom(FindByPath(second, "MemDisk/Photos/guessed.jpg")->extents), 512u);
     first.Clear();
     second.Clear();
 }
