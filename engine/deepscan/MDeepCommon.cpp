@@ -345,10 +345,11 @@ QString MDeepCommon::Detect(quint64 start, const quint8 *head, quint32 length, c
     if (!hint.isEmpty()) {
         auto it = m_byExt.find(hint.toLower());
         if (it == m_byExt.end()) {
-            // Plain text has no signature: its head is judged by the text
-            // rule, else every text file would count as damaged.
+            // Plain text has no signature: its head is judged as text in
+            // any script and encoding, else every text file would count as
+            // damaged.
             if (m_textNode && hint.compare(m_textNode->ext, Qt::CaseInsensitive) == 0)
-                return MCarveWalk::LooksLikeTextStart(sector.data(), qMin(length, m_sectorSize)) ? hint : QString();
+                return MCarveWalk::LooksLikeNamedText(head, length) ? hint : QString();
             return {};
         }
         for (const MFeatureNode *n : it->second) {

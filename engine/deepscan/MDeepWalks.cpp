@@ -1364,4 +1364,20 @@ bool LooksLikeTextStart(const quint8 *d, quint32 n)
     return true;
 }
 
+bool LooksLikeNamedText(const quint8 *d, quint32 n)
+{
+    if (n >= 2 && ((d[0] == 0xFF && d[1] == 0xFE) || (d[0] == 0xFE && d[1] == 0xFF)))
+        return true;
+    quint32 shown = 0;
+    for (quint32 i = 0; i < n; ++i) {
+        const quint8 c = d[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A /* an old end-of-file mark */)
+            continue;
+        if (c < 0x20 || c == 0x7F)
+            return false;
+        ++shown;
+    }
+    return shown > 0;
+}
+
 } // namespace MCarveWalk

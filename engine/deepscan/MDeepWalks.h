@@ -119,4 +119,10 @@ quint64 Text(MCarveStream &s, quint64 from, quint32 sectorSize, const std::funct
 // Whether a sector starts plain text: a run of text from its first byte of at
 // least 64 bytes, or a shorter one ended by zeros up to the sector's end.
 bool LooksLikeTextStart(const quint8 *d, quint32 n);
+// Whether the head of a file named as text is text in any common encoding:
+// UTF-16 with its byte-order mark, or bytes with no control character but
+// tabs, line and page ends (UTF-8 or an 8-bit code page, any script). The
+// carver's rule above asks for Latin letters to tell text from other data
+// on a bare disk; a file whose name already says text needs no such proof.
+bool LooksLikeNamedText(const quint8 *d, quint32 n);
 } // namespace MCarveWalk

@@ -458,7 +458,10 @@ bool MFileManager::IsHeaderCorrupt(MFileID id)
         return mark(false);
     quint64 firstOffset = 0;
     GetFirstClusterOffset(id, &firstOffset);
-    const QString detected = hooks.detectRealFileType(d->device, firstOffset, bytes, cs, ext);
+    // Only the file's own bytes are judged, not what its last cluster holds
+    // past its end.
+    const quint32 own = quint32(qMin<quint64>(cs, r->Size));
+    const QString detected = hooks.detectRealFileType(d->device, firstOffset, bytes, own, ext);
     if (detected.isEmpty()) {
         static const QSet<QString> officeXml{QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")};
         static const quint8 ole[4] = {0xD0, 0xCF, 0x11, 0xE0};

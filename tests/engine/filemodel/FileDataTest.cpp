@@ -383,6 +383,46 @@ TEST(FileData, AHeaderCheckLeavesTheTreeAndTheScanCallbackAlone)
     manager.Clear();
 }
 
+// A file named as text is judged as text in whatever script and encoding it
+// was written, and only by its own bytes: what its last cluster holds past
+// its end is another file's. Binary bytes under a text name are not text.
+TEST(FileData, TextFilesInAnyScriptPassTheHeaderCheck)
+{
+    struct Case {
+        const char *name;
+        QByteArray head;
+        bool corrupt;
+    } cases[] = {
+        {"english", QByteArray("Minutes of the meeting\r\nPresent: all\r\n"), false},
+        {"chinese utf-8", QString::fromUtf8("会议记录\n出席：全体成员\n").toUtf8(), false},
+        {"russian cp1251", QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0\r\n"), false},
+        {"utf-16 with its mark", QByteArray("\xff\xfeH\0i\0\r\0\n\0", 10), false},
+        {"binary", QByteArray("\x01\x9c\x00\x7f\x13\x88\x02\x00\x10garbage", 17), true},
+        {"a jpeg head", QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11), true},
+    };
+    for (const Case &c : cases) {
+        // The file's bytes at cluster 10, and binary bytes after them in
+        // the same cluster.
+        QByteArray disk = Pattern(64 * kCluster);
+        QByteArray cluster(kCluster, '\x01');
+        cluster.replace(0, c.head.size(), c.head);
+        disk.replace(10 * kCluster, kCluster, cluster);
+        MemDevice device{disk};
+        MFileManager manager{&device};
+        device.SetFileManager(&manager);
+        MFileID root = 0;
+        manager.GetRoot(&root);
+        MFileRecord *r = NewFileRecord();
+        r->Name = "notes.txt";
+        r->Size = quint64(c.head.size());
+        r->Attribute = MATTR_FILE;
+        r->extents = ExtentRuns({{10, 1}});
+        EXPECT_EQ(manager.IsHeaderCorrupt(r->ToId()), c.corrupt) << c.name;
+        r->Release(__func__, __LINE__);
+        manager.Clear();
+    }
+}
+
 TEST(FileData, NullAndEmptyRecords)
 {
     Data d;
