@@ -10,7 +10,9 @@ class MPartitionTable;
 
 class MDiskEnum : public IMEnum {
 public:
-    static constexpr int kMaxDrives = 50;
+    // Drives 0 to 49; the storage layer moves an unheld disk numbered past
+    // them below the limit once a number there is free.
+    static constexpr int kMaxDrives = fmplat::kListedDriveLimit;
     static constexpr quint64 kHiddenMinBytes = 1073741824ull; // 1 GiB
     static constexpr quint64 kGapMinBytes = 8388608ull;       // a gap must exceed 8 MiB
 

@@ -390,12 +390,24 @@ void numberDisks(QList<Disk> *disks)
     for (const int n : std::as_const(names.numbers))
         taken.insert(n);
     int next = 0;
+    const auto lowestFree = [&taken, &next] {
+        while (taken.contains(next))
+            ++next;
+        return next;
+    };
     for (Disk &d : *disks) {
-        auto known = names.numbers.constFind(d.info.identity);
-        if (known == names.numbers.constEnd()) {
-            while (taken.contains(next))
-                ++next;
-            known = names.numbers.insert(d.info.identity, next);
+        auto known = names.numbers.find(d.info.identity);
+        if (known == names.numbers.end()) {
+            known = names.numbers.insert(d.info.identity, lowestFree());
+            taken.insert(*known);
+        } else if (*known >= kListedDriveLimit && !names.holds.contains(d.info.identity) &&
+                   lowestFree() < kListedDriveLimit) {
+            // A disk numbered past the listed ones (it came while many
+            // others were attached) is in no list, so nothing refers to its
+            // number: once a listed number is free again it takes that one,
+            // rather than staying out of every list while it is attached.
+            taken.remove(*known);
+            *known = next;
             taken.insert(next);
         }
         d.info.number = *known;

@@ -98,7 +98,11 @@ quint64 DiskSequence(int fd);
 // holds an identity, its number or letter goes to no other device, also
 // after the device went away: every engine device object holds the one it
 // was made on for its lifetime. FM_PHYSICAL_DRIVES numbers its nodes in its order;
-// another value of it starts a numbering of its own.
+// another value of it starts a numbering of its own. The engine lists the
+// drives numbered below kListedDriveLimit; a disk that took a number at or
+// past it (many others were attached then) and that nothing holds takes the
+// lowest free number below it as soon as there is one.
+constexpr int kListedDriveLimit = 50;
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
 
