@@ -749,6 +749,8 @@ bool isGuidText(const QString &text)
     return guid.match(text).hasMatch();
 }
 
+QString driveIdentity(const Disk &disk);
+
 // What names a disk across reboots and re-attachment: its partition-table id,
 // its serial or WWN, a loop device's backing file, at last its node.
 QString diskIdentity(const Disk &disk, QString pt)
@@ -757,6 +759,13 @@ QString diskIdentity(const Disk &disk, QString pt)
         pt = udevProperty(disk.dev, "ID_PART_TABLE_UUID");
     if (!pt.isEmpty())
         return "pt:" + pt.toUpper();
+    return driveIdentity(disk);
+}
+
+// The same without the table: what tells a disk from its clone, which has
+// the same table id.
+QString driveIdentity(const Disk &disk)
+{
     if (!disk.sysDir.isEmpty()) {
         // A loop device has a backing file and none of a drive's names; a
         // drive has no backing file.
@@ -1031,6 +1040,7 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
     for (int d = 0; d < disks.size(); ++d)
         (*disksOut)[d].probeKey = diskKeys[d];
     QList<Volume> volumes;
+    QSet<QString> guidNames; // the volume names given so far in this listing
     for (int d = 0; d < disks.size(); ++d) {
         const Disk &disk = disks[d];
         bool responsive = true;
@@ -1108,6 +1118,17 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
                 guid = guidFromHash(QStringLiteral("fennmark-volume|%1|%2").arg(identity).arg(v.info.start));
             }
             v.info.guidName = volumeGuidName(guid);
+            // A clone of a disk (a copy of the whole disk, another card
+            // written from the same image) holds the same table id and
+            // partition GUIDs: its volume takes a name of its own, made from
+            // what tells the two disks apart, so each name opens one volume.
+            for (const QString &apart : {driveIdentity(disk), v.info.node}) {
+                if (!guidNames.contains(v.info.guidName))
+                    break;
+                v.info.guidName =
+                    volumeGuidName(guidFromHash(QStringLiteral("fennmark-volume-copy|%1|%2").arg(guid, apart)));
+            }
+            guidNames.insert(v.info.guidName);
             volumes.append(v);
         }
         diskResponsive->append(responsive);
