@@ -20,6 +20,10 @@ public:
     bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) override;
 
 private:
+    // Lists a disk that did not answer as the listing knows it, with one
+    // whole-disk unit "NotResponding" for the pages that offer partitions.
+    void ListNotAnswering(MDevice *disk, const fmplat::DiskInfo &drive, const fmplat::DeviceListing &listing,
+                          QList<IMDevice *> *devices, bool append = true);
     void AddPartitions(MDevice *disk, QList<IMDevice *> *devices, const fmplat::DeviceListing &listing);
     void AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
                             QList<IMDevice *> *devices, const fmplat::DeviceListing &listing);

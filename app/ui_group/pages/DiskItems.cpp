@@ -221,7 +221,7 @@ void DiskItem::setStorageUnit(const SdkWrapper::StorageUnitBase *unit)
                     QtHelper::FormatSize(qint64(unit->size), true));
     if (unit->unit->GetFileSystemType() == MFS_FreeSpace)
         setPicture(m_icon, QStringLiteral(":/images/disk_lost.png"));
-    else if (unit->isUnreadable())
+    else if (unit->isUnreadable() || unit->isNotResponding())
         setPicture(m_icon, QStringLiteral(":/images/note/medium_risk.png"));
     else
         setPicture(m_icon, diskitems::diskIconPath(unit, QString()));
