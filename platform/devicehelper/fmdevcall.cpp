@@ -13,7 +13,11 @@
 // takes its place, up to kMaxThreads; so one disk that does not answer holds
 // up no other, and a listing of many devices starts no thread per request.
 // A helper with nothing left to do may serve the caller's next listing too.
-// The process ends when its peer closes the socket.
+// The process ends when its peer closes the socket, or, when it keeps a
+// note that a disk does not answer (devcall::Op::Note: a request of its ran
+// past its caller's limit), once that request has returned: the note, in
+// the user's private run folder, is locked for as long as this process
+// keeps it, and removed then (storage/DeviceMemory.h).
 #include "storage/BlockCalls.h"
 #include "storage/DeviceHelperFrames.h"
 
@@ -26,9 +30,11 @@
 #include <deque>
 #include <linux/fs.h>
 #include <list>
+#include <map>
 #include <mutex>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -108,22 +114,24 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
         answer->tableCount = uint32_t(t.count < 0 ? 0 : t.count);
         answer->tableDynamic = t.dynamic;
     }
-    *handed = block::OpenReadOnly(path);
+    // One open that learns what the answer tells of the node.
+    block::NodeInfo node;
+    uint64_t bytes = 0;
+    *handed = block::OpenDescribed(path, &node, &bytes);
     if (*handed < 0) {
         answer->error = errno;
         return;
     }
     const int fd = *handed;
-    answer->value = block::DeviceBytes(fd);
-    answer->sectorSize = block::SectorSize(fd);
-    answer->endOffset = block::SeekEnd(fd);
+    answer->value = bytes;
+    answer->sectorSize = node.sectorSize;
+    // A device's end and a file's lie at their length.
+    answer->endOffset = bytes;
     // The medium the areas are read from: a node may take another one (a
     // loop device bound to another file) while the listing runs.
     uint64_t seq = 0;
-    if (::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
+    if (node.block && ::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
         answer->diskSeq = seq;
-    const uint64_t bytes = answer->value ? answer->value : answer->endOffset;
-    const block::NodeInfo node = block::Describe(fd);
     if (request.flags & devcall::kSurveyEdges) {
         const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;
         const uint64_t tail = uint64_t(devcall::kSurveyTailSectors) * answer->sectorSize;
@@ -185,6 +193,8 @@ void serve(devcall::Request request, int fd)
     case devcall::Op::Survey:
         survey(request, &answer, &handed);
         break;
+    case devcall::Op::Note:
+        break; // kept by the pool, never served
     }
     sendAnswer(answer, handed);
     if (handed >= 0)
@@ -198,16 +208,65 @@ struct Job {
     int fd = -1;
 };
 
+// A note that a request ran past its caller's time limit (devcall::Op::Note):
+// removed, and its lock let go, once the request has returned.
+struct Note {
+    int fd = -1;
+    std::string path;
+};
+
+void releaseNote(const Note &note)
+{
+    // Only the file the caller locked: a note made anew under the name since stays.
+    struct stat held {}, named {};
+    if (::fstat(note.fd, &held) == 0 && ::stat(note.path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(note.path.c_str());
+    ::close(note.fd);
+}
+
 // The threads that serve requests, and the requests waiting for one.
 class Pool {
 public:
     void add(Job job)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_notes.emplace(job.request.id, std::vector<Note>());
+        const bool wasEmpty = m_queue.empty();
         m_queue.push_back(std::move(job));
         growLocked();
         m_work.notify_one();
-        m_tick.notify_one();
+        // The watch sleeps only while nothing waits.
+        if (wasEmpty)
+            m_tick.notify_one();
+    }
+
+    // Keeps a note while the request it names has not returned; lets go of
+    // it at once when that one is answered (or was never asked).
+    void keepNote(uint32_t id, Note note)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto it = m_notes.find(id);
+            if (it != m_notes.end()) {
+                it->second.push_back(std::move(note));
+                return;
+            }
+        }
+        releaseNote(note);
+    }
+
+    // Returns once no request that has a note is left: a helper whose
+    // caller went away stays while it keeps a disk's note (its call is stuck
+    // in the kernel), so that other programs' listings know the disk does
+    // not answer; it ends when that call returns.
+    void waitForNotedRequests()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_noted.wait(lock, [this] {
+            return std::none_of(m_notes.begin(), m_notes.end(),
+                                [](const auto &entry) { return !entry.second.empty(); });
+        });
     }
 
     // Watches for threads that went stale while requests wait: their places
@@ -246,19 +305,33 @@ private:
             m_queue.pop_front();
             --m_idle;
             const auto slot = m_busy.insert(m_busy.end(), Clock::now());
+            const uint32_t id = job.request.id;
             lock.unlock();
             serve(std::move(job.request), job.fd);
             lock.lock();
             m_busy.erase(slot);
             ++m_idle;
+            const auto notes = m_notes.find(id);
+            if (notes != m_notes.end()) {
+                const std::vector<Note> held = std::move(notes->second);
+                m_notes.erase(notes);
+                lock.unlock();
+                for (const Note &note : held)
+                    releaseNote(note);
+                lock.lock();
+                if (!held.empty())
+                    m_noted.notify_all();
+            }
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_work; // the serving threads wait here
     std::condition_variable m_tick; // the watch waits here
+    std::condition_variable m_noted; // an ending helper waits here for its noted requests
     std::deque<Job> m_queue;
     std::list<Clock::time_point> m_busy; // when each busy thread took its request
+    std::map<uint32_t, std::vector<Note>> m_notes; // requests not returned yet, and their notes
     int m_threads = 0;
     int m_idle = 0;
 };
@@ -306,8 +379,14 @@ int main()
                 ::close(fd);
             break;
         }
+        if (request.op == devcall::Op::Note) {
+            pool.keepNote(uint32_t(request.offset), Note{fd, request.path});
+            continue;
+        }
         pool.add(Job{std::move(request), fd});
     }
-    // Threads still in the kernel end with the process; nothing waits for them.
+    // Threads still in the kernel end with the process (a read that waits
+    // for a page can be), unless a note of their disk is kept.
+    pool.waitForNotedRequests();
     ::_exit(0);
 }

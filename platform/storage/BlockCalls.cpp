@@ -70,6 +70,29 @@ int OpenReadOnly(const char *path)
     return fd;
 }
 
+int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes)
+{
+    struct stat st {};
+    const int fd = openNode(path, &st);
+    if (fd < 0)
+        return -1;
+    *node = NodeInfo{};
+    *bytes = 0;
+    if (S_ISREG(st.st_mode)) {
+        *bytes = uint64_t(st.st_size);
+        return fd;
+    }
+    // The flags openNode gave it, with direct reads (see readDirectly).
+    node->block = true;
+    node->direct = ::fcntl(fd, F_SETFL, O_NONBLOCK | O_DIRECT) == 0;
+    int sector = 0;
+    if (::ioctl(fd, BLKSSZGET, &sector) == 0 && sector > 0)
+        node->sectorSize = uint32_t(sector);
+    if (::ioctl(fd, BLKGETSIZE64, bytes) != 0)
+        *bytes = 0;
+    return fd;
+}
+
 uint64_t DeviceBytes(int fd)
 {
     struct stat st {};

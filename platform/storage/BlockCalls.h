@@ -49,6 +49,9 @@ struct NodeInfo {
 // Learns what the node of `fd` is; a block device's descriptor opened
 // elsewhere is switched to direct reads here.
 NodeInfo Describe(int fd);
+// Opens as OpenReadOnly does and learns in the same go what Describe and
+// DeviceBytes would ask of the descriptor: each fact asked once.
+int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes);
 // An errno that a failing medium gives for a read (a sector it cannot
 // read), as opposed to a device that is gone or a read it refuses.
 bool IsMediumError(int error);

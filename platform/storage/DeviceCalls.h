@@ -55,6 +55,9 @@ void deviceListingChanged();
 // The whole disk a node or a device number lies on ("d:8:16"); a path that
 // is no block device stands for itself.
 QString diskKeyOfNode(const QString &node);
+// The identity of the medium of the whole disk a node lies on, in the
+// listing's form; empty for a path that is no block device.
+QString diskIdentityOfNode(const QString &node);
 QString diskKeyOfDevice(dev_t dev);
 bool isStuck(const QString &diskKey);
 // Whether the disk that holds a node does not answer.
@@ -87,6 +90,8 @@ struct HelperCall {
     QString disk;    // diskKeyOfNode, once the call's disk is marked as not answering
     std::chrono::steady_clock::time_point sent;
     int generation = 0; // the helper it went to
+    std::weak_ptr<DeviceHelper> helper; // that helper, and the request's number there
+    uint32_t helperId = 0;
     bool finished = false;
     bool lost = false;      // the helper went away before the last frame
     bool abandoned = false; // nobody takes the answer any more: a descriptor that comes is closed
@@ -115,6 +120,9 @@ public:
 
     // The session of this thread while a DeviceCallTimeLimit lives on it.
     static HelperSession *OfThread();
+    // A number no other session of the process has: what the session listed
+    // answers the lookups made under it.
+    quint64 Serial() const { return m_serial; }
 
     enum class Outcome { Answered, NotInTime, Unreachable };
     // Sends a request about `node`; the call is lost at once when no helper
@@ -143,6 +151,8 @@ private:
     std::shared_ptr<DeviceHelper> helperLocked();
     bool sendLocked(const std::shared_ptr<HelperCall> &call);
 
+    const quint64 m_serial = nextSerial();
+    static quint64 nextSerial();
     mutable std::mutex m_mutex;
     std::shared_ptr<DeviceHelper> m_helper;
     std::vector<std::shared_ptr<DeviceHelper>> m_started;

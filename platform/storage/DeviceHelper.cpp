@@ -129,12 +129,27 @@ DeviceHelper::~DeviceHelper()
         ::close(m_socket);
 }
 
-bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
+bool DeviceHelper::SendNote(const std::string &path, uint32_t id, int fd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_gone)
+        return false;
+    devcall::Request note;
+    note.op = devcall::Op::Note;
+    note.id = m_nextId++;
+    note.offset = id;
+    note.path = path;
+    return devcall::sendFrame(m_socket, devcall::encodeRequest(note), fd, MSG_DONTWAIT) >= 0;
+}
+
+bool DeviceHelper::Send(devcall::Request request, int fd, Done done, uint32_t *id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_gone || m_finished)
         return false;
     request.id = m_nextId++;
+    if (id)
+        *id = request.id;
     const std::string frame = devcall::encodeRequest(request);
     // Requests are small and the helper reads them at once; a full socket
     // means it is gone or broken, and it is not waited for.

@@ -83,6 +83,8 @@ quint64 DeviceListingCount();
 // (its size and the node's change time where the kernel has none); empty for
 // files. Another disk on the same node gives another text.
 QString DeviceIdentity(int fd);
+// The same with the disk's sequence number already read (DiskSequence).
+QString DeviceIdentity(int fd, quint64 diskSeq);
 // Whether a device opened now (DeviceIdentity) holds the medium a listing
 // named with `identity` (a device named twice in a test's drive list has
 // two names for one medium).
@@ -168,21 +170,36 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 // this process instead. Without a limit they are made at once, on this
 // thread.
 // Opens a node or file read-only (OpenLocalReadOnly) and measures it
-// (DeviceLength); false with errno set.
-bool LimitedOpen(const QString &node, int *fd, quint64 *length);
+// (DeviceLength); false with errno set. *facts (may be null): what
+// block::Describe and DiskSequence tell of the descriptor, from the survey
+// where it holds them.
+struct OpenedFacts {
+    block::NodeInfo node;
+    quint64 diskSeq = 0;
+    quint64 survey = 0; // the refresh whose survey handed the descriptor out (0: none)
+};
+bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *facts = nullptr);
 // Reads up to `length` bytes of an open descriptor of `node` (described by
 // `info` when it was opened) at `offset`, as block::ReadAt reads: *done the
 // bytes of the range the node holds, each unreadable stretch zeros and
 // listed in *bad; -1 (false, errno set) when the read could not be made.
-// errno is the first error met (0 when every byte came).
+// errno is the first error met (0 when every byte came). Under a limit a
+// read the survey holds is served from it (LimitedReadFromSurvey() then
+// names the refresh, as OpenedFacts::survey does): the bytes of the medium
+// the survey met, which LimitedOpen found on the descriptor it handed out
+// in that refresh. Any other read reaches whatever medium the node holds
+// now: the caller compares (DiskSequence) after it.
 bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
                  quint32 length, qint64 *done, block::Spans *bad);
+quint64 LimitedReadFromSurvey();
 // The same for a descriptor not described yet (described here, each time);
 // the unreadable stretches are zeros, not listed.
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done);
 enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 // A measure of an open descriptor of `node`; `fallback` when it did not answer.
-quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback);
+// `surveyed`: the refresh that handed the descriptor out (OpenedFacts), whose
+// survey then answers without asking the descriptor's medium.
+quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback, quint64 surveyed = 0);
 // Device-call helpers this process started, the requests sent to them, and
 // those of the requests that fetched what a survey did not hold (tests and
 // benchmarks count them): all of them, or those about one of `nodes`.

@@ -1,8 +1,11 @@
 // An engine client that scans one image file the way a client does: it lists
 // the machine's devices (FM_PHYSICAL_DRIVES names them), opens the image,
-// scans it raw and ends. It prints "scanned" and returns 0 when the scan ran.
+// scans it raw and ends. It prints "scanned" and returns 0 when the scan ran,
+// and before that, for each disk of its listing, a line "disk <node>
+// answering|not-answering asked <requests to the device-call helper about it>".
 #include "QuietCallback.h"
 #include "exports/MKrintoSDK.h"
+#include "storage/Storage.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +20,9 @@ int main(int argc, char **argv)
     fmtest::QuietCallback cb;
     QList<IMDevice *> *devices = nullptr;
     root->GetDeviceList(&cb, &devices, true);
+    for (const fmplat::DiskInfo &disk : fmplat::PhysicalDrives())
+        std::printf("disk %s %s asked %llu\n", qPrintable(disk.node), disk.responsive ? "answering" : "not-answering",
+                    static_cast<unsigned long long>(fmplat::DeviceHelperRequests({disk.node})));
     QString path = QString::fromLocal8Bit(argv[1]);
     if (!root->OpenImage(nullptr, &path))
         return 3;

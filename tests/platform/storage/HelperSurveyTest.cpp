@@ -275,6 +275,8 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     const QStringList own = disks.nodes() + QStringList{tabled + "p1", tabled + "p2"};
     OpenWatch watch(own);
     fmplat::ForgetDevice(QString());
+    // The helper an earlier case of this program left idle is not this refresh's.
+    fmplat::EndSpareDeviceHelper();
 
     const fmplat::DeviceCallTimeLimit scope;
     const quint64 requests = fmplat::DeviceHelperRequests(own);
