@@ -256,6 +256,16 @@ bool clientFigures(int n, bool stress)
         std::fprintf(stderr, "could not attach %d loop devices\n", n);
         return false;
     }
+    QProcess load;
+    if (stress) {
+        load.start(QStringLiteral("stress-ng"),
+                   {QStringLiteral("--cpu"), QStringLiteral("8"), QStringLiteral("--quiet")});
+        if (!load.waitForStarted()) {
+            std::fprintf(stderr, "stress-ng did not start\n");
+            return false;
+        }
+        QThread::msleep(1000);
+    }
     // Idle: udev's own probes of the new devices are over.
     fmtest::Run(QStringLiteral("udevadm"), {QStringLiteral("settle")}, nullptr, 60000);
     const QString drives = set.disks().join(':');
@@ -268,12 +278,14 @@ bool clientFigures(int n, bool stress)
     if (!clientCalls(image, drives, &first, &firstCalls) || !clientCalls(image, drives, &with, &withCalls) ||
         !clientCalls(image, none, &without, &withoutCalls)) {
         std::fprintf(stderr, "strace of the image-scan client failed\n");
+        if (stress)
+            load.kill();
         return false;
     }
     const double perNode = (double(with) - double(without)) / nodes;
-    std::printf("image-scan client with %d idle loop devices (%d nodes): %.1f system calls per node "
+    std::printf("image-scan client with %d idle loop devices (%d nodes)%s: %.1f system calls per node "
                 "(%llu in all, %llu without devices); the first to list them: %.1f per node\n",
-                n, nodes, perNode, static_cast<unsigned long long>(with), static_cast<unsigned long long>(without),
+                n, nodes, stress ? " beside stress-ng --cpu 8" : "", perNode, static_cast<unsigned long long>(with), static_cast<unsigned long long>(without),
                 (double(first) - double(without)) / nodes);
     QList<QPair<qint64, QString>> extra;
     for (auto it = withCalls.constBegin(); it != withCalls.constEnd(); ++it)
@@ -284,16 +296,6 @@ bool clientFigures(int n, bool stress)
         top << QStringLiteral("%1 %2").arg(extra[i].second).arg(double(extra[i].first) / nodes, 0, 'f', 1);
     std::printf("  per node: %s\n", qPrintable(top.join(QStringLiteral(", "))));
 
-    QProcess load;
-    if (stress) {
-        load.start(QStringLiteral("stress-ng"),
-                   {QStringLiteral("--cpu"), QStringLiteral("8"), QStringLiteral("--quiet")});
-        if (!load.waitForStarted()) {
-            std::fprintf(stderr, "stress-ng did not start\n");
-            return false;
-        }
-        QThread::msleep(1000);
-    }
     std::vector<double> asIs, bare;
     for (int run = 0; run < kClientRuns; ++run) {
         asIs.push_back(clientSeconds(image, drives));

@@ -13,7 +13,7 @@ public:
     // Drives 0 to 49; the storage layer moves an unheld disk numbered past
     // them below the limit once a number there is free.
     static constexpr int kMaxDrives = fmplat::kListedDriveLimit;
-    static constexpr quint64 kHiddenMinBytes = 1073741824ull; // 1 GiB
+    static constexpr quint64 kHiddenMinBytes = fmplat::kHiddenPartitionBytes; // 1 GiB
     static constexpr quint64 kGapMinBytes = 8388608ull;       // a gap must exceed 8 MiB
 
     explicit MDiskEnum(qint32 kind) : m_kind(kind) {}

@@ -30,6 +30,7 @@
 #include <deque>
 #include <linux/fs.h>
 #include <list>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <sys/ioctl.h>
@@ -65,8 +66,11 @@ void sendAnswer(const devcall::Answer &answer, int fd = -1)
 }
 
 // Reads one area of an open node into frames of the survey's answer (each
-// at most kMaxRead bytes); nothing is sent past the node's end.
-void sendArea(uint32_t id, int fd, const block::NodeInfo &node, uint64_t offset, uint64_t length, uint64_t bytes)
+// at most kMaxRead bytes); nothing is sent past the node's end. The last
+// piece of the last area is not sent but left in *last, for the answer's
+// last frame to carry (one frame less per survey).
+void sendArea(uint32_t id, int fd, const block::NodeInfo &node, uint64_t offset, uint64_t length, uint64_t bytes,
+              devcall::Answer *last)
 {
     if (bytes != 0)
         length = offset >= bytes ? 0 : std::min<uint64_t>(length, bytes - offset);
@@ -87,11 +91,17 @@ void sendArea(uint32_t id, int fd, const block::NodeInfo &node, uint64_t offset,
         area.error = error;
         area.data.resize(got < 0 ? 0 : size_t(got));
         area.value = area.data.size();
-        sendAnswer(area);
-        if (area.data.empty() || !bad.empty())
-            return;
+        const bool ends = area.data.empty() || !bad.empty();
         offset += area.data.size();
         length -= area.data.size();
+        // Nothing read is nothing to serve.
+        if (!area.data.empty()) {
+            if (!last->data.empty())
+                sendAnswer(*last);
+            *last = std::move(area);
+        }
+        if (ends)
+            return;
     }
 }
 
@@ -132,15 +142,19 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     uint64_t seq = 0;
     if (node.block && ::ioctl(fd, BLKGETDISKSEQ, &seq) == 0)
         answer->diskSeq = seq;
+    devcall::Answer last;
     if (request.flags & devcall::kSurveyEdges) {
         const uint64_t head = uint64_t(devcall::kSurveyHeadSectors) * answer->sectorSize;
         const uint64_t tail = uint64_t(devcall::kSurveyTailSectors) * answer->sectorSize;
-        sendArea(request.id, fd, node, 0, head, bytes);
+        sendArea(request.id, fd, node, 0, head, bytes, &last);
         if (bytes > head)
-            sendArea(request.id, fd, node, std::max(bytes - tail, head), tail, bytes);
+            sendArea(request.id, fd, node, std::max(bytes - tail, head), tail, bytes, &last);
     }
     for (const devcall::Region &region : request.regions)
-        sendArea(request.id, fd, node, region.offset, region.length, bytes);
+        sendArea(request.id, fd, node, region.offset, region.length, bytes, &last);
+    // The last area travels in the answer's last frame.
+    answer->offset = last.offset;
+    answer->data = std::move(last.data);
 }
 
 void serve(devcall::Request request, int fd)
@@ -230,14 +244,19 @@ class Pool {
 public:
     void add(Job job)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_notes.emplace(job.request.id, std::vector<Note>());
-        const bool wasEmpty = m_queue.empty();
-        m_queue.push_back(std::move(job));
-        growLocked();
+        bool wakeWatch = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_notes.emplace(job.request.id, std::vector<Note>());
+            // The watch is woken only from its sleep with nothing to watch;
+            // while it watches it looks again by itself.
+            wakeWatch = m_queue.empty() && !m_watching;
+            m_queue.push_back(std::move(job));
+            growLocked();
+        }
+        // Woken after the lock is let go: the thread woken takes it at once.
         m_work.notify_one();
-        // The watch sleeps only while nothing waits.
-        if (wasEmpty)
+        if (wakeWatch)
             m_tick.notify_one();
     }
 
@@ -275,7 +294,9 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
+            m_watching = false;
             m_tick.wait(lock, [this] { return !m_queue.empty(); });
+            m_watching = true;
             m_tick.wait_for(lock, kStale / 2);
             growLocked();
         }
@@ -334,6 +355,7 @@ private:
     std::map<uint32_t, std::vector<Note>> m_notes; // requests not returned yet, and their notes
     int m_threads = 0;
     int m_idle = 0;
+    bool m_watching = false; // the watch looks by itself every kStale / 2
 };
 
 } // namespace
@@ -358,6 +380,11 @@ int main()
     if (helper > 0)
         ::_exit(0);
     std::signal(SIGPIPE, SIG_IGN);
+    // Each survey's frames are allocated and freed by the serving threads:
+    // their heaps keep what they grew to instead of handing it back to the
+    // kernel after every frame (a helper lives for a listing or a few).
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    ::mallopt(M_TOP_PAD, 1 << 20);
     ::setsockopt(kSocket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     static Pool pool; // threads still in the kernel at the end use it
     std::thread([] { pool.watch(); }).detach();

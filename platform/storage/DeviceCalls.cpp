@@ -251,11 +251,14 @@ void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, devcall:
             markAnswered(call->disk, call->node);
         return;
     }
+    // A survey's area: in a frame of its own, or the last one in the last frame.
+    if (!call->abandoned && call->request.op == devcall::Op::Survey && !answer.data.empty()) {
+        call->areas.push_back({answer.offset, call->areaBytes.size(), answer.data.size()});
+        call->areaBytes += answer.data;
+    }
     if (answer.more) {
         if (fd >= 0)
             ::close(fd);
-        if (!call->abandoned)
-            call->areas.push_back(std::move(answer));
         return;
     }
     call->finished = true;
@@ -292,6 +295,7 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
             call->lost = false;
             call->finished = false;
             call->areas.clear();
+            call->areaBytes.clear(); // the room stays
         }
         countRequest(call->node);
         uint32_t id = 0;
@@ -315,6 +319,16 @@ std::shared_ptr<HelperCall> HelperSession::Send(const QString &node, devcall::Re
 {
     auto call = std::make_shared<HelperCall>();
     call->request = std::move(request);
+    // Room for a survey's areas, made by the caller's thread (whose heap
+    // grows in larger steps than the reader's would, frame after frame).
+    if (call->request.op == devcall::Op::Survey) {
+        size_t expected = 0;
+        if (call->request.flags & devcall::kSurveyEdges)
+            expected = size_t(devcall::kSurveyHeadSectors + devcall::kSurveyTailSectors) * 512;
+        for (const devcall::Region &region : call->request.regions)
+            expected += region.length;
+        call->areaBytes.reserve(expected);
+    }
     call->sendFd = fd;
     call->node = node;
     call->onAnswer = std::move(onAnswer);
@@ -615,10 +629,10 @@ qint64 fromSurvey(detail::HelperCall &call, quint64 offset, void *buffer, quint3
     if (bytes != 0 && offset >= bytes)
         return 0;
     const quint64 wanted = bytes != 0 ? std::min<quint64>(length, bytes - offset) : length;
-    for (const devcall::Answer &area : call.areas) {
-        if (area.offset > offset || offset - area.offset + wanted > area.data.size())
+    for (const detail::HelperCall::Area &area : call.areas) {
+        if (area.offset > offset || offset - area.offset + wanted > area.size)
             continue;
-        std::memcpy(buffer, area.data.data() + (offset - area.offset), size_t(wanted));
+        std::memcpy(buffer, call.areaBytes.data() + area.at + (offset - area.offset), size_t(wanted));
         return qint64(wanted);
     }
     return -1;

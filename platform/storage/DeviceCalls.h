@@ -98,7 +98,16 @@ struct HelperCall {
     bool marked = false;    // its disk counts as not answering until it returns
     devcall::Answer answer; // the last frame
     int fd = -1;            // the descriptor beside it (the call's until taken)
-    std::vector<devcall::Answer> areas;
+    // A survey's areas (the last one comes in the last frame): where each
+    // lies on the node, and its bytes, one after the other in one buffer
+    // (kept for the listing, so grown once rather than once a frame).
+    struct Area {
+        uint64_t offset = 0;
+        size_t at = 0;
+        size_t size = 0;
+    };
+    std::vector<Area> areas;
+    std::string areaBytes;
     // Runs on the helper's reader thread when the last frame came, also
     // after nobody waits for it any more (a late answer).
     std::function<void(HelperCall &)> onAnswer;

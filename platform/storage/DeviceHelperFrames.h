@@ -54,7 +54,8 @@ enum class Op : uint8_t {
     // answer is one frame per area read (`more` set, `offset` and `data`),
     // then a last frame with the open descriptor beside it, the node's
     // length (`value`), sector size and end, and as the flags ask, blkid's
-    // findings (`texts`) and the partition table's layout.
+    // findings (`texts`) and the partition table's layout; the last area
+    // read travels in that frame (`offset` and `data`).
     Survey = 8,
     // path: a note file, beside it its descriptor (locked), `offset` the id
     // of an earlier request that ran past its caller's time limit: the

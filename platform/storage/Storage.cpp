@@ -874,6 +874,7 @@ bool isGuidText(const QString &text)
 }
 
 QString driveIdentity(const Disk &disk);
+QString diskIdentityOf(const Disk &disk, const QString &pt);
 
 // What names a disk across reboots and re-attachment: its partition-table id,
 // its serial or WWN, a loop device's backing file, at last its node.
@@ -881,6 +882,12 @@ QString diskIdentity(const Disk &disk, QString pt)
 {
     if (pt.isEmpty() && disk.dev != 0)
         pt = udevProperty(disk.dev, "ID_PART_TABLE_UUID");
+    return diskIdentityOf(disk, pt);
+}
+
+// The same with the table id the disk's probe read (empty: it has none).
+QString diskIdentityOf(const Disk &disk, const QString &pt)
+{
     if (!pt.isEmpty())
         return "pt:" + pt.toUpper();
     return driveIdentity(disk);
@@ -1142,8 +1149,13 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, con
             p.ownSysDir = partDir;
             perDisk.last().append(p);
             // What the refresh reads of the partition through the disk: its
-            // boot sectors and the backups at its end.
-            if (p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
+            // boot sectors and the backups at its end. The engine reads
+            // through the disk only the partitions it may list as hidden
+            // (from kHiddenPartitionBytes; the others it reads through their
+            // own nodes) and an extended partition's first record (the
+            // kernel's node of the container is a sector or two long).
+            const bool throughDisk = p.v.info.length >= kHiddenPartitionBytes || p.v.info.length <= 1024;
+            if (throughDisk && p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
                 const auto edge = [&](quint32 sectors) {
                     return quint32(std::min<quint64>({p.v.info.length, quint64(sectors) * disk.info.sectorSize,
                                                      devcall::kMaxRead}));
@@ -1238,11 +1250,13 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, con
                 v.lettered = !mounted
                     && (isRecoverableFileSystem(pr.type) || (pr.type.isEmpty() && !isSystemPartitionType(pr.partType)));
             }
-            if (!isGuidText(guid))
+            // udev's database tells what the probe would have (it ran blkid):
+            // asked only for a device the probe could not read.
+            if (!probed && !isGuidText(guid))
                 guid = udevProperty(v.dev, "ID_PART_ENTRY_UUID");
             if (!isGuidText(guid)) {
                 if (!identityDone) {
-                    identity = diskIdentity(disk, diskProbed ? diskProbe.ptUuid : QString());
+                    identity = diskProbed ? diskIdentityOf(disk, diskProbe.ptUuid) : diskIdentity(disk, QString());
                     identityDone = true;
                 }
                 guid = guidFromHash(QStringLiteral("fennmark-volume|%1|%2").arg(identity).arg(v.info.start));
@@ -1252,12 +1266,10 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, con
             // written from the same image) holds the same table id and
             // partition GUIDs: its volume takes a name of its own, made from
             // what tells the two disks apart, so each name opens one volume.
-            for (const QString &apart : {driveIdentity(disk), v.info.node}) {
-                if (!guidNames.contains(v.info.guidName))
-                    break;
-                v.info.guidName =
-                    volumeGuidName(guidFromHash(QStringLiteral("fennmark-volume-copy|%1|%2").arg(guid, apart)));
-            }
+            for (int apart = 0; apart < 2 && guidNames.contains(v.info.guidName); ++apart)
+                v.info.guidName = volumeGuidName(guidFromHash(QStringLiteral("fennmark-volume-copy|%1|%2")
+                                                                  .arg(guid, apart == 0 ? driveIdentity(disk)
+                                                                                        : v.info.node)));
             guidNames.insert(v.info.guidName);
             volumes.append(v);
         }

@@ -105,6 +105,10 @@ quint64 DiskSequence(int fd);
 // past it (many others were attached then) and that nothing holds takes the
 // lowest free number below it as soon as there is one.
 constexpr int kListedDriveLimit = 50;
+// The engine lists an unlettered partition of a disk from this size on (as a
+// hidden one, read through the disk's node); a refresh's survey of a disk
+// reads the edges of those partitions only.
+constexpr quint64 kHiddenPartitionBytes = 1073741824ull; // 1 GiB
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
 

@@ -1,8 +1,9 @@
 // An engine client that scans one image file the way a client does: it lists
 // the machine's devices (FM_PHYSICAL_DRIVES names them), opens the image,
-// scans it raw and ends. It prints "scanned" and returns 0 when the scan ran,
-// and before that, for each disk of its listing, a line "disk <node>
-// answering|not-answering asked <requests to the device-call helper about it>".
+// scans it raw and ends. It prints "scanned" and returns 0 when the scan ran.
+// With --disks after the image it prints before that, for each disk of its
+// listing, a line "disk <node> answering|not-answering asked <requests to
+// the device-call helper about it>".
 #include "QuietCallback.h"
 #include "exports/MKrintoSDK.h"
 #include "storage/Storage.h"
@@ -10,17 +11,19 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
+    const bool disks = argc == 3 && std::strcmp(argv[2], "--disks") == 0;
+    if (argc != 2 && !disks)
         return 2;
     krinto::MKrintoSDK *root = krinto::MKrintoSDK::Instance();
     fmtest::QuietCallback cb;
     QList<IMDevice *> *devices = nullptr;
     root->GetDeviceList(&cb, &devices, true);
-    for (const fmplat::DiskInfo &disk : fmplat::PhysicalDrives())
+    for (const fmplat::DiskInfo &disk : disks ? fmplat::PhysicalDrives() : QList<fmplat::DiskInfo>())
         std::printf("disk %s %s asked %llu\n", qPrintable(disk.node), disk.responsive ? "answering" : "not-answering",
                     static_cast<unsigned long long>(fmplat::DeviceHelperRequests({disk.node})));
     QString path = QString::fromLocal8Bit(argv[1]);

@@ -463,7 +463,7 @@ TEST(RootClient, ImageScansEndWhileAStuckDiskIsAttachedAndTheNextOnesDoNotWaitFo
         env.insert("FM_NAMED_OBJECT_DIR", own);
         client.setProcessEnvironment(env);
         client.setProcessChannelMode(QProcess::MergedChannels);
-        client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image});
+        client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image, QStringLiteral("--disks")});
         if (!client.waitForStarted())
             return QStringLiteral("did not start");
         const bool ended = client.waitForFinished(120000);
