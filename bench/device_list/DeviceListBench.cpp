@@ -17,8 +17,10 @@
 //
 // With --stress, every figure is taken again while `stress-ng --cpu <cores>`
 // runs beside both. With --stuck, it also times an engine client that lists
-// the machine and quick-scans a small image file, once with a disk whose
-// reads never answer as the machine's one disk and once with no disk.
+// the machine and quick-scans a small image file, once with no disk, then
+// with a disk whose reads never answer as the machine's one disk: the first
+// such client waits out the probe's limit, the ones after it (new
+// processes each) find that disk noted and wait for nothing.
 //
 // With --client, it instead runs a new engine client (fm_image_scan_client:
 // it lists the machine, then quick-scans a 50-MiB image) beside 64 idle loop
@@ -330,10 +332,17 @@ bool stuckFigures()
         std::fprintf(stderr, "no stuck disk: %s\n", qPrintable(stuck.error()));
         return false;
     }
-    const double with = clientSeconds(image, stuck.node());
-    std::printf("image-scan client: %.2f s without a disk, %.2f s with one that never answers (%+.2f s)\n", without,
-                with, with - without);
-    return without >= 0 && with >= 0 && with - without <= 1.5;
+    // The first client waits out the probe's limit for the disk; the ones
+    // after it find the note its helper keeps and wait for nothing.
+    const double first = clientSeconds(image, stuck.node());
+    std::vector<double> later;
+    for (int run = 0; run < kClientRuns; ++run)
+        later.push_back(clientSeconds(image, stuck.node()));
+    const double next = median(later);
+    std::printf("image-scan client: %.2f s without a disk; with one that never answers: %.2f s the first "
+                "(%+.2f s), %.2f s each after it (median of %d, %+.2f s)\n",
+                without, first, first - without, next, kClientRuns, next - without);
+    return without >= 0 && first >= 0 && next >= 0 && first - without <= 1.5 && next - without <= 0.5;
 }
 
 } // namespace

@@ -1115,11 +1115,14 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, con
             continue;
         // A partition's folder lies in its disk's and bears its name ("sdb1",
         // "loop3p1", "nvme0n1p2"), and every block device is named in
-        // class/block, which the listing reads once for all disks: the
-        // disks' own folders are not looked into. The number at the end of
-        // a partition's name is its number.
+        // /sys/class/block, which the listing reads once for all disks: the
+        // disks' own folders are not looked into. (A test's tree may show
+        // only whole disks there: its disks' folders are looked into.) The
+        // number at the end of a partition's name is its number.
         const QString diskName = disk.sysDir.mid(disk.sysDir.lastIndexOf('/') + 1);
-        QStringList parts = sysSubfolders(sysRoot() + QStringLiteral("/class/block"));
+        QStringList parts = sysSubfolders(TestSettingIsSet(TestSetting::SysfsRoot)
+                                              ? disk.sysDir
+                                              : sysRoot() + QStringLiteral("/class/block"));
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
                                        return !partitionNameOf(diskName, n) ||
