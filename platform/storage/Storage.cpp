@@ -679,9 +679,17 @@ bool sharedStillGoodLocked(const StorageProbeCache &cache, const QString &node, 
     return true;
 }
 
+// Whether what is known under a key may serve other programs: only where
+// the key counts the writes to the device's disk (an unmounted device's). A
+// mounted volume's label can change with nothing in its key to show it:
+// a new program reads it anew.
+bool sharedKey(const QString &key) { return key.contains(QLatin1String("|w")); }
+
 // Takes what the shared file holds of a key this process does not know.
 void takeSharedLocked(StorageProbeCache &cache, const QString &key, const QString &node)
 {
+    if (!sharedKey(key))
+        return;
     if (!cache.known.contains(key)) {
         const auto shared = cache.shared.constFind(key);
         if (shared != cache.shared.constEnd() && sharedStillGoodLocked(cache, node, shared->learnt)) {
@@ -789,7 +797,8 @@ void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
             StorageProbeCache &cache = storageProbeCache();
             QMutexLocker lock(&cache.mutex);
             cache.layouts.insert(layoutKey, t);
-            cache.learntLayouts.insert(layoutKey, t);
+            if (sharedKey(layoutKey))
+                cache.learntLayouts.insert(layoutKey, t);
         });
     if (refresh)
         session->KeepSurvey(ask.node, call);
@@ -831,7 +840,8 @@ bool storageFinishProbe(detail::HelperSession *session, const QString &key, cons
     }
     cache.known.insert(key, *out);
     cache.knownNode.insert(key, node);
-    cache.learnt.insert(key, {out->type, out->label, out->partUuid, out->partType, out->ptUuid});
+    if (sharedKey(key))
+        cache.learnt.insert(key, {out->type, out->label, out->partUuid, out->partType, out->ptUuid});
     return true;
 }
 

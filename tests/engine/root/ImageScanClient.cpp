@@ -3,7 +3,8 @@
 // scans it raw and ends. It prints "scanned" and returns 0 when the scan ran.
 // With --disks after the image it prints before that, for each disk of its
 // listing, a line "disk <node> answering|not-answering asked <requests to
-// the device-call helper about it>".
+// the device-call helper about it>", for each volume "volume <node> <label>",
+// and "probes <blkid probes this process made>".
 #include "QuietCallback.h"
 #include "exports/MKrintoSDK.h"
 #include "storage/Storage.h"
@@ -23,9 +24,15 @@ int main(int argc, char **argv)
     fmtest::QuietCallback cb;
     QList<IMDevice *> *devices = nullptr;
     root->GetDeviceList(&cb, &devices, true);
-    for (const fmplat::DiskInfo &disk : disks ? fmplat::PhysicalDrives() : QList<fmplat::DiskInfo>())
-        std::printf("disk %s %s asked %llu\n", qPrintable(disk.node), disk.responsive ? "answering" : "not-answering",
-                    static_cast<unsigned long long>(fmplat::DeviceHelperRequests({disk.node})));
+    if (disks) {
+        for (const fmplat::DiskInfo &disk : fmplat::PhysicalDrives())
+            std::printf("disk %s %s asked %llu\n", qPrintable(disk.node),
+                        disk.responsive ? "answering" : "not-answering",
+                        static_cast<unsigned long long>(fmplat::DeviceHelperRequests({disk.node})));
+        for (const fmplat::VolumeInfo &volume : fmplat::Volumes())
+            std::printf("volume %s %s\n", qPrintable(volume.node), qPrintable(volume.label));
+        std::printf("probes %llu\n", static_cast<unsigned long long>(fmplat::DeviceProbeCount()));
+    }
     QString path = QString::fromLocal8Bit(argv[1]);
     if (!root->OpenImage(nullptr, &path))
         return 3;

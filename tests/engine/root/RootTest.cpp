@@ -497,3 +497,64 @@ TEST(RootClient, ImageScansEndWhileAStuckDiskIsAttachedAndTheNextOnesDoNotWaitFo
     EXPECT_FALSE(after.endsWith("asked 0")) << after.toStdString();
     EXPECT_TRUE(QDir(own).entryList({"fm-silent-*"}).isEmpty()) << "a note outlived its disk's silence";
 }
+
+// New engine clients one after the other beside a FAT disk nothing happens
+// to: the first reads it (a probe), the ones after it take what the first
+// learnt and read nothing; once the disk was written (relabelled through
+// its node), the next one reads it again and shows the new label.
+TEST(RootClient, LaterClientsReadAnIdleDiskNoMoreButOneThatWasWrittenAgain)
+{
+    FM_REQUIRE_ROOT();
+    fmtest::UseRootRunnableDeviceHelper();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("fatlabel");
+    QTemporaryDir dir(fmtest::RunFolderTemplate("knownclient"));
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("small.img");
+    const QString fat = dir.filePath("fat.img");
+    ASSERT_EQ(fmtest::Shell(QString("truncate -s 6M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null && "
+                                    "truncate -s 16M '%2' && mkfs.vfat -n BEFORE '%2' >/dev/null")
+                                .arg(image, fat)),
+              0);
+    const QString own = dir.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    fmtest::LoopDevice disk(fat);
+    ASSERT_TRUE(disk.ok());
+
+    // One client's run: its probes and the label of the disk's volume.
+    const auto scan = [&](QString *label) -> int {
+        QProcess client;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FM_PHYSICAL_DRIVES", disk.node());
+        env.insert("FM_NAMED_OBJECT_DIR", own);
+        client.setProcessEnvironment(env);
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image, QStringLiteral("--disks")});
+        if (!client.waitForFinished(120000)) {
+            client.kill();
+            client.waitForFinished();
+            return -1;
+        }
+        const QByteArray output = client.readAll();
+        EXPECT_TRUE(output.contains("scanned")) << output.toStdString();
+        int probes = -1;
+        for (const QByteArray &line : output.split('\n')) {
+            if (line.startsWith("probes "))
+                probes = line.mid(7).toInt();
+            if (line.startsWith("volume " + disk.node().toUtf8() + ' '))
+                *label = QString::fromUtf8(line.mid(8 + disk.node().size()));
+        }
+        return probes;
+    };
+    QString label;
+    EXPECT_GT(scan(&label), 0);
+    EXPECT_EQ(label, "BEFORE");
+    EXPECT_EQ(scan(&label), 0) << "a later client read the idle disk again";
+    EXPECT_EQ(label, "BEFORE");
+    ASSERT_EQ(fmtest::Run("fatlabel", {disk.node(), "AFTER"}), 0);
+    // Written to the disk, as its last close would (the case holds the node open).
+    ASSERT_TRUE(fmtest::SyncFile(disk.node()));
+    EXPECT_GT(scan(&label), 0) << "the written disk was not read again";
+    EXPECT_EQ(label, "AFTER");
+}
