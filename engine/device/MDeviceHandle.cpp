@@ -263,8 +263,9 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmpla
         SetLastErrorLocked(error);
     // The medium may have changed before or while the read ran: its bytes
     // are not this device's. The sequence number only grows, so one look
-    // after the read sees any change since the open. Bytes a refresh's
-    // survey served are of the medium the open found (fmplat::LimitedOpen).
+    // after the read sees any change since the open. Bytes the survey the
+    // descriptor came from served are of the medium the open found
+    // (fmplat::LimitedOpen).
     const quint64 survey = fmplat::LimitedReadFromSurvey();
     if ((survey == 0 || survey != m_survey) && !SameMediumLocked()) {
         bad->clear();

@@ -35,7 +35,7 @@ namespace {
 thread_local std::chrono::milliseconds t_callLimit{0};
 // The helper session of the outermost limit: one per refresh.
 thread_local detail::HelperSession *t_session = nullptr;
-// The session whose survey served this thread's last LimitedRead (0: none).
+// The survey (its call's serial) that served this thread's last LimitedRead (0: none).
 thread_local quint64 t_readFromSurvey = 0;
 
 // A helper that fails is started again at most once per listing.
@@ -317,7 +317,9 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
 std::shared_ptr<HelperCall> HelperSession::Send(const QString &node, devcall::Request request, int fd,
                                                 std::function<void(HelperCall &)> onAnswer)
 {
+    static std::atomic<quint64> calls{0};
     auto call = std::make_shared<HelperCall>();
+    call->serial = ++calls;
     call->request = std::move(request);
     // Room for a survey's areas, made by the caller's thread (whose heap
     // grows in larger steps than the reader's would, frame after frame).
@@ -688,7 +690,7 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *fac
                     facts->node = block::Describe(*fd);
                 }
                 facts->diskSeq = seq;
-                facts->survey = t_session->Serial();
+                facts->survey = call->serial;
             }
             return true;
         }
@@ -724,7 +726,7 @@ bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint
             if (got >= 0) {
                 *done = got;
                 errno = 0;
-                t_readFromSurvey = t_session->Serial();
+                t_readFromSurvey = survey->serial;
                 return true;
             }
         }
@@ -800,10 +802,10 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
     }
     if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
         std::lock_guard<std::mutex> lock(survey->mutex);
-        // A descriptor this refresh's survey handed out reads its medium;
-        // any other is asked whether it does.
+        // A descriptor this survey handed out reads its medium; any other is
+        // asked whether it does.
         if (survey->finished && survey->answer.error == 0 &&
-            ((surveyed != 0 && surveyed == t_session->Serial()) || surveyHolds(*survey, fd))) {
+            ((surveyed != 0 && surveyed == survey->serial) || surveyHolds(*survey, fd))) {
             switch (query) {
             case DeviceQuery::SeekEnd:
                 return survey->answer.endOffset;

@@ -90,6 +90,7 @@ struct HelperCall {
     QString disk;    // diskKeyOfNode, once the call's disk is marked as not answering
     std::chrono::steady_clock::time_point sent;
     int generation = 0; // the helper it went to
+    quint64 serial = 0; // a number no other call of the process has
     std::weak_ptr<DeviceHelper> helper; // that helper, and the request's number there
     uint32_t helperId = 0;
     bool finished = false;

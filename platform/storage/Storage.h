@@ -180,7 +180,7 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 struct OpenedFacts {
     block::NodeInfo node;
     quint64 diskSeq = 0;
-    quint64 survey = 0; // the refresh whose survey handed the descriptor out (0: none)
+    quint64 survey = 0; // the survey that handed the descriptor out (0: none)
 };
 bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *facts = nullptr);
 // Reads up to `length` bytes of an open descriptor of `node` (described by
@@ -189,10 +189,10 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *fac
 // listed in *bad; -1 (false, errno set) when the read could not be made.
 // errno is the first error met (0 when every byte came). Under a limit a
 // read the survey holds is served from it (LimitedReadFromSurvey() then
-// names the refresh, as OpenedFacts::survey does): the bytes of the medium
-// the survey met, which LimitedOpen found on the descriptor it handed out
-// in that refresh. Any other read reaches whatever medium the node holds
-// now: the caller compares (DiskSequence) after it.
+// names the survey, as OpenedFacts::survey does): the bytes of the medium
+// the survey met, which LimitedOpen found on the descriptors that survey
+// handed out. Any other read reaches whatever medium the node holds now:
+// the caller compares (DiskSequence) after it.
 bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
                  quint32 length, qint64 *done, block::Spans *bad);
 quint64 LimitedReadFromSurvey();
@@ -201,8 +201,8 @@ quint64 LimitedReadFromSurvey();
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done);
 enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 // A measure of an open descriptor of `node`; `fallback` when it did not answer.
-// `surveyed`: the refresh that handed the descriptor out (OpenedFacts), whose
-// survey then answers without asking the descriptor's medium.
+// `surveyed`: the survey that handed the descriptor out (OpenedFacts), which
+// then answers without asking the descriptor's medium.
 quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback, quint64 surveyed = 0);
 // Device-call helpers this process started, the requests sent to them, and
 // those of the requests that fetched what a survey did not hold (tests and
