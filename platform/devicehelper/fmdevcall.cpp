@@ -111,10 +111,12 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
     const char *path = request.path.c_str();
     const bool probing = request.flags & devcall::kSurveyProbe;
     const bool layingOut = request.flags & devcall::kSurveyLayout;
+    // The node is opened once: a probe's descriptor serves the rest.
+    block::Opened opened;
     if (probing || layingOut) {
         block::ProbeResult p;
         block::TableLayout t;
-        block::ProbeAndLayout(path, probing ? &p : nullptr, layingOut ? &t : nullptr, request.offset);
+        block::ProbeAndLayout(path, probing ? &p : nullptr, layingOut ? &t : nullptr, request.offset, &opened);
         answer->texts[0] = p.type;
         answer->texts[1] = p.label;
         answer->texts[2] = p.partUuid;
@@ -125,9 +127,11 @@ void survey(const devcall::Request &request, devcall::Answer *answer, int *hande
         answer->tableDynamic = t.dynamic;
     }
     // One open that learns what the answer tells of the node.
-    block::NodeInfo node;
-    uint64_t bytes = 0;
-    *handed = block::OpenDescribed(path, &node, &bytes);
+    if (opened.fd < 0)
+        opened.fd = block::OpenDescribed(path, &opened.node, &opened.bytes);
+    const block::NodeInfo node = opened.node;
+    const uint64_t bytes = opened.bytes;
+    *handed = opened.fd;
     if (*handed < 0) {
         answer->error = errno;
         return;

@@ -70,17 +70,16 @@ int OpenReadOnly(const char *path)
     return fd;
 }
 
-int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes)
+namespace {
+
+// What OpenDescribed learns of a descriptor openNode gave, `st` its stat.
+void describeOpened(int fd, const struct stat &st, NodeInfo *node, uint64_t *bytes)
 {
-    struct stat st {};
-    const int fd = openNode(path, &st);
-    if (fd < 0)
-        return -1;
     *node = NodeInfo{};
     *bytes = 0;
     if (S_ISREG(st.st_mode)) {
         *bytes = uint64_t(st.st_size);
-        return fd;
+        return;
     }
     // The flags openNode gave it, with direct reads (see readDirectly).
     node->block = true;
@@ -90,6 +89,16 @@ int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes)
         node->sectorSize = uint32_t(sector);
     if (::ioctl(fd, BLKGETSIZE64, bytes) != 0)
         *bytes = 0;
+}
+
+} // namespace
+
+int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes)
+{
+    struct stat st {};
+    const int fd = openNode(path, &st);
+    if (fd >= 0)
+        describeOpened(fd, st, node, bytes);
     return fd;
 }
 
@@ -714,7 +723,7 @@ TableLayout layoutOpen(int fd)
 
 } // namespace
 
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing)
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing, Opened *opened)
 {
     const int fd = openForProbe(path, listing);
     if (fd < 0)
@@ -723,7 +732,14 @@ void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, u
         *probe = probeOpen(fd, true, true);
     if (layout)
         *layout = layoutOpen(fd);
-    ::close(fd);
+    struct stat st {};
+    if (!opened || ::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    // The same descriptor, from now on reading past the cache.
+    opened->fd = fd;
+    describeOpened(fd, st, &opened->node, &opened->bytes);
 }
 
 ProbeResult Probe(const char *path, bool superblocks, bool partitions)

@@ -107,7 +107,15 @@ TableLayout Layout(const char *path);
 // listing, by the first probe of the disk or of one of its partitions, so
 // that probes of one disk running side by side do not drop what the others
 // are reading.
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0);
+// With `opened`, the node's descriptor is not closed but handed out there,
+// described as OpenDescribed describes it (its reads from then on direct).
+struct Opened {
+    int fd = -1;
+    NodeInfo node;
+    uint64_t bytes = 0;
+};
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0,
+                    Opened *opened = nullptr);
 
 // Whether the descriptor is a regular file, read through its own page cache
 // (an image), where the kernel can read ahead for a reader; a device is not.
