@@ -277,8 +277,11 @@ bool clientFigures(int n, bool stress)
     // find them idle (nothing happened to them since).
     quint64 first = 0, with = 0, without = 0;
     QMap<QString, quint64> firstCalls, withCalls, withoutCalls;
-    if (!clientCalls(image, drives, &first, &firstCalls) || !clientCalls(image, drives, &with, &withCalls) ||
-        !clientCalls(image, none, &without, &withoutCalls)) {
+    // A probe that ran out of time (a loaded machine, slowed down further by
+    // strace) is made again by the next client: one more client lists them
+    // before the idle figure is taken.
+    if (!clientCalls(image, drives, &first, &firstCalls) || clientSeconds(image, drives) < 0 ||
+        !clientCalls(image, drives, &with, &withCalls) || !clientCalls(image, none, &without, &withoutCalls)) {
         std::fprintf(stderr, "strace of the image-scan client failed\n");
         if (stress)
             load.kill();
