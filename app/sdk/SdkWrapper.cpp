@@ -154,6 +154,8 @@ void SdkWrapper::StorageUnitBase::refreshNames()
     } else if (isUnreadable()) {
         // The engine's name stays: it is what tells such a unit.
         displayName = QCoreApplication::translate("SdkWrapper", "cannot be read");
+    } else if (isNotResponding()) {
+        displayName = QCoreApplication::translate("SdkWrapper", "not responding");
     } else if (unit->IsHidden()) {
         displayName = QCoreApplication::translate("SdkWrapper", "Hide Partition");
         unit->SetDisplayName(displayName);
@@ -166,6 +168,12 @@ bool SdkWrapper::StorageUnitBase::isUnreadable() const
 {
     return unit && !unit->IsDisk() && unit->GetFileSystemType() == MFS_Unknown &&
            unit->GetDisplayName() == QLatin1String("Unreadable");
+}
+
+bool SdkWrapper::StorageUnitBase::isNotResponding() const
+{
+    return unit && !unit->IsDisk() && unit->GetFileSystemType() == MFS_Unknown &&
+           unit->GetDisplayName() == QLatin1String("NotResponding");
 }
 
 bool SdkWrapper::StorageUnitBase::isRawVolume(bool *raw) const

@@ -42,6 +42,10 @@ public:
         // A disk listed as a whole because it could not give the sectors of
         // its table (a failing disk): not free space.
         bool isUnreadable() const;
+        // The whole-disk unit of a disk that did not answer when it was
+        // listed (its probe ran out of time): nothing is known of its
+        // partitions until it answers; a scan of it asks first.
+        bool isNotResponding() const;
 
         QString name;
         QString displayName;

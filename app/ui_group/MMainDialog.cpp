@@ -854,6 +854,26 @@ void MMainDialog::clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabBut
     MTallix::instance()->reportFunction(4, QString());
 }
 
+bool MMainDialog::confirmSilentDisks(const QList<const SdkWrapper::PartitionInfo *> &partitions,
+                                     const SdkWrapper::ChosenDevices &chosen)
+{
+    // A partition of a disk that did not answer when it was listed (its
+    // whole-disk unit, or a volume listed before it stopped) is scanned as
+    // its disk is: only when the user wants to wait for it.
+    bool silent = false;
+    for (const SdkWrapper::PartitionInfo *p : partitions)
+        silent = silent || (p && (p->isNotResponding() || (p->disk && !p->disk->responsive)));
+    if (!silent)
+        return true;
+    if (!MScanDialog::askScanOfSilentDisk(this))
+        return false;
+    if (!chosen.stillThere()) {
+        refuseGoneClick();
+        return false;
+    }
+    return true;
+}
+
 void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *pi)
 {
     if (pi)
@@ -867,7 +887,9 @@ void MMainDialog::clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *p
     const QList<IMDevice *> devices{pi->unit};
     if (!checkUsbReminder(devices))
         return;
-    const SdkWrapper::DeviceHold hold;
+    const SdkWrapper::ChosenDevices chosen(devices);
+    if (!confirmSilentDisks({pi}, chosen))
+        return;
     launch({ScanLaunch::RecycleBin, devices, 0, origin, QString()});
     MTallix::instance()->reportFunction(2, QString());
 }
@@ -891,7 +913,9 @@ void MMainDialog::clickPartitions(const QList<const SdkWrapper::PartitionInfo *>
             devices << p->unit;
     if (devices.isEmpty() || !checkUsbReminder(devices))
         return;
-    const SdkWrapper::DeviceHold hold;
+    const SdkWrapper::ChosenDevices chosen(devices);
+    if (!confirmSilentDisks(pi, chosen))
+        return;
     launch({ScanLaunch::Devices, devices, st, origin, QString()});
     MTallix::instance()->reportFunction(6, devices.first()->GetName());
 }

@@ -198,6 +198,10 @@ private:
     void clickDisk(const SdkWrapper::DiskInfo *di, MScanType st, TabButton origin);
     void clickPartitionForRecycleBin(const SdkWrapper::PartitionInfo *pi, TabButton origin);
     void clickPartitions(const QList<const SdkWrapper::PartitionInfo *> &pi, MScanType st, TabButton origin);
+    // Asks before a scan of partitions on a disk that did not answer its
+    // listing; false when the user declines or a chosen unit went meanwhile.
+    bool confirmSilentDisks(const QList<const SdkWrapper::PartitionInfo *> &partitions,
+                            const SdkWrapper::ChosenDevices &chosen);
     void clickPath(const QString &path, int dst, MScanType st, TabButton origin);
     // The "Loading disk..." box until the refresh's list comes or the user closes it.
     void showRefreshWait();

@@ -17,15 +17,29 @@
 //
 // With --stress, every figure is taken again while `stress-ng --cpu <cores>`
 // runs beside both. With --stuck, it also times an engine client that lists
-// the machine and quick-scans a small image file, once with a disk whose
-// reads never answer as the machine's one disk and once with no disk.
+// the machine and quick-scans a small image file, once with no disk, then
+// with a disk whose reads never answer as the machine's one disk: the first
+// such client waits out the probe's limit, the ones after it (new
+// processes each) find that disk noted and wait for nothing.
+//
+// With --client, it instead runs a new engine client (fm_image_scan_client:
+// it lists the machine, then quick-scans a 50-MiB image) beside 64 idle loop
+// devices: the system calls per device node its listing costs, counted with
+// `strace -f -c` (the client and its device-call helper) against the same
+// client with no devices, and the time of that scan against the same scan
+// without the listing, on a quiet machine and beside `stress-ng --cpu 8`.
+// Goal: at most 40 calls per idle node, and at most 1.5 times the scan
+// without the listing.
 //
 //   device_list_bench [--stress] [--stuck] [N ...]
-//       (needs root, losetup, sfdisk, mkfs.vfat; stress-ng for --stress,
-//        /dev/fuse for --stuck)
+//   device_list_bench --client
+//       (needs root, losetup, sfdisk, mkfs.vfat; stress-ng for --stress and
+//        --client, strace for --client, /dev/fuse for --stuck)
 //
 // Every loop device is detached before the next N and at the end.
 #include <QCoreApplication>
+#include <QFile>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -180,6 +194,133 @@ double clientSeconds(const QString &image, const QString &drives)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// What one run of the image-scan client (and the device-call helper it
+// starts) asks the kernel, counted by `strace -f -c`: the total and the
+// count of each call.
+bool clientCalls(const QString &image, const QString &drives, quint64 *total, QMap<QString, quint64> *byCall)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("calls.txt"));
+    QProcess strace;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FM_PHYSICAL_DRIVES"), drives);
+    strace.setProcessEnvironment(env);
+    strace.setProcessChannelMode(QProcess::MergedChannels);
+    strace.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), out,
+                                            QStringLiteral(FM_IMAGE_SCAN_CLIENT), image});
+    if (!strace.waitForFinished(300000) || strace.exitCode() != 0)
+        return false;
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // "% time  seconds  usecs/call  calls  errors  syscall"; the last line is the total.
+    *total = 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields[0].contains('.'))
+            continue;
+        bool ok = false;
+        const quint64 calls = fields[3].toULongLong(&ok);
+        if (!ok)
+            continue;
+        const QString name = QString::fromLatin1(fields.last());
+        if (name == QLatin1String("total"))
+            *total = calls;
+        else
+            byCall->insert(name, calls);
+    }
+    return *total > 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// A new engine client's quick scan of a small image, beside n idle loop
+// devices: the system calls per device node the listing costs (the client
+// with the devices against the client with none), and the time of the scan
+// as it is (the client lists the devices first) against the same scan
+// without the listing, median of kClientRuns runs each.
+constexpr int kClientRuns = 7;
+
+bool clientFigures(int n, bool stress)
+{
+    QTemporaryDir dir(QStringLiteral("/var/tmp/fm_bench_client_XXXXXX"));
+    const QString image = dir.filePath(QStringLiteral("small.img"));
+    if (fmtest::Shell(QStringLiteral("truncate -s 50M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null").arg(image)) != 0) {
+        std::fprintf(stderr, "could not make the image\n");
+        return false;
+    }
+    fmtest::LoopDeviceSet set(QStringLiteral("/var/tmp/fm_bench_device_list"), n);
+    if (!set.ok()) {
+        std::fprintf(stderr, "could not attach %d loop devices\n", n);
+        return false;
+    }
+    QProcess load;
+    if (stress) {
+        load.start(QStringLiteral("stress-ng"),
+                   {QStringLiteral("--cpu"), QStringLiteral("8"), QStringLiteral("--quiet")});
+        if (!load.waitForStarted()) {
+            std::fprintf(stderr, "stress-ng did not start\n");
+            return false;
+        }
+        QThread::msleep(1000);
+    }
+    // Idle: udev's own probes of the new devices are over.
+    fmtest::Run(QStringLiteral("udevadm"), {QStringLiteral("settle")}, nullptr, 60000);
+    const QString drives = set.disks().join(':');
+    const QString none = QStringLiteral("/nonexistent-fm-bench");
+    const int nodes = int(set.nodes().size());
+    // The first client to list the new devices reads them; the ones after
+    // find them idle (nothing happened to them since).
+    quint64 first = 0, with = 0, without = 0;
+    QMap<QString, quint64> firstCalls, withCalls, withoutCalls;
+    // A probe that ran out of time (a loaded machine, slowed down further by
+    // strace) is made again by the next client: one more client lists them
+    // before the idle figure is taken.
+    if (!clientCalls(image, drives, &first, &firstCalls) || clientSeconds(image, drives) < 0 ||
+        !clientCalls(image, drives, &with, &withCalls) || !clientCalls(image, none, &without, &withoutCalls)) {
+        std::fprintf(stderr, "strace of the image-scan client failed\n");
+        if (stress)
+            load.kill();
+        return false;
+    }
+    const double perNode = (double(with) - double(without)) / nodes;
+    std::printf("image-scan client with %d idle loop devices (%d nodes)%s: %.1f system calls per node "
+                "(%llu in all, %llu without devices); the first to list them: %.1f per node\n",
+                n, nodes, stress ? " beside stress-ng --cpu 8" : "", perNode, static_cast<unsigned long long>(with), static_cast<unsigned long long>(without),
+                (double(first) - double(without)) / nodes);
+    QList<QPair<qint64, QString>> extra;
+    for (auto it = withCalls.constBegin(); it != withCalls.constEnd(); ++it)
+        extra.append({qint64(it.value()) - qint64(withoutCalls.value(it.key())), it.key()});
+    std::sort(extra.begin(), extra.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList top;
+    for (int i = 0; i < extra.size() && i < 8; ++i)
+        top << QStringLiteral("%1 %2").arg(extra[i].second).arg(double(extra[i].first) / nodes, 0, 'f', 1);
+    std::printf("  per node: %s\n", qPrintable(top.join(QStringLiteral(", "))));
+
+    std::vector<double> asIs, bare;
+    for (int run = 0; run < kClientRuns; ++run) {
+        asIs.push_back(clientSeconds(image, drives));
+        bare.push_back(clientSeconds(image, none));
+    }
+    if (stress) {
+        load.terminate();
+        if (!load.waitForFinished(10000)) {
+            load.kill();
+            load.waitForFinished();
+        }
+    }
+    const double a = median(asIs), b = median(bare);
+    const double ratio = b > 0 ? a / b : 0;
+    std::printf("  quick scan of a 50-MiB image%s: %.3f s as it is, %.3f s without the listing: %.2fx\n",
+                stress ? " beside stress-ng --cpu 8" : "", a, b, ratio);
+    std::fflush(stdout);
+    return a > 0 && b > 0 && perNode <= 40 && ratio <= 1.5;
+}
+
 bool stuckFigures()
 {
     QTemporaryDir dir(QStringLiteral("/var/tmp/fm_bench_stuck_XXXXXX"));
@@ -194,10 +335,17 @@ bool stuckFigures()
         std::fprintf(stderr, "no stuck disk: %s\n", qPrintable(stuck.error()));
         return false;
     }
-    const double with = clientSeconds(image, stuck.node());
-    std::printf("image-scan client: %.2f s without a disk, %.2f s with one that never answers (%+.2f s)\n", without,
-                with, with - without);
-    return without >= 0 && with >= 0 && with - without <= 1.5;
+    // The first client waits out the probe's limit for the disk; the ones
+    // after it find the note its helper keeps and wait for nothing.
+    const double first = clientSeconds(image, stuck.node());
+    std::vector<double> later;
+    for (int run = 0; run < kClientRuns; ++run)
+        later.push_back(clientSeconds(image, stuck.node()));
+    const double next = median(later);
+    std::printf("image-scan client: %.2f s without a disk; with one that never answers: %.2f s the first "
+                "(%+.2f s), %.2f s each after it (median of %d, %+.2f s)\n",
+                without, first, first - without, next, kClientRuns, next - without);
+    return without >= 0 && first >= 0 && next >= 0 && first - without <= 1.5 && next - without <= 0.5;
 }
 
 } // namespace
@@ -210,15 +358,25 @@ int main(int argc, char **argv)
         return 2;
     }
     QList<int> sizes;
-    bool stress = false, stuck = false;
+    bool stress = false, stuck = false, client = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--stress"))
             stress = true;
         else if (arg == QLatin1String("--stuck"))
             stuck = true;
+        else if (arg == QLatin1String("--client"))
+            client = true;
         else
             sizes << arg.toInt();
+    }
+    if (client) {
+        // Only the client's figures: 64 idle devices, quiet, then beside the load.
+        const bool quiet = clientFigures(64, false);
+        const bool loaded = clientFigures(64, true);
+        if (!quiet || !loaded)
+            std::printf("a figure missed its goal (40 system calls per node, 1.5x the scan without the listing)\n");
+        return quiet && loaded ? 0 : 1;
     }
     if (sizes.isEmpty())
         sizes = {0, 32, 64, 128};

@@ -23,6 +23,8 @@ struct Opened {
     QString identity;
     quint64 diskSeq = 0;
     quint64 length = 0;
+    fmplat::block::NodeInfo node;
+    quint64 survey = 0;
 };
 
 // Opens a node within the thread's time limit for device calls (a refresh
@@ -33,13 +35,16 @@ struct Opened {
 // instead of refusing with ENOMEDIUM, so the enumerator can still list it.
 bool openNodeLimited(const QString &node, Opened *out)
 {
-    if (!fmplat::LimitedOpen(node, &out->fd, &out->length)) {
+    fmplat::OpenedFacts facts;
+    if (!fmplat::LimitedOpen(node, &out->fd, &out->length, &facts)) {
         out->error = errno ? errno : EIO;
         return false;
     }
     // Neither touches the device: sysfs, and the kernel's counter.
-    out->identity = fmplat::DeviceIdentity(out->fd);
-    out->diskSeq = fmplat::DiskSequence(out->fd);
+    out->diskSeq = facts.diskSeq;
+    out->identity = fmplat::DeviceIdentity(out->fd, facts.diskSeq);
+    out->node = facts.node;
+    out->survey = facts.survey;
     return true;
 }
 
@@ -178,7 +183,8 @@ bool MDeviceHandle::OpenLocked(int kind, int mode)
     if (m_identity.isEmpty())
         SetIdentityLocked(opened.identity); // a node opened by its own path
     m_fd = opened.fd;
-    m_node = fmplat::block::Describe(m_fd);
+    m_node = opened.node;
+    m_survey = opened.survey;
     m_diskSeq = opened.diskSeq;
     if (m_firstLength == 0)
         m_firstLength = opened.length;
@@ -257,8 +263,11 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmpla
         SetLastErrorLocked(error);
     // The medium may have changed before or while the read ran: its bytes
     // are not this device's. The sequence number only grows, so one look
-    // after the read sees any change since the open.
-    if (!SameMediumLocked()) {
+    // after the read sees any change since the open. Bytes the survey the
+    // descriptor came from served are of the medium the open found
+    // (fmplat::LimitedOpen).
+    const quint64 survey = fmplat::LimitedReadFromSurvey();
+    if ((survey == 0 || survey != m_survey) && !SameMediumLocked()) {
         bad->clear();
         SetLastErrorLocked(ENXIO);
         return -1;
@@ -316,7 +325,7 @@ quint64 MDeviceHandle::Length()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    return fmplat::LimitedQuery(fmplat::DeviceQuery::SeekEnd, LocalPathLocked(), m_fd, 0);
+    return fmplat::LimitedQuery(fmplat::DeviceQuery::SeekEnd, LocalPathLocked(), m_fd, 0, m_survey);
 }
 
 quint64 MDeviceHandle::DiskLength()
@@ -326,7 +335,7 @@ quint64 MDeviceHandle::DiskLength()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    return fmplat::LimitedQuery(fmplat::DeviceQuery::DeviceBytes, LocalPathLocked(), m_fd, 0);
+    return fmplat::LimitedQuery(fmplat::DeviceQuery::DeviceBytes, LocalPathLocked(), m_fd, 0, m_survey);
 }
 
 quint32 MDeviceHandle::SectorSize()
@@ -335,7 +344,8 @@ quint32 MDeviceHandle::SectorSize()
     if (m_fd < 0)
         return 512;
     if (m_sectorSize == 0)
-        m_sectorSize = quint32(fmplat::LimitedQuery(fmplat::DeviceQuery::SectorSize, LocalPathLocked(), m_fd, 512));
+        m_sectorSize = quint32(
+            fmplat::LimitedQuery(fmplat::DeviceQuery::SectorSize, LocalPathLocked(), m_fd, 512, m_survey));
     return m_sectorSize;
 }
 

@@ -93,6 +93,7 @@ private:
     QString m_identity;  // the medium bound to (fmplat::DeviceIdentity)
     QString m_label;
     quint64 m_diskSeq = 0; // the kernel's sequence number of that medium, checked around reads
+    quint64 m_survey = 0;  // the survey the descriptor came from (the reads it serves need no check)
     quint64 m_firstLength = 0;
     int m_fd = -1;
     Source m_source;

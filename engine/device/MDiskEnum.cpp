@@ -44,18 +44,15 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         // it, and neither opened nor read: its table and volumes come with
         // the refresh that finds it answering.
         if (!drive.responsive || !fmplat::IsDeviceAnswering(drive.node)) {
-            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
-            devices->append(disk);
+            ListNotAnswering(disk, drive, listing, devices);
             continue;
         }
         QString openPath = path;
         if (!disk->Open(&openPath)) {
-            if (disk->Handle().LastError() == ETIMEDOUT) {
-                disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
-                devices->append(disk);
-            } else {
+            if (disk->Handle().LastError() == ETIMEDOUT)
+                ListNotAnswering(disk, drive, listing, devices);
+            else
                 disk->Release();
-            }
             continue;
         }
         devices->append(disk);
@@ -66,10 +63,42 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         if (!fmplat::IsDeviceAnswering(drive.node)) {
             while (devices->size() > listed)
                 devices->takeLast()->Release();
-            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+            ListNotAnswering(disk, drive, listing, devices, false);
         }
     }
     return true;
+}
+
+void MDiskEnum::ListNotAnswering(MDevice *disk, const fmplat::DiskInfo &drive, const fmplat::DeviceListing &listing,
+                                 QList<IMDevice *> *devices, bool append)
+{
+    disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+    if (append)
+        devices->append(disk);
+    // The pages that offer partitions show the disk too, as one unit of its
+    // whole size that says it does not answer (a scan of it asks first): a
+    // slow disk is never missing from a page because its probe ran out of
+    // time. Volumes listed from it before stay as they were; then they show it.
+    for (IMDevice *listed : std::as_const(*devices)) {
+        auto *md = dynamic_cast<MDevice *>(listed);
+        if (listed == disk || !md || md->IsDisk())
+            continue;
+        const QString identity = md->Handle().Identity();
+        if (identity == drive.identity)
+            return;
+        for (const fmplat::VolumeInfo &v : listing.volumes)
+            if (v.identity == identity && v.diskIdentity == drive.identity)
+                return;
+    }
+    MDevice *whole = CreateDevice(PartitionKind());
+    if (!whole)
+        return;
+    whole->Handle().SetPath(disk->GetName());
+    whole->Handle().BindLike(disk->Handle());
+    whole->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+    whole->SetDisplayName(QStringLiteral("NotResponding"));
+    whole->SetFileSystemType(MFS_Unknown);
+    devices->append(whole);
 }
 
 void MDiskEnum::AddPartitions(MDevice *disk, QList<IMDevice *> *devices, const fmplat::DeviceListing &listing)

@@ -18,6 +18,8 @@
 
 #include <blkid/blkid.h>
 
+#include "storage/FatLabel.h"
+
 namespace fmplat::block {
 
 namespace {
@@ -65,6 +67,38 @@ int OpenReadOnly(const char *path)
     // cached range before each of its reads instead.
     if (fd >= 0 && S_ISBLK(st.st_mode))
         readDirectly(fd);
+    return fd;
+}
+
+namespace {
+
+// What OpenDescribed learns of a descriptor openNode gave, `st` its stat.
+void describeOpened(int fd, const struct stat &st, NodeInfo *node, uint64_t *bytes)
+{
+    *node = NodeInfo{};
+    *bytes = 0;
+    if (S_ISREG(st.st_mode)) {
+        *bytes = uint64_t(st.st_size);
+        return;
+    }
+    // The flags openNode gave it, with direct reads (see readDirectly).
+    node->block = true;
+    node->direct = ::fcntl(fd, F_SETFL, O_NONBLOCK | O_DIRECT) == 0;
+    int sector = 0;
+    if (::ioctl(fd, BLKSSZGET, &sector) == 0 && sector > 0)
+        node->sectorSize = uint32_t(sector);
+    if (::ioctl(fd, BLKGETSIZE64, bytes) != 0)
+        *bytes = 0;
+}
+
+} // namespace
+
+int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes)
+{
+    struct stat st {};
+    const int fd = openNode(path, &st);
+    if (fd >= 0)
+        describeOpened(fd, st, node, bytes);
     return fd;
 }
 
@@ -614,6 +648,42 @@ int openForProbe(const char *path, uint64_t listing)
     return fd;
 }
 
+// Reads [offset, offset + length) of a probe's descriptor as libblkid does
+// (through the cache dropped when it was opened); false unless all of it came.
+bool readForProbe(int fd, uint64_t offset, std::vector<uint8_t> *out, size_t length)
+{
+    out->assign(length, 0);
+    size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, out->data() + got, length - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += size_t(n);
+    }
+    return true;
+}
+
+// The type and label of a FAT volume whose probe failed on a read: its boot
+// sector, then the label entry of its root folder where that can be read.
+void probeFatPastErrors(int fd, ProbeResult *p)
+{
+    std::vector<uint8_t> boot;
+    fat::BootFacts facts;
+    if (!readForProbe(fd, 0, &boot, 512) || !fat::ParseBootSector(boot.data(), boot.size(), &facts))
+        return;
+    p->type = "vfat";
+    p->label = facts.label;
+    std::vector<uint8_t> root;
+    bool found = false;
+    if (facts.rootBytes > 0 && readForProbe(fd, facts.rootOffset, &root, facts.rootBytes)) {
+        const std::string label = fat::RootFolderLabel(root.data(), root.size(), &found);
+        if (found)
+            p->label = label;
+    }
+}
+
 ProbeResult probeOpen(int fd, bool superblocks, bool partitions)
 {
     ProbeResult p;
@@ -629,7 +699,8 @@ ProbeResult probeOpen(int fd, bool superblocks, bool partitions)
     blkid_probe_enable_partitions(pr, partitions ? 1 : 0);
     if (partitions)
         blkid_probe_set_partitions_flags(pr, BLKID_PARTS_ENTRY_DETAILS);
-    if (blkid_do_safeprobe(pr) == 0) {
+    const int probed = blkid_do_safeprobe(pr);
+    if (probed == 0) {
         const auto value = [pr](const char *name, std::string *out) {
             const char *v = nullptr;
             if (blkid_probe_lookup_value(pr, name, &v, nullptr) == 0 && v)
@@ -644,6 +715,15 @@ ProbeResult probeOpen(int fd, bool superblocks, bool partitions)
             c = char(std::tolower(static_cast<unsigned char>(c)));
     }
     blkid_free_probe(pr);
+    // libblkid gives up on the whole device when one of the areas its file
+    // system probes look at cannot be read (a FAT's first sectors, say), its
+    // partition entry included: that is read on its own, and a FAT volume
+    // still names itself and its label in its boot sector.
+    if (probed < 0 && superblocks) {
+        if (partitions)
+            p = probeOpen(fd, false, true);
+        probeFatPastErrors(fd, &p);
+    }
     return p;
 }
 
@@ -688,7 +768,7 @@ TableLayout layoutOpen(int fd)
 
 } // namespace
 
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing)
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing, Opened *opened)
 {
     const int fd = openForProbe(path, listing);
     if (fd < 0)
@@ -697,7 +777,14 @@ void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, u
         *probe = probeOpen(fd, true, true);
     if (layout)
         *layout = layoutOpen(fd);
-    ::close(fd);
+    struct stat st {};
+    if (!opened || ::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    // The same descriptor, from now on reading past the cache.
+    opened->fd = fd;
+    describeOpened(fd, st, &opened->node, &opened->bytes);
 }
 
 ProbeResult Probe(const char *path, bool superblocks, bool partitions)

@@ -49,6 +49,9 @@ struct NodeInfo {
 // Learns what the node of `fd` is; a block device's descriptor opened
 // elsewhere is switched to direct reads here.
 NodeInfo Describe(int fd);
+// Opens as OpenReadOnly does and learns in the same go what Describe and
+// DeviceBytes would ask of the descriptor: each fact asked once.
+int OpenDescribed(const char *path, NodeInfo *node, uint64_t *bytes);
 // An errno that a failing medium gives for a read (a sector it cannot
 // read), as opposed to a device that is gone or a read it refuses.
 bool IsMediumError(int error);
@@ -106,7 +109,15 @@ TableLayout Layout(const char *path);
 // listing, by the first probe of the disk or of one of its partitions, so
 // that probes of one disk running side by side do not drop what the others
 // are reading.
-void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0);
+// With `opened`, the node's descriptor is not closed but handed out there,
+// described as OpenDescribed describes it (its reads from then on direct).
+struct Opened {
+    int fd = -1;
+    NodeInfo node;
+    uint64_t bytes = 0;
+};
+void ProbeAndLayout(const char *path, ProbeResult *probe, TableLayout *layout, uint64_t listing = 0,
+                    Opened *opened = nullptr);
 
 // Whether the descriptor is a regular file, read through its own page cache
 // (an image), where the kernel can read ahead for a reader; a device is not.

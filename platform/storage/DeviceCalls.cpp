@@ -8,6 +8,7 @@
 #include "storage/BlockCalls.h"
 #include "storage/DeviceCalls.h"
 #include "storage/DeviceHelper.h"
+#include "storage/DeviceMemory.h"
 #include "storage/Storage.h"
 #include "system/TestSettings.h"
 
@@ -34,6 +35,8 @@ namespace {
 thread_local std::chrono::milliseconds t_callLimit{0};
 // The helper session of the outermost limit: one per refresh.
 thread_local detail::HelperSession *t_session = nullptr;
+// The survey (its call's serial) that served this thread's last LimitedRead (0: none).
+thread_local quint64 t_readFromSurvey = 0;
 
 // A helper that fails is started again at most once per listing.
 constexpr int kMaxHelperStarts = 2;
@@ -103,6 +106,12 @@ void markAnswered(const QString &diskKey, const QString &node)
 // ---------------------------------------------------------------- session
 
 HelperSession *HelperSession::OfThread() { return t_session; }
+
+quint64 HelperSession::nextSerial()
+{
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
 
 namespace {
 
@@ -202,6 +211,26 @@ std::shared_ptr<DeviceHelper> HelperSession::helperLocked()
 
 namespace {
 
+// A call on `node` ran out of time: the helper it is stuck in keeps a note
+// of its disk's medium (DeviceMemory.h) until it returns, so that listings
+// of other programs do not wait for the disk either.
+void leaveSilentNote(const std::shared_ptr<DeviceHelper> &helper, uint32_t id, const QString &node)
+{
+    const QString identity = helper && id ? diskIdentityOfNode(node) : QString();
+    const QString folder = identity.isEmpty() ? QString() : DeviceMemoryFolder();
+    if (folder.isEmpty())
+        return;
+    const QString name = SilentNoteName(identity);
+    const int fd = CreateSilentNote(folder, name);
+    if (fd < 0)
+        return;
+    const QByteArray path = QFile::encodeName(folder + '/' + name);
+    // The lock stays with the helper's copy of the descriptor.
+    if (!helper->SendNote(path.toStdString(), id, fd))
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
 // A frame of a call's answer, on the helper's reader thread.
 void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, devcall::Answer &answer, int fd, bool lost)
 {
@@ -222,11 +251,14 @@ void takeFrame(const std::shared_ptr<HelperCall> &call, int generation, devcall:
             markAnswered(call->disk, call->node);
         return;
     }
+    // A survey's area: in a frame of its own, or the last one in the last frame.
+    if (!call->abandoned && call->request.op == devcall::Op::Survey && !answer.data.empty()) {
+        call->areas.push_back({answer.offset, call->areaBytes.size(), answer.data.size()});
+        call->areaBytes += answer.data;
+    }
     if (answer.more) {
         if (fd >= 0)
             ::close(fd);
-        if (!call->abandoned)
-            call->areas.push_back(std::move(answer));
         return;
     }
     call->finished = true;
@@ -263,13 +295,21 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
             call->lost = false;
             call->finished = false;
             call->areas.clear();
+            call->areaBytes.clear(); // the room stays
         }
         countRequest(call->node);
-        if (helper->Send(call->request, call->sendFd,
-                         [call, generation](devcall::Answer &answer, int fd, bool lost) {
-                             takeFrame(call, generation, answer, fd, lost);
-                         }))
+        uint32_t id = 0;
+        if (helper->Send(
+                call->request, call->sendFd,
+                [call, generation](devcall::Answer &answer, int fd, bool lost) {
+                    takeFrame(call, generation, answer, fd, lost);
+                },
+                &id)) {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            call->helper = helper;
+            call->helperId = id;
             return true;
+        }
     }
     return false;
 }
@@ -277,8 +317,20 @@ bool HelperSession::sendLocked(const std::shared_ptr<HelperCall> &call)
 std::shared_ptr<HelperCall> HelperSession::Send(const QString &node, devcall::Request request, int fd,
                                                 std::function<void(HelperCall &)> onAnswer)
 {
+    static std::atomic<quint64> calls{0};
     auto call = std::make_shared<HelperCall>();
+    call->serial = ++calls;
     call->request = std::move(request);
+    // Room for a survey's areas, made by the caller's thread (whose heap
+    // grows in larger steps than the reader's would, frame after frame).
+    if (call->request.op == devcall::Op::Survey) {
+        size_t expected = 0;
+        if (call->request.flags & devcall::kSurveyEdges)
+            expected = size_t(devcall::kSurveyHeadSectors + devcall::kSurveyTailSectors) * 512;
+        for (const devcall::Region &region : call->request.regions)
+            expected += region.length;
+        call->areaBytes.reserve(expected);
+    }
     call->sendFd = fd;
     call->node = node;
     call->onAnswer = std::move(onAnswer);
@@ -324,8 +376,12 @@ HelperSession::Outcome HelperSession::Wait(const std::shared_ptr<HelperCall> &ca
                     call->disk = diskKeyOfNode(call->node);
                 call->marked = true;
                 const QString disk = call->disk;
+                const std::shared_ptr<DeviceHelper> helper = call->helper.lock();
+                const uint32_t id = call->helperId;
+                const QString node = call->node;
                 lock.unlock();
                 markStuck(disk);
+                leaveSilentNote(helper, id, node);
             }
             return Outcome::NotInTime;
         }
@@ -564,21 +620,21 @@ bool surveyHolds(const detail::HelperCall &call, int fd)
     return call.answer.diskSeq == 0 || DiskSequence(fd) == call.answer.diskSeq;
 }
 
-// Bytes a survey read: the read [offset, offset + length) of `fd` served
-// whole from one area (up to the node's end); -1 when no area holds it.
-qint64 fromSurvey(detail::HelperCall &call, int fd, quint64 offset, void *buffer, quint32 length)
+// Bytes a survey read: the read [offset, offset + length) served whole from
+// one area (up to the node's end); -1 when no area holds it. They are the
+// medium's the survey read: whether the node still holds it is the caller's
+// question after the read (LimitedRead).
+qint64 fromSurvey(detail::HelperCall &call, quint64 offset, void *buffer, quint32 length)
 {
     std::lock_guard<std::mutex> lock(call.mutex);
-    if (!surveyHolds(call, fd))
-        return -1;
     const quint64 bytes = call.answer.value ? call.answer.value : call.answer.endOffset;
     if (bytes != 0 && offset >= bytes)
         return 0;
     const quint64 wanted = bytes != 0 ? std::min<quint64>(length, bytes - offset) : length;
-    for (const devcall::Answer &area : call.areas) {
-        if (area.offset > offset || offset - area.offset + wanted > area.data.size())
+    for (const detail::HelperCall::Area &area : call.areas) {
+        if (area.offset > offset || offset - area.offset + wanted > area.size)
             continue;
-        std::memcpy(buffer, area.data.data() + (offset - area.offset), size_t(wanted));
+        std::memcpy(buffer, call.areaBytes.data() + area.at + (offset - area.offset), size_t(wanted));
         return qint64(wanted);
     }
     return -1;
@@ -586,7 +642,7 @@ qint64 fromSurvey(detail::HelperCall &call, int fd, quint64 offset, void *buffer
 
 } // namespace
 
-bool LimitedOpen(const QString &node, int *fd, quint64 *length)
+bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *facts)
 {
     *fd = -1;
     *length = 0;
@@ -599,6 +655,10 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
             return false;
         const DeviceCallWatch watch(node, DeviceCallKind::Query);
         *length = block::DeviceBytes(*fd);
+        if (facts) {
+            facts->node = block::Describe(*fd);
+            facts->diskSeq = DiskSequence(*fd);
+        }
         return true;
     }
     // A survey made before its node took another medium is made again.
@@ -615,8 +675,23 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
         *fd = ::fcntl(call->fd, F_DUPFD_CLOEXEC, 0);
         if (*fd < 0)
             return false;
-        if (surveyHolds(*call, *fd)) {
+        const quint64 seq = DiskSequence(*fd);
+        if (call->answer.diskSeq == 0 || seq == call->answer.diskSeq) {
             *length = call->answer.value;
+            if (facts) {
+                // What the survey learnt of the node: a block device (it has a
+                // sequence number) read past the cache where the helper could
+                // switch its descriptor (which this one shares) so.
+                if (call->answer.diskSeq != 0) {
+                    facts->node.block = true;
+                    facts->node.direct = (::fcntl(*fd, F_GETFL) & O_DIRECT) != 0;
+                    facts->node.sectorSize = call->answer.sectorSize ? call->answer.sectorSize : 512;
+                } else {
+                    facts->node = block::Describe(*fd);
+                }
+                facts->diskSeq = seq;
+                facts->survey = call->serial;
+            }
             return true;
         }
         ::close(*fd);
@@ -626,11 +701,14 @@ bool LimitedOpen(const QString &node, int *fd, quint64 *length)
     return false;
 }
 
+quint64 LimitedReadFromSurvey() { return t_readFromSurvey; }
+
 bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
                  quint32 length, qint64 *done, block::Spans *bad)
 {
     *done = -1;
     bad->clear();
+    t_readFromSurvey = 0;
     if (t_callLimit.count() <= 0) {
         int error = 0;
         *done = block::ReadAt(fd, info, offset, buffer, length, &error, bad);
@@ -644,10 +722,11 @@ bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint
             answered = survey->finished;
         }
         if (answered) {
-            const qint64 got = fromSurvey(*survey, fd, offset, buffer, length);
+            const qint64 got = fromSurvey(*survey, offset, buffer, length);
             if (got >= 0) {
                 *done = got;
                 errno = 0;
+                t_readFromSurvey = survey->serial;
                 return true;
             }
         }
@@ -707,7 +786,7 @@ bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quin
     return LimitedRead(node, fd, block::Describe(fd), offset, buffer, length, done, &bad);
 }
 
-quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback)
+quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback, quint64 surveyed)
 {
     if (t_callLimit.count() <= 0) {
         const DeviceCallWatch watch(node, DeviceCallKind::Query);
@@ -723,7 +802,10 @@ quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fal
     }
     if (const std::shared_ptr<detail::HelperCall> survey = t_session->SurveyOf(node)) {
         std::lock_guard<std::mutex> lock(survey->mutex);
-        if (survey->finished && survey->answer.error == 0 && surveyHolds(*survey, fd)) {
+        // A descriptor this survey handed out reads its medium; any other is
+        // asked whether it does.
+        if (survey->finished && survey->answer.error == 0 &&
+            ((surveyed != 0 && surveyed == survey->serial) || surveyHolds(*survey, fd))) {
             switch (query) {
             case DeviceQuery::SeekEnd:
                 return survey->answer.endOffset;

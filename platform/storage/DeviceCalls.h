@@ -55,6 +55,9 @@ void deviceListingChanged();
 // The whole disk a node or a device number lies on ("d:8:16"); a path that
 // is no block device stands for itself.
 QString diskKeyOfNode(const QString &node);
+// The identity of the medium of the whole disk a node lies on, in the
+// listing's form; empty for a path that is no block device.
+QString diskIdentityOfNode(const QString &node);
 QString diskKeyOfDevice(dev_t dev);
 bool isStuck(const QString &diskKey);
 // Whether the disk that holds a node does not answer.
@@ -87,13 +90,25 @@ struct HelperCall {
     QString disk;    // diskKeyOfNode, once the call's disk is marked as not answering
     std::chrono::steady_clock::time_point sent;
     int generation = 0; // the helper it went to
+    quint64 serial = 0; // a number no other call of the process has
+    std::weak_ptr<DeviceHelper> helper; // that helper, and the request's number there
+    uint32_t helperId = 0;
     bool finished = false;
     bool lost = false;      // the helper went away before the last frame
     bool abandoned = false; // nobody takes the answer any more: a descriptor that comes is closed
     bool marked = false;    // its disk counts as not answering until it returns
     devcall::Answer answer; // the last frame
     int fd = -1;            // the descriptor beside it (the call's until taken)
-    std::vector<devcall::Answer> areas;
+    // A survey's areas (the last one comes in the last frame): where each
+    // lies on the node, and its bytes, one after the other in one buffer
+    // (kept for the listing, so grown once rather than once a frame).
+    struct Area {
+        uint64_t offset = 0;
+        size_t at = 0;
+        size_t size = 0;
+    };
+    std::vector<Area> areas;
+    std::string areaBytes;
     // Runs on the helper's reader thread when the last frame came, also
     // after nobody waits for it any more (a late answer).
     std::function<void(HelperCall &)> onAnswer;
@@ -115,6 +130,9 @@ public:
 
     // The session of this thread while a DeviceCallTimeLimit lives on it.
     static HelperSession *OfThread();
+    // A number no other session of the process has: what the session listed
+    // answers the lookups made under it.
+    quint64 Serial() const { return m_serial; }
 
     enum class Outcome { Answered, NotInTime, Unreachable };
     // Sends a request about `node`; the call is lost at once when no helper
@@ -143,6 +161,8 @@ private:
     std::shared_ptr<DeviceHelper> helperLocked();
     bool sendLocked(const std::shared_ptr<HelperCall> &call);
 
+    const quint64 m_serial = nextSerial();
+    static quint64 nextSerial();
     mutable std::mutex m_mutex;
     std::shared_ptr<DeviceHelper> m_helper;
     std::vector<std::shared_ptr<DeviceHelper>> m_started;

@@ -129,30 +129,49 @@ DeviceHelper::~DeviceHelper()
         ::close(m_socket);
 }
 
-bool DeviceHelper::Send(devcall::Request request, int fd, Done done)
+bool DeviceHelper::SendNote(const std::string &path, uint32_t id, int fd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_gone || m_finished)
+    if (m_gone)
         return false;
-    request.id = m_nextId++;
-    const std::string frame = devcall::encodeRequest(request);
-    // Requests are small and the helper reads them at once; a full socket
-    // means it is gone or broken, and it is not waited for.
-    const ssize_t sent = devcall::sendFrame(m_socket, frame, fd, MSG_DONTWAIT);
-    if (sent < 0) {
-        // Gone or broken: the reader hears the end and lets everyone waiting know.
-        m_gone = true;
-        ::shutdown(m_socket, SHUT_RDWR);
-        return false;
+    devcall::Request note;
+    note.op = devcall::Op::Note;
+    note.id = m_nextId++;
+    note.offset = id;
+    note.path = path;
+    return devcall::sendFrame(m_socket, devcall::encodeRequest(note), fd, MSG_DONTWAIT) >= 0;
+}
+
+bool DeviceHelper::Send(devcall::Request request, int fd, Done done, uint32_t *id)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_gone || m_finished)
+            return false;
+        request.id = m_nextId++;
+        // What the answer is checked against; a survey's path and areas are not needed.
+        devcall::Request asked;
+        asked.id = request.id;
+        asked.op = request.op;
+        asked.offset = request.offset;
+        asked.length = request.length;
+        // Waiting before it is sent: its answer may come before Send returns.
+        m_pending.emplace(request.id, Pending{std::move(asked), std::move(done)});
     }
-    // What the answer is checked against; a survey's path and areas are not needed.
-    devcall::Request asked;
-    asked.id = request.id;
-    asked.op = request.op;
-    asked.offset = request.offset;
-    asked.length = request.length;
-    m_pending.emplace(request.id, Pending{std::move(asked), std::move(done)});
-    return true;
+    if (id)
+        *id = request.id;
+    // Sent outside the lock, which the reader of the answers takes for each
+    // frame. Requests are small and the helper reads them at once; a full
+    // socket means it is gone or broken, and it is not waited for.
+    const std::string frame = devcall::encodeRequest(request);
+    if (devcall::sendFrame(m_socket, frame, fd, MSG_DONTWAIT) >= 0)
+        return true;
+    // Gone or broken: the reader hears the end and lets everyone else waiting know.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_gone = true;
+    m_pending.erase(request.id);
+    ::shutdown(m_socket, SHUT_RDWR);
+    return false;
 }
 
 bool DeviceHelper::Gone()
@@ -224,9 +243,13 @@ void DeviceHelper::readAnswers()
                 break;
             continue;
         }
+        const bool last = !answer.more;
         done(answer, fds.empty() ? -1 : fds.front(), false);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        closeWhenIdleLocked();
+        // Only an answer's last frame leaves one request less.
+        if (last) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            closeWhenIdleLocked();
+        }
     }
     // Gone: whoever still waits hears so.
     std::map<uint32_t, Pending> pending;

@@ -36,8 +36,11 @@ public:
     DeviceHelper &operator=(const DeviceHelper &) = delete;
 
     // Sends a request (with `fd` beside it when >= 0; it stays the caller's);
-    // false when the helper is gone.
-    bool Send(devcall::Request request, int fd, Done done);
+    // false when the helper is gone. *id: the request's number in this helper.
+    bool Send(devcall::Request request, int fd, Done done, uint32_t *id = nullptr);
+    // Hands the helper a locked note file to keep while request `id` has
+    // not returned (devcall::Op::Note); `fd` stays the caller's.
+    bool SendNote(const std::string &path, uint32_t id, int fd);
     // No more requests: the helper ends as soon as every request sent is
     // answered; one stuck in the kernel keeps it, on its own.
     void Finish();

@@ -19,7 +19,7 @@
 
 namespace fmplat::devcall {
 
-constexpr uint32_t kRequestMagic = 0x32514446; // "FDQ2"
+constexpr uint32_t kRequestMagic = 0x33514446; // "FDQ3"
 constexpr uint32_t kAnswerMagic = 0x34414446;  // "FDA4"
 constexpr uint32_t kMaxPath = 4096;
 constexpr uint32_t kMaxRead = 64 * 1024;
@@ -54,13 +54,22 @@ enum class Op : uint8_t {
     // answer is one frame per area read (`more` set, `offset` and `data`),
     // then a last frame with the open descriptor beside it, the node's
     // length (`value`), sector size and end, and as the flags ask, blkid's
-    // findings (`texts`) and the partition table's layout.
+    // findings (`texts`) and the partition table's layout; the last area
+    // read travels in that frame (`offset` and `data`).
     Survey = 8,
+    // path: a note file, beside it its descriptor (locked), `offset` the id
+    // of an earlier request that ran past its caller's time limit: the
+    // helper keeps the descriptor, and with it the lock, while that request
+    // has not returned, then removes the note. No answer.
+    Note = 9,
 };
 
-inline bool opNeedsPath(Op op) { return op == Op::Probe || op == Op::Open || op == Op::Layout || op == Op::Survey; }
-inline bool opNeedsDescriptor(Op op) { return !opNeedsPath(op); }
-inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 8; }
+inline bool opNeedsPath(Op op)
+{
+    return op == Op::Probe || op == Op::Open || op == Op::Layout || op == Op::Survey || op == Op::Note;
+}
+inline bool opNeedsDescriptor(Op op) { return !opNeedsPath(op) || op == Op::Note; }
+inline bool isKnownOp(uint8_t op) { return op >= 1 && op <= 9; }
 
 // What a survey does besides opening and measuring its node.
 enum SurveyFlag : uint8_t {

@@ -2,6 +2,7 @@
 #include "storage/BlockCalls.h"
 #include "storage/DeviceCalls.h"
 #include "storage/DeviceHelper.h"
+#include "storage/DeviceMemory.h"
 #include "system/TestSettings.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <blkid/blkid.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +103,9 @@ QByteArray readSmallFileNow(const QString &path)
         if (n <= 0)
             break;
         data.append(buffer, int(n));
+        // A sysfs attribute comes whole in one read (at most a page).
+        if (size_t(n) < sizeof buffer && path.startsWith(QLatin1String("/sys/")))
+            break;
     }
     ::close(fd);
     return data;
@@ -167,8 +172,27 @@ QString canonicalSysPath(const QString &path)
 
 QString canonicalSysPathNow(const QString &path)
 {
+    // In the machine's own sysfs the links of /sys/class/block and
+    // /sys/dev/block point into /sys/devices, whose folders are no links:
+    // one readlink gives the canonical folder (realpath asks every
+    // component). A test's tree may link anywhere: realpath there.
+    static const QString kSys = QStringLiteral("/sys/");
+    const QByteArray encoded = QFile::encodeName(path);
+    if (path.startsWith(kSys) && !TestSettingIsSet(TestSetting::SysfsRoot) &&
+        (path.startsWith(QLatin1String("/sys/class/block/")) || path.startsWith(QLatin1String("/sys/dev/block/")))) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(encoded.constData(), target, sizeof target - 1);
+        if (n <= 0)
+            return {};
+        target[n] = '\0';
+        const QString link = QFile::decodeName(target);
+        const QString resolved =
+            QDir::cleanPath(link.startsWith('/') ? link : path.left(path.lastIndexOf('/') + 1) + link);
+        if (resolved.startsWith(QLatin1String("/sys/devices/")))
+            return resolved;
+    }
     char resolved[PATH_MAX];
-    if (!::realpath(QFile::encodeName(path).constData(), resolved))
+    if (!::realpath(encoded.constData(), resolved))
         return {};
     return QFile::decodeName(resolved);
 }
@@ -276,6 +300,24 @@ bool naturalLess(const QString &a, const QString &b)
     return false;
 }
 
+// Whether `name` is the kernel's name of a partition of disk `disk`: the
+// disk's name and a number, with a "p" between when the disk's name ends
+// in a digit ("sdb1", "loop3p1", "nvme0n1p2", not "loop31").
+bool partitionNameOf(const QString &disk, const QString &name)
+{
+    if (disk.isEmpty() || name.size() <= disk.size() || !name.startsWith(disk))
+        return false;
+    int at = disk.size();
+    if (disk.back().isDigit() && name[at++] != QLatin1Char('p'))
+        return false;
+    if (at >= name.size())
+        return false;
+    for (; at < name.size(); ++at)
+        if (!name[at].isDigit())
+            return false;
+    return true;
+}
+
 struct Disk {
     DiskInfo info;
     QString sysDir;
@@ -306,6 +348,13 @@ QString blockIdentity(dev_t dev, const QString &diskSysDir, const QString &ownSy
     return id + QStringLiteral("|z%1|c%2").arg(bytes).arg(ctime);
 }
 
+// A disk's identity less the mark of a node a test's drive list names twice.
+QString sameMediumIdentity(const QString &identity)
+{
+    const int repeat = identity.indexOf(QLatin1String("|#"));
+    return repeat < 0 ? identity : identity.left(repeat);
+}
+
 Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
 {
     Disk d;
@@ -316,9 +365,13 @@ Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
         d.info.size = readSysNumber(sysDir + "/size") * 512; // sysfs counts 512-byte units
         const quint64 logical = readSysNumber(sysDir + "/queue/logical_block_size");
         d.info.sectorSize = logical ? quint32(logical) : 512;
-        d.info.removable = readSysText(sysDir + "/removable") == "1";
         d.info.usb = sysDir.contains("/usb");
-        d.info.model = readSysText(sysDir + "/device/model");
+        // A loop device is neither removable nor has a model: only a drive's
+        // sysfs is asked for them.
+        if (!sysDir.contains(QLatin1String("/virtual/block/loop"))) {
+            d.info.removable = readSysText(sysDir + "/removable") == "1";
+            d.info.model = readSysText(sysDir + "/device/model");
+        }
     }
     d.info.hasMedia = d.info.size != 0;
     d.info.identity = blockIdentity(dev, sysDir, sysDir, node);
@@ -390,12 +443,24 @@ void numberDisks(QList<Disk> *disks)
     for (const int n : std::as_const(names.numbers))
         taken.insert(n);
     int next = 0;
+    const auto lowestFree = [&taken, &next] {
+        while (taken.contains(next))
+            ++next;
+        return next;
+    };
     for (Disk &d : *disks) {
-        auto known = names.numbers.constFind(d.info.identity);
-        if (known == names.numbers.constEnd()) {
-            while (taken.contains(next))
-                ++next;
-            known = names.numbers.insert(d.info.identity, next);
+        auto known = names.numbers.find(d.info.identity);
+        if (known == names.numbers.end()) {
+            known = names.numbers.insert(d.info.identity, lowestFree());
+            taken.insert(*known);
+        } else if (*known >= kListedDriveLimit && !names.holds.contains(d.info.identity) &&
+                   lowestFree() < kListedDriveLimit) {
+            // A disk numbered past the listed ones (it came while many
+            // others were attached) is in no list, so nothing refers to its
+            // number: once a listed number is free again it takes that one,
+            // rather than staying out of every list while it is attached.
+            taken.remove(*known);
+            *known = next;
             taken.insert(next);
         }
         d.info.number = *known;
@@ -562,6 +627,15 @@ struct StorageProbeCache {
     QHash<QString, block::TableLayout> layouts; // a disk's key -> its partition table, as a survey read it
     QHash<QString, std::shared_ptr<detail::HelperCall>> running;
     QSet<QString> used;                // keys a listing asked for
+    // What this user's listings learnt, kept between processes (DeviceMemory.h):
+    // as the file last held it, and what this process learnt since it last wrote it.
+    QHash<QString, detail::Known<detail::KnownProbe>> shared;
+    QHash<QString, detail::Known<block::TableLayout>> sharedLayouts;
+    QHash<QString, detail::KnownProbe> learnt;
+    QHash<QString, block::TableLayout> learntLayouts;
+    // When this process last forgot a node (the device monitor heard of it),
+    // and everything ("" ): older entries of the file are not taken for it.
+    QHash<QString, qint64> forgotten;
 };
 
 StorageProbeCache &storageProbeCache();
@@ -599,6 +673,71 @@ Probe probeOfAnswer(const devcall::Answer &a)
     return fromBlockProbe(r);
 }
 
+// Whether an entry of the shared file may stand for `node` in this process:
+// it was learnt after this process last forgot the node.
+bool sharedStillGoodLocked(const StorageProbeCache &cache, const QString &node, qint64 learnt)
+{
+    for (auto it = cache.forgotten.constBegin(); it != cache.forgotten.constEnd(); ++it)
+        if (node.startsWith(it.key()) && learnt <= it.value())
+            return false;
+    return true;
+}
+
+// Whether what is known under a key may serve other programs: only where
+// the key counts the writes to the device's disk (an unmounted device's). A
+// mounted volume's label can change with nothing in its key to show it:
+// a new program reads it anew.
+bool sharedKey(const QString &key) { return key.contains(QLatin1String("|w")); }
+
+// Takes what the shared file holds of a key this process does not know.
+void takeSharedLocked(StorageProbeCache &cache, const QString &key, const QString &node)
+{
+    if (!sharedKey(key))
+        return;
+    if (!cache.known.contains(key)) {
+        const auto shared = cache.shared.constFind(key);
+        if (shared != cache.shared.constEnd() && sharedStillGoodLocked(cache, node, shared->learnt)) {
+            const detail::KnownProbe &p = shared->value;
+            cache.known.insert(key, Probe{p.type, p.label, p.partUuid, p.partType, p.ptUuid});
+            cache.knownNode.insert(key, node);
+        }
+    }
+    if (!cache.layouts.contains(key)) {
+        const auto shared = cache.sharedLayouts.constFind(key);
+        if (shared != cache.sharedLayouts.constEnd() && sharedStillGoodLocked(cache, node, shared->learnt)) {
+            cache.layouts.insert(key, shared->value);
+            cache.knownNode.insert(key, node);
+        }
+    }
+}
+
+// Reads what other listings of this user wrote since the last look.
+void loadSharedProbes(const QString &folder)
+{
+    QHash<QString, detail::Known<detail::KnownProbe>> probes;
+    QHash<QString, detail::Known<block::TableLayout>> layouts;
+    if (!detail::LoadKnownDevices(folder, &probes, &layouts))
+        return;
+    StorageProbeCache &cache = storageProbeCache();
+    QMutexLocker lock(&cache.mutex);
+    cache.shared = std::move(probes);
+    cache.sharedLayouts = std::move(layouts);
+}
+
+// Writes what this listing learnt for the next ones, of any process.
+void storeSharedProbes(const QString &folder)
+{
+    QHash<QString, detail::KnownProbe> probes;
+    QHash<QString, block::TableLayout> layouts;
+    {
+        StorageProbeCache &cache = storageProbeCache();
+        QMutexLocker lock(&cache.mutex);
+        probes.swap(cache.learnt);
+        layouts.swap(cache.learntLayouts);
+    }
+    detail::StoreKnownDevices(folder, probes, layouts);
+}
+
 // What one listing asks the device-call helper about a node.
 struct NodeAsk {
     QString node;
@@ -618,9 +757,12 @@ void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
         QMutexLocker lock(&cache.mutex);
         if (!ask.probeKey.isEmpty()) {
             cache.used.insert(ask.probeKey);
+            takeSharedLocked(cache, ask.probeKey, ask.node);
             if (cache.known.contains(ask.probeKey) || cache.running.contains(ask.probeKey))
                 ask.probeKey.clear();
         }
+        if (!ask.layoutKey.isEmpty())
+            takeSharedLocked(cache, ask.layoutKey, ask.node);
         if (!ask.layoutKey.isEmpty() && cache.layouts.contains(ask.layoutKey))
             ask.layoutKey.clear();
     }
@@ -659,6 +801,8 @@ void storageAsk(detail::HelperSession *session, bool refresh, NodeAsk ask)
             StorageProbeCache &cache = storageProbeCache();
             QMutexLocker lock(&cache.mutex);
             cache.layouts.insert(layoutKey, t);
+            if (sharedKey(layoutKey))
+                cache.learntLayouts.insert(layoutKey, t);
         });
     if (refresh)
         session->KeepSurvey(ask.node, call);
@@ -700,6 +844,8 @@ bool storageFinishProbe(detail::HelperSession *session, const QString &key, cons
     }
     cache.known.insert(key, *out);
     cache.knownNode.insert(key, node);
+    if (sharedKey(key))
+        cache.learnt.insert(key, {out->type, out->label, out->partUuid, out->partType, out->ptUuid});
     return true;
 }
 
@@ -741,14 +887,30 @@ bool isGuidText(const QString &text)
     return guid.match(text).hasMatch();
 }
 
+QString driveIdentity(const Disk &disk);
+QString diskIdentityOf(const Disk &disk, const QString &pt);
+
 // What names a disk across reboots and re-attachment: its partition-table id,
 // its serial or WWN, a loop device's backing file, at last its node.
 QString diskIdentity(const Disk &disk, QString pt)
 {
     if (pt.isEmpty() && disk.dev != 0)
         pt = udevProperty(disk.dev, "ID_PART_TABLE_UUID");
+    return diskIdentityOf(disk, pt);
+}
+
+// The same with the table id the disk's probe read (empty: it has none).
+QString diskIdentityOf(const Disk &disk, const QString &pt)
+{
     if (!pt.isEmpty())
         return "pt:" + pt.toUpper();
+    return driveIdentity(disk);
+}
+
+// The same without the table: what tells a disk from its clone, which has
+// the same table id.
+QString driveIdentity(const Disk &disk)
+{
     if (!disk.sysDir.isEmpty()) {
         // A loop device has a backing file and none of a drive's names; a
         // drive has no backing file.
@@ -911,7 +1073,8 @@ bool hasLetter(const QString &identity)
     return names.letters.contains(identity);
 }
 
-QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QList<bool> *diskResponsive)
+QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, const QSet<QString> &silentNotes,
+                          QList<bool> *diskResponsive)
 {
     const QList<Disk> &disks = *disksOut;
     // A refresh (a limit on the thread) surveys every device it lists in its
@@ -955,24 +1118,32 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
         perDisk.append(QList<Pending>());
         diskKeys.append(QString());
         // A whole disk is its own disk: its key needs no look into sysfs.
-        const bool stuck = disk.dev != 0 && detail::isStuck(wholeDiskKey(disk.dev));
+        // One whose call ran out of time in another program (its helper
+        // still holds the note) is not waited for here either.
+        const bool stuck =
+            disk.dev != 0 && (detail::isStuck(wholeDiskKey(disk.dev)) ||
+                              (!silentNotes.isEmpty() &&
+                               silentNotes.contains(detail::SilentNoteName(sameMediumIdentity(disk.info.identity)))));
         diskStuck.append(stuck);
         if (disk.sysDir.isEmpty())
             continue;
-        // A partition's folder bears its disk's name ("sdb1", "loop3p1",
-        // "nvme0n1p2"): the disk's other folders are not looked into.
+        // A partition's folder lies in its disk's and bears its name ("sdb1",
+        // "loop3p1", "nvme0n1p2"), and every block device is named in
+        // /sys/class/block, which the listing reads once for all disks: the
+        // disks' own folders are not looked into. (A test's tree may show
+        // only whole disks there: its disks' folders are looked into.) The
+        // number at the end of a partition's name is its number.
         const QString diskName = disk.sysDir.mid(disk.sysDir.lastIndexOf('/') + 1);
-        QStringList parts = sysSubfolders(disk.sysDir);
+        QStringList parts = sysSubfolders(TestSettingIsSet(TestSetting::SysfsRoot)
+                                              ? disk.sysDir
+                                              : sysRoot() + QStringLiteral("/class/block"));
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
-                                       return !n.startsWith(diskName) ||
+                                       return !partitionNameOf(diskName, n) ||
                                               !sysPathExists(disk.sysDir + "/" + n + "/partition");
                                    }),
                     parts.end());
-        std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
-            return readSysNumber(disk.sysDir + "/" + a + "/partition") <
-                   readSysNumber(disk.sysDir + "/" + b + "/partition");
-        });
+        std::sort(parts.begin(), parts.end(), naturalLess);
         QString point;
         const int diskMount = findMount(disk.dev, &point);
         const bool diskMounted = diskMount >= 0;
@@ -995,8 +1166,13 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
             p.ownSysDir = partDir;
             perDisk.last().append(p);
             // What the refresh reads of the partition through the disk: its
-            // boot sectors and the backups at its end.
-            if (p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
+            // boot sectors and the backups at its end. The engine reads
+            // through the disk only the partitions it may list as hidden
+            // (from kHiddenPartitionBytes; the others it reads through their
+            // own nodes) and an extended partition's first record (the
+            // kernel's node of the container is a sector or two long).
+            const bool throughDisk = p.v.info.length >= kHiddenPartitionBytes || p.v.info.length <= 1024;
+            if (throughDisk && p.v.info.length > 0 && diskAsk.regions.size() + 2 <= devcall::kMaxRegions) {
                 const auto edge = [&](quint32 sectors) {
                     return quint32(std::min<quint64>({p.v.info.length, quint64(sectors) * disk.info.sectorSize,
                                                      devcall::kMaxRead}));
@@ -1023,6 +1199,7 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
     for (int d = 0; d < disks.size(); ++d)
         (*disksOut)[d].probeKey = diskKeys[d];
     QList<Volume> volumes;
+    QSet<QString> guidNames; // the volume names given so far in this listing
     for (int d = 0; d < disks.size(); ++d) {
         const Disk &disk = disks[d];
         bool responsive = true;
@@ -1090,16 +1267,27 @@ QList<Volume> listVolumes(QList<Disk> *disksOut, const QList<Mount> &mounts, QLi
                 v.lettered = !mounted
                     && (isRecoverableFileSystem(pr.type) || (pr.type.isEmpty() && !isSystemPartitionType(pr.partType)));
             }
-            if (!isGuidText(guid))
+            // udev's database tells what the probe would have (it ran blkid):
+            // asked only for a device the probe could not read.
+            if (!probed && !isGuidText(guid))
                 guid = udevProperty(v.dev, "ID_PART_ENTRY_UUID");
             if (!isGuidText(guid)) {
                 if (!identityDone) {
-                    identity = diskIdentity(disk, diskProbed ? diskProbe.ptUuid : QString());
+                    identity = diskProbed ? diskIdentityOf(disk, diskProbe.ptUuid) : diskIdentity(disk, QString());
                     identityDone = true;
                 }
                 guid = guidFromHash(QStringLiteral("fennmark-volume|%1|%2").arg(identity).arg(v.info.start));
             }
             v.info.guidName = volumeGuidName(guid);
+            // A clone of a disk (a copy of the whole disk, another card
+            // written from the same image) holds the same table id and
+            // partition GUIDs: its volume takes a name of its own, made from
+            // what tells the two disks apart, so each name opens one volume.
+            for (int apart = 0; apart < 2 && guidNames.contains(v.info.guidName); ++apart)
+                v.info.guidName = volumeGuidName(guidFromHash(QStringLiteral("fennmark-volume-copy|%1|%2")
+                                                                  .arg(guid, apart == 0 ? driveIdentity(disk)
+                                                                                        : v.info.node)));
+            guidNames.insert(v.info.guidName);
             volumes.append(v);
         }
         diskResponsive->append(responsive);
@@ -1118,6 +1306,7 @@ struct StorageListing {
     QList<Disk> disks;
     QList<Volume> volumes;
     QByteArray fingerprint;
+    quint64 refresh = 0; // the serial of the refresh's session that made it (0: none)
 };
 
 struct StorageListingState {
@@ -1212,6 +1401,21 @@ QString diskKeyOfDevice(dev_t dev)
     return wholeDiskKey(disk);
 }
 
+QString diskIdentityOfNode(const QString &node)
+{
+    dev_t dev = 0;
+    if (!blockDevOfNode(node, &dev))
+        return {};
+    const QString sysDir = sysDirOfDev(dev);
+    if (sysDir.isEmpty() || !sysPathExists(sysDir + "/partition"))
+        return blockIdentity(dev, sysDir, sysDir, node);
+    const QString diskDir = QFileInfo(sysDir).path();
+    dev_t disk = 0;
+    if (!parseDevNumber(readSysText(diskDir + "/dev"), &disk))
+        return {};
+    return blockIdentity(disk, diskDir, diskDir, "/dev/" + QFileInfo(diskDir).fileName());
+}
+
 QString diskKeyOfNode(const QString &node)
 {
     dev_t dev = 0;
@@ -1254,9 +1458,15 @@ QByteArray storageFingerprint()
 std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
 {
     StorageListingState &state = storageListingState();
+    detail::HelperSession *const refresh = detail::HelperSession::OfThread();
     QByteArray fp;
     {
         QMutexLocker lock(&state.mutex);
+        // A refresh looks names up in the listing it made: what changes on
+        // the machine meanwhile (other programs' disks come and go every
+        // moment) is the next refresh's, not a reason to list all again.
+        if (!fresh && refresh && state.current && state.current->refresh == refresh->Serial())
+            return state.current;
         fp = storageFingerprint();
         if (!fresh && state.current && state.current->fingerprint == fp)
             return state.current;
@@ -1282,18 +1492,22 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     }
     auto listing = std::make_shared<StorageListing>();
     listing->fingerprint = fp;
+    listing->refresh = refresh ? refresh->Serial() : 0;
     const SysfsListing sysfsOnce;
     // A refresh surveys its devices in its session's helper: the helper
     // starts while sysfs is read.
     if (detail::HelperSession *session = detail::HelperSession::OfThread())
         session->Prestart();
+    const QString memory = detail::DeviceMemoryFolder();
+    loadSharedProbes(memory);
     listing->disks = listDisks();
     const QList<Mount> mounts = readMounts();
     QList<bool> responsive;
-    listing->volumes = listVolumes(&listing->disks, mounts, &responsive);
+    listing->volumes = listVolumes(&listing->disks, mounts, detail::HeldSilentNotes(memory), &responsive);
     for (int i = 0; i < listing->disks.size() && i < responsive.size(); ++i)
         listing->disks[i].info.responsive = responsive[i];
     storagePruneProbes();
+    storeSharedProbes(memory);
     ++storageState().listingCount;
     QMutexLocker lock(&state.mutex);
     state.current = listing;
@@ -1413,6 +1627,8 @@ void ForgetDevice(const QString &node)
     StorageProbeCache &cache = storageProbeCache();
     {
         QMutexLocker lock(&cache.mutex);
+        // What other listings wrote of it before now is not taken either.
+        cache.forgotten.insert(node, QDateTime::currentMSecsSinceEpoch());
         // The node and what lies on it ("/dev/sdb1", "/dev/loop3p1").
         for (auto it = cache.knownNode.begin(); it != cache.knownNode.end();) {
             if (node.isEmpty() || it.value().startsWith(node)) {
@@ -1636,6 +1852,11 @@ quint64 DeviceLength(int fd)
 
 QString DeviceIdentity(int fd)
 {
+    return DeviceIdentity(fd, DiskSequence(fd));
+}
+
+QString DeviceIdentity(int fd, quint64 diskSeq)
+{
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
         return {};
@@ -1643,7 +1864,7 @@ QString DeviceIdentity(int fd)
     // from the descriptor itself (a partition's is its disk's), which costs
     // no look into sysfs.
     const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
-    if (const quint64 seq = DiskSequence(fd); seq != 0 && !TestSettingIsSet(TestSetting::SysfsRoot))
+    if (const quint64 seq = diskSeq; seq != 0 && !TestSettingIsSet(TestSetting::SysfsRoot))
         return id + QStringLiteral("|s") + QString::number(seq);
     const QString ownDir = sysDirOfDev(st.st_rdev);
     QString diskDir = ownDir;
@@ -1658,8 +1879,7 @@ QString DeviceIdentity(int fd)
 
 bool IsSameMedium(const QString &identity, const QString &opened)
 {
-    const int repeat = identity.indexOf(QLatin1String("|#"));
-    return (repeat < 0 ? identity : identity.left(repeat)) == opened;
+    return sameMediumIdentity(identity) == opened;
 }
 
 quint64 DiskSequence(int fd)
@@ -1675,7 +1895,17 @@ quint32 SectorSize(int fd)
 
 bool IsRemovable(const QString &name)
 {
-    QString sysDir = sysDirOfNode(ResolveDevicePath(name));
+    // A listed disk, or a node on one: what the listing read of its disk.
+    const QString node = ResolveDevicePath(name);
+    const std::shared_ptr<const StorageListing> listing = storageListing();
+    int number = -1;
+    for (const Volume &v : listing->volumes)
+        if (v.info.node == node)
+            number = v.info.diskNumber;
+    for (const Disk &d : listing->disks)
+        if (d.info.node == node || (number >= 0 && d.info.number == number))
+            return d.info.removable;
+    QString sysDir = sysDirOfNode(node);
     if (sysDir.isEmpty())
         return false;
     if (QFileInfo::exists(sysDir + "/partition"))

@@ -83,6 +83,8 @@ quint64 DeviceListingCount();
 // (its size and the node's change time where the kernel has none); empty for
 // files. Another disk on the same node gives another text.
 QString DeviceIdentity(int fd);
+// The same with the disk's sequence number already read (DiskSequence).
+QString DeviceIdentity(int fd, quint64 diskSeq);
 // Whether a device opened now (DeviceIdentity) holds the medium a listing
 // named with `identity` (a device named twice in a test's drive list has
 // two names for one medium).
@@ -98,7 +100,15 @@ quint64 DiskSequence(int fd);
 // holds an identity, its number or letter goes to no other device, also
 // after the device went away: every engine device object holds the one it
 // was made on for its lifetime. FM_PHYSICAL_DRIVES numbers its nodes in its order;
-// another value of it starts a numbering of its own.
+// another value of it starts a numbering of its own. The engine lists the
+// drives numbered below kListedDriveLimit; a disk that took a number at or
+// past it (many others were attached then) and that nothing holds takes the
+// lowest free number below it as soon as there is one.
+constexpr int kListedDriveLimit = 50;
+// The engine lists an unlettered partition of a disk from this size on (as a
+// hidden one, read through the disk's node); a refresh's survey of a disk
+// reads the edges of those partitions only.
+constexpr quint64 kHiddenPartitionBytes = 1073741824ull; // 1 GiB
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
 
@@ -164,21 +174,36 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 // this process instead. Without a limit they are made at once, on this
 // thread.
 // Opens a node or file read-only (OpenLocalReadOnly) and measures it
-// (DeviceLength); false with errno set.
-bool LimitedOpen(const QString &node, int *fd, quint64 *length);
+// (DeviceLength); false with errno set. *facts (may be null): what
+// block::Describe and DiskSequence tell of the descriptor, from the survey
+// where it holds them.
+struct OpenedFacts {
+    block::NodeInfo node;
+    quint64 diskSeq = 0;
+    quint64 survey = 0; // the survey that handed the descriptor out (0: none)
+};
+bool LimitedOpen(const QString &node, int *fd, quint64 *length, OpenedFacts *facts = nullptr);
 // Reads up to `length` bytes of an open descriptor of `node` (described by
 // `info` when it was opened) at `offset`, as block::ReadAt reads: *done the
 // bytes of the range the node holds, each unreadable stretch zeros and
 // listed in *bad; -1 (false, errno set) when the read could not be made.
-// errno is the first error met (0 when every byte came).
+// errno is the first error met (0 when every byte came). Under a limit a
+// read the survey holds is served from it (LimitedReadFromSurvey() then
+// names the survey, as OpenedFacts::survey does): the bytes of the medium
+// the survey met, which LimitedOpen found on the descriptors that survey
+// handed out. Any other read reaches whatever medium the node holds now:
+// the caller compares (DiskSequence) after it.
 bool LimitedRead(const QString &node, int fd, const block::NodeInfo &info, quint64 offset, void *buffer,
                  quint32 length, qint64 *done, block::Spans *bad);
+quint64 LimitedReadFromSurvey();
 // The same for a descriptor not described yet (described here, each time);
 // the unreadable stretches are zeros, not listed.
 bool LimitedRead(const QString &node, int fd, quint64 offset, void *buffer, quint32 length, qint64 *done);
 enum class DeviceQuery { SeekEnd, DeviceBytes, SectorSize };
 // A measure of an open descriptor of `node`; `fallback` when it did not answer.
-quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback);
+// `surveyed`: the survey that handed the descriptor out (OpenedFacts), which
+// then answers without asking the descriptor's medium.
+quint64 LimitedQuery(DeviceQuery query, const QString &node, int fd, quint64 fallback, quint64 surveyed = 0);
 // Device-call helpers this process started, the requests sent to them, and
 // those of the requests that fetched what a survey did not hold (tests and
 // benchmarks count them): all of them, or those about one of `nodes`.

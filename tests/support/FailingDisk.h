@@ -2,7 +2,8 @@
 // one file of fm_failing_fuse, which serves a backing file and answers EIO,
 // the kernel's medium error, for every read that touches a chosen byte
 // range (optionally after a delay, a drive's own time to give up), and logs
-// every read that reaches it. The backing file is the medium: what a good
+// every read that reaches it; reads that touch a chosen slow range are
+// answered right, but late. The backing file is the medium: what a good
 // read must give. Made from a file the test made (a file system image) or
 // from a size (every 512-byte sector then holds its own number and a
 // pattern, so a byte read at the wrong place shows).
@@ -41,6 +42,8 @@ public:
     struct Options {
         QList<Range> bad;        // byte ranges whose reads fail with EIO
         int errorDelayMs = 0;    // each failing read is answered after this
+        QList<Range> slow;       // byte ranges whose reads are answered, but late
+        int slowDelayMs = 0;     // how late: each read that touches a slow range
         unsigned sectorSize = 0; // the loop device's logical sector size (0: 512)
         bool partitions = false; // a node per partition of the medium's table
     };
@@ -145,6 +148,8 @@ private:
         QStringList args{m_backing, m_log, QString::number(options.errorDelayMs)};
         for (const Range &r : options.bad)
             args << QStringLiteral("%1+%2").arg(r.offset).arg(r.length);
+        for (const Range &r : options.slow)
+            args << QStringLiteral("slow:%1:%2+%3").arg(options.slowDelayMs).arg(r.offset).arg(r.length);
         if (!Start(QStringLiteral(FM_FAILING_FUSE), args, options.sectorSize, options.partitions))
             return;
         // What udev's probe of the new disk read is not the test's.

@@ -8,9 +8,12 @@
 // the loop device makes reaches this program as it was made, and each is
 // written to the log before it is answered: "<offset> <length> <errno>",
 // one line per read (errno 0 for a good read), so a test sees exactly what
-// reached the medium. The log file may be emptied while this runs.
+// reached the medium. The log file may be emptied while this runs. A range
+// given as "slow:MS:OFFSET+LENGTH" is no bad range: every read that touches
+// it is answered with its bytes, MS milliseconds late (a drive that reads
+// that area with trouble, or a card reader on a slow bus).
 //
-//   fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH ...]
+//   fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH | slow:MS:OFFSET+LENGTH ...]
 //
 // Prints "ready" on stdout once mounted. When this program ends (any
 // signal) the kernel aborts the connection. Needs root.
@@ -19,6 +22,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
 
@@ -41,12 +45,38 @@ bool parseRange(const char *text, Range *out)
     return !errno && end != second && *end == '\0' && out->length > 0;
 }
 
+bool touches(const Range &range, unsigned long long offset, unsigned long long length)
+{
+    return offset < range.offset + range.length && range.offset < offset + length;
+}
+
 bool touchesBad(const std::vector<Range> &bad, unsigned long long offset, unsigned long long length)
 {
     for (const Range &range : bad)
-        if (offset < range.offset + range.length && range.offset < offset + length)
+        if (touches(range, offset, length))
             return true;
     return false;
+}
+
+struct SlowRange {
+    Range range;
+    std::chrono::milliseconds delay;
+};
+
+// "slow:MS:OFFSET+LENGTH"
+bool parseSlowRange(const char *text, SlowRange *out)
+{
+    static const char kPrefix[] = "slow:";
+    if (std::strncmp(text, kPrefix, sizeof kPrefix - 1) != 0)
+        return false;
+    const char *ms = text + sizeof kPrefix - 1;
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long delay = std::strtoul(ms, &end, 10);
+    if (errno || end == ms || *end != ':')
+        return false;
+    out->delay = std::chrono::milliseconds(delay);
+    return parseRange(end + 1, &out->range);
 }
 
 } // namespace
@@ -54,7 +84,8 @@ bool touchesBad(const std::vector<Range> &bad, unsigned long long offset, unsign
 int main(int argc, char **argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH ...]\n");
+        std::fprintf(stderr, "usage: fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS "
+                             "[OFFSET+LENGTH | slow:MS:OFFSET+LENGTH ...]\n");
         return 2;
     }
     const int backing = ::open(argv[2], O_RDONLY | O_CLOEXEC);
@@ -71,7 +102,13 @@ int main(int argc, char **argv)
     }
     const auto delay = std::chrono::milliseconds(std::strtoul(argv[4], nullptr, 10));
     std::vector<Range> bad;
+    std::vector<SlowRange> slow;
     for (int i = 5; i < argc; ++i) {
+        SlowRange late{};
+        if (parseSlowRange(argv[i], &late)) {
+            slow.push_back(late);
+            continue;
+        }
         Range range{};
         if (!parseRange(argv[i], &range)) {
             std::fprintf(stderr, "fm_failing_fuse: not a range OFFSET+LENGTH: %s\n", argv[i]);
@@ -108,6 +145,11 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(delay);
             server.reply(r.in, error);
         } else {
+            for (const SlowRange &late : slow)
+                if (touches(late.range, offset, length)) {
+                    std::this_thread::sleep_for(late.delay);
+                    break;
+                }
             server.reply(r.in, 0, data.data(), size_t(length));
         }
         return true;

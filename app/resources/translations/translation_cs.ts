@@ -2850,6 +2850,10 @@ Verze %1</translation>
         <translation>Skrytý oddíl</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>neodpovídá</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 neexistuje nebo není dostupný</translation>
     </message>

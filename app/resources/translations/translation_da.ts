@@ -2849,6 +2849,10 @@ Version %1</translation>
         <translation>Skjult partition</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>svarer ikke</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 findes ikke eller kan ikke nås</translation>
     </message>

@@ -2849,6 +2849,10 @@ Version %1</translation>
         <translation>Versteckte Partition</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>reagiert nicht</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 existiert nicht oder ist nicht erreichbar</translation>
     </message>

@@ -2849,6 +2849,10 @@ Version %1</source>
         <translation>Κρυφό διαμέρισμα</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>δεν αποκρίνεται</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>Το %1 δεν υπάρχει ή δεν είναι προσβάσιμο</translation>
     </message>

@@ -2877,6 +2877,10 @@ Version %1</translation>
         <translation>Hide Partition</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>not responding</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 does not exist or cannot be reached</translation>
     </message>

@@ -2849,6 +2849,10 @@ Versión %1</translation>
         <translation>Partición oculta</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>no responde</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 no existe o no se puede acceder a él</translation>
     </message>

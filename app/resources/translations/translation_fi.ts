@@ -2849,6 +2849,10 @@ Versio %1</translation>
         <translation>Piilotettu osio</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>ei vastaa</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 ei ole olemassa tai siihen ei saada yhteyttä</translation>
     </message>

@@ -2849,6 +2849,10 @@ Version %1</translation>
         <translation>Partition masquée</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>ne répond pas</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 n&apos;existe pas ou est inaccessible</translation>
     </message>

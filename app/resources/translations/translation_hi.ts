@@ -2849,6 +2849,10 @@ Version %1</source>
         <translation>छिपा हुआ विभाजन</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>जवाब नहीं दे रहा</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 मौजूद नहीं है या उस तक पहुँचा नहीं जा सकता</translation>
     </message>

@@ -2848,6 +2848,10 @@ Verzió: %1</translation>
         <translation>Rejtett partíció</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>nem válaszol</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 nem létezik vagy nem érhető el</translation>
     </message>

@@ -2849,6 +2849,10 @@ Versione %1</translation>
         <translation>Partizione nascosta</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>non risponde</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 non esiste o non è raggiungibile</translation>
     </message>

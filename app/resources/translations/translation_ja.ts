@@ -2848,6 +2848,10 @@ Version %1</source>
         <translation>非表示のパーティション</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 は存在しないか、アクセスできません</translation>
     </message>

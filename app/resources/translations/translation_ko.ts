@@ -2848,6 +2848,10 @@ Version %1</source>
         <translation>숨겨진 파티션</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>응답 없음</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1이(가) 없거나 접근할 수 없습니다</translation>
     </message>

@@ -2849,6 +2849,10 @@ Versie %1</translation>
         <translation>Verborgen partitie</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>reageert niet</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 bestaat niet of is niet bereikbaar</translation>
     </message>

@@ -2849,6 +2849,10 @@ Versjon %1</translation>
         <translation>Skjult partisjon</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>svarer ikke</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 finnes ikke eller kan ikke nås</translation>
     </message>

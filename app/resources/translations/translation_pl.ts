@@ -2850,6 +2850,10 @@ Wersja %1</translation>
         <translation>Ukryta partycja</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>nie odpowiada</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 nie istnieje lub jest niedostępny</translation>
     </message>

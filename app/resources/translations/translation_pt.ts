@@ -2849,6 +2849,10 @@ Versão %1</translation>
         <translation>Partição oculta</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>não responde</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 não existe ou não pode ser acessado</translation>
     </message>

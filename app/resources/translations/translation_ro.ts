@@ -2850,6 +2850,10 @@ Versiunea %1</translation>
         <translation>Partiție ascunsă</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>nu răspunde</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 nu există sau nu poate fi accesat</translation>
     </message>

@@ -2850,6 +2850,10 @@ Version %1</source>
         <translation>Скрытый раздел</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>не отвечает</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 не существует или недоступен</translation>
     </message>

@@ -2849,6 +2849,10 @@ Version %1</translation>
         <translation>Dold partition</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>svarar inte</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 finns inte eller går inte att nå</translation>
     </message>

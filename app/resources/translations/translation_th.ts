@@ -2848,6 +2848,10 @@ Version %1</source>
         <translation>พาร์ติชันที่ซ่อน</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>ไม่ตอบสนอง</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 ไม่มีอยู่หรือเข้าถึงไม่ได้</translation>
     </message>

@@ -2848,6 +2848,10 @@ Sürüm %1</translation>
         <translation>Gizli bölüm</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>yanıt vermiyor</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 yok veya erişilemiyor</translation>
     </message>

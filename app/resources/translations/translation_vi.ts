@@ -2848,6 +2848,10 @@ Phiên bản %1</translation>
         <translation>Phân vùng ẩn</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>không phản hồi</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 không tồn tại hoặc không truy cập được</translation>
     </message>

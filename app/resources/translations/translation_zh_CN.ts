@@ -2848,6 +2848,10 @@ Version %1</source>
         <translation>隐藏分区</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>无响应</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 不存在或无法访问</translation>
     </message>

@@ -2848,6 +2848,10 @@ Version %1</source>
         <translation>隱藏磁碟分割</translation>
     </message>
     <message>
+        <source>not responding</source>
+        <translation>沒有回應</translation>
+    </message>
+    <message>
         <source>%1 does not exist or cannot be reached</source>
         <translation>%1 不存在或無法存取</translation>
     </message>

@@ -219,9 +219,14 @@ void DiskItem::setStorageUnit(const SdkWrapper::StorageUnitBase *unit)
     m_bar->setValue(diskitems::usagePercent(qint64(unit->used), qint64(unit->size), diskitems::kTileFloor));
     m_size->setText(QtHelper::FormatSize(qint64(unit->used), true) + QLatin1Char('/') +
                     QtHelper::FormatSize(qint64(unit->size), true));
+    // Nothing is known of what a disk that did not answer holds: its size only.
+    if (unit->isNotResponding()) {
+        m_bar->setValue(0);
+        m_size->setText(QtHelper::FormatSize(qint64(unit->size), true));
+    }
     if (unit->unit->GetFileSystemType() == MFS_FreeSpace)
         setPicture(m_icon, QStringLiteral(":/images/disk_lost.png"));
-    else if (unit->isUnreadable())
+    else if (unit->isUnreadable() || unit->isNotResponding())
         setPicture(m_icon, QStringLiteral(":/images/note/medium_risk.png"));
     else
         setPicture(m_icon, diskitems::diskIconPath(unit, QString()));

@@ -85,6 +85,7 @@
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
 #include "StuckDisk.h"
+#include "FailingDisk.h"
 #include "LoopChurn.h"
 #include "SysfsView.h"
 #include "DiskItems.h"
@@ -1815,6 +1816,80 @@ TEST_F(MainWindowTest, ADiskThatAnswersLateIsListedAgain)
     relist(w, {"/nonexistent-fm-main-window-drive"});
 }
 
+
+// A disk that answers, but slowly near its end (100 ms a read there, as a
+// failing drive or a card reader on a slow bus): its probe runs past the
+// time limit. Every page that offers partitions shows it all the same, as a
+// unit that says it does not answer (a click on it asks before it scans);
+// when the probe's late answer comes, the window lists the disk again and
+// its volume has its own tile.
+TEST_F(MainWindowTest, ASlowDiskHasATileOnEveryPageAndItsVolumeOnceItAnswers)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    fmtest::FailingDisk::Options options;
+    options.slow = {{46 * 1024 * 1024, 2 * 1024 * 1024}};
+    options.slowDelayMs = 100;
+    options.partitions = true;
+    fmtest::FailingDisk slow(image, options);
+    ASSERT_TRUE(slow.ok()) << slow.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "1000");
+    fmplat::ForgetDevice(QString());
+
+    MMainDialog w;
+    showWindow(w);
+    int lists = 0;
+    QObject guard;
+    QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++lists; });
+    relist(w, {slow.node()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists > 0 && !w.refreshRunning(); }, 60000));
+    // The names of the partition tiles of a page.
+    const auto tiles = [&w](TabButton tab) {
+        w.SwitchTabPage(tab);
+        QStringList names;
+        const QList<GroupNormalDiskList *> groups = w.currentPage()->findChildren<GroupNormalDiskList *>();
+        for (GroupNormalDiskList *group : groups)
+            for (QWidget *item : group->items())
+                if (auto *tile = qobject_cast<DiskItem *>(item); tile && tile->unit())
+                    names << tile->unit()->displayName;
+        return names;
+    };
+    for (TabButton tab : {TabBtn_QuickScan, TabBtn_RecycleBin, TabBtn_FormatPartition}) {
+        SCOPED_TRACE(int(tab));
+        EXPECT_EQ(tiles(tab), QStringList{"not responding"});
+    }
+    // A click on it asks first: "Go back" scans nothing, "Scan anyway" the disk.
+    w.SwitchTabPage(TabBtn_QuickScan);
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    auto *tile = qobject_cast<DiskItem *>(quick->partitionGroup()->items().value(0));
+    ASSERT_NE(tile, nullptr);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+    tile->activate();
+    EXPECT_TRUE(m_launches.isEmpty()) << "scanned without asking";
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+    tile->activate();
+    ASSERT_EQ(m_launches.size(), 1);
+    EXPECT_EQ(fmplat::ResolveDevicePath(m_launches[0].devices.value(0)->GetPath()), slow.node());
+
+    // The probe answers late: the window lists again by itself.
+    const int before = lists;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lists > before && !w.refreshRunning() && tiles(TabBtn_QuickScan).filter("PLUGGED").size() == 1; },
+        60000))
+        << tiles(TabBtn_QuickScan).join(", ").toStdString();
+    EXPECT_TRUE(tiles(TabBtn_QuickScan).filter("not responding").isEmpty());
+    relist(w, {"/nonexistent-fm-main-window-drive"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 #include "AppGlobals.h"
 #include "DiskInfoForReport.h"
 #include "DiskItems.h"
+#include "DiskLists.h"
+#include "FailingDisk.h"
+#include "ScenePages.h"
 #include "FmTestSupport.h"
 #include "MDeviceInfo.h"
 #include "MKrintoSDK.h"
@@ -566,6 +570,150 @@ TEST(DeviceList, ADiskThatDoesNotAnswerIsListedAsNotResponding)
     EXPECT_TRUE(entry.description().endsWith("not responding")) << entry.description().toStdString();
     entry.setDisk(answeringDisk);
     EXPECT_FALSE(entry.description().contains("not responding")) << entry.description().toStdString();
+    SdkWrapper::release(60000);
+}
+
+namespace {
+
+// The display names of the quick page's partition tiles, after a refresh.
+QStringList quickTiles()
+{
+    TabPageQuickScan page;
+    page.refreshContent();
+    QStringList names;
+    for (QWidget *item : page.partitionGroup()->items())
+        if (auto *tile = qobject_cast<DiskItem *>(item))
+            names << (tile->unit() ? tile->unit()->displayName : QString());
+    return names;
+}
+
+// A 40 MiB disk image (MBR, one FAT32 volume from 1 MiB labelled TWINVOL).
+bool makeFat32Disk(const QString &image, const QString &extra = QString())
+{
+    return fmtest::Shell(QString("set -e; rm -f '%1'; truncate -s 40M '%1'; "
+                                 "printf 'label: dos\\nlabel-id: 0x1234abcd\\nstart=2048, type=c\\n' | sfdisk -q '%1'; "
+                                 "mkfs.vfat -F 32 -s 1 -n TWINVOL -i 0BADF00D --offset=2048 '%1' >/dev/null; %2")
+                             .arg(image, extra)) == 0;
+}
+
+} // namespace
+
+// A disk and its clone (a copy of the whole disk: the same table id and
+// partition GUIDs, the same volume with the same label and serial) are two
+// disks with a volume each: the quick page shows a tile for each volume,
+// and each opens its own node.
+TEST(DeviceList, ADiskAndItsCloneGiveATileEach)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    struct Layout {
+        const char *name;
+        const char *table; // sfdisk input; none: the volume fills the disk
+    };
+    const Layout layouts[] = {
+        {"MBR", "label: dos\\nlabel-id: 0x1234abcd\\nstart=2048, type=c\\n"},
+        {"GPT", "label: gpt\\nlabel-id: 3B2F1E9A-0C4D-4B7E-9E55-2A61D0C0FFEE\\n"
+                "start=2048, size=77824, uuid=6A1C3B0E-5D2F-4E81-B7A9-0F3C2D1E4B5A\\n"},
+        {"no table", nullptr},
+    };
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    for (const Layout &layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        QTemporaryDir dir(fmtest::FixtureDir() + "/clone-XXXXXX");
+        ASSERT_TRUE(dir.isValid());
+        const QString original = dir.filePath("original.img"), copy = dir.filePath("copy.img");
+        const QString make = layout.table
+            ? QString("printf '%3' | sfdisk -q '%1'; mkfs.vfat -F 32 -n TWINVOL -i 0BADF00D --offset=2048 '%1' 38912")
+            : QString("mkfs.vfat -F 32 -n TWINVOL -i 0BADF00D '%1' %3");
+        ASSERT_EQ(fmtest::Shell(QString("set -e; truncate -s 40M '%1'; " + make + " >/dev/null; "
+                                        "cp --sparse=always '%1' '%2'")
+                                    .arg(original, copy, QString::fromLatin1(layout.table ? layout.table : ""))),
+                  0);
+        fmtest::LoopDevice first(original, true), second(copy, true);
+        ASSERT_TRUE(first.ok() && second.ok());
+        qputenv("FM_PHYSICAL_DRIVES", (first.node() + ":" + second.node()).toUtf8());
+
+        SdkWrapper *w = refreshed();
+        ASSERT_TRUE(w->isReady());
+        QStringList nodes;
+        for (const SdkWrapper::PartitionInfo &p : *w->partitionList())
+            if (p.displayName.startsWith("TWINVOL"))
+                nodes << fmplat::ResolveDevicePath(p.unit->GetPath());
+        nodes.sort();
+        const QString suffix = layout.table ? "p1" : "";
+        EXPECT_EQ(nodes, (QStringList{first.node() + suffix, second.node() + suffix}));
+        EXPECT_EQ(quickTiles().filter("TWINVOL").size(), 2) << quickTiles().join(", ").toStdString();
+        QSet<QString> names;
+        for (const fmplat::VolumeInfo &v : fmplat::Volumes())
+            names.insert(v.guidName);
+        EXPECT_EQ(names.size(), 2) << "two volumes under one volume name";
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-device-list");
+        refreshed(); // the engine lets go of the disks before they go
+    }
+    SdkWrapper::release(60000);
+}
+
+// A FAT32 volume whose first FAT sectors cannot be read (the areas libblkid
+// looks at include them, so its probe fails): the listing still names it
+// with its label, from the root folder's label entry where that reads, else
+// from the boot sector's copy (which a later relabel can leave behind).
+TEST(DeviceList, AFat32LabelIsListedPastAFailingProbe)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkfs.vfat", "mlabel"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(fmtest::FixtureDir() + "/fatlabel-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("fat32.img");
+    // The root folder's entry says ROOTNAME, the boot sector still BOOTNAME.
+    ASSERT_TRUE(makeFat32Disk(image, QString("MTOOLS_SKIP_CHECK=1 mlabel -i '%1'@@1M ::ROOTNAME; "
+                                             "printf 'BOOTNAME   ' | dd of='%1' bs=1 seek=$((1048576 + 71)) "
+                                             "conv=notrunc status=none")
+                                         .arg(image)));
+    constexpr quint64 kVolume = 1 * MiB;
+    constexpr quint64 kFat = kVolume + 32 * 512;  // mkfs.vfat's 32 reserved sectors
+    quint64 root = 0;                             // the root folder's cluster (2), after both FATs
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly) && f.seek(qint64(kVolume)));
+        const QByteArray boot = f.read(512);
+        const quint32 fatSectors = qFromLittleEndian<quint32>(boot.constData() + 36);
+        root = kVolume + (32 + 2 * quint64(fatSectors)) * 512;
+    }
+    struct Case {
+        const char *name;
+        QList<fmtest::FailingDisk::Range> bad;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"the first FAT sectors fail", {{kFat, 8 * 512}}, "ROOTNAME"},
+        {"the FAT and the root folder fail", {{kFat, 8 * 512}, {root, 512}}, "BOOTNAME"},
+    };
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fmtest::FailingDisk::Options options;
+        options.bad = c.bad;
+        options.partitions = true;
+        fmtest::FailingDisk disk(image, options);
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        qputenv("FM_PHYSICAL_DRIVES", disk.node().toUtf8());
+        fmplat::ForgetDevice(QString());
+        SdkWrapper *w = refreshed();
+        ASSERT_TRUE(w->isReady());
+        EXPECT_GT(disk.failedReads(), 0) << "nothing met the bad sectors: the case shows nothing";
+        QStringList names;
+        for (const SdkWrapper::PartitionInfo &p : *w->partitionList())
+            names << p.displayName;
+        ASSERT_EQ(names.size(), 1) << names.join(", ").toStdString();
+        EXPECT_TRUE(names[0].startsWith(c.label)) << names[0].toStdString();
+        EXPECT_EQ(quickTiles(), names);
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-device-list");
+        refreshed(); // the engine lets go of the disk before it goes
+    }
     SdkWrapper::release(60000);
 }
 

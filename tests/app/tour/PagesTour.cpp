@@ -14,7 +14,10 @@
 #include "ScanTestSupport.h"
 #include "ScenePages.h"
 #include "SdkWrapper.h"
+#include "StuckDisk.h"
 #include "Tour.h"
+
+#include <QFile>
 
 namespace {
 
@@ -79,6 +82,32 @@ FM_TOUR_WINDOW(page_usb_empty)
 }
 
 FM_TOUR_WINDOW(page_quick_scan) { return page<TabPageQuickScan>(); }
+
+// A disk that does not answer beside the others: its tile says so.
+FM_TOUR_WINDOW(page_quick_scan_not_responding)
+{
+    if (!g_machine || !g_machine->internal || !QFile::exists(QStringLiteral("/dev/fuse")))
+        return page<TabPageQuickScan>();
+    QWidget *shown = nullptr;
+    {
+        // The machine's own sysfs: the tour's tree knows only its three disks.
+        const fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), sysfs("FM_SYSFS_ROOT"),
+            limit("FM_PROBE_TIME_LIMIT_MS");
+        fmtest::StuckDisk stuck(g_machine->dir.filePath(QStringLiteral("stuck")), 64 << 20);
+        if (stuck.ok()) {
+            qunsetenv("FM_SYSFS_ROOT");
+            qputenv("FM_PHYSICAL_DRIVES", (g_machine->internal->node() + ':' + stuck.node()).toUtf8());
+            qputenv("FM_PROBE_TIME_LIMIT_MS", "300");
+            relist();
+        }
+        shown = page<TabPageQuickScan>();
+        // The engine lets go of the disk before it goes.
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-tour-drive");
+        relist();
+    }
+    relist();
+    return shown;
+}
 FM_TOUR_WINDOW(page_usb) { return page<TabPageUSBScan>(); }
 FM_TOUR_WINDOW(page_recycle_bin) { return page<TabPageRecycleBin>(); }
 FM_TOUR_WINDOW(page_format) { return page<TabPageFormat>(); }

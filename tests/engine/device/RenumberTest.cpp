@@ -6,8 +6,10 @@
 #include "DeviceTestSupport.h"
 #include "FmTestSupport.h"
 #include "SysfsView.h"
+#include "device/MDiskEnum.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -214,4 +216,73 @@ TEST_F(Renumbering, NodeTakingAnotherMediumFailsTheReadAndReportsTheLoss)
         EXPECT_TRUE(disk->IsLost());
         view.Hide(node);
     }
+}
+
+// Sixty disks attached one after another (each listed while the others are
+// still attached, so they take numbers up to 59), then detached in turn
+// but for the last few, which came in past the 50 numbers the engine lists.
+// Once numbers below 50 are free again, those disks move down and every
+// attached disk is in the engine's list; a disk attached after all that is
+// listed too.
+TEST_F(Renumbering, AfterSixtyDisksCameAndWentEveryAttachedDiskIsListed)
+{
+    constexpr int kDisks = 60;
+    constexpr int kKept = 3;
+    struct Release {
+        ~Release() { GetDeviceEnumInstance()->ReleaseAll(); }
+    } release;
+    const auto attachBlank = [this](int i) -> std::unique_ptr<LoopDevice> {
+        const QString image = dir.filePath(QStringLiteral("blank-%1.img").arg(i));
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(1 << 20))
+            return nullptr;
+        f.close();
+        auto loop = std::make_unique<LoopDevice>(image);
+        if (!loop->ok() || !view.Show(loop->node()))
+            return nullptr;
+        return loop;
+    };
+    // The engine's disks of one refresh, by node.
+    const auto listedDisks = [] {
+        IMDeviceEnum *e = GetDeviceEnumInstance();
+        e->Refresh(nullptr);
+        QList<IMDevice *> *list = nullptr;
+        e->GetDevices(&list, true);
+        QHash<QString, QString> disks;
+        for (IMDevice *d : *list)
+            if (d->GetType() == MDeviceKind_Disk)
+                disks.insert(static_cast<MDevice *>(d)->Handle().LocalPath(), d->GetPath());
+        return disks;
+    };
+
+    std::vector<std::unique_ptr<LoopDevice>> loops;
+    for (int i = 0; i < kDisks; ++i) {
+        loops.push_back(attachBlank(i));
+        ASSERT_TRUE(loops.back()) << "losetup failed at disk " << i;
+        ASSERT_FALSE(NameOfNode(loops.back()->node()).isEmpty());
+    }
+    QStringList kept;
+    for (int i = kDisks - kKept; i < kDisks; ++i) {
+        kept << loops[size_t(i)]->node();
+        EXPECT_GE(NameOfNode(kept.last()).mid(17).toInt(), MDiskEnum::kMaxDrives) << "numbered while all were attached";
+    }
+    for (int i = 0; i < kDisks - kKept; ++i) {
+        Detach(loops[size_t(i)]);
+        NameOfNode(QString()); // the machine is listed after each change
+    }
+
+    QHash<QString, QString> disks = listedDisks();
+    EXPECT_EQ(disks.size(), kKept);
+    for (const QString &node : kept) {
+        ASSERT_TRUE(disks.contains(node)) << node.toStdString() << " is attached but not listed";
+        EXPECT_LT(disks[node].mid(17).toInt(), MDiskEnum::kMaxDrives);
+    }
+    const std::unique_ptr<LoopDevice> next = attachBlank(kDisks);
+    ASSERT_TRUE(next);
+    disks = listedDisks();
+    EXPECT_EQ(disks.size(), kKept + 1);
+    EXPECT_TRUE(disks.contains(next->node())) << "the disk attached last is not listed";
+    // Listed disks keep their numbers: the newcomer took a free one.
+    for (const QString &node : kept)
+        EXPECT_EQ(disks.value(node), NameOfNode(node));
 }

@@ -269,8 +269,17 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     const QList<Listed> lettered = Lettered(all);
     ASSERT_EQ(lettered.size(), 1);
     EXPECT_TRUE(lettered[0].display.startsWith("FINEDISK")) << lettered[0].display.toStdString();
+    // Nothing is read from the stuck disk: besides the disk, only one unit of
+    // its whole size that says it does not answer (for the pages that offer
+    // partitions), made from what sysfs tells.
+    QList<Listed> fromStuck;
     for (const Listed &l : all)
-        EXPECT_FALSE(l.kind != 1 && l.device->GetName() == disks[0].path) << "nothing read from the stuck disk";
+        if (l.kind != 1 && l.device->GetName() == disks[0].path)
+            fromStuck.append(l);
+    ASSERT_EQ(fromStuck.size(), 1);
+    EXPECT_EQ(fromStuck[0].display, QStringLiteral("NotResponding"));
+    EXPECT_EQ(fromStuck[0].end - fromStuck[0].start, 24 * MiB);
+    EXPECT_TRUE(static_cast<MDevice *>(fromStuck[0].device)->IsNotAnswering());
 
     // Again: nothing waits for it, and its probe still running is not started a second time.
     const quint64 probes = fmplat::DeviceProbeCount();
@@ -300,8 +309,9 @@ TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
     const QList<Listed> later = ListDevices(stuckNode + ":" + fineNode);
     EXPECT_TRUE(fmplat::PhysicalDrives().value(0).responsive);
     for (const Listed &l : later) {
-        if (l.kind == 1 && l.path == disks[0].path) {
+        if (l.path == disks[0].path) {
             EXPECT_FALSE(static_cast<MDevice *>(l.device)->IsNotAnswering());
+            EXPECT_NE(l.display, QStringLiteral("NotResponding"));
         }
     }
     qunsetenv("FM_PROBE_TIME_LIMIT_MS");

@@ -3,6 +3,7 @@
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "StuckDisk.h"
+#include <QDir>
 #include "device/MDevice.h"
 #include "device/MDeviceEnum.h"
 #include "filemodel/MScanFile.h"
@@ -425,13 +426,17 @@ TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
     root->Release(nullptr);
 }
 
-// An engine client that lists the machine and scans an image file, while a
-// disk whose reads never come back is attached: its listing leaves that disk
-// to the device-call helper, opening and scanning the image touch no disk,
-// and the client ends and is reaped (a thread of its own stuck in the kernel
-// would keep it a zombie until the disk answered). A hang check with a
-// generous bound, not a timing.
-TEST(RootClient, ImageScanEndsAndIsReapedWhileAStuckDiskIsAttached)
+// Engine clients that list the machine and scan an image file, one after
+// the other, while a disk whose reads never come back is attached: the
+// first one's listing leaves that disk to the device-call helper, opening
+// and scanning the image touch no disk, and the client ends and is reaped
+// (a thread of its own stuck in the kernel would keep it a zombie until the
+// disk answered). The helper keeps a note of the disk while its call is
+// stuck, so the next client asks nothing of the disk (it does not wait out
+// the probe's limit again) and lists it as not answering; once the disk
+// answers, the note goes and the next client asks it again. Hang checks
+// with a generous bound, no timing.
+TEST(RootClient, ImageScansEndWhileAStuckDiskIsAttachedAndTheNextOnesDoNotWaitForIt)
 {
     FM_REQUIRE_ROOT();
     fmtest::UseRootRunnableDeviceHelper();
@@ -442,25 +447,114 @@ TEST(RootClient, ImageScanEndsAndIsReapedWhileAStuckDiskIsAttached)
     ASSERT_TRUE(dir.isValid());
     const QString image = dir.filePath("small.img");
     ASSERT_EQ(fmtest::Shell(QString("truncate -s 6M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null").arg(image)), 0);
+    // The clients' own private folder: what they keep there is this case's.
+    const QString own = dir.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
     ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
 
-    QProcess client;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("FM_PHYSICAL_DRIVES", stuck.node());
-    env.insert("FM_PROBE_TIME_LIMIT_MS", "1000");
-    client.setProcessEnvironment(env);
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image});
-    ASSERT_TRUE(client.waitForStarted());
-    const bool ended = client.waitForFinished(120000);
-    const QByteArray output = client.readAll();
-    if (!ended) {
-        const int stuckThreads = fmtest::ThreadsInUninterruptibleWait(client.processId());
-        client.kill();
-        FAIL() << "the client did not end; threads in the kernel: " << stuckThreads << "\n" << output.toStdString();
-    }
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(client.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("scanned")) << output.toStdString();
+    // One client's run: its line about the stuck disk ("answering asked 1").
+    const auto scan = [&]() -> QString {
+        QProcess client;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FM_PHYSICAL_DRIVES", stuck.node());
+        env.insert("FM_PROBE_TIME_LIMIT_MS", "1000");
+        env.insert("FM_NAMED_OBJECT_DIR", own);
+        client.setProcessEnvironment(env);
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image, QStringLiteral("--disks")});
+        if (!client.waitForStarted())
+            return QStringLiteral("did not start");
+        const bool ended = client.waitForFinished(120000);
+        const QByteArray output = client.readAll();
+        if (!ended) {
+            const int stuckThreads = fmtest::ThreadsInUninterruptibleWait(client.processId());
+            client.kill();
+            client.waitForFinished();
+            ADD_FAILURE() << "the client did not end; threads in the kernel: " << stuckThreads << "\n"
+                          << output.toStdString();
+            return {};
+        }
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(client.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("scanned")) << output.toStdString();
+        for (const QByteArray &line : output.split('\n'))
+            if (line.startsWith("disk " + stuck.node().toUtf8() + ' '))
+                return QString::fromUtf8(line.mid(6 + stuck.node().size()));
+        return {};
+    };
+    const QString first = scan();
+    EXPECT_TRUE(first.startsWith("not-answering") && !first.endsWith("asked 0")) << first.toStdString();
+    EXPECT_EQ(scan(), "not-answering asked 0") << "the next client waited for the disk again";
+
+    // It answers: the helper's call returns and lets go of the note, and a
+    // client asks the disk again.
+    ASSERT_TRUE(stuck.Answer());
+    QString after;
+    EXPECT_TRUE(fmtest::WaitFor([&] { return (after = scan()).startsWith("answering"); }, 60000))
+        << after.toStdString();
+    EXPECT_FALSE(after.endsWith("asked 0")) << after.toStdString();
+    EXPECT_TRUE(QDir(own).entryList({"fm-silent-*"}).isEmpty()) << "a note outlived its disk's silence";
+}
+
+// New engine clients one after the other beside a FAT disk nothing happens
+// to: the first reads it (a probe), the ones after it take what the first
+// learnt and read nothing; once the disk was written (relabelled through
+// its node), the next one reads it again and shows the new label.
+TEST(RootClient, LaterClientsReadAnIdleDiskNoMoreButOneThatWasWrittenAgain)
+{
+    FM_REQUIRE_ROOT();
+    fmtest::UseRootRunnableDeviceHelper();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("fatlabel");
+    QTemporaryDir dir(fmtest::RunFolderTemplate("knownclient"));
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("small.img");
+    const QString fat = dir.filePath("fat.img");
+    ASSERT_EQ(fmtest::Shell(QString("truncate -s 6M '%1' && mkfs.vfat -n SMALL '%1' >/dev/null && "
+                                    "truncate -s 16M '%2' && mkfs.vfat -n BEFORE '%2' >/dev/null")
+                                .arg(image, fat)),
+              0);
+    const QString own = dir.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    fmtest::LoopDevice disk(fat);
+    ASSERT_TRUE(disk.ok());
+
+    // One client's run: its probes and the label of the disk's volume.
+    const auto scan = [&](QString *label) -> int {
+        QProcess client;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FM_PHYSICAL_DRIVES", disk.node());
+        env.insert("FM_NAMED_OBJECT_DIR", own);
+        client.setProcessEnvironment(env);
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(QStringLiteral(FM_IMAGE_SCAN_CLIENT), {image, QStringLiteral("--disks")});
+        if (!client.waitForFinished(120000)) {
+            client.kill();
+            client.waitForFinished();
+            return -1;
+        }
+        const QByteArray output = client.readAll();
+        EXPECT_TRUE(output.contains("scanned")) << output.toStdString();
+        int probes = -1;
+        for (const QByteArray &line : output.split('\n')) {
+            if (line.startsWith("probes "))
+                probes = line.mid(7).toInt();
+            if (line.startsWith("volume " + disk.node().toUtf8() + ' '))
+                *label = QString::fromUtf8(line.mid(8 + disk.node().size()));
+        }
+        return probes;
+    };
+    QString label;
+    EXPECT_GT(scan(&label), 0);
+    EXPECT_EQ(label, "BEFORE");
+    EXPECT_EQ(scan(&label), 0) << "a later client read the idle disk again";
+    EXPECT_EQ(label, "BEFORE");
+    ASSERT_EQ(fmtest::Run("fatlabel", {disk.node(), "AFTER"}), 0);
+    // Written to the disk, as its last close would (the case holds the node open).
+    ASSERT_TRUE(fmtest::SyncFile(disk.node()));
+    EXPECT_GT(scan(&label), 0) << "the written disk was not read again";
+    EXPECT_EQ(label, "AFTER");
 }

@@ -53,6 +53,7 @@ TEST(DeviceHelperFrames, RequestsRoundTripAndMalformedOnesAreRefused)
     const std::string relative = validRequest(devcall::Op::Open, "dev/loop3");
     const std::string withNul = validRequest(devcall::Op::Open, std::string("/dev/loop3\0/x", 13));
     const std::string noPath = validRequest(devcall::Op::Probe, "");
+    const std::string noteWithoutFile = validRequest(devcall::Op::Note, "");
     const std::string hugeRead = validRequest(devcall::Op::Read, "", devcall::kMaxRead + 1);
     const std::string tooLongPath = validRequest(devcall::Op::Open, "/" + std::string(devcall::kMaxPath, 'a'));
     const struct {
@@ -65,6 +66,7 @@ TEST(DeviceHelperFrames, RequestsRoundTripAndMalformedOnesAreRefused)
         {"relative path", relative},
         {"path with NUL", withNul},
         {"no path", noPath},
+        {"a note that names no file", noteWithoutFile},
         {"read longer than a frame carries", hugeRead},
         {"path longer than the limit", tooLongPath},
         {"trailing bytes", good + "x"},

@@ -275,6 +275,8 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     const QStringList own = disks.nodes() + QStringList{tabled + "p1", tabled + "p2"};
     OpenWatch watch(own);
     fmplat::ForgetDevice(QString());
+    // The helper an earlier case of this program left idle is not this refresh's.
+    fmplat::EndSpareDeviceHelper();
 
     const fmplat::DeviceCallTimeLimit scope;
     const quint64 requests = fmplat::DeviceHelperRequests(own);
@@ -303,7 +305,9 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
         << "a helper, or its first process unreaped, is a child of this process";
 
     // What a listing reads (boot sectors, tables, a partition's start and
-    // end through its disk) comes from the surveys, and is the medium's.
+    // end through its own node) comes from the surveys, and is the medium's.
+    // Through its disk the engine reads only partitions it may list as
+    // hidden (from 1 GiB): a small one's start there is not surveyed.
     struct Read {
         int disk;
         QString node;
@@ -314,9 +318,8 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     const qint64 part1 = 2048 * 512, part1End = part1 + 12288 * 512;
     const QList<Read> reads = {
         {0, tabled, 0, 0, 512},
-        {0, tabled, part1, part1, 4096},
-        {0, tabled, part1End - 512, part1End - 512, 512},
         {0, tabled + "p1", 0, part1, 512},
+        {0, tabled + "p1", part1End - part1 - 512, part1End - 512, 512},
         {0, tabled + "p1", 6 * 512, part1 + 6 * 512, 512},
         {1, disks.loops[1]->node(), 0, 0, 1024},
         {1, disks.loops[1]->node(), 9 * 1024 * 1024 - 512, 9 * 1024 * 1024 - 512, 512},
@@ -337,20 +340,26 @@ TEST(DeviceSurvey, ARefreshAsksOncePerDeviceAndItsReadsAreTheMediums)
     }
     EXPECT_EQ(fmplat::DeviceHelperRequests(own), beforeReads) << "reads the surveys hold cost no request";
 
-    // A read no survey holds is one request more, and still the medium's.
-    const QString bare = disks.loops[1]->node();
-    int fd = -1;
-    quint64 length = 0;
-    ASSERT_TRUE(fmplat::LimitedOpen(bare, &fd, &length));
+    // A read no survey holds (the middle of a disk, a small partition's
+    // start through its disk) is one request more, and still the medium's.
     const quint64 misses = fmplat::DeviceHelperMisses(own);
-    QByteArray middle(4096, '\0');
-    qint64 done = -1;
-    ASSERT_TRUE(fmplat::LimitedRead(bare, fd, 4 * 1024 * 1024, middle.data(), 4096, &done));
-    ::close(fd);
-    EXPECT_EQ(done, 4096);
-    EXPECT_EQ(middle, fileBytes(disks.images[1], 4 * 1024 * 1024, 4096));
-    EXPECT_EQ(fmplat::DeviceHelperMisses(own) - misses, 1u);
-    EXPECT_EQ(fmplat::DeviceHelperRequests(own) - beforeReads, 1u);
+    const QList<Read> unsurveyed = {
+        {1, disks.loops[1]->node(), 4 * 1024 * 1024, 4 * 1024 * 1024, 4096},
+        {0, tabled, part1, part1, 4096},
+    };
+    for (const Read &r : unsurveyed) {
+        int fd = -1;
+        quint64 length = 0;
+        ASSERT_TRUE(fmplat::LimitedOpen(r.node, &fd, &length));
+        QByteArray got(int(r.length), '\0');
+        qint64 done = -1;
+        ASSERT_TRUE(fmplat::LimitedRead(r.node, fd, quint64(r.offset), got.data(), quint32(r.length), &done));
+        ::close(fd);
+        EXPECT_EQ(done, r.length);
+        EXPECT_EQ(got, fileBytes(disks.images[r.disk], r.inImage, r.length)) << r.node.toStdString() << " at " << r.offset;
+    }
+    EXPECT_EQ(fmplat::DeviceHelperMisses(own) - misses, 2u);
+    EXPECT_EQ(fmplat::DeviceHelperRequests(own) - beforeReads, 2u);
     if (watch.ok()) {
         EXPECT_EQ(watch.OpensHere(), 0) << "a device was opened in this process";
     }
