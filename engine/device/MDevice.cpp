@@ -469,6 +469,10 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
     // A read that failed or met unreadable sectors: a device that is gone
     // is reported once (event 8 with 2); a failing sector is not a lost device.
     int error = m_handle.LastError();
+    // Given up by its reader (a scan stopped meanwhile): the disk was not
+    // asked anything more, and is asked nothing now.
+    if (got < 0 && error == ECANCELED)
+        return -1;
     if (error != 2)
         error = m_handle.ProbePath();
     if (error == 2) {

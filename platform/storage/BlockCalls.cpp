@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <climits>
 #include <cstdio>
@@ -110,6 +111,8 @@ AlignedBytes AllocateAligned(size_t bytes)
 
 namespace {
 
+thread_local ReadStop *t_readStop = nullptr;
+
 // Memory for direct reads: aligned for any device (a page, or the sector
 // when it is larger), reused by the thread that reads.
 class Bounce {
@@ -142,10 +145,12 @@ constexpr size_t kBouncePiece = size_t(1) << 20;
 struct ReadState {
     int error = 0;
     bool stopped = false;
+    bool cancelled = false; // its reader gave it up (ReadStop)
     Spans bad;
 
     void fail(int e)
     {
+        cancelled = cancelled || e == ECANCELED;
         if (error == 0)
             error = e;
     }
@@ -164,14 +169,28 @@ struct ReadState {
 
 // One read as the kernel gives it: [offset, offset + length) into out,
 // short reads retried. The bytes read from the start, up to the end of the
-// node or the first error (its errno in *error, else 0).
+// node or the first error (its errno in *error, else 0). Under a ReadStop
+// in pieces, ECANCELED when it stopped the read.
 uint64_t readPlain(int fd, uint64_t offset, char *out, uint64_t length, int *error)
 {
     *error = 0;
     uint64_t done = 0;
+    ReadStop *stop = ReadStop::Current();
     while (done < length) {
-        const size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
+        size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
+        std::chrono::steady_clock::time_point started;
+        if (stop) {
+            if (stop->Stopped()) {
+                *error = ECANCELED;
+                break;
+            }
+            want = size_t(stop->Piece(want));
+            started = std::chrono::steady_clock::now();
+        }
         const ssize_t n = ::pread(fd, out + done, want, off_t(offset + done));
+        if (stop && n > 0)
+            stop->Took(uint64_t(n), want,
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (n > 0) {
             done += uint64_t(n);
             continue;
@@ -362,6 +381,7 @@ uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint
         return head + readBounced(fd, offset + head, buffer + head, length - head, sector, state);
     }
     state.fail(middleState.error);
+    state.cancelled = state.cancelled || middleState.cancelled;
     state.stopped = middleState.stopped;
     state.bad.insert(state.bad.end(), middleState.bad.begin(), middleState.bad.end());
     done += got;
@@ -371,6 +391,36 @@ uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint
 }
 
 } // namespace
+
+ReadStop::ReadStop(bool (*stopped)(void *context), void *context, ReadPace *pace)
+    : m_stopped(stopped), m_context(context), m_pace(pace), m_previous(t_readStop)
+{
+    t_readStop = this;
+}
+
+ReadStop::~ReadStop() { t_readStop = m_previous; }
+
+ReadStop *ReadStop::Current() { return t_readStop; }
+
+uint64_t ReadStop::Piece(uint64_t wanted) const
+{
+    return std::min(wanted, std::max(m_pace->piece, kMinPiece));
+}
+
+void ReadStop::Took(uint64_t bytes, uint64_t asked, double seconds)
+{
+    constexpr uint64_t kMaxPiece = uint64_t(1) << 30;
+    uint64_t piece = std::max(m_pace->piece, kMinPiece);
+    if (seconds > kPieceSeconds) {
+        // As much as the node gives in the time of a piece, in whole minimal
+        // pieces (which keeps pieces aligned for any sector size).
+        const double fits = double(bytes) * kPieceSeconds / seconds;
+        piece = std::max<uint64_t>(uint64_t(fits) / kMinPiece * kMinPiece, kMinPiece);
+    } else if (seconds < kPieceSeconds / 4 && asked >= piece) {
+        piece = std::min(piece * 2, kMaxPiece);
+    }
+    m_pace->piece = piece;
+}
 
 bool IsMediumError(int error)
 {
@@ -409,6 +459,14 @@ int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint
         if (node.block)
             ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED);
         done = readSalvaging(fd, offset, offset + length, out, node.block ? node.sectorSize : 512, state);
+    }
+    if (state.cancelled) {
+        // Given up by its reader: no byte of it is the caller's, and what it
+        // did not read is not the medium's fault.
+        *error = ECANCELED;
+        if (bad)
+            bad->clear();
+        return -1;
     }
     *error = state.error;
     if (state.stopped) {
