@@ -1,8 +1,10 @@
 #include "device/MDevice.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "device/MBootProbe.h"
 #include "device/MDeviceEnum.h"
@@ -487,6 +489,51 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
     }
     ReportUnreadable(bad, quint32(m_handle.LastError()));
     return got;
+}
+
+int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out)
+{
+    const size_t clusterSize = GetClusterSize();
+    if (clusters.isEmpty() || clusterSize == 0 || clusterSize > (1u << 24) || !m_handle.IsOpen() || m_lost.load())
+        return 0;
+    const quint64 rangeEnd = m_rangeEnd ? m_rangeEnd : m_size;
+    const quint64 end = rangeEnd > m_rangeStart ? rangeEnd - m_rangeStart : 0;
+    const quint64 dataEnd = m_imageDataEnd ? std::min(end, m_imageDataEnd - std::min(m_imageDataEnd, m_rangeStart)) : end;
+    QList<quint64> wanted;
+    for (quint64 cluster : clusters) {
+        if (cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
+            continue;
+        const quint64 offset = cluster * clusterSize + m_startOffset;
+        if (offset < dataEnd && dataEnd - offset >= clusterSize && !wanted.contains(cluster))
+            wanted.append(cluster);
+    }
+    if (wanted.isEmpty())
+        return 0;
+    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(size_t(wanted.size()) * clusterSize);
+    if (!memory)
+        return 0;
+    std::vector<fmplat::block::Piece> pieces(size_t(wanted.size()));
+    for (int i = 0; i < wanted.size(); ++i) {
+        pieces[size_t(i)].offset = m_rangeStart + wanted[i] * clusterSize + m_startOffset;
+        pieces[size_t(i)].length = quint32(clusterSize);
+        pieces[size_t(i)].buffer = memory.get() + size_t(i) * clusterSize;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (!m_handle.ReadTogether(&pieces))
+        return 0;
+    int taken = 0;
+    for (int i = 0; i < wanted.size(); ++i) {
+        const fmplat::block::Piece &piece = pieces[size_t(i)];
+        if (piece.got != qint64(clusterSize))
+            continue;
+        out->insert(wanted[i], QByteArray(static_cast<const char *>(piece.buffer), int(clusterSize)));
+        ++taken;
+    }
+    MDevice *top = TopLevel();
+    top->m_readBytes.fetch_add(quint64(taken) * clusterSize, std::memory_order_relaxed);
+    top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
+    return taken;
 }
 
 void MDevice::ReportUnreadable(const fmplat::block::Spans &bad, quint32 error)

@@ -108,6 +108,23 @@ private:
     ReadStop *m_previous;
 };
 
+// Several ranges of a node read at once: a block device read past the cache
+// is given them all together (Linux native asynchronous I/O), so a disk
+// works on them side by side and the reader waits for them once, not once
+// a range; where the node is read through the cache (an image) they are
+// read in turn. Each piece is read whole or not at all: `got` is its length,
+// or -1 with `error` set (an unreadable sector, the node's end, a range not
+// aligned for a direct read). Nothing is salvaged here: a caller reads a
+// piece that failed as it reads anything else (ReadAt).
+struct Piece {
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    void *buffer = nullptr;
+    int64_t got = -1;
+    int error = 0;
+};
+void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count);
+
 // Zeroed memory that a device reads into directly (aligned to a page, which
 // covers any logical sector size up to it); null when it cannot be had.
 struct AlignedFree {
