@@ -499,36 +499,53 @@ int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64,
     const quint64 rangeEnd = m_rangeEnd ? m_rangeEnd : m_size;
     const quint64 end = rangeEnd > m_rangeStart ? rangeEnd - m_rangeStart : 0;
     const quint64 dataEnd = m_imageDataEnd ? std::min(end, m_imageDataEnd - std::min(m_imageDataEnd, m_rangeStart)) : end;
-    QList<quint64> wanted;
+    std::vector<quint64> wanted;
     for (quint64 cluster : clusters) {
         if (cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
             continue;
         const quint64 offset = cluster * clusterSize + m_startOffset;
-        if (offset < dataEnd && dataEnd - offset >= clusterSize && !wanted.contains(cluster))
-            wanted.append(cluster);
+        if (offset < dataEnd && dataEnd - offset >= clusterSize)
+            wanted.push_back(cluster);
     }
-    if (wanted.isEmpty())
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    if (wanted.empty())
         return 0;
-    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(size_t(wanted.size()) * clusterSize);
+    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(wanted.size() * clusterSize);
     if (!memory)
         return 0;
-    std::vector<fmplat::block::Piece> pieces(size_t(wanted.size()));
-    for (int i = 0; i < wanted.size(); ++i) {
-        pieces[size_t(i)].offset = m_rangeStart + wanted[i] * clusterSize + m_startOffset;
-        pieces[size_t(i)].length = quint32(clusterSize);
-        pieces[size_t(i)].buffer = memory.get() + size_t(i) * clusterSize;
+    // Clusters that follow each other are one piece (one request of the disk).
+    constexpr size_t kMostPerPiece = 64;
+    std::vector<fmplat::block::Piece> pieces;
+    std::vector<size_t> firstOfPiece;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (!pieces.empty() && wanted[i] == wanted[i - 1] + 1 &&
+            pieces.back().length / clusterSize < kMostPerPiece) {
+            pieces.back().length += quint32(clusterSize);
+            continue;
+        }
+        fmplat::block::Piece piece;
+        piece.offset = m_rangeStart + wanted[i] * clusterSize + m_startOffset;
+        piece.length = quint32(clusterSize);
+        piece.buffer = memory.get() + i * clusterSize;
+        pieces.push_back(piece);
+        firstOfPiece.push_back(i);
     }
     QElapsedTimer timer;
     timer.start();
     if (!m_handle.ReadTogether(&pieces))
         return 0;
     int taken = 0;
-    for (int i = 0; i < wanted.size(); ++i) {
-        const fmplat::block::Piece &piece = pieces[size_t(i)];
-        if (piece.got != qint64(clusterSize))
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        if (pieces[p].got != qint64(pieces[p].length))
             continue;
-        out->insert(wanted[i], QByteArray(static_cast<const char *>(piece.buffer), int(clusterSize)));
-        ++taken;
+        const size_t count = pieces[p].length / clusterSize;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = firstOfPiece[p] + k;
+            out->insert(wanted[i], QByteArray(reinterpret_cast<const char *>(memory.get() + i * clusterSize),
+                                              int(clusterSize)));
+            ++taken;
+        }
     }
     MDevice *top = TopLevel();
     top->m_readBytes.fetch_add(quint64(taken) * clusterSize, std::memory_order_relaxed);

@@ -246,7 +246,11 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
     for (quint64 cluster : clusters)
         if (!m_readAhead.contains(cluster) && quint64(missing.size()) * m_clusterSize < kReadAheadBytes)
             missing.append(cluster);
-    if (missing.size() > 1)
+    // (One run of clusters alone is one read of the chain reader already.)
+    bool oneRun = true;
+    for (int i = 1; i < missing.size() && oneRun; ++i)
+        oneRun = missing[i] == missing[i - 1] + 1;
+    if (!oneRun)
         m_device->ReadClustersTogether(missing, &m_readAhead);
     MClusterChainReader reader(m_device, clusters, true, &m_readAhead);
     QList<MFileRecord *> records;
