@@ -511,39 +511,48 @@ int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64,
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.empty())
         return 0;
-    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(wanted.size() * clusterSize);
-    if (!memory)
-        return 0;
-    // Clusters that follow each other are one piece (one request of the disk).
-    constexpr size_t kMostPerPiece = 64;
-    std::vector<fmplat::block::Piece> pieces;
-    std::vector<size_t> firstOfPiece;
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        if (!pieces.empty() && wanted[i] == wanted[i - 1] + 1 &&
-            pieces.back().length / clusterSize < kMostPerPiece) {
-            pieces.back().length += quint32(clusterSize);
+    // Clusters close to each other are one piece (one request of the disk,
+    // the few clusters between them read along): a disk that takes one
+    // request at a time (a card reader) gains only there.
+    constexpr quint64 kMostGap = 16;     // clusters between two wanted ones
+    constexpr quint64 kMostSpan = 64;    // clusters of one piece
+    struct Span {
+        quint64 first = 0, last = 0; // clusters
+        size_t memory = 0;           // its offset in the memory read into
+    };
+    std::vector<Span> spans;
+    size_t bytes = 0;
+    for (quint64 cluster : wanted) {
+        if (!spans.empty() && cluster - spans.back().last <= kMostGap + 1 &&
+            cluster - spans.back().first < kMostSpan) {
+            bytes += (cluster - spans.back().last) * clusterSize;
+            spans.back().last = cluster;
             continue;
         }
-        fmplat::block::Piece piece;
-        piece.offset = m_rangeStart + wanted[i] * clusterSize + m_startOffset;
-        piece.length = quint32(clusterSize);
-        piece.buffer = memory.get() + i * clusterSize;
-        pieces.push_back(piece);
-        firstOfPiece.push_back(i);
+        spans.push_back({cluster, cluster, bytes});
+        bytes += clusterSize;
+    }
+    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(bytes);
+    if (!memory)
+        return 0;
+    std::vector<fmplat::block::Piece> pieces(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+        pieces[i].offset = m_rangeStart + spans[i].first * clusterSize + m_startOffset;
+        pieces[i].length = quint32((spans[i].last - spans[i].first + 1) * clusterSize);
+        pieces[i].buffer = memory.get() + spans[i].memory;
     }
     QElapsedTimer timer;
     timer.start();
     if (!m_handle.ReadTogether(&pieces))
         return 0;
     int taken = 0;
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        if (pieces[p].got != qint64(pieces[p].length))
-            continue;
-        const size_t count = pieces[p].length / clusterSize;
-        for (size_t k = 0; k < count; ++k) {
-            const size_t i = firstOfPiece[p] + k;
-            out->insert(wanted[i], QByteArray(reinterpret_cast<const char *>(memory.get() + i * clusterSize),
-                                              int(clusterSize)));
+    size_t next = 0; // the wanted cluster to place next
+    for (size_t i = 0; i < spans.size(); ++i) {
+        for (; next < wanted.size() && wanted[next] <= spans[i].last; ++next) {
+            if (pieces[i].got != qint64(pieces[i].length))
+                continue;
+            const size_t at = spans[i].memory + (wanted[next] - spans[i].first) * clusterSize;
+            out->insert(wanted[next], QByteArray(reinterpret_cast<const char *>(memory.get() + at), int(clusterSize)));
             ++taken;
         }
     }

@@ -1,6 +1,7 @@
 #include "storage/BlockCalls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -9,14 +10,14 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include <fcntl.h>
-#include <linux/aio_abi.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -503,51 +504,7 @@ int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *erro
 
 namespace {
 
-long ioSetup(unsigned events, aio_context_t *context) { return ::syscall(SYS_io_setup, events, context); }
-long ioDestroy(aio_context_t context) { return ::syscall(SYS_io_destroy, context); }
-long ioSubmit(aio_context_t context, long count, iocb **blocks) { return ::syscall(SYS_io_submit, context, count, blocks); }
-long ioGetEvents(aio_context_t context, long least, long most, io_event *events)
-{
-    return ::syscall(SYS_io_getevents, context, least, most, events, nullptr);
-}
-
-// A context of asynchronous I/O for the reads of one thread, made on its
-// first use and kept: making and ending one costs more than the reads it
-// serves (the end waits for the kernel's grace period).
-class AioContext {
-public:
-    static constexpr unsigned kEvents = 128;
-    ~AioContext()
-    {
-        if (m_made)
-            ioDestroy(m_context);
-    }
-    // Ends the context, waiting for what it still reads; the next use makes another.
-    void discard()
-    {
-        if (m_made)
-            ioDestroy(m_context);
-        m_made = false;
-        m_tried = false;
-    }
-    // 0 when none can be had (no asynchronous I/O, the machine's limit reached).
-    aio_context_t get()
-    {
-        if (!m_tried) {
-            m_tried = true;
-            m_made = ioSetup(kEvents, &m_context) == 0;
-        }
-        return m_made ? m_context : 0;
-    }
-
-private:
-    aio_context_t m_context = 0;
-    bool m_tried = false;
-    bool m_made = false;
-};
-thread_local AioContext t_aio;
-
-// One piece read on its own (a file, or what asynchronous I/O did not take).
+// One piece read on its own.
 void readPieceAlone(int fd, Piece &piece)
 {
     int error = 0;
@@ -563,81 +520,40 @@ void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count)
     if (count == 0)
         return;
     if (!(node.block && node.direct)) {
+        // Out of the cache: nothing to wait for side by side.
         for (size_t i = 0; i < count; ++i)
             readPieceAlone(fd, pieces[i]);
         return;
     }
-    const uint64_t sector = node.sectorSize;
-    const uintptr_t memoryAlignment = std::min<uint32_t>(node.sectorSize, 4096);
-    std::vector<iocb> blocks;
-    blocks.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Piece &p = pieces[i];
-        p.got = -1;
-        p.error = EINVAL;
-        if (p.length == 0 || p.offset % sector || p.length % sector ||
-            reinterpret_cast<uintptr_t>(p.buffer) % memoryAlignment)
-            continue; // a direct read would refuse it
-        iocb block {};
-        block.aio_fildes = uint32_t(fd);
-        block.aio_lio_opcode = IOCB_CMD_PREAD;
-        block.aio_buf = uint64_t(reinterpret_cast<uintptr_t>(p.buffer));
-        block.aio_nbytes = p.length;
-        block.aio_offset = int64_t(p.offset);
-        block.aio_data = i;
-        blocks.push_back(block);
-    }
-    std::vector<iocb *> queue;
-    for (iocb &block : blocks)
-        queue.push_back(&block);
-    const aio_context_t context = queue.empty() ? 0 : t_aio.get();
-    size_t taken = 0; // pieces asynchronous I/O took, all answered
-    bool failed = context == 0;
-    while (!failed && taken < queue.size()) {
-        // As many as the context holds at once.
-        const size_t batch = std::min<size_t>(queue.size() - taken, AioContext::kEvents);
-        size_t submitted = 0;
-        while (submitted < batch) {
-            const long n = ioSubmit(context, long(batch - submitted), queue.data() + taken + submitted);
-            if (n > 0) {
-                submitted += size_t(n);
-            } else if (!(n < 0 && errno == EINTR)) {
-                failed = true;
-                break;
+    // A few threads read the pieces side by side, so the device has them in
+    // flight together. (Linux native asynchronous I/O would need no threads,
+    // but the end of its context waits for a grace period of the kernel,
+    // tens of milliseconds: more than the reads it saves.)
+    constexpr size_t kReaders = 8;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            Piece &p = pieces[i];
+            if (p.length == 0 || p.offset % node.sectorSize || p.length % node.sectorSize ||
+                reinterpret_cast<uintptr_t>(p.buffer) % std::min<uint32_t>(node.sectorSize, 4096)) {
+                p.got = -1;
+                p.error = EINVAL; // a direct read would refuse it
+                continue;
             }
+            readPieceAlone(fd, p);
         }
-        io_event events[AioContext::kEvents];
-        for (size_t done = 0; done < submitted;) {
-            const long n = ioGetEvents(context, 1, long(submitted - done), events);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                // Not to be: the context is ended, which waits for the
-                // reads still under way (they write into the caller's
-                // memory), and what they read is read again alone.
-                t_aio.discard();
-                failed = true;
-                for (size_t k = 0; k < submitted; ++k) {
-                    Piece &p = pieces[size_t(queue[taken + k]->aio_data)];
-                    p.got = -1;
-                    p.error = EIO;
-                }
-                submitted = 0;
-                break;
-            }
-            for (long k = 0; k < n; ++k) {
-                Piece &p = pieces[size_t(events[k].data)];
-                const int64_t result = events[k].res;
-                p.got = result == int64_t(p.length) ? result : -1;
-                p.error = result == int64_t(p.length) ? 0 : result < 0 ? int(-result) : ENODATA;
-            }
-            done += size_t(n);
+    };
+    std::vector<std::thread> readers;
+    for (size_t k = 1; k < std::min(count, kReaders); ++k) {
+        try {
+            readers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // fewer readers: the pieces are read all the same
         }
-        taken += submitted;
     }
-    // What asynchronous I/O did not take is read as always.
-    for (size_t k = taken; k < queue.size(); ++k)
-        readPieceAlone(fd, pieces[size_t(queue[k]->aio_data)]);
+    work();
+    for (std::thread &reader : readers)
+        reader.join();
 }
 
 namespace {

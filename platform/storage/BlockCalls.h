@@ -109,10 +109,10 @@ private:
 };
 
 // Several ranges of a node read at once: a block device read past the cache
-// is given them all together (Linux native asynchronous I/O), so a disk
-// works on them side by side and the reader waits for them once, not once
-// a range; where the node is read through the cache (an image) they are
-// read in turn. Each piece is read whole or not at all: `got` is its length,
+// is given them side by side (a few threads read them), so a disk works on
+// them together and the reader waits for about one of them, not for each in
+// turn; where the node is read through the cache (an image) they are read
+// in turn. Each piece is read whole or not at all: `got` is its length,
 // or -1 with `error` set (an unreadable sector, the node's end, a range not
 // aligned for a direct read). Nothing is salvaged here: a caller reads a
 // piece that failed as it reads anything else (ReadAt).

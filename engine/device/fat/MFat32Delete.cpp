@@ -240,18 +240,6 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
     const QList<quint64> clusters = FolderClusters(folder);
     if (clusters.isEmpty())
         return;
-    // A folder that grew while files were written into it has its clusters
-    // between theirs: they are read together too.
-    QList<quint64> missing;
-    for (quint64 cluster : clusters)
-        if (!m_readAhead.contains(cluster) && quint64(missing.size()) * m_clusterSize < kReadAheadBytes)
-            missing.append(cluster);
-    // (One run of clusters alone is one read of the chain reader already.)
-    bool oneRun = true;
-    for (int i = 1; i < missing.size() && oneRun; ++i)
-        oneRun = missing[i] == missing[i - 1] + 1;
-    if (!oneRun)
-        m_device->ReadClustersTogether(missing, &m_readAhead);
     MClusterChainReader reader(m_device, clusters, true, &m_readAhead);
     QList<MFileRecord *> records;
     // A live folder's listing is the volume's own: its entries' dates do not
@@ -283,8 +271,6 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
             break;
     }
     FinishFolder(folder, records);
-    for (quint64 cluster : clusters)
-        m_readAhead.remove(cluster);
 }
 
 void MFat32Delete::FinishFolder(const QueuedFolder &folder, QList<MFileRecord *> &records)
