@@ -59,6 +59,17 @@ QHash<QString, QString> PlacedFiles()
     return placed;
 }
 
+// The volume that fills a disk (as on a card without a partition table), read
+// as the engine reads a disk; `drive` keeps the disk's device, its parent.
+MDevice *WholeDiskVolume(const QString &node, std::unique_ptr<MDevice, fattest::DeviceDeleter> *drive)
+{
+    drive->reset(CreateDevice(MDeviceKind_Disk));
+    QString path = node;
+    if (!(*drive)->Open(&path))
+        return nullptr;
+    return dynamic_cast<MDevice *>((*drive)->GetOrCreatePartition(0, (*drive)->GetSize()));
+}
+
 // Every entry The Sleuth Kit lists is found with its kind, state and size,
 // and every live file reads back as its original.
 void ExpectListingOf(const fattest::ScanResult &scan, const QString &image, const QString &flsType,
@@ -268,10 +279,8 @@ TEST(FatBackupBoot, IsFoundOnADiskWhoseSectorsAmongTheFirst30Fail)
     options.bad = {{2 * 512, 512}, {9 * 512, 2 * 512}};
     fmtest::FailingDisk disk(backing, options);
     ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
-    std::unique_ptr<MDevice, fattest::DeviceDeleter> drive(CreateDevice(MDeviceKind_Disk));
-    QString node = disk.node();
-    ASSERT_TRUE(drive->Open(&node));
-    auto *volume = dynamic_cast<MDevice *>(drive->GetOrCreatePartition(0, drive->GetSize()));
+    std::unique_ptr<MDevice, fattest::DeviceDeleter> drive;
+    MDevice *volume = WholeDiskVolume(disk.node(), &drive);
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->GetFileSystemType(), MFS_FAT32);
     EXPECT_TRUE(volume->UsesBackupBootSector());
@@ -435,10 +444,8 @@ mdel -i '%1/folders.img' '::/folder 07/file 2 of folder 07.bin'
         options.bad = c.bad;
         fmtest::FailingDisk disk(image, options);
         ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
-        std::unique_ptr<MDevice, fattest::DeviceDeleter> drive(CreateDevice(MDeviceKind_Disk));
-        QString node = disk.node();
-        ASSERT_TRUE(drive->Open(&node));
-        auto *volume = dynamic_cast<MDevice *>(drive->GetOrCreatePartition(0, drive->GetSize()));
+        std::unique_ptr<MDevice, fattest::DeviceDeleter> drive;
+        MDevice *volume = WholeDiskVolume(disk.node(), &drive);
         ASSERT_TRUE(volume);
         const fattest::ScanResult fromDisk =
             fattest::ScanDevice(std::unique_ptr<MDevice, fattest::DeviceDeleter>(volume), ListFat32);
