@@ -238,9 +238,12 @@ namespace {
 // gets no read-ahead from the kernel, and a reader that never waits for the
 // analyzers keeps the disk busy however late the scan thread is woken. An
 // image file is read through its page cache, which the kernel fills ahead
-// as each piece is taken (asked to for the next piece); its copy into the
-// spare overlaps the analysis just the same. Without memory for the spares
-// each piece is read when it is asked for.
+// (asked to for the next piece as each is read): its pieces are read when
+// they are asked for, on the scan thread, with no spare area. (Copied into
+// a spare on a thread of its own, a page-cached image scanned slower, not
+// faster: the carving then finds each piece in another core's cache, which
+// costs more than the copy it no longer waits for, and the spare 8 MiB.)
+// Without memory for the spares a disk's pieces are read when asked for too.
 // A piece is what the disk could give of it, zeros only in the sectors it
 // could not: an unreadable sector costs the analyzers that sector alone.
 // The analyzers learn which sectors those are (MAnalyzeBuffer::IsUnreadable).
@@ -253,6 +256,8 @@ public:
         : m_device(device), m_callback(callback), m_buffer(buffer), m_pieces(std::move(pieces))
     {
         m_readAhead = ReadsThroughPageCache(device);
+        if (m_readAhead)
+            return;
         bool spares = true;
         for (size_t i = 0; i < MAnalyzeBuffer::kSpares; ++i)
             spares = spares && m_buffer->SpareSectors(i);
