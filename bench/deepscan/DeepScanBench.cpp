@@ -41,8 +41,11 @@
 #include <QRandomGenerator>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #include "FmSamples.h"
@@ -167,6 +170,15 @@ struct Family {
 
 double Seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
 
+// User and system time of this process so far.
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // The engine's run in its own process: carve, then write every carved file.
 int EngineChild(const QString &image, const QString &out)
 {
@@ -192,6 +204,8 @@ int EngineChild(const QString &image, const QString &out)
     cb.finished = true;
     fm->FinishTree();
     const double carveSec = Seconds(t);
+    const double carveCpu = CpuSeconds();
+    const long carvePeakKb = fmbench::HighWaterKb(getpid());
 
     // Every carved file, written by the recovery worker itself (each file
     // synced before it takes its final name, as a recovery does).
@@ -214,7 +228,8 @@ int EngineChild(const QString &image, const QString &out)
     job.run();
     const qint64 files = job.completedFiles, bytes = job.completedBytes;
     const double writeSec = Seconds(t);
-    printf("carve %.3f\nwrite %.3f\nfiles %lld\nbytes %lld\n", carveSec, writeSec, qlonglong(files), qlonglong(bytes));
+    printf("carve %.3f\ncarvecpu %.3f\ncarvepeak %ld\nwrite %.3f\nfiles %lld\nbytes %lld\n", carveSec, carveCpu,
+           carvePeakKb, writeSec, qlonglong(files), qlonglong(bytes));
     fflush(stdout);
     // The process ends here: the figures are the run's.
     std::_Exit(0);
@@ -337,7 +352,9 @@ int main(int argc, char **argv)
     const QString engineOut = image + "_engine";
     const QString photorecOut = image + "_photorec";
     fmbench::Measured engine, photorec;
-    double carveSec = 0, writeSec = 0;
+    double carveSec = 0, carveCpuSec = 0, writeSec = 0;
+    long carvePeakKb = 0;
+    std::vector<double> carveRounds;
     for (int round = 0; round < rounds; ++round) {
         QProcess::execute("sh", {"-c", "rm -rf '" + engineOut + "' && mkdir -p '" + engineOut + "' && sync -f '" + engineOut + "'"});
         const fmbench::Measured e =
@@ -346,19 +363,29 @@ int main(int argc, char **argv)
             fprintf(stderr, "the engine's run failed\n");
             return 1;
         }
-        double carve = 0, write = 0;
+        double carve = 0, carveCpu = 0, write = 0;
+        long peak = 0;
         for (const QByteArray &line : e.output.split('\n')) {
             if (line.startsWith("carve "))
                 carve = line.mid(6).toDouble();
+            else if (line.startsWith("carvecpu "))
+                carveCpu = line.mid(9).toDouble();
+            else if (line.startsWith("carvepeak "))
+                peak = line.mid(10).toLong();
             else if (line.startsWith("write "))
                 write = line.mid(6).toDouble();
         }
-        printf("round %d: engine   %6.2f s wall, %6.2f s CPU (carve %.2f s, write %.2f s)\n", round + 1, e.seconds,
-               e.cpuSeconds, carve, write);
+        printf("round %d: engine   %6.2f s wall, %6.2f s CPU (carve %.2f s, %.2f s CPU, peak %ld MiB; write %.2f s)\n",
+               round + 1, e.seconds, e.cpuSeconds, carve, carveCpu, peak / 1024, write);
+        carveRounds.push_back(carve);
         if (round == 0 || e.seconds < engine.seconds) {
             engine = e;
-            carveSec = carve;
             writeSec = write;
+        }
+        if (round == 0 || carve < carveSec) {
+            carveSec = carve;
+            carveCpuSec = carveCpu;
+            carvePeakKb = peak;
         }
         if (!havePhotorec)
             continue;
@@ -402,6 +429,11 @@ int main(int argc, char **argv)
                photorecTotal.identical, photorec.peakKb / 1024);
     else
         printf("%-9s not installed (package testdisk)\n", "photorec");
+    std::sort(carveRounds.begin(), carveRounds.end());
+    printf("carving alone: fastest %.2f s (%.2f s CPU, peak %ld MiB), median %.2f s, slowest %.2f s\n", carveSec,
+           carveCpuSec, carvePeakKb / 1024, carveRounds[carveRounds.size() / 2], carveRounds.back());
+    if (havePhotorec)
+        printf("peak memory / PhotoRec's: %.2f (goal: at most 1)\n", double(engine.peakKb) / double(photorec.peakKb));
     if (havePhotorec)
         printf("engine time / PhotoRec time: %.2f wall, %.2f CPU (goal: at most 1)\n",
                engine.seconds / photorec.seconds, engine.cpuSeconds / photorec.cpuSeconds);

@@ -8,12 +8,15 @@
 // the page cache (O_DIRECT), so each read is a trip to the device; the
 // reads each listing made are counted from outside (strace's count of
 // pread64 calls, one run each, apart from the timed runs).
+// The engine's children also time their listing alone (from the open to
+// the folder tree), apart from the start and end of the process.
 // Goals: from the device in at most 1.1 times the time from the file, and
 // at most a tenth of 2,490 reads (the count before the FAT was read in
 // windows). Needs root (loop devices) and, for the counts, strace.
 //
 // usage: fat_list_bench [IMAGE]   (built once with make_fat_list_image.sh when missing)
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
@@ -33,6 +36,8 @@ namespace {
 // prints the linked record count.
 int ListChild(const QString &path)
 {
+    QElapsedTimer timer;
+    timer.start();
     MDevice *device = CreateDevice(MDeviceKind_ImageOpening);
     QString p = path;
     if (!device->Open(&p) || device->GetFileSystemType() != MFS_FAT32)
@@ -46,7 +51,8 @@ int ListChild(const QString &path)
     scan->Release();
     cb.finished = true;
     fm->FinishTree();
-    std::printf("%llu\n", (unsigned long long)fm->LinkedCount());
+    // The listing alone (open to tree), then the count.
+    std::printf("%.6f\n%llu\n", double(timer.nsecsElapsed()) / 1e9, (unsigned long long)fm->LinkedCount());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -86,6 +92,7 @@ struct Leg {
     const char *name;
     QStringList command;
     std::vector<double> seconds;
+    std::vector<double> listing; // the engine's listing alone, as it timed itself
     QByteArray output;
     long reads = -1;
     bool failed = false;
@@ -128,10 +135,10 @@ int main(int argc, char **argv)
     QProcess::execute("sh", {"-c", QString("cat '%1' > /dev/null").arg(image)});
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<Leg> legs{
-        {"engine, image file ", {self, "--list-child", image}, {}, {}, -1, false},
-        {"engine, loop device", {self, "--list-child", node}, {}, {}, -1, false},
-        {"fls -r -p, image   ", {"fls", "-r", "-p", "-f", "fat32", image}, {}, {}, -1, false},
-        {"fls -r -p, device  ", {"fls", "-r", "-p", "-f", "fat32", node}, {}, {}, -1, false},
+        {"engine, image file ", {self, "--list-child", image}, {}, {}, {}, -1, false},
+        {"engine, loop device", {self, "--list-child", node}, {}, {}, {}, -1, false},
+        {"fls -r -p, image   ", {"fls", "-r", "-p", "-f", "fat32", image}, {}, {}, {}, -1, false},
+        {"fls -r -p, device  ", {"fls", "-r", "-p", "-f", "fat32", node}, {}, {}, {}, -1, false},
     };
     const int rounds = qMax(1, qEnvironmentVariableIsSet("FM_BENCH_ROUNDS")
                                    ? qEnvironmentVariableIntValue("FM_BENCH_ROUNDS") : 5);
@@ -147,6 +154,9 @@ int main(int argc, char **argv)
             }
             leg.seconds.push_back(m.seconds);
             leg.output = m.output;
+            const QList<QByteArray> lines = m.output.trimmed().split('\n');
+            if (lines.size() == 2)
+                leg.listing.push_back(lines.first().toDouble());
             std::printf("  %.3f s", m.seconds);
         }
         std::printf("\n");
@@ -166,13 +176,19 @@ int main(int argc, char **argv)
         const bool engine = leg.command.size() > 1 && leg.command.at(1) == "--list-child";
         std::printf("%s: fastest %.3f s, median %.3f s, %ld reads (pread64)%s%s\n", leg.name, Fastest(leg.seconds),
                     Median(leg.seconds), leg.reads, engine ? ", records linked " : "",
-                    engine ? leg.output.trimmed().constData() : "");
+                    engine ? leg.output.trimmed().split('\n').last().constData() : "");
+        if (!leg.listing.empty())
+            std::printf("%s  the listing alone: fastest %.3f s, median %.3f s\n", leg.name, Fastest(leg.listing),
+                        Median(leg.listing));
     }
     if (!legs[0].failed && !legs[1].failed)
         std::printf("engine device / file: fastest %.2f, median %.2f (goal: at most 1.1); device reads %ld "
                     "(goal: at most 249)\n",
                     Fastest(legs[1].seconds) / Fastest(legs[0].seconds), Median(legs[1].seconds) / Median(legs[0].seconds),
                     legs[1].reads);
+    if (!legs[0].listing.empty() && !legs[1].listing.empty())
+        std::printf("the listing alone, device / file: fastest %.2f, median %.2f (goal: at most 1.1)\n",
+                    Fastest(legs[1].listing) / Fastest(legs[0].listing), Median(legs[1].listing) / Median(legs[0].listing));
     if (!legs[2].failed && !legs[3].failed)
         std::printf("fls device / file: fastest %.2f, median %.2f\n", Fastest(legs[3].seconds) / Fastest(legs[2].seconds),
                     Median(legs[3].seconds) / Median(legs[2].seconds));

@@ -11,6 +11,7 @@
 #include "deepscan/MAnalyzeFile.h"
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
+#include "storage/BlockCalls.h"
 
 namespace {
 
@@ -234,26 +235,25 @@ namespace {
 // Reads the pieces of a scan in order on a thread of its own, into the
 // buffer's spare areas, up to as many pieces ahead as there are spares, while
 // the analyzers look at the piece before: a disk read past the page cache
-// gets no read-ahead from the kernel, which overlapped the reading with the
-// analysis before, and a reader that never waits for the analyzers keeps
-// the disk busy however late the scan thread is woken. An image file is
-// read through its page cache: there the kernel reads the next piece while
-// the analyzers look at this one (asked to as each piece is taken), at no
-// memory of the process, and no spare area is made. Without memory for the
-// spares each piece is read when it is asked for.
+// gets no read-ahead from the kernel, and a reader that never waits for the
+// analyzers keeps the disk busy however late the scan thread is woken. An
+// image file is read through its page cache, which the kernel fills ahead
+// (asked to for the next piece as each is read): its pieces are read when
+// they are asked for, on the scan thread, with no spare area. (Copied into
+// a spare on a thread of its own, a page-cached image scanned slower, not
+// faster: the carving then finds each piece in another core's cache, which
+// costs more than the copy it no longer waits for, and the spare 8 MiB.)
+// Without memory for the spares a disk's pieces are read when asked for too.
 // A piece is what the disk could give of it, zeros only in the sectors it
 // could not: an unreadable sector costs the analyzers that sector alone.
 // The analyzers learn which sectors those are (MAnalyzeBuffer::IsUnreadable).
-bool ReadPiece(IMDevice *device, const MDeepPiece &p, quint8 *into, MUnreadable *unreadable)
-{
-    unreadable->Clear();
-    return ReadSalvaged(device, p.pos, into, p.bytes, unreadable);
-}
-
+// A stopped scan reads nothing more: no piece is begun after the stop, and
+// the piece under way is given up between the parts it is read in (a slow
+// disk is read one request at a time, see fmplat::block::ReadStop).
 class PieceReader {
 public:
-    PieceReader(IMDevice *device, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
-        : m_device(device), m_buffer(buffer), m_pieces(std::move(pieces))
+    PieceReader(IMDevice *device, IMCallback *callback, MAnalyzeBuffer *buffer, std::vector<MDeepPiece> pieces)
+        : m_device(device), m_callback(callback), m_buffer(buffer), m_pieces(std::move(pieces))
     {
         m_readAhead = ReadsThroughPageCache(device);
         if (m_readAhead)
@@ -261,7 +261,7 @@ public:
         bool spares = true;
         for (size_t i = 0; i < MAnalyzeBuffer::kSpares; ++i)
             spares = spares && m_buffer->SpareSectors(i);
-        if (spares)
+        if (spares && !m_pieces.empty())
             m_thread = std::thread([this] { Work(); });
     }
     ~PieceReader()
@@ -276,20 +276,23 @@ public:
         m_thread.join();
     }
     // The next piece of the list; on success it is the buffer's sectors now.
+    // False for a piece that could not be read, and for every piece once the
+    // scan was stopped.
     bool Next()
     {
         if (!m_thread.joinable()) {
-            const MDeepPiece &p = m_pieces[m_taken++];
+            const size_t index = m_taken++;
+            AskAhead(index + 1);
             MUnreadable unreadable;
-            const bool ok = ReadPiece(m_device, p, m_buffer->SectorAt(0), &unreadable);
+            const bool ok = ReadPiece(m_pieces[index], m_buffer->SectorAt(0), &unreadable);
             m_buffer->SetUnreadable(unreadable);
-            if (m_readAhead && m_taken < m_pieces.size())
-                ReadAheadOf(m_device, m_pieces[m_taken].pos, m_pieces[m_taken].bytes);
             return ok;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
         const size_t index = m_taken;
-        m_wake.wait(lock, [&] { return m_read > index; });
+        m_wake.wait(lock, [&] { return m_read > index || m_stopped; });
+        if (m_read <= index)
+            return false;
         const size_t spare = index % MAnalyzeBuffer::kSpares;
         const bool ok = m_ok[spare];
         // The area the analyzers are done with becomes that spare: free for
@@ -304,6 +307,29 @@ public:
     }
 
 private:
+    static bool Stopped(void *context)
+    {
+        auto *callback = static_cast<IMCallback *>(context);
+        return callback && callback->IsCancelled();
+    }
+
+    bool ReadPiece(const MDeepPiece &p, quint8 *into, MUnreadable *unreadable)
+    {
+        unreadable->Clear();
+        if (Stopped(m_callback))
+            return false;
+        const fmplat::block::ReadStop stop(&PieceReader::Stopped, m_callback, &m_pace);
+        return ReadSalvaged(m_device, p.pos, into, p.bytes, unreadable);
+    }
+
+    // An image file: the kernel reads the piece after `index - 1` into its
+    // cache meanwhile.
+    void AskAhead(size_t index)
+    {
+        if (m_readAhead && index < m_pieces.size())
+            ReadAheadOf(m_device, m_pieces[index].pos, m_pieces[index].bytes);
+    }
+
     void Work()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -311,31 +337,42 @@ private:
             m_wake.wait(lock, [&] { return m_quit || index < m_taken + MAnalyzeBuffer::kSpares; });
             if (m_quit)
                 return;
+            if (Stopped(m_callback))
+                break;
             const size_t spare = index % MAnalyzeBuffer::kSpares;
             quint8 *into = m_buffer->SpareSectors(spare);
             lock.unlock();
+            AskAhead(index + 1);
             const MDeepPiece &p = m_pieces[index];
             MUnreadable unreadable;
-            const bool ok = ReadPiece(m_device, p, into, &unreadable);
+            const bool ok = ReadPiece(p, into, &unreadable);
             lock.lock();
+            // A piece given up part way is no piece: the scan was stopped.
+            if (!ok && Stopped(m_callback))
+                break;
             m_ok[spare] = ok;
             m_unreadable[spare] = unreadable;
             m_read = index + 1;
             m_wake.notify_all();
         }
+        m_stopped = true;
+        m_wake.notify_all();
     }
 
     IMDevice *m_device;
+    IMCallback *m_callback;
     MAnalyzeBuffer *m_buffer;
     const std::vector<MDeepPiece> m_pieces;
+    fmplat::block::ReadPace m_pace; // how large a piece of a read the disk answers in good time
     std::mutex m_mutex;
     std::condition_variable m_wake;
     size_t m_read = 0;  // pieces the reader has read (under the mutex)
     size_t m_taken = 0; // pieces handed to the analyzers (under the mutex)
     bool m_ok[MAnalyzeBuffer::kSpares] = {};
     MUnreadable m_unreadable[MAnalyzeBuffer::kSpares]; // of each spare's piece
-    bool m_readAhead = false; // an image file: the kernel reads ahead, no spares
+    bool m_readAhead = false; // an image file: the kernel is asked to read each piece ahead
     bool m_quit = false;
+    bool m_stopped = false; // the reader has ended (the list read, or the scan stopped)
     std::thread m_thread;
 };
 
@@ -392,7 +429,7 @@ void MDeep::ScanPieces(const std::vector<MDeepPiece> &pieces)
     for (const MDeepPiece &piece : pieces)
         if (piece.bytes)
             reads.push_back(piece);
-    PieceReader reader(m_device, m_buffer.get(), std::move(reads));
+    PieceReader reader(m_device, m_callback, m_buffer.get(), std::move(reads));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const MDeepPiece &piece = pieces[i];
         if (piece.rangeStart)

@@ -1,8 +1,10 @@
 #include "device/MDevice.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "device/MBootProbe.h"
 #include "device/MDeviceEnum.h"
@@ -469,6 +471,10 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
     // A read that failed or met unreadable sectors: a device that is gone
     // is reported once (event 8 with 2); a failing sector is not a lost device.
     int error = m_handle.LastError();
+    // Given up by its reader (a scan stopped meanwhile): the disk was not
+    // asked anything more, and is asked nothing now.
+    if (got < 0 && error == ECANCELED)
+        return -1;
     if (error != 2)
         error = m_handle.ProbePath();
     if (error == 2) {
@@ -483,6 +489,77 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
     }
     ReportUnreadable(bad, quint32(m_handle.LastError()));
     return got;
+}
+
+int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out)
+{
+    const size_t clusterSize = GetClusterSize();
+    if (clusters.isEmpty() || clusterSize == 0 || clusterSize > (1u << 24) || !m_handle.IsOpen() || m_lost.load())
+        return 0;
+    const quint64 rangeEnd = m_rangeEnd ? m_rangeEnd : m_size;
+    const quint64 end = rangeEnd > m_rangeStart ? rangeEnd - m_rangeStart : 0;
+    const quint64 dataEnd = m_imageDataEnd ? std::min(end, m_imageDataEnd - std::min(m_imageDataEnd, m_rangeStart)) : end;
+    std::vector<quint64> wanted;
+    for (quint64 cluster : clusters) {
+        if (cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
+            continue;
+        const quint64 offset = cluster * clusterSize + m_startOffset;
+        if (offset < dataEnd && dataEnd - offset >= clusterSize)
+            wanted.push_back(cluster);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    if (wanted.empty())
+        return 0;
+    // Clusters close to each other are one piece (one request of the disk,
+    // the few clusters between them read along): a disk that takes one
+    // request at a time (a card reader) gains only there.
+    constexpr quint64 kMostGap = 16;     // clusters between two wanted ones
+    constexpr quint64 kMostSpan = 64;    // clusters of one piece
+    struct Span {
+        quint64 first = 0, last = 0; // clusters
+        size_t memory = 0;           // its offset in the memory read into
+    };
+    std::vector<Span> spans;
+    size_t bytes = 0;
+    for (quint64 cluster : wanted) {
+        if (!spans.empty() && cluster - spans.back().last <= kMostGap + 1 &&
+            cluster - spans.back().first < kMostSpan) {
+            bytes += (cluster - spans.back().last) * clusterSize;
+            spans.back().last = cluster;
+            continue;
+        }
+        spans.push_back({cluster, cluster, bytes});
+        bytes += clusterSize;
+    }
+    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(bytes);
+    if (!memory)
+        return 0;
+    std::vector<fmplat::block::Piece> pieces(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+        pieces[i].offset = m_rangeStart + spans[i].first * clusterSize + m_startOffset;
+        pieces[i].length = quint32((spans[i].last - spans[i].first + 1) * clusterSize);
+        pieces[i].buffer = memory.get() + spans[i].memory;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (!m_handle.ReadTogether(&pieces))
+        return 0;
+    int taken = 0;
+    size_t next = 0; // the wanted cluster to place next
+    for (size_t i = 0; i < spans.size(); ++i) {
+        for (; next < wanted.size() && wanted[next] <= spans[i].last; ++next) {
+            if (pieces[i].got != qint64(pieces[i].length))
+                continue;
+            const size_t at = spans[i].memory + (wanted[next] - spans[i].first) * clusterSize;
+            out->insert(wanted[next], QByteArray(reinterpret_cast<const char *>(memory.get() + at), int(clusterSize)));
+            ++taken;
+        }
+    }
+    MDevice *top = TopLevel();
+    top->m_readBytes.fetch_add(quint64(taken) * clusterSize, std::memory_order_relaxed);
+    top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
+    return taken;
 }
 
 void MDevice::ReportUnreadable(const fmplat::block::Spans &bad, quint32 error)

@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -110,6 +111,13 @@ public:
     // image's data end cut it.
     qint64 ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool clamp, MReadGaps *gaps,
                         quint32 *wanted = nullptr);
+    // Clusters read at once (the folders a listing walks next, one trip to
+    // the disk for all of them): each cluster that lies wholly in the device
+    // and was read whole goes into *out; one that failed, or lies past the
+    // device's or the medium's end, is left out, and is read as anything
+    // else is when its turn comes (salvaging, reporting what it cannot
+    // read). Returns how many went in.
+    int ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out);
     // Whether bytes read earlier are still the medium's the device reads
     // now: not lost, its handle open on the node that holds the same medium
     // (no I/O). A reader that keeps what it read asks this where it would

@@ -275,6 +275,25 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmpla
     return got;
 }
 
+bool MDeviceHandle::ReadTogether(std::vector<fmplat::block::Piece> *pieces)
+{
+    QMutexLocker lock(&m_mutex);
+    // Under a time limit every call goes to the device helper one by one;
+    // such reads are read as usual.
+    if (m_source.read || m_fd < 0 || fmplat::DeviceCallLimit().count() > 0)
+        return false;
+    {
+        const fmplat::DeviceReadWatch watch(LocalPathLocked());
+        fmplat::block::ReadTogether(m_fd, m_node, pieces->data(), pieces->size());
+    }
+    if (!SameMediumLocked()) {
+        for (fmplat::block::Piece &piece : *pieces)
+            piece.got = -1;
+        return false;
+    }
+    return true;
+}
+
 bool MDeviceHandle::HoldsSameMedium() const
 {
     QMutexLocker lock(&m_mutex);

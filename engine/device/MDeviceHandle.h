@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QMutex>
 #include <QString>
@@ -51,6 +52,12 @@ public:
     // took another medium meanwhile fails (ENXIO), so no byte of another
     // disk is ever returned.
     qint64 ReadAt(quint64 offset, void *buffer, quint32 length, fmplat::block::Spans *bad = nullptr);
+    // Several ranges of the handle (offsets on it) read at once, each whole
+    // or not at all, as fmplat::block::ReadTogether reads them. False when
+    // none could be asked for (a reader source, a time limit on this thread,
+    // a closed handle, a node that took another medium): every piece is then
+    // unread, and is read as anything else is.
+    bool ReadTogether(std::vector<fmplat::block::Piece> *pieces);
     // Whether the open node still holds the medium the handle read from (the
     // kernel's sequence number; no I/O). False for a closed handle: what it
     // holds is known only once a read has reopened it.

@@ -1,14 +1,19 @@
 #include "storage/BlockCalls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -144,6 +149,8 @@ AlignedBytes AllocateAligned(size_t bytes)
 
 namespace {
 
+thread_local ReadStop *t_readStop = nullptr;
+
 // Memory for direct reads: aligned for any device (a page, or the sector
 // when it is larger), reused by the thread that reads.
 class Bounce {
@@ -177,10 +184,12 @@ struct ReadState {
     int error = 0;
     bool stopped = false;
     int stopError = 0;
+    bool cancelled = false; // its reader gave it up (ReadStop)
     Spans bad;
 
     void fail(int e)
     {
+        cancelled = cancelled || e == ECANCELED;
         if (error == 0)
             error = e;
     }
@@ -205,14 +214,28 @@ struct ReadState {
 
 // One read as the kernel gives it: [offset, offset + length) into out,
 // short reads retried. The bytes read from the start, up to the end of the
-// node or the first error (its errno in *error, else 0).
+// node or the first error (its errno in *error, else 0). Under a ReadStop
+// in pieces, ECANCELED when it stopped the read.
 uint64_t readPlain(int fd, uint64_t offset, char *out, uint64_t length, int *error)
 {
     *error = 0;
     uint64_t done = 0;
+    ReadStop *stop = ReadStop::Current();
     while (done < length) {
-        const size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
+        size_t want = size_t(std::min<uint64_t>(length - done, size_t(1) << 30));
+        std::chrono::steady_clock::time_point started;
+        if (stop) {
+            if (stop->Stopped()) {
+                *error = ECANCELED;
+                break;
+            }
+            want = size_t(stop->Piece(want));
+            started = std::chrono::steady_clock::now();
+        }
         const ssize_t n = ::pread(fd, out + done, want, off_t(offset + done));
+        if (stop && n > 0)
+            stop->Took(uint64_t(n), want,
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (n > 0) {
             done += uint64_t(n);
             continue;
@@ -403,6 +426,7 @@ uint64_t readDirect(int fd, uint64_t offset, char *buffer, uint64_t length, uint
         return head + readBounced(fd, offset + head, buffer + head, length - head, sector, state);
     }
     state.fail(middleState.error);
+    state.cancelled = state.cancelled || middleState.cancelled;
     state.stopped = middleState.stopped;
     state.stopError = middleState.stopError;
     state.bad.insert(state.bad.end(), middleState.bad.begin(), middleState.bad.end());
@@ -451,6 +475,36 @@ uint64_t readDirectWithinNode(int fd, uint64_t offset, char *buffer, uint64_t le
 
 } // namespace
 
+ReadStop::ReadStop(bool (*stopped)(void *context), void *context, ReadPace *pace)
+    : m_stopped(stopped), m_context(context), m_pace(pace), m_previous(t_readStop)
+{
+    t_readStop = this;
+}
+
+ReadStop::~ReadStop() { t_readStop = m_previous; }
+
+ReadStop *ReadStop::Current() { return t_readStop; }
+
+uint64_t ReadStop::Piece(uint64_t wanted) const
+{
+    return std::min(wanted, std::max(m_pace->piece, kMinPiece));
+}
+
+void ReadStop::Took(uint64_t bytes, uint64_t asked, double seconds)
+{
+    constexpr uint64_t kMaxPiece = uint64_t(1) << 30;
+    uint64_t piece = std::max(m_pace->piece, kMinPiece);
+    if (seconds > kPieceSeconds) {
+        // As much as the node gives in the time of a piece, in whole minimal
+        // pieces (which keeps pieces aligned for any sector size).
+        const double fits = double(bytes) * kPieceSeconds / seconds;
+        piece = std::max<uint64_t>(uint64_t(fits) / kMinPiece * kMinPiece, kMinPiece);
+    } else if (seconds < kPieceSeconds / 4 && asked >= piece) {
+        piece = std::min(piece * 2, kMaxPiece);
+    }
+    m_pace->piece = piece;
+}
+
 bool IsMediumError(int error)
 {
     // EIO: what most drivers (and a loop device on a failing file) give;
@@ -489,6 +543,14 @@ int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint
             ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED);
         done = readSalvaging(fd, offset, offset + length, out, node.block ? node.sectorSize : 512, state);
     }
+    if (state.cancelled) {
+        // Given up by its reader: no byte of it is the caller's, and what it
+        // did not read is not the medium's fault.
+        *error = ECANCELED;
+        if (bad)
+            bad->clear();
+        return -1;
+    }
     *error = state.error;
     if (state.stopped) {
         // An error that is no medium's ends the read: nothing after it was read.
@@ -517,6 +579,60 @@ int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint
 int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error, Spans *bad)
 {
     return ReadAt(fd, Describe(fd), offset, buffer, length, error, bad);
+}
+
+namespace {
+
+// One piece read on its own.
+void readPieceAlone(int fd, Piece &piece)
+{
+    int error = 0;
+    const uint64_t got = readPlain(fd, piece.offset, static_cast<char *>(piece.buffer), piece.length, &error);
+    piece.got = got == piece.length ? int64_t(got) : -1;
+    piece.error = got == piece.length ? 0 : error ? error : ENODATA;
+}
+
+} // namespace
+
+void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count)
+{
+    if (count == 0)
+        return;
+    if (!(node.block && node.direct)) {
+        // Out of the cache: nothing to wait for side by side.
+        for (size_t i = 0; i < count; ++i)
+            readPieceAlone(fd, pieces[i]);
+        return;
+    }
+    // A few threads read the pieces side by side, so the device has them in
+    // flight together. (Linux native asynchronous I/O would need no threads,
+    // but the end of its context waits for a grace period of the kernel,
+    // tens of milliseconds: more than the reads it saves.)
+    constexpr size_t kReaders = 8;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            Piece &p = pieces[i];
+            if (p.length == 0 || p.offset % node.sectorSize || p.length % node.sectorSize ||
+                reinterpret_cast<uintptr_t>(p.buffer) % std::min<uint32_t>(node.sectorSize, 4096)) {
+                p.got = -1;
+                p.error = EINVAL; // a direct read would refuse it
+                continue;
+            }
+            readPieceAlone(fd, p);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (size_t k = 1; k < std::min(count, kReaders); ++k) {
+        try {
+            readers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // fewer readers: the pieces are read all the same
+        }
+    }
+    work();
+    for (std::thread &reader : readers)
+        reader.join();
 }
 
 namespace {

@@ -73,6 +73,63 @@ int64_t ReadAt(int fd, const NodeInfo &node, uint64_t offset, void *buffer, uint
 // The same for a descriptor whose node was not described (Describe first).
 int64_t ReadAt(int fd, uint64_t offset, void *buffer, uint32_t length, int *error, Spans *bad = nullptr);
 
+// Reads that their reader may give up part way. A read of a block device
+// cannot be interrupted once the kernel has it, and a failing drive may
+// take seconds for each request it retries: a scan stopped meanwhile would
+// wait for the whole read (an 8 MiB read is 64 requests of a loop device).
+// While a ReadStop lives on a thread, ReadAt on that thread reads in pieces
+// that each take the node about kPieceSeconds, and asks `stopped` before
+// each of them; once it answers true the read ends before its next piece
+// and fails with ECANCELED: nothing of it counts as read, and nothing as
+// unreadable. The pieces grow while the node answers quickly (a healthy
+// disk is read in pieces as large as the read asks) and shrink, down to
+// kMinPiece (one request of any disk), while it answers slowly; `pace`
+// keeps what was learned from one read to the next (one per reading thread).
+struct ReadPace {
+    uint64_t piece = 0; // bytes of the next piece (0: not learned yet, kMinPiece)
+};
+class ReadStop {
+public:
+    static constexpr uint64_t kMinPiece = 128 * 1024;
+    static constexpr double kPieceSeconds = 0.25;
+
+    ReadStop(bool (*stopped)(void *context), void *context, ReadPace *pace);
+    ~ReadStop();
+    ReadStop(const ReadStop &) = delete;
+    ReadStop &operator=(const ReadStop &) = delete;
+
+    // The stop of this thread's reads, null when there is none.
+    static ReadStop *Current();
+    bool Stopped() const { return m_stopped(m_context); }
+    // Bytes of the next piece, at most `wanted`.
+    uint64_t Piece(uint64_t wanted) const;
+    // A piece of `bytes` came in `seconds`.
+    void Took(uint64_t bytes, uint64_t asked, double seconds);
+
+private:
+    bool (*m_stopped)(void *);
+    void *m_context;
+    ReadPace *m_pace;
+    ReadStop *m_previous;
+};
+
+// Several ranges of a node read at once: a block device read past the cache
+// is given them side by side (a few threads read them), so a disk works on
+// them together and the reader waits for about one of them, not for each in
+// turn; where the node is read through the cache (an image) they are read
+// in turn. Each piece is read whole or not at all: `got` is its length,
+// or -1 with `error` set (an unreadable sector, the node's end, a range not
+// aligned for a direct read). Nothing is salvaged here: a caller reads a
+// piece that failed as it reads anything else (ReadAt).
+struct Piece {
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    void *buffer = nullptr;
+    int64_t got = -1;
+    int error = 0;
+};
+void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count);
+
 // Zeroed memory that a device reads into directly (aligned to a page, which
 // covers any logical sector size up to it); null when it cannot be had.
 struct AlignedFree {

@@ -3,7 +3,8 @@
 // the kernel's medium error, for every read that touches a chosen byte
 // range (optionally after a delay, a drive's own time to give up), and logs
 // every read that reaches it; reads that touch a chosen slow range are
-// answered right, but late. The backing file is the medium: what a good
+// answered right, but late, and in a slow mode every read is answered late.
+// The backing file is the medium: what a good
 // read must give. Made from a file the test made (a file system image) or
 // from a size (every 512-byte sector then holds its own number and a
 // pattern, so a byte read at the wrong place shows).
@@ -44,6 +45,7 @@ public:
         int errorDelayMs = 0;    // each failing read is answered after this
         QList<Range> slow;       // byte ranges whose reads are answered, but late
         int slowDelayMs = 0;     // how late: each read that touches a slow range
+        int readDelayMs = 0;     // from the end of construction, every read is answered after this (a slow drive)
         unsigned sectorSize = 0; // the loop device's logical sector size (0: 512)
         bool partitions = false; // a node per partition of the medium's table
     };
@@ -117,6 +119,12 @@ public:
         return n;
     }
     void ClearReads() { QFile(m_log).resize(0); }
+    // Every read from now on is answered `ms` after it came (0: at once).
+    bool SetReadDelay(int ms)
+    {
+        QFile f(m_slowFile);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray::number(ms)) > 0;
+    }
 
     ~FailingDisk() { Stop(); } // before the folder the mount lies in goes
 
@@ -145,7 +153,8 @@ private:
             SetError(QStringLiteral("cannot make %1").arg(m_backing));
             return;
         }
-        QStringList args{m_backing, m_log, QString::number(options.errorDelayMs)};
+        m_slowFile = m_dir.filePath(QStringLiteral("slow.ms"));
+        QStringList args{m_backing, m_log, QStringLiteral("%1:%2").arg(options.errorDelayMs).arg(m_slowFile)};
         for (const Range &r : options.bad)
             args << QStringLiteral("%1+%2").arg(r.offset).arg(r.length);
         for (const Range &r : options.slow)
@@ -155,6 +164,7 @@ private:
         // What udev's probe of the new disk read is not the test's.
         Run(QStringLiteral("udevadm"), {QStringLiteral("settle")}, nullptr, 10000);
         ClearReads();
+        SetReadDelay(options.readDelayMs);
     }
 
     // Each 512-byte sector: its number (64-bit little-endian), then bytes
@@ -186,6 +196,7 @@ private:
     unsigned m_sectorSize;
     QString m_backing;
     QString m_log;
+    QString m_slowFile;
 };
 
 } // namespace fmtest

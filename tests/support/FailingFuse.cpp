@@ -11,9 +11,13 @@
 // reached the medium. The log file may be emptied while this runs. A range
 // given as "slow:MS:OFFSET+LENGTH" is no bad range: every read that touches
 // it is answered with its bytes, MS milliseconds late (a drive that reads
-// that area with trouble, or a card reader on a slow bus).
+// that area with trouble, or a card reader on a slow bus). A slow medium
+// answers every read late (a drive that retries each request for seconds):
+// with DELAY_MS:SLOW_FILE each read is answered as many milliseconds after
+// it came (and was logged) as SLOW_FILE says when it comes (none while the
+// file is missing or empty).
 //
-//   fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS [OFFSET+LENGTH | slow:MS:OFFSET+LENGTH ...]
+//   fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS[:SLOW_FILE] [OFFSET+LENGTH | slow:MS:OFFSET+LENGTH ...]
 //
 // Prints "ready" on stdout once mounted. When this program ends (any
 // signal) the kernel aborts the connection. Needs root.
@@ -24,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -84,7 +89,7 @@ bool parseSlowRange(const char *text, SlowRange *out)
 int main(int argc, char **argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS "
+        std::fprintf(stderr, "usage: fm_failing_fuse MOUNTPOINT BACKING_FILE LOG_FILE DELAY_MS[:SLOW_FILE] "
                              "[OFFSET+LENGTH | slow:MS:OFFSET+LENGTH ...]\n");
         return 2;
     }
@@ -100,7 +105,19 @@ int main(int argc, char **argv)
         std::perror("fm_failing_fuse: log file");
         return 1;
     }
-    const auto delay = std::chrono::milliseconds(std::strtoul(argv[4], nullptr, 10));
+    char *delays = nullptr;
+    const auto delay = std::chrono::milliseconds(std::strtoul(argv[4], &delays, 10));
+    const std::string slowFile = delays && *delays == ':' ? std::string(delays + 1) : std::string();
+    // The delay of every read, as the slow file says now.
+    const auto everyRead = [&slowFile] {
+        char text[32] = {};
+        const int fd = slowFile.empty() ? -1 : ::open(slowFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return std::chrono::milliseconds(0);
+        const ssize_t n = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        return std::chrono::milliseconds(n > 0 ? std::strtoul(text, nullptr, 10) : 0);
+    };
     std::vector<Range> bad;
     std::vector<SlowRange> slow;
     for (int i = 5; i < argc; ++i) {
@@ -127,6 +144,7 @@ int main(int argc, char **argv)
         const unsigned long long offset = read.offset;
         const unsigned long long length =
             offset >= size ? 0 : std::min<unsigned long long>(read.size, size - offset);
+
         // A read the loop device cuts short would be taken as the end of
         // the medium: a read that touches a bad range fails whole.
         int error = touchesBad(bad, offset, length) ? EIO : 0;
@@ -141,6 +159,8 @@ int main(int argc, char **argv)
         const int n = std::snprintf(line, sizeof line, "%llu %u %d\n", offset, read.size, error);
         if (::write(log, line, size_t(n)) != n)
             std::perror("fm_failing_fuse: log");
+        // Logged before the wait: a test sees each read as it was asked for.
+        std::this_thread::sleep_for(everyRead());
         if (error) {
             std::this_thread::sleep_for(delay);
             server.reply(r.in, error);

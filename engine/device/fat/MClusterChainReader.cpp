@@ -7,8 +7,9 @@
 #include "krinto/Krinto.h"
 #include "storage/BlockCalls.h"
 
-MClusterChainReader::MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode)
-    : m_device(device), m_clusterMode(clusterMode)
+MClusterChainReader::MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode,
+                                         const QHash<quint64, QByteArray> *readBefore)
+    : m_device(device), m_readBefore(clusterMode ? readBefore : nullptr), m_clusterMode(clusterMode)
 {
     if (!device || units.isEmpty())
         return;
@@ -58,6 +59,14 @@ void MClusterChainReader::ReadUnit(int index, int half)
 {
     char *target = m_window.data() + qint64(half) * m_unitSize;
     MUnreadable &unreadable = m_halfUnreadable[half];
+    if (m_readBefore) {
+        const auto before = m_readBefore->constFind(m_units.at(index));
+        if (before != m_readBefore->constEnd() && before->size() == qint64(m_unitSize)) {
+            std::memcpy(target, before->constData(), m_unitSize);
+            unreadable.Clear();
+            return;
+        }
+    }
     if (m_unitSize <= kAheadBytes / 2 &&
         ((index >= m_aheadFirst && index < m_aheadFirst + m_aheadCount) || ReadAhead(index))) {
         const quint64 from = quint64(index - m_aheadFirst) * m_unitSize;

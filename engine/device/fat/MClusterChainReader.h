@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -21,7 +22,11 @@ class IMDevice;
 
 class MClusterChainReader {
 public:
-    MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode);
+    // `readBefore`: clusters the caller read already (with others, in one
+    // trip to the disk), each whole; the reader takes a unit from there
+    // instead of reading it. Kept by the caller for the reader's life.
+    MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode,
+                        const QHash<quint64, QByteArray> *readBefore = nullptr);
 
     bool HasData() const { return m_valid; }
     const quint8 *CurrentEntry() const;
@@ -59,6 +64,7 @@ private:
     quint64 OffsetOf(int index) const;
 
     IMDevice *m_device = nullptr;
+    const QHash<quint64, QByteArray> *m_readBefore = nullptr;
     QByteArray m_window;
     QList<quint64> m_units;
     quint32 m_unitSize = 0;

@@ -21,6 +21,8 @@ constexpr int kMaxChainAfterFirst = 1000;
 constexpr int kMaxProbedClusters = 1000;
 constexpr int kMaxLongNameRun = 21;
 constexpr quint32 kFat32EndMark = 0x0FFFFFF8;
+// At most this much of the folders to walk is read ahead at once.
+constexpr quint64 kReadAheadBytes = 1024 * 1024;
 
 struct QueuedFolder {
     quint32 cluster = 0;
@@ -46,6 +48,7 @@ private:
     QList<quint64> FolderClusters(const QueuedFolder &folder);
     bool ProbeFollowingCluster(quint32 cluster);
     bool DeletedFolderStillOwnsCluster(const QueuedFolder &folder);
+    void ReadFoldersAhead(const QueuedFolder &next);
     void WalkFolder(const QueuedFolder &folder);
     void FinishFolder(const QueuedFolder &folder, QList<MFileRecord *> &records);
 
@@ -60,6 +63,9 @@ private:
     QList<QueuedFolder> m_liveQueue;
     QList<QueuedFolder> m_deletedQueue;
     QSet<quint32> m_walked;
+    // First clusters of the folders walked next, read together ahead of
+    // their walk (ReadFoldersAhead); each goes once its folder was walked.
+    QHash<quint64, QByteArray> m_readAhead;
     bool m_reportLive = true;
 };
 
@@ -85,7 +91,9 @@ bool MFat32Delete::Run()
         if (m_walked.contains(folder.cluster))
             continue;
         m_walked.insert(folder.cluster);
+        ReadFoldersAhead(folder);
         WalkFolder(folder);
+        m_readAhead.remove(folder.cluster);
     }
 
     m_manager->WakeTreeBuilder();
@@ -171,6 +179,33 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     return clusters;
 }
 
+// A folder of a few files is one cluster, and each would be one trip to the
+// disk (a loop device or a card reader answers each read after a while,
+// whatever its size). Before a folder whose first cluster was not read yet
+// is walked, its cluster and those of the folders queued after it are read
+// in one go: a disk works on them side by side, and the walk finds them in
+// memory. Only what was read whole is kept; a cluster that failed is read
+// again in its turn, as before, so a bad sector costs what it always did.
+void MFat32Delete::ReadFoldersAhead(const QueuedFolder &next)
+{
+    constexpr int kAheadFolders = 64;
+    if (m_readAhead.contains(next.cluster))
+        return;
+    const int most = int(qBound<quint64>(1, kReadAheadBytes / qMax<quint32>(m_clusterSize, 1), kAheadFolders));
+    QList<quint64> clusters{next.cluster};
+    for (const QList<QueuedFolder> *queue : {&m_liveQueue, &m_deletedQueue})
+        for (const QueuedFolder &folder : *queue) {
+            if (clusters.size() >= most)
+                break;
+            if (!m_walked.contains(folder.cluster) && !m_readAhead.contains(folder.cluster) &&
+                !clusters.contains(folder.cluster))
+                clusters.append(folder.cluster);
+        }
+    // A folder alone is read as it always was.
+    if (clusters.size() > 1)
+        m_device->ReadClustersTogether(clusters, &m_readAhead);
+}
+
 // A deleted folder's first cluster may since have become another folder's;
 // its ".." entry then names a parent other than the one it was found in.
 bool MFat32Delete::DeletedFolderStillOwnsCluster(const QueuedFolder &folder)
@@ -178,12 +213,15 @@ bool MFat32Delete::DeletedFolderStillOwnsCluster(const QueuedFolder &folder)
     if (!folder.deleted)
         return true;
     // Only its first entries tell: a bad sector further in does not.
-    QByteArray data(int(qMax<quint32>(m_clusterSize, 512)), '\0');
-    MUnreadable unreadable;
-    if (!ReadSalvaged(m_device, m_device->ClusterToOffset(folder.cluster), data.data(), quint32(data.size()),
-                      &unreadable) ||
-        !unreadable.Readable(0, 512))
-        return false;
+    QByteArray data = m_readAhead.value(folder.cluster);
+    if (data.size() < 512) {
+        data = QByteArray(int(qMax<quint32>(m_clusterSize, 512)), '\0');
+        MUnreadable unreadable;
+        if (!ReadSalvaged(m_device, m_device->ClusterToOffset(folder.cluster), data.data(), quint32(data.size()),
+                          &unreadable) ||
+            !unreadable.Readable(0, 512))
+            return false;
+    }
     quint32 parent = 0;
     quint32 own = 0;
     const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
@@ -202,7 +240,7 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
     const QList<quint64> clusters = FolderClusters(folder);
     if (clusters.isEmpty())
         return;
-    MClusterChainReader reader(m_device, clusters, true);
+    MClusterChainReader reader(m_device, clusters, true, &m_readAhead);
     QList<MFileRecord *> records;
     // A live folder's listing is the volume's own: its entries' dates do not
     // decide whether they are entries. A deleted folder's clusters may hold

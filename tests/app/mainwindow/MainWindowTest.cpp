@@ -2371,6 +2371,106 @@ TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
     }
 }
 
+// A disk that answers every request late (a failing drive that retries
+// each read for a second): the deep scan reads it one request at a time, so
+// once the user stops the scan (and leaves it, when the wait offers that),
+// no request reaches the disk beyond the one under way at the stop, the
+// scan's thread ends with it, and a new scan starts at once instead of
+// being refused while a left scan waits for the rest of an 8 MiB read.
+TEST_F(MainWindowTest, AStoppedDeepScanOfASlowDiskAsksItNothingMoreAndANewScanStarts)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::FailingDisk slow(64 * 1024 * 1024, fmtest::FailingDisk::Options());
+    ASSERT_TRUE(slow.ok()) << slow.error().toStdString();
+    const QString node = slow.node();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+    MMainDialog::setScanLauncher(nullptr);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+    int refusals = 0;
+    WindowWatcher watcher([&](QWidget *window) {
+        if (auto *box = qobject_cast<MMessageDlg *>(window))
+            if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
+                ++refusals;
+    });
+    // The user leaves the scan when the wait offers it.
+    bool left = false;
+    QTimer leaver;
+    QObject::connect(&leaver, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
+                if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
+                    left = true;
+                    leave->click();
+                }
+    });
+    {
+        MMainDialog w;
+        showWindow(w);
+        QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+        relist(w, {node});
+        const SdkWrapper::DiskInfo *disk = listedDisk(w, node);
+        ASSERT_NE(disk, nullptr);
+        ASSERT_TRUE(slow.SetReadDelay(1000));
+        const auto quick = qScopeGuard([&] { slow.SetReadDelay(0); });
+        // The deep scan's reads of its buffers: requests of 128 KiB (the
+        // largest a loop device makes) from the disk's start on, after the
+        // probe of the scan's start has read the disk's end.
+        const auto bufferReads = [&] {
+            int n = 0;
+            for (const fmtest::FailingDisk::Read &r : slow.reads())
+                n = r.offset >= 32 * 1024 * 1024 ? 0 : n + (r.length >= 128 * 1024 ? 1 : 0);
+            return n;
+        };
+        w.onClickDisk(disk, ScanType_Deep);
+        QPointer<MScanDialog> scan = w.scanDialog();
+        ASSERT_NE(scan, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isScanRunning() && bufferReads() >= 2; }, 60000))
+            << "the deep scan does not read the disk";
+
+        // Stop ("Confirm stop"). What reaches the disk from here on was asked
+        // for after the stop.
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+        leaver.start(100);
+        slow.ClearReads();
+        scan->findChild<QPushButton *>("StopButton")->click();
+        leaver.stop();
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !scan->isScanRunning() && !MScanDialog::leftScanWaits(); }, 30000))
+            << "the stopped scan still reads the disk";
+        // Longer than two requests take: one asked for meanwhile would show.
+        QTest::qWait(2500);
+        const QList<fmtest::FailingDisk::Read> after = slow.reads();
+        std::cout << "[ slow ] left: " << left << ", requests after the stop: " << after.size() << std::endl;
+        EXPECT_LE(after.size(), 1) << "the disk was asked for more after the stop (first at "
+                                   << (after.isEmpty() ? 0 : after.first().offset) << ")";
+
+        // A new scan is not refused: it starts, and reads the disk.
+        const SdkWrapper::DiskInfo *again = listedDisk(w, node);
+        ASSERT_NE(again, nullptr);
+        slow.ClearReads();
+        w.onClickDisk(again, ScanType_Deep);
+        EXPECT_EQ(refusals, 0) << "a new scan was refused";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scan->isScanRunning() && bufferReads() >= 2; }, 60000))
+            << "the new scan did not start";
+        // Ended the same way: stopped, then home.
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+        leaver.start(100);
+        scan->findChild<QPushButton *>("StopButton")->click();
+        leaver.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !scan->isScanRunning() && !MScanDialog::leftScanWaits(); }, 30000));
+        scan->findChild<QPushButton *>("HomeButton")->click(); // "Return to home page"
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 60000));
+        // The engine lets go of the disk before it is taken down.
+        relist(w, {"/nonexistent-fm-main-window-drive"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
+    }
+}
+
 namespace {
 
 // A 32 MiB disk image with one MBR partition from 1 MiB that holds no file

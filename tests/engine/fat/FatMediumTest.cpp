@@ -59,6 +59,17 @@ QHash<QString, QString> PlacedFiles()
     return placed;
 }
 
+// The volume that fills a disk (as on a card without a partition table), read
+// as the engine reads a disk; `drive` keeps the disk's device, its parent.
+MDevice *WholeDiskVolume(const QString &node, std::unique_ptr<MDevice, fattest::DeviceDeleter> *drive)
+{
+    drive->reset(CreateDevice(MDeviceKind_Disk));
+    QString path = node;
+    if (!(*drive)->Open(&path))
+        return nullptr;
+    return dynamic_cast<MDevice *>((*drive)->GetOrCreatePartition(0, (*drive)->GetSize()));
+}
+
 // Every entry The Sleuth Kit lists is found with its kind, state and size,
 // and every live file reads back as its original.
 void ExpectListingOf(const fattest::ScanResult &scan, const QString &image, const QString &flsType,
@@ -268,10 +279,8 @@ TEST(FatBackupBoot, IsFoundOnADiskWhoseSectorsAmongTheFirst30Fail)
     options.bad = {{2 * 512, 512}, {9 * 512, 2 * 512}};
     fmtest::FailingDisk disk(backing, options);
     ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
-    std::unique_ptr<MDevice, fattest::DeviceDeleter> drive(CreateDevice(MDeviceKind_Disk));
-    QString node = disk.node();
-    ASSERT_TRUE(drive->Open(&node));
-    auto *volume = dynamic_cast<MDevice *>(drive->GetOrCreatePartition(0, drive->GetSize()));
+    std::unique_ptr<MDevice, fattest::DeviceDeleter> drive;
+    MDevice *volume = WholeDiskVolume(disk.node(), &drive);
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->GetFileSystemType(), MFS_FAT32);
     EXPECT_TRUE(volume->UsesBackupBootSector());
@@ -377,4 +386,89 @@ TEST(FatWindow, ADiskThatTookAnotherMediumIsNoticedUnderTheWindow)
     EXPECT_EQ(table->Lookup(c1), 0u);
     EXPECT_EQ(cb.losses, QList<quint32>{2});
     EXPECT_TRUE(device->IsLost());
+}
+
+// Folders of a few files are one cluster each, between their files' clusters
+// (as a copy of a tree lays them out); a listing from a disk reads the
+// clusters of the folders it walks next together. What it lists is what it
+// lists from the image file; with a bad sector in one folder's cluster
+// (read together with the others, then alone), only the entries that
+// sector held are missing, and every other folder lists whole.
+TEST(FatFolderReadAhead, ManySmallFoldersListFromADiskAsFromTheImageAlsoPastABadFolderSector)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    QTemporaryDir dir(fmtest::RunFolderTemplate(QStringLiteral("fatahead")));
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("folders.img");
+    QByteArray out;
+    ASSERT_EQ(fmtest::Shell(QStringLiteral(R"SH(set -eu
+export MTOOLS_SKIP_CHECK=1
+truncate -s 300M '%1/folders.img'
+mkfs.vfat -F 32 -s 8 -n AHEAD '%1/folders.img' >/dev/null
+mkdir -p '%1/src'
+for n in $(seq 1 90); do
+  d=$(printf %02d $n)
+  mkdir "%1/src/folder $d"
+  files="1 2 3"; [ $n = 45 ] && files="$(seq 1 12)"
+  for f in $files; do head -c $((n * 100 + f * 1500)) /dev/urandom > "%1/src/folder $d/file $f of folder $d.bin"; done
+done
+mcopy -s -i '%1/folders.img' '%1/src/'* ::/
+mdel -i '%1/folders.img' '::/folder 07/file 2 of folder 07.bin'
+)SH").arg(dir.path()), &out), 0) << out.constData();
+    const fattest::ScanResult fromImage = fattest::ScanImage(image, ListFat32);
+    ASSERT_TRUE(fromImage.ran);
+    ASSERT_EQ(fromImage.items.size(), 90 + 89 * 3 + 12); // the folders and their files, the deleted one too
+    const fattest::Item damaged = fromImage.items.value(QStringLiteral("folder 45"));
+    ASSERT_TRUE(damaged.folder);
+    // The second sector of folder 45's one cluster (its twelve files' entries
+    // fill three sectors).
+    quint64 damagedSector = 0;
+    {
+        std::unique_ptr<MDevice, fattest::DeviceDeleter> volume(CreateDevice(MDeviceKind_ImageOpening));
+        QString path = image;
+        ASSERT_TRUE(volume->Open(&path));
+        damagedSector = volume->ClusterToOffset(MFileRecord::FromId(damaged.id)->id) + 512;
+    }
+    const struct {
+        const char *name;
+        QList<fmtest::FailingDisk::Range> bad;
+    } cases[] = {
+        {"a healthy disk", {}},
+        {"a bad sector in one folder's cluster", {{damagedSector, 512}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fmtest::FailingDisk::Options options;
+        options.bad = c.bad;
+        fmtest::FailingDisk disk(image, options);
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        std::unique_ptr<MDevice, fattest::DeviceDeleter> drive;
+        MDevice *volume = WholeDiskVolume(disk.node(), &drive);
+        ASSERT_TRUE(volume);
+        const fattest::ScanResult fromDisk =
+            fattest::ScanDevice(std::unique_ptr<MDevice, fattest::DeviceDeleter>(volume), ListFat32);
+        ASSERT_TRUE(fromDisk.ran);
+        int missing = 0;
+        for (const fattest::Item &expected : fromImage.items) {
+            SCOPED_TRACE(expected.path.toStdString());
+            if (!fromDisk.items.contains(expected.path)) {
+                ++missing;
+                EXPECT_TRUE(!c.bad.isEmpty() && expected.path.startsWith(QStringLiteral("folder 45/")))
+                    << "missing from the disk's listing";
+                continue;
+            }
+            const fattest::Item &got = fromDisk.items.value(expected.path);
+            EXPECT_EQ(got.folder, expected.folder);
+            EXPECT_EQ(got.deleted, expected.deleted);
+            EXPECT_EQ(got.size, expected.size);
+        }
+        EXPECT_EQ(fromDisk.items.size() + missing, fromImage.items.size());
+        if (!c.bad.isEmpty()) {
+            EXPECT_GT(missing, 0) << "the bad sector held entries, which cannot have been read";
+            EXPECT_LE(missing, 6) << "more was lost than the bad sector's entries";
+            EXPECT_GE(disk.failedReads(), 1);
+        }
+    }
 }
