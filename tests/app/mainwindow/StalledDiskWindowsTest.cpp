@@ -25,7 +25,7 @@
 
 #include "AppServices.h"
 #include "DiskItems.h"
-#include "IoData.h"
+#include "IoDataRequest.h"
 #include "MDeviceView.h"
 #include "MIODeviceServer.h"
 #include "MKrintoSDK.h"
@@ -325,14 +325,7 @@ TEST_F(StalledDiskWindows, AFileServerReadOfAStalledDiskNeverHoldsTheScanWindow)
         return got;
     };
     auto request = [&](char command, qint64 offset, qint32 count) {
-        QByteArray p = iodata::NewIoDataPacket(command == iodata::kIoRead ? 21 : 9);
-        iodata::Payload(p)[0] = command;
-        qToLittleEndian<qint64>(qint64(id), iodata::Payload(p) + 1);
-        if (command == iodata::kIoRead) {
-            qToLittleEndian<qint64>(offset, iodata::Payload(p) + 9);
-            qToLittleEndian<qint32>(count, iodata::Payload(p) + 17);
-        }
-        return p;
+        return fmtest::IoDataRequest(command, qint64(id), offset, count);
     };
     ASSERT_EQ(receive(22, 60000).size(), 22) << "no hello";
     client.write(request(iodata::kIoOpen, 0, 0));
