@@ -1610,6 +1610,8 @@ bool MScanDialog::endScansForShutdown(int waitMs)
         window->m_exiting = true;
         window->m_callback->Cancel();
         window->stopFetchScanResult();
+        // Nothing more is served; a read under way is left behind and waited for below.
+        window->m_fileServer->stop();
         window->hide();
         for (QThread *t : {static_cast<QThread *>(window->m_scanThread), static_cast<QThread *>(window->m_filterThread)})
             if (t && t->isRunning())
