@@ -50,7 +50,8 @@ Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
 
 namespace {
 
-// How long the shutdown waits for the scans it cancelled.
+// How long the shutdown waits for the scans it cancelled, and for the
+// engine's release (the closes of its disks).
 constexpr int kShutdownScanWaitMs = 5000;
 
 const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
@@ -433,9 +434,14 @@ int main(int argc, char **argv)
         std::_Exit(result);
     }
     // A preview job that is still inside an engine read keeps the engine:
-    // releasing it under the job would free what the job reads.
+    // releasing it under the job would free what the job reads. The release
+    // closes the disks, and a close can wait in the kernel as long as a read
+    // of a disk that stopped answering: it is waited for a while, then left.
     if (engineFree) {
-        sdk->release();
+        if (!sdk->releaseWithin(kShutdownScanWaitMs)) {
+            qDebug() << "Shutdown: the engine's release waits on a disk, left behind";
+            std::_Exit(result);
+        }
         delete sdk;
     }
     down(6, "main window");

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "EngineWorker.h"
 #include "FmRecyclerMultiColumnListView.h"
 #include "MDeviceInfo.h"
 #include "MFindHex.h"
@@ -134,7 +135,8 @@ int MFileDataAdapter::currentRow()
 std::function<void(MFindHex *)> MDeviceView::beforeSearchExec;
 
 MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
-    : MWin(parent), m_device(fileId ? nullptr : device), m_fileId(fileId), m_adapter(new MFileDataAdapter(this))
+    : MWin(parent), m_device(fileId ? nullptr : device), m_fileId(fileId), m_adapter(new MFileDataAdapter(this)),
+      m_worker(new EngineWorker(QStringLiteral("MDeviceView reads"), this)), m_factsWait(new DeviceWait(this))
 {
     setObjectName("MDeviceView");
     // The sidebar's name of the page that opens it.
@@ -198,6 +200,13 @@ MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
     m_partitionInfo->setIndentation(0);
     m_partitionInfo->setHeaderLabels({tr("Name"), tr("File System"), tr("Size"), tr("Start Sector")});
     right->addWidget(m_partitionInfo);
+    // What the panel waits for while the disk is asked (its table and properties).
+    m_propertiesState = new QLabel(m_rightFrame);
+    m_propertiesState->setObjectName("PropertiesState");
+    m_propertiesState->setWordWrap(true);
+    m_propertiesState->setContentsMargins(0, 10, 0, 10);
+    m_propertiesState->hide();
+    right->addWidget(m_propertiesState);
     auto *props = new QHBoxLayout;
     m_keys = new QLabel(m_rightFrame);
     m_keys->setObjectName("Keys");
@@ -318,8 +327,10 @@ MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
     m_propertyTitles = {{"Disk Number", tr("Disk Number")},       {"Product ID", tr("Product ID")},
                         {"Serial Number", tr("Serial Number")},   {"Product Revision", tr("Product Revision")},
                         {"Bus", tr("Bus")},                       {"Partition Table", tr("Partition Table")}};
-    if (m_device)
+    if (m_device) {
+        connect(m_factsWait, &DeviceWait::changed, this, &MDeviceView::showPropertiesWait);
         fillProperties();
+    }
     connect(m_hex, QOverload<QRect>::of(&MHex::resize), this, &MDeviceView::slotHexResize);
 
     connect(close, &QPushButton::clicked, this, &MDeviceView::on_Close_clicked);
@@ -482,17 +493,23 @@ QString MDeviceView::propertyTitle(const QString &name) const
     return name;
 }
 
-void MDeviceView::fillProperties()
+// What the properties panel and the partition list show of a device. The
+// disk's partition table and its properties are device calls (a disk that
+// stalls would hold the window): this runs on the viewer's worker, and the
+// volumes it makes belong to `owner`'s thread.
+std::shared_ptr<MDeviceView::DeviceFacts> MDeviceView::collectFacts(IMDevice *device, QThread *owner)
 {
+    auto facts = std::make_shared<DeviceFacts>();
+    QList<MVolumeInfo *> &volumes = facts->volumes;
     MDeviceInfo info;
-    info.loadVolumes(m_device);
-    if (m_device->IsPartition()) {
-        info.getVolumeProperties(m_device->GetName(), &m_volumes, &m_properties);
-    } else if (m_device->IsDisk() || m_device->GetFirstChild()) { // an opened disk image holds its partitions too
-        info.getDiskProperties(m_device->GetName(), &m_volumes, &m_properties);
-        if (m_volumes.isEmpty()) {
+    info.loadVolumes(device);
+    if (device->IsPartition()) {
+        info.getVolumeProperties(device->GetName(), &volumes, &facts->properties);
+    } else if (device->IsDisk() || device->GetFirstChild()) { // an opened disk image holds its partitions too
+        info.getDiskProperties(device->GetName(), &volumes, &facts->properties);
+        if (volumes.isEmpty()) {
             // An image disk has no volumes on the machine: its partitions as the engine reads them.
-            for (IMDevice *c = m_device->GetFirstChild(); c; c = c->GetNextSibling()) {
+            for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling()) {
                 if (c->GetFileSystemType() == 8) // an unallocated stretch
                     continue;
                 quint64 start = 0, end = 0;
@@ -502,13 +519,13 @@ void MDeviceView::fillProperties()
                 v->start = start;
                 v->length = c->GetSize();
                 c->GetFileSystemName(&v->fileSystem, c->GetFileSystemType());
-                m_volumes.append(v);
+                volumes.append(v);
             }
         }
-        if (m_volumes.isEmpty()) {
+        if (volumes.isEmpty()) {
             // An image disk without child devices: the entries of its partition table.
             QList<MPartitionEntry> entries;
-            m_device->EnumPartitions(&entries);
+            device->EnumPartitions(&entries);
             int n = 0;
             for (const MPartitionEntry &e : qAsConst(entries)) {
                 auto *v = new MVolumeInfo;
@@ -516,9 +533,48 @@ void MDeviceView::fillProperties()
                 v->start = e.start;
                 v->length = e.end > e.start ? e.end - e.start : 0;
                 v->fileSystem = partitionTypeName(e.type);
-                m_volumes.append(v);
+                volumes.append(v);
             }
         }
+    }
+    for (MVolumeInfo *v : qAsConst(volumes))
+        v->moveToThread(owner);
+    return facts;
+}
+
+MDeviceView::DeviceFacts::~DeviceFacts() { qDeleteAll(volumes); }
+
+void MDeviceView::fillProperties()
+{
+    // Shown at once, asked of the disk on the worker; the panel says what
+    // it waits for meanwhile.
+    m_title->setText(m_device->GetDisplayName());
+    m_factsWait->start();
+    showPropertiesWait();
+    IMDevice *device = m_device;
+    QThread *owner = thread();
+    m_worker->post<std::shared_ptr<DeviceFacts>>([device, owner] { return collectFacts(device, owner); },
+                                                 [this](const std::shared_ptr<DeviceFacts> &facts) {
+                                                     m_factsWait->finish();
+                                                     showFacts(facts.get());
+                                                 });
+}
+
+void MDeviceView::showPropertiesWait()
+{
+    const DeviceWait::State state = m_factsWait->state();
+    m_propertiesState->setText(DeviceWait::text(state));
+    m_propertiesState->setStyleSheet(state == DeviceWait::State::NoAnswer ? "color: #B3261E;" : QString());
+    m_propertiesState->setVisible(!m_propertiesState->text().isEmpty());
+}
+
+void MDeviceView::showFacts(DeviceFacts *facts)
+{
+    qDeleteAll(m_volumes);
+    m_volumes = facts->volumes;
+    facts->volumes.clear();
+    m_properties = facts->properties;
+    if (!m_device->IsPartition()) {
         const qint64 sector = m_device->GetSectorSize() ? m_device->GetSectorSize() : 512;
         for (MVolumeInfo *v : qAsConst(m_volumes)) {
             if (v->length < 1)
@@ -536,6 +592,8 @@ void MDeviceView::fillProperties()
         // An image or a device without descriptor properties is named instead of showing a bare "--".
         m_title->setText(product.isEmpty() && serial.isEmpty() ? m_device->GetDisplayName()
                                                                : product + "--" + serial);
+    } else {
+        m_title->clear();
     }
     QString keys = "<html><body style='line-height: 30px;color:rgb(136,136,136);'>";
     QString values = "<html><body style='line-height: 30px;'>";

@@ -12,11 +12,14 @@
 #include <QVector>
 
 #include <limits>
+#include <memory>
 
 #include "FmRecyclerViewBase.h"
 #include "MWin.h"
 #include "krinto/KrintoTypes.h"
 
+class DeviceWait;
+class EngineWorker;
 class IMDevice;
 class IMFileManager;
 class MHex;
@@ -28,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QHBoxLayout;
@@ -126,6 +130,9 @@ public:
     QComboBox *showDataType() const { return m_showDataType; }
     QTreeWidget *partitionInfo() const { return m_partitionInfo; }
     QTextEdit *infoBox() const { return m_info; }
+    // How long the device's partition table and properties have been waited
+    // for (Done once they are shown).
+    DeviceWait *propertiesWait() const { return m_factsWait; }
     MFileDataAdapter *adapter() const { return m_adapter; }
     QString keysText() const;
     QString valuesText() const;
@@ -158,7 +165,15 @@ private:
     void gotoUnit(int step);
     void search(qint64 start, bool forward);
     void fillFileInfo();
+    struct DeviceFacts {
+        QList<MVolumeInfo *> volumes;
+        QList<QPair<QString, QString>> properties;
+        ~DeviceFacts();
+    };
+    static std::shared_ptr<DeviceFacts> collectFacts(IMDevice *device, QThread *owner);
     void fillProperties();
+    void showPropertiesWait();
+    void showFacts(DeviceFacts *facts);
     QString propertyValue(const QString &name) const;
     QString propertyTitle(const QString &name) const;
 
@@ -174,6 +189,8 @@ private:
     MFileDataAdapter *m_adapter;
     QRect m_normalGeometry;
     bool m_fullHeight = false;
+    EngineWorker *m_worker;  // the partition table and properties, off the GUI thread
+    DeviceWait *m_factsWait; // of those
 
     QLabel *m_title;
     QLabel *m_legend;
@@ -182,6 +199,7 @@ private:
     FmRecyclerMultiColumnListView *m_dataList;
     QFrame *m_rightFrame;
     QTreeWidget *m_partitionInfo;
+    QLabel *m_propertiesState;
     QLabel *m_keys;
     QLabel *m_values;
     QComboBox *m_method;

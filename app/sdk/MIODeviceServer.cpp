@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "EngineWorker.h"
 #include "MIODevice.h"
 #include "krinto/Krinto.h"
 #include "system/ChildProcess.h"
@@ -29,7 +30,17 @@ constexpr quint32 kPreviewFlagMask = 0x1F000;
 
 } // namespace
 
-MIODeviceServer::MIODeviceServer(QObject *parent) : QObject(parent), m_peerFilter(&MIODeviceServer::IsOurChild) {}
+MIODeviceServer::MIODeviceServer(QObject *parent)
+    : QObject(parent), m_peerFilter(&MIODeviceServer::IsOurChild), m_reader(newReader())
+{
+}
+
+EngineWorker *MIODeviceServer::newReader()
+{
+    return new EngineWorker(QStringLiteral("file server reads"), this);
+}
+
+bool MIODeviceServer::reading() const { return m_reader->pending() > 0; }
 
 MIODeviceServer::~MIODeviceServer() { stop(); }
 
@@ -77,6 +88,13 @@ void MIODeviceServer::stop()
     m_buffers.clear();
     m_opened.clear();
     m_replies.clear();
+    // A read still waiting on its disk is nothing of this server's any more:
+    // it is left behind (it holds the devices and the engine until it comes
+    // back), and the next one goes to a thread of its own.
+    if (m_reader->pending() > 0) {
+        delete m_reader;
+        m_reader = newReader();
+    }
     for (QTcpSocket *s : sockets) {
         disconnect(s, &QTcpSocket::disconnected, this, &MIODeviceServer::slotDisconnected);
         s->close();
@@ -273,24 +291,26 @@ void MIODeviceServer::continueReply(QTcpSocket *socket, quint64 serial)
         return; // the connection or the server went meanwhile
     PendingReply &reply = it.value();
     reply.scheduled = false;
-    const int headSize = iodata::kHeaderSize + 21;
     if (reply.done < reply.wanted) {
-        // The file is looked up again for each piece: its scan may have been
-        // closed meanwhile. A failed read answers -1, its data all zero.
+        // The file's bytes come from the reader's thread: a disk that stalls
+        // holds that thread, never the window's. The file is looked up again
+        // for each piece: its scan may have been closed meanwhile. A failed
+        // read answers -1, its data all zero.
+        if (reply.reading)
+            return;
+        reply.reading = true;
+        const MFileID id = MFileID(reply.id);
+        const qint64 at = reply.start + reply.done;
         const qint32 piece = qMin(kPieceBytes, reply.wanted - reply.done);
-        reply.head.resize(headSize + reply.done + piece);
-        MIODevice device{MFileID(reply.id)};
-        const bool read = isServedFile(MFileID(reply.id)) && device.open(QIODevice::ReadOnly) &&
-                          device.seek(reply.start + reply.done) &&
-                          device.read(reply.head.data() + headSize + reply.done, piece) == piece;
-        m_bytesRead += piece;
-        if (!read) {
-            reply.head.resize(headSize);
-            reply.wanted = 0;
-        } else if ((reply.done += piece) == reply.wanted) {
-            qToLittleEndian<qint32>(reply.wanted, iodata::Payload(reply.head) + 17);
-        }
-        scheduleReply(socket);
+        m_reader->post<QByteArray>(
+            [id, at, piece] {
+                QByteArray bytes(piece, Qt::Uninitialized);
+                MIODevice device{id};
+                const bool read = isServedFile(id) && device.open(QIODevice::ReadOnly) && device.seek(at) &&
+                                  device.read(bytes.data(), piece) == piece;
+                return read ? bytes : QByteArray();
+            },
+            [this, socket, serial](const QByteArray &bytes) { pieceRead(socket, serial, bytes); });
         return;
     }
     // Handed over while the socket's unsent bytes stay within their bound;
@@ -312,6 +332,25 @@ void MIODeviceServer::continueReply(QTcpSocket *socket, quint64 serial)
         serve(socket);
     else
         scheduleReply(socket);
+}
+
+void MIODeviceServer::pieceRead(QTcpSocket *socket, quint64 serial, const QByteArray &bytes)
+{
+    auto it = m_replies.find(socket);
+    if (it == m_replies.end() || it->serial != serial)
+        return; // the connection or the server went meanwhile
+    PendingReply &reply = it.value();
+    reply.reading = false;
+    m_bytesRead += qMin(kPieceBytes, reply.wanted - reply.done);
+    if (bytes.isEmpty()) {
+        reply.head.resize(iodata::kHeaderSize + 21);
+        reply.wanted = 0;
+    } else {
+        reply.head.append(bytes);
+        if ((reply.done += bytes.size()) == reply.wanted)
+            qToLittleEndian<qint32>(reply.wanted, iodata::Payload(reply.head) + 17);
+    }
+    scheduleReply(socket);
 }
 
 void MIODeviceServer::handleSetFlags(QTcpSocket *socket, const QByteArray &packet)

@@ -5,7 +5,11 @@
 // preview worker or player) is served; any other peer is closed before the
 // hello.
 //
-// It runs on the scan window's thread and never waits there for a worker:
+// It runs on the scan window's thread and never waits there for a worker or
+// a disk: the file's bytes are read on a thread of the server's own
+// (EngineWorker), so a disk that stalls answers its peer late, never
+// holding the window; a read still waiting when the server stops is left
+// behind (EngineWorker says how). It never waits for a worker either:
 // replies leave through the event loop, and a connection whose peer does not
 // take its replies is simply not served further until it does (its requests
 // wait in a small bounded buffer, and TCP holds back the rest). Nor does a
@@ -25,6 +29,7 @@
 
 #include "IoData.h"
 
+class EngineWorker;
 class QTcpServer;
 class QTcpSocket;
 
@@ -49,6 +54,8 @@ public:
     // of reads handed to their sockets.
     qint64 bytesRead() const { return m_bytesRead; }
     qint64 replyBytesQueued() const { return m_replyBytesQueued; }
+    // A read of a found file is under way (its scan's records are in use).
+    bool reading() const;
 
     // Decides whether a peer process may be served; the default accepts only
     // a live child of this process (fmplat's child list) whose owner is the
@@ -76,6 +83,9 @@ private:
     // has been handed over whole, the requests that waited are served.
     void continueReply(QTcpSocket *socket, quint64 serial);
     void scheduleReply(QTcpSocket *socket);
+    // A piece of the reply's file bytes came from the reader (empty: the read failed).
+    void pieceRead(QTcpSocket *socket, quint64 serial, const QByteArray &bytes);
+    EngineWorker *newReader();
 
     // A read being answered.
     struct PendingReply {
@@ -88,6 +98,7 @@ private:
         qint32 done = 0;     // of them read so far
         qint64 sent = 0;     // packet bytes handed to the socket
         bool scheduled = false;
+        bool reading = false; // a piece of the file is being read
     };
 
     QTcpServer *m_server = nullptr;
@@ -101,4 +112,5 @@ private:
     bool m_portSet = false;
     bool m_stopped = true;
     PeerFilter m_peerFilter;
+    EngineWorker *m_reader;
 };

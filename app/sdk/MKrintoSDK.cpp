@@ -1,5 +1,8 @@
 #include "MKrintoSDK.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <QDebug>
 #include <atomic>
 #include <cstring>
@@ -98,6 +101,22 @@ void MKrintoSDK::release()
     IMKrinto *root = m_root.exchange(nullptr);
     if (root)
         root->Release(nullptr);
+}
+
+bool MKrintoSDK::releaseWithin(int waitMs)
+{
+    IMKrinto *root = m_root.exchange(nullptr);
+    if (!root)
+        return true;
+    QThread *thread = QThread::create([root] { root->Release(nullptr); });
+    thread->setObjectName(QStringLiteral("engine release"));
+    thread->start();
+    if (!thread->wait(QDeadlineTimer(waitMs))) {
+        qWarning() << "The engine's release waits on a disk: left behind";
+        return false; // the thread object goes with the process
+    }
+    delete thread;
+    return true;
 }
 
 MFileInfo *readFileInfo(MFileInfo *out, MFileID id)

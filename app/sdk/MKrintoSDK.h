@@ -64,6 +64,13 @@ public:
     void scan(IMCallback *callback);
     // Releases the engine's devices and scanner; the library stays loaded.
     void release();
+    // The same at exit, on a thread of its own, waited for up to waitMs. The
+    // release closes every open disk, and a disk's last close waits in the
+    // kernel for reads of it still in flight (another program's read-ahead
+    // of a disk that stalls): false when it has not come back by then. It is
+    // left running (the process ends around it, as around a scan left
+    // behind), so the exit never waits on it for longer.
+    bool releaseWithin(int waitMs);
 
     int scanType() const { return m_scanType; }
 

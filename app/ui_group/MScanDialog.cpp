@@ -45,6 +45,7 @@
 #include "MFilter.h"
 #include "MFilterPopups.h"
 #include "MFilterWidget.h"
+#include "EngineWorker.h"
 #include "MDeviceView.h"
 #include "MPreviewLoader.h"
 #include "MPreviewTile.h"
@@ -986,7 +987,9 @@ bool MScanDialog::leftScanWaits()
     for (DeviceCloser *closer : DeviceCloser::running())
         if (!closer->thread()->wait(settle))
             return true;
-    return false;
+    // So do reads of a sector viewer or the file server whose window went
+    // while they waited on a disk: the engine's reset would free what they read.
+    return !EngineWorker::waitForLeftBehind(settle);
 }
 
 bool MScanDialog::devicesClosing() { return !DeviceCloser::running().isEmpty(); }
@@ -1050,7 +1053,11 @@ QStringList MScanDialog::scanNodesOf(const QList<IMDevice *> &devices)
     return nodes;
 }
 
-bool MScanDialog::resultsInUse() const { return m_previewDialog || m_hexView || m_recovering || m_modalChild; }
+bool MScanDialog::resultsInUse() const
+{
+    // The preview worker's read of a found file, too (it may wait on a disk).
+    return m_previewDialog || m_hexView || m_recovering || m_modalChild || m_fileServer->reading();
+}
 
 bool MScanDialog::refuseScanWhileResultsInUse() const
 {
@@ -1613,6 +1620,8 @@ bool MScanDialog::endScansForShutdown(int waitMs)
         window->m_exiting = true;
         window->m_callback->Cancel();
         window->stopFetchScanResult();
+        // Nothing more is served; a read under way is left behind and waited for below.
+        window->m_fileServer->stop();
         window->hide();
         for (QThread *t : {static_cast<QThread *>(window->m_scanThread), static_cast<QThread *>(window->m_filterThread)})
             if (t && t->isRunning())
@@ -1627,7 +1636,8 @@ bool MScanDialog::endScansForShutdown(int waitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
     }
-    return true;
+    // Reads left behind by windows that went while they waited on a disk.
+    return EngineWorker::waitForLeftBehind(deadline);
 }
 
 void MScanDialog::Exit()

@@ -105,9 +105,9 @@ public:
     static bool askScanOfSilentDisk(QWidget *parent);
     static MMessageDlg *makeSilentDiskQuestion(QWidget *parent);
     // At shutdown: cancels every scan window's scan, hides the windows and
-    // waits up to `waitMs` for their threads; false when one still runs (stuck
-    // in a read of a disk that does not answer: the process must end without
-    // releasing the engine under it).
+    // waits up to `waitMs` for their threads and for the reads windows left
+    // behind; false when one still runs (stuck in a read of a disk that does
+    // not answer: the process must end without releasing the engine under it).
     static bool endScansForShutdown(int waitMs);
     // How long a scan's read may stay away before the disk counts as having
     // stopped answering: the scan then ends, and Stop, Home and Exit leave it
@@ -115,8 +115,10 @@ public:
     // offers to leave it at once.
     static int stalledReadLimitMs();
     static constexpr int kLeaveOfferAfterMs = 5000;
-    // True while a scan left behind still waits on its disk, or while the
-    // closes of a past scan's devices have not come back: the engine runs
+    // True while a scan left behind still waits on its disk, while the
+    // closes of a past scan's devices have not come back, or while a read
+    // of a window that went (a sector viewer, the file server) still waits
+    // on its disk (EngineWorker::waitForLeftBehind): the engine runs
     // one scan at a time, so no other scan may start until they have ended.
     // Closes under way are waited for up to kCloseSettleMs first (on a disk
     // that answers they take no time).
@@ -156,7 +158,8 @@ public:
     QWidget *hexView() const { return m_hexView; }
     // True while something over this window reads the listed nodes or the
     // engine's file managers: the preview window, the hex window, a recovery
-    // run or a prompt of this window. No scan starts then (a new scan frees
+    // run, a prompt of this window or a read of the file server for the
+    // preview worker. No scan starts then (a new scan frees
     // both); a rescan waits until it has closed.
     bool resultsInUse() const;
     // The picture of the preview pane (made by MPreviewTile's factory).

@@ -21,7 +21,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 #include "FmTestSupport.h"
 #include "FuseLoopDisk.h"
@@ -117,6 +119,20 @@ public:
         reader.kill();
         reader.waitForFinished(20000);
         return false;
+    }
+    // The disk's file forgets the bytes it keeps cached, so that the next
+    // reads of them reach the server again (and wait where it stalls): after
+    // something read the whole disk (a deep scan). False when it could not.
+    bool ForgetCachedBytes()
+    {
+        const QByteArray file = QFile::encodeName(m_folder + "/disk.img");
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        const bool forgotten = fd >= 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!forgotten)
+            SetError("the cached bytes of " + m_folder + "/disk.img were not let go");
+        return forgotten;
     }
     // The disk is pulled out: it answers first, so that whatever waits on it
     // lets go, then its loop device is detached. False when it stayed.

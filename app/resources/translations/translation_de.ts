@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceWait</name>
+    <message>
+        <source>Reading the disk...</source>
+        <translation>Datenträger wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
+        <translation>Der Datenträger antwortet nicht. Sein Inhalt erscheint hier, sobald er wieder antwortet; Sie können dieses Fenster so lange schließen.</translation>
+    </message>
+</context>
+<context>
     <name>DiskItem</name>
     <message>
         <source>Form</source>

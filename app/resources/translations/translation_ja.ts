@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceWait</name>
+    <message>
+        <source>Reading the disk...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiskItem</name>
     <message>
         <source>Form</source>

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 
+#include "EngineWorker.h"
 #include "MKrintoSDK.h"
 #include "krinto/Krinto.h"
 
@@ -138,10 +139,82 @@ bool ScrollValueMap::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+// ---------------------------------------------------------------- DeviceWait
+
+DeviceWait::DeviceWait(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<DeviceWait::State>("DeviceWait::State");
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &DeviceWait::note);
+}
+
+void DeviceWait::start()
+{
+    m_waiting = true;
+    m_clock.start();
+    note();
+}
+
+void DeviceWait::finish()
+{
+    m_waiting = false;
+    m_timer.stop();
+    note();
+}
+
+DeviceWait::State DeviceWait::state() const
+{
+    if (!m_waiting)
+        return State::Done;
+    const qint64 ms = m_clock.elapsed();
+    if (ms >= kNoAnswerAfterMs)
+        return State::NoAnswer;
+    return ms >= kReadingNoteAfterMs ? State::Reading : State::Asked;
+}
+
+QString DeviceWait::text(State state)
+{
+    switch (state) {
+    case State::Reading: return tr("Reading the disk...");
+    case State::NoAnswer:
+        return tr("The disk does not answer. What it holds shows here as soon as it answers again; you can close "
+                  "this window meanwhile.");
+    default: return QString();
+    }
+}
+
+void DeviceWait::note()
+{
+    const State state = this->state();
+    // The next change comes with time alone while the call waits.
+    if (state == State::Asked || state == State::Reading) {
+        const qint64 at = state == State::Asked ? kReadingNoteAfterMs : kNoAnswerAfterMs;
+        m_timer.start(int(std::max<qint64>(1, at - m_clock.elapsed())));
+    }
+    if (state == m_last)
+        return;
+    m_last = state;
+    emit changed(state);
+}
+
 // ---------------------------------------------------------------- MHex
 
-MHex::MHex(QWidget *parent) : QAbstractScrollArea(parent), m_scrollMap(this)
+// What one read of the screen's bytes got: the aligned stretch read (none
+// when nothing was asked of the source) and what of it could not be read.
+struct MHex::Read {
+    bool made = false;
+    qint64 start = 0;
+    QByteArray buffer;
+    QList<MReadGap> unreadable;
+};
+
+MHex::MHex(QWidget *parent)
+    : QAbstractScrollArea(parent), m_scrollMap(this), m_reader(new EngineWorker(QStringLiteral("MHex reads"), this))
 {
+    connect(&m_wait, &DeviceWait::changed, this, [this](DeviceWait::State state) {
+        viewport()->update();
+        emit readStateChanged(state);
+    });
     m_blinkTimer.setInterval(500);
     connect(&m_blinkTimer, &QTimer::timeout, this, &MHex::slotUpdateCursor);
     connect(&m_scrollMap, &ScrollValueMap::valueChanged, this, &MHex::slotValueChanged);
@@ -156,6 +229,7 @@ bool MHex::SetDevice(IMDevice *device)
         return false;
     m_device = device;
     m_fileId = 0;
+    ++m_generation; // a read of the source before is nothing of this one
     m_unitSize = saneUnit(device->GetSectorSize());
     m_sectorSize = int(device->GetSectorSize());
     return true;
@@ -167,6 +241,7 @@ bool MHex::SetFileID(MFileID id)
         return false;
     m_fileId = id;
     m_device = nullptr;
+    ++m_generation;
     IMFileManager *manager = fileManager();
     if (!manager)
         return false;
@@ -300,10 +375,106 @@ void MHex::slotValueChanged(qint64 value)
 void MHex::updateRows()
 {
     m_data.fill('\0', m_visibleLines * m_bytesPerLine);
+    ++m_generation;
+    if (m_data.isEmpty() || (!m_device && !m_fileId)) {
+        // Nothing to ask of a source: rows of zeros (grey past the end).
+        m_unreadable.clear();
+        showRows();
+        return;
+    }
+    // None of the bytes shown before belong to the lines now on screen.
+    m_rowsKnown = false;
     m_rows.clear();
     m_hexRows.clear();
     m_unreadable.clear();
-    alignedRead(m_firstByte, m_data.data(), m_data.size());
+    if (!m_readInFlight)
+        startRead();
+    viewport()->update();
+}
+
+void MHex::startRead()
+{
+    // One read at a time: a scroll while it runs asks for the latest screen
+    // once it is back.
+    m_readInFlight = true;
+    m_wait.start();
+    const quint64 generation = m_generation;
+    const qint64 offset = m_firstByte;
+    const int length = m_data.size();
+    IMDevice *device = m_device;
+    const MFileID fileId = m_fileId;
+    const qint64 dataSize = m_dataSize;
+    const qint64 unit = m_unitSize > 0 ? m_unitSize : 512;
+    m_reader->post<Read>(
+        [=] {
+            Read read;
+            if (length <= 0 || offset < 0)
+                return read;
+            IMFileManager *manager = nullptr;
+            if (!device) {
+                IMKrinto *root = MKrintoSDK::root();
+                manager = root && fileId ? root->GetFileManagerFromFileID(fileId) : nullptr;
+                if (!manager)
+                    return read;
+            }
+            qint64 start = offset - offset % unit;
+            qint64 end = offset + length;
+            if (manager && dataSize <= kSmallFile) {
+                start = 0;
+                end = std::max(end, dataSize);
+            }
+            const qint64 span = end - start;
+            const qint64 total = (span + unit - 1) / unit * unit;
+            if (total > INT_MAX / 2)
+                return read;
+            read.made = true;
+            read.start = start;
+            read.buffer.fill('\0', int(total));
+            if (start >= dataSize)
+                return read;
+            // Every byte the medium gives is shown, also past a bad spot (a
+            // found file's later runs); what it cannot give is listed, so
+            // that its stand-in zeros are never shown as bytes.
+            bool got = false;
+            if (device) {
+                MReadGaps gaps;
+                got = device->ReadSalvaging(quint64(start), read.buffer.data(), quint32(total), true, &gaps);
+                read.unreadable = gaps.ranges;
+            } else {
+                MReadLoss loss;
+                got = manager->ReadFileDataSalvaged(fileId, quint64(start), read.buffer.data(), quint32(total), &loss);
+                read.unreadable = loss.ranges;
+            }
+            if (!got) // nothing came (a device that is gone): nothing shown is known
+                read.unreadable = {MReadGap{quint64(start), quint64(std::min(start + total, dataSize) - start)}};
+            return read;
+        },
+        [this, generation](const Read &read) { readDone(generation, read); });
+}
+
+void MHex::readDone(quint64 generation, const Read &read)
+{
+    m_readInFlight = false;
+    if (generation != m_generation) {
+        // The screen moved (or the source changed) meanwhile.
+        if (!m_rowsKnown)
+            startRead();
+        return;
+    }
+    m_unreadable.clear();
+    if (read.made) {
+        m_alignedOffset = read.start;
+        m_alignedBuffer = read.buffer;
+        m_unreadable = read.unreadable;
+        std::memcpy(m_data.data(), m_alignedBuffer.constData() + (m_firstByte - read.start), size_t(m_data.size()));
+    }
+    showRows();
+}
+
+void MHex::showRows()
+{
+    m_rows.clear();
+    m_hexRows.clear();
     bool unreadable = false;
     for (int u = 0; u < m_visibleLines; ++u) {
         const qint64 rowStart = m_firstByte + qint64(u) * m_bytesPerLine;
@@ -312,6 +483,8 @@ void MHex::updateRows()
         m_hexRows.append(spacedHex(m_rows.last(), m_unreadable.isEmpty() ? std::function<bool(int)>() : unknown));
         unreadable = unreadable || m_hexRows.last().contains(QLatin1Char('?'));
     }
+    m_rowsKnown = true;
+    m_wait.finish();
     viewport()->update();
     if (unreadable != m_unreadableShown) {
         m_unreadableShown = unreadable;
@@ -333,49 +506,6 @@ QString MHex::unreadableText()
 {
     return tr("These bytes could not be read from the disk (a damaged sector). What they hold is unknown: \"??\" "
               "stands in for each of them.");
-}
-
-void MHex::alignedRead(qint64 offset, char *buffer, int length)
-{
-    if (length <= 0 || offset < 0)
-        return;
-    IMFileManager *manager = nullptr;
-    if (!m_device) {
-        manager = fileManager();
-        if (!manager)
-            return;
-    }
-    const qint64 unit = m_unitSize > 0 ? m_unitSize : 512;
-    qint64 start = offset - offset % unit;
-    qint64 end = offset + length;
-    if (manager && m_dataSize <= kSmallFile) {
-        start = 0;
-        end = std::max(end, m_dataSize);
-    }
-    const qint64 span = end - start;
-    const qint64 total = (span + unit - 1) / unit * unit;
-    if (total > INT_MAX / 2)
-        return;
-    m_alignedOffset = start;
-    m_alignedBuffer.fill('\0', int(total));
-    if (start < m_dataSize) {
-        // Every byte the medium gives is shown, also past a bad spot (a
-        // found file's later runs); what it cannot give is listed, so that
-        // its stand-in zeros are never shown as bytes.
-        bool read = false;
-        if (m_device) {
-            MReadGaps gaps;
-            read = m_device->ReadSalvaging(quint64(start), m_alignedBuffer.data(), quint32(total), true, &gaps);
-            m_unreadable = gaps.ranges;
-        } else {
-            MReadLoss loss;
-            read = manager->ReadFileDataSalvaged(m_fileId, quint64(start), m_alignedBuffer.data(), quint32(total), &loss);
-            m_unreadable = loss.ranges;
-        }
-        if (!read) // nothing came (a device that is gone): nothing shown is known
-            m_unreadable = {MReadGap{quint64(start), quint64(std::min(start + total, m_dataSize) - start)}};
-    }
-    std::memcpy(buffer, m_alignedBuffer.constData() + (offset - start), size_t(length));
 }
 
 QString MHex::offsetText(int row) const
@@ -487,6 +617,12 @@ void MHex::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), Qt::white);
+    if (const QString note = DeviceWait::text(readState()); !note.isEmpty() && !m_rowsKnown) {
+        // No bytes of the screen yet: what the view waits for, in words.
+        p.setPen(readState() == DeviceWait::State::NoAnswer ? kUnreadableText : kByteColour);
+        p.drawText(viewport()->rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, note);
+        return;
+    }
     if (m_rows.isEmpty() || m_data.isEmpty())
         return;
     p.setFont(font());

@@ -4,10 +4,13 @@
 // lines and coloured marks (search hits).
 //
 // The view never holds more than the lines on screen: every layout and every
-// scroll reads just those bytes through the engine (IMDevice::Read for a
-// device, IMFileManager::ReadFileData for a file), aligned to the sector or
-// cluster size the engine expects. It only ever reads: nothing here writes to
-// the source. Bytes the medium could not give (bad sectors) are never shown
+// scroll reads just those bytes through the engine (IMDevice::ReadSalvaging
+// for a device, IMFileManager::ReadFileDataSalvaged for a file), aligned to
+// the sector or cluster size the engine expects. It only ever reads: nothing
+// here writes to the source. The reads run on a thread of the view's own
+// (EngineWorker): a disk that stalls never holds the window. Until the bytes
+// of the screen are in, none are shown (never those of another place), and
+// the view says it reads, then, when the disk does not answer, says that. Bytes the medium could not give (bad sectors) are never shown
 // as the zeros that stand in for them: they show as "??" in a colour of
 // their own, with a tooltip that says why. Positions are 64-bit throughout; a disk of many terabytes has
 // more lines than a 32-bit scroll bar can count, so ScrollValueMap maps the
@@ -17,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -27,6 +31,7 @@
 
 #include "krinto/KrintoTypes.h"
 
+class EngineWorker;
 class IMDevice;
 class IMFileManager;
 
@@ -79,6 +84,38 @@ private:
     QAbstractScrollArea *m_area = nullptr;
     int m_singleStep = 1;
     int m_pageStep = 50;
+};
+
+// How long a call a window posted to a disk has waited, in the words the
+// window shows meanwhile: nothing for a moment (most answers come at once),
+// then that it reads, then, once kNoAnswerAfterMs have passed, that the
+// disk does not answer (a failing drive that retries, a card reader that
+// hangs). Driven by the window's own timer: nothing here waits.
+class DeviceWait : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Done, Asked, Reading, NoAnswer };
+    static constexpr int kReadingNoteAfterMs = 300;
+    static constexpr int kNoAnswerAfterMs = 5000;
+
+    explicit DeviceWait(QObject *parent = nullptr);
+    // A call was posted (the clock starts anew), or its answer came.
+    void start();
+    void finish();
+    State state() const;
+    // What a window says of a state (empty for Done and Asked).
+    static QString text(State state);
+
+signals:
+    void changed(DeviceWait::State state);
+
+private:
+    void note();
+
+    bool m_waiting = false;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    State m_last = State::Done;
 };
 
 class MHex : public QAbstractScrollArea {
@@ -142,6 +179,10 @@ public:
     bool unreadableOnScreen() const { return m_unreadableShown; }
     // What the tooltip of an unreadable byte says.
     static QString unreadableText();
+    // Whether the bytes of the screen are still to come, and how long their
+    // read has waited (the view says so in its rows meanwhile).
+    bool readPending() const { return !m_rowsKnown; }
+    DeviceWait::State readState() const { return m_wait.state(); }
     QString hexRowText(int row) const { return m_hexRows.value(row); }
     qint64 cursorLine() const { return m_cursorLine; }
     int cursorHexColumn() const { return m_cursorHexColumn; }
@@ -172,6 +213,8 @@ signals:
     void resize(QRect rect);
     // Unreadable bytes came on screen (true) or left it (false).
     void unreadableShown(bool shown);
+    // readState() changed.
+    void readStateChanged(DeviceWait::State state);
 
 public slots:
     void slotValueChanged(qint64 value);
@@ -188,9 +231,13 @@ protected:
 private:
     void updateMetrics();
     void updateRows();
+    // The read of the screen's bytes on the worker, and its result.
+    void startRead();
+    struct Read;
+    void readDone(quint64 generation, const Read &read);
+    void showRows();
     void scrollToLine(qint64 line);
     void startBlink();
-    void alignedRead(qint64 offset, char *buffer, int length);
     IMFileManager *fileManager() const;
     // Colours of byte L: text and background, from selection, marks and the row's default.
     void cellColours(qint64 pos, const QColor &rowBackground, QColor *text, QColor *background) const;
@@ -243,4 +290,9 @@ private:
     int m_fixedWidthExtra = 30;
     bool m_rightBorder = true;
     QMap<qint64, Mark> m_marks;
+    EngineWorker *m_reader;
+    quint64 m_generation = 0;  // of the bytes the screen wants; a result of another is stale
+    bool m_readInFlight = false;
+    bool m_rowsKnown = true; // the rows are the bytes of the screen
+    DeviceWait m_wait;       // of the read in flight
 };

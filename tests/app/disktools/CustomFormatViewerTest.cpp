@@ -686,6 +686,17 @@ mv -f "$t" '%1'
     return fmtest::Shell(script, out) == 0;
 }
 
+// Once the viewer's threads have brought what it shows: the device's
+// partitions and properties, the bytes of the hex view's screen.
+bool PropertiesShown(const MDeviceView &view)
+{
+    return QTest::qWaitFor([&] { return view.propertiesWait()->state() == DeviceWait::State::Done; }, 60000);
+}
+bool Shown(const MHex *hex)
+{
+    return QTest::qWaitFor([&] { return !hex->readPending(); }, 60000);
+}
+
 TEST(DeviceView, SectorGotoAndSearchOnAnImageDisk)
 {
     ASSERT_TRUE(Engine::ok);
@@ -701,6 +712,7 @@ TEST(DeviceView, SectorGotoAndSearchOnAnImageDisk)
     const qint64 total = qint64(device->GetSize());
     ASSERT_EQ(total, 64 * 1024 * 1024);
     // The image disk's partition, as the engine reads its table; a click moves to its start.
+    ASSERT_TRUE(PropertiesShown(view));
     ASSERT_EQ(view.partitionInfo()->topLevelItemCount(), 1);
     QTreeWidgetItem *partition = view.partitionInfo()->topLevelItem(0);
     EXPECT_EQ(partition->text(3), "2048");
@@ -940,6 +952,7 @@ printf 'LAST-16-BYTES!!!' | dd of='%1' bs=1 seek=%3 conv=notrunc status=none
     // The scroll bar's last value is the last screen, whose last row is the last 16 bytes.
     QScrollBar *bar = view.hexView()->verticalScrollBar();
     bar->setValue(bar->maximum());
+    ASSERT_TRUE(Shown(view.hexView()));
     EXPECT_EQ(view.hexView()->firstLine(), view.hexView()->maxFirstLine());
     EXPECT_EQ(view.hexView()->rowBytes(int(size / 16 - 1 - view.hexView()->firstLine())), QByteArray("LAST-16-BYTES!!!"));
     view.findText()->setText("4294967296000");
@@ -1005,6 +1018,7 @@ TEST(DeviceView, AHexSearchNeverMatchesAnUnreadableSectorAndTheViewMarksIt)
     view.findText()->setText("2048");
     view.findChild<QPushButton *>("FindNow")->click();
     ASSERT_EQ(hex->firstLine(), (bad - 512) / 16);
+    ASSERT_TRUE(Shown(hex));
     EXPECT_EQ(hex->hexRowText(0), MHex::spacedHex(QByteArray(16, char(0xFF)))) << "a readable row is not shown as read";
     EXPECT_FALSE(hex->isUnreadable(bad - 512));
     EXPECT_FALSE(hex->unreadableOnScreen());
@@ -1012,6 +1026,7 @@ TEST(DeviceView, AHexSearchNeverMatchesAnUnreadableSectorAndTheViewMarksIt)
     view.findText()->setText("2049");
     view.findChild<QPushButton *>("FindNow")->click();
     ASSERT_EQ(hex->firstLine(), bad / 16);
+    ASSERT_TRUE(Shown(hex));
     EXPECT_TRUE(hex->isUnreadable(bad));
     EXPECT_EQ(hex->hexRowText(0).trimmed(), QString("?? ?? ?? ?? ?? ?? ?? ??  ?? ?? ?? ?? ?? ?? ?? ??"))
         << "the unreadable sector shows as bytes";
@@ -1020,6 +1035,7 @@ TEST(DeviceView, AHexSearchNeverMatchesAnUnreadableSectorAndTheViewMarksIt)
     // Away from it, the key goes.
     view.findText()->setText("0");
     view.findChild<QPushButton *>("FindNow")->click();
+    ASSERT_TRUE(Shown(hex));
     EXPECT_FALSE(hex->unreadableOnScreen());
     EXPECT_FALSE(view.unreadableLegend()->isVisibleTo(&view));
 }

@@ -86,6 +86,7 @@
 #include "ScanTestSupport.h"
 #include "StuckDisk.h"
 #include "FailingDisk.h"
+#include "StuckDiskWindows.h"
 #include "LoopChurn.h"
 #include "SysfsView.h"
 #include "DiskItems.h"
@@ -103,6 +104,8 @@
 #include "StartupOption.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
+
+using namespace stuckdisk;
 
 namespace {
 
@@ -1099,19 +1102,6 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
 
 namespace {
 
-// Descriptors of this process open on a disk node or on one of its partitions.
-int descriptorsOn(const QString &node)
-{
-    int count = 0;
-    const QRegularExpression partition("^" + QRegularExpression::escape(node) + "p\\d+$");
-    for (const QFileInfo &fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
-        const QString target = fd.symLinkTarget();
-        if (target == node || partition.match(target).hasMatch())
-            ++count;
-    }
-    return count;
-}
-
 // A press and, a moment later, its release, as a hand makes them: through the
 // window, as the platform delivers them.
 void slowClick(QWidget *window, QWidget *target, const QPoint &at)
@@ -1552,14 +1542,6 @@ struct LoopMount {
     }
 };
 
-// The engine lists exactly these loop disks (and their mounted volumes get
-// letters); the main window shows the fresh list.
-void relist(MMainDialog &w, const QStringList &nodes)
-{
-    qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(nodes.join(':')));
-    w.onClickRefreshDisk();
-}
-
 // The user's home is ext4 (the engine lists its partition but cannot search it
 // by name); an NTFS stick is mounted beside it. A folder tile on the home says
 // so and offers the partition's deep scan, the Recycle Bin tile says the same
@@ -1890,109 +1872,6 @@ TEST_F(MainWindowTest, ASlowDiskHasATileOnEveryPageAndItsVolumeOnceItAnswers)
     relist(w, {"/nonexistent-fm-main-window-drive"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning(); }, 60000));
 }
-
-namespace {
-
-// A 48 MiB disk image with two FAT16 volumes of 16 MiB, from 1 MiB and from
-// 24 MiB, each holding a few files; on the second, a 10 MiB file comes
-// first and a folder after it, so that the folder's entries lie between
-// the 30 and 36 MiB marks of the disk and nothing else does but that file.
-QString makeTwoVolumeDiskImage(const QString &folder, QString *why)
-{
-    const QString image = folder + "/two.img";
-    QByteArray out;
-    const QString make = QString(R"(set -eu
-export MTOOLS_SKIP_CHECK=1
-rm -f '%1'; truncate -s 48M '%1'
-printf 'label: dos\nstart=2048, size=32768, type=6\nstart=49152, size=32768, type=6\n' | sfdisk -q '%1'
-mkfs.vfat -F 16 -n FIRST --offset=2048 '%1' 16384 >/dev/null
-mkfs.vfat -F 16 -n SECOND --offset=49152 '%1' 16384 >/dev/null
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-mmd -i '%1@@1M' ::/photos
-for f in a.bin:40000 b.bin:120000 photos/c.bin:9000 photos/d.bin:70000; do
-  head -c "${f#*:}" /dev/urandom > "$work/x"; mcopy -i '%1@@1M' "$work/x" "::/${f%%:*}"
-done
-head -c 10M /dev/zero > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/filler.bin
-mmd -i '%1@@24M' ::/late
-head -c 9000 /dev/urandom > "$work/x"; mcopy -i '%1@@24M' "$work/x" ::/late/e.bin
-)").arg(image);
-    if (fmtest::Shell(make, &out) != 0) {
-        *why = "sfdisk, mkfs.vfat, mtools: " + QString::fromUtf8(out);
-        return QString();
-    }
-    return image;
-}
-
-// The device call of this process (the scan's: the listing's are the
-// device helper's) that has been waiting on the disk node or the node of
-// one of its partitions for a while, if any.
-bool scanCallWaits(const QString &node, fmplat::DeviceCallKind *kind = nullptr)
-{
-    fmplat::StalledCall call;
-    if (!fmplat::StalledDeviceCall(std::chrono::milliseconds(500), {node, node + "p1", node + "p2"}, &call))
-        return false;
-    if (kind)
-        *kind = call.kind;
-    return true;
-}
-
-// The record of the disk on the node in the list now, once it is there.
-const SdkWrapper::DiskInfo *listedDisk(MMainDialog &w, const QString &node)
-{
-    const SdkWrapper::DiskInfo *found = nullptr;
-    const bool listed = QTest::qWaitFor([&] {
-        found = nullptr;
-        if (w.refreshRunning() || !SdkWrapper::instance()->diskList())
-            return false;
-        for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
-            if (d.unit && SdkWrapper::recordKey(d.unit).contains("|" + node + "|"))
-                found = &d;
-        return found != nullptr;
-    }, 60000);
-    return listed ? found : nullptr;
-}
-
-// What the cases on a stuck disk need: root, FUSE, the tools that make its
-// image and the engine (skipped visibly without them).
-#define REQUIRE_STUCK_DISK_MACHINE()                                                                                  \
-    FM_REQUIRE_ROOT();                                                                                               \
-    FM_REQUIRE_TOOL("sfdisk");                                                                                       \
-    FM_REQUIRE_TOOL("mkfs.vfat");                                                                                    \
-    FM_REQUIRE_TOOL("mcopy");                                                                                        \
-    ASSERT_TRUE(scantest::Engine::ok);                                                                               \
-    if (!QFile::exists("/dev/fuse"))                                                                                 \
-    GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped"
-
-// Counts the boxes that refuse a new scan while a scan left behind waits.
-struct LeftScanRefusals {
-    int count = 0;
-    WindowWatcher watcher{[this](QWidget *window) {
-        if (auto *box = qobject_cast<MMessageDlg *>(window))
-            if (box->findChild<QLabel *>("Text")->text().contains("still waiting for a disk"))
-                ++count;
-    }};
-};
-
-// Watches the wait after Stop, Home or the close while it is started: notes
-// the way out it offers ("Leave the scan ...") and takes it when `take`.
-struct LeaveOffer {
-    explicit LeaveOffer(bool take)
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this, take] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<MReturnHomepageDlg *>(top); box && box->isVisible())
-                    if (auto *leave = box->findChild<QPushButton *>("LeaveButton"); leave && leave->isVisible()) {
-                        offered = leave->text();
-                        if (take)
-                            leave->click();
-                    }
-        });
-    }
-    QTimer timer;
-    QString offered;
-};
-
-} // namespace
 
 // A scan stuck on a disk that stopped answering: in a read (the disk stops
 // in the middle of a scan of its volumes, after the files of the first were
@@ -2337,16 +2216,7 @@ TEST_F(MainWindowTest, AClosedScansDisksThatWaitInTheKernelNeverHoldTheWindow)
             ASSERT_FALSE(watchdogFired);
 
             // The window answers while the close waits in the kernel.
-            int ticks = 0;
-            QTimer ticker;
-            QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-            ticker.start(20);
-            bool posted = false;
-            QMetaObject::invokeMethod(&w, [&posted] { posted = true; }, Qt::QueuedConnection);
-            QTest::qWait(1000);
-            ticker.stop();
-            EXPECT_TRUE(posted) << "an event posted to the window was not handled";
-            EXPECT_GE(ticks, 10) << "the GUI thread did not answer its timer";
+            expectWindowAnswers(&w);
             EXPECT_TRUE(scanCallWaits(node)) << "the disk answered meanwhile: the case proved nothing";
             EXPECT_TRUE(w.isVisible());
             EXPECT_TRUE(MScanDialog::devicesClosing());

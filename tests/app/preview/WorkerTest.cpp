@@ -40,6 +40,7 @@
 #include "IoData.h"
 #include "MCallBack.h"
 #include "MIODevice.h"
+#include "IoDataRequest.h"
 #include "MIODeviceServer.h"
 #include "MProcess.h"
 #include "PreviewManager.h"
@@ -726,14 +727,7 @@ TEST_F(WorkerTest, DataChannelCases)
     ASSERT_EQ(hello.size(), 22);
     EXPECT_EQ(hello.mid(20), QByteArray::fromHex("01ef"));
     auto request = [&](char command, qint64 offset, qint32 count) {
-        QByteArray p = iodata::NewIoDataPacket(command == iodata::kIoRead ? 21 : 9);
-        iodata::Payload(p)[0] = command;
-        qToLittleEndian<qint64>(qint64(id), iodata::Payload(p) + 1);
-        if (command == iodata::kIoRead) {
-            qToLittleEndian<qint64>(offset, iodata::Payload(p) + 9);
-            qToLittleEndian<qint32>(count, iodata::Payload(p) + 17);
-        }
-        return p;
+        return fmtest::IoDataRequest(command, qint64(id), offset, count);
     };
     // A read before the open on this connection is not answered.
     socket.write(request(iodata::kIoRead, 0, 10));
@@ -797,14 +791,7 @@ TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
     to.sin_port = htons(server.port());
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
-    auto packet = [&](char command, qint32 count) {
-        QByteArray p = iodata::NewIoDataPacket(command == iodata::kIoRead ? 21 : 9);
-        iodata::Payload(p)[0] = command;
-        qToLittleEndian<qint64>(qint64(id), iodata::Payload(p) + 1);
-        if (command == iodata::kIoRead)
-            qToLittleEndian<qint32>(count, iodata::Payload(p) + 17);
-        return p;
-    };
+    auto packet = [&](char command, qint32 count) { return fmtest::IoDataRequest(command, qint64(id), 0, count); };
     constexpr int kReads = 8;
     QByteArray requests = packet(iodata::kIoOpen, 0);
     for (int i = 0; i < kReads; ++i)

@@ -383,6 +383,8 @@ TEST(FailingDisk, AReadOfFileDataThatMeetsABadSectorIsRefusedAndTheSalvagingRead
     const quint64 stretchEnd = (300000 + 4096 + 511) / 512 * 512;
     hex.setPos(qint64(stretchEnd) - 64);
     ASSERT_GE(hex.visibleLines(), 8);
+    // The view's own thread reads; no byte shows before they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hex.readPending(); }, 60000));
     int readable = 0;
     for (int row = 0; row < hex.visibleLines(); ++row) {
         const quint64 at = quint64(hex.firstLine() + row) * 16;

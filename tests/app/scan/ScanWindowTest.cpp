@@ -1540,6 +1540,8 @@ TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
         // Read once the window is laid out, then close it as the user would.
         QTimer::singleShot(300, viewer, [&, viewer] {
             MHex *view = viewer->hexView();
+            // The viewer's own thread reads the file; its bytes show once in.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !view->readPending(); }, 60000));
             shownSize = view->dataSize();
             shownLines = view->visibleLines();
             for (int row = 0; row < view->visibleLines() && row * 16 < bytes.size(); ++row)

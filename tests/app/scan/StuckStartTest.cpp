@@ -165,3 +165,57 @@ TEST(StuckDisk, SigtermDuringAScanOfTheStuckDiskEndsTheWindowsAndMakesWayForTheN
     ::kill(static_cast<pid_t>(next->processId()), SIGTERM);
     EXPECT_TRUE(next->waitForFinished(kCloseBoundMs));
 }
+
+// A deep scan of a disk that ends; then the disk stalls again where another
+// program reads it ahead, so that the last close of the disk, which the
+// engine's release makes at the exit, waits in the kernel until it answers.
+// SIGTERM: the shutdown does not wait for that close past its bound (the
+// release is left behind, as a scan stuck on its disk is), and once the
+// disk answers the process is reaped.
+TEST(StuckDisk, ACloseThatWaitsInTheKernelAtTheExitDoesNotHoldTheEnd)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::UseRootRunnableDeviceHelper();
+    QTemporaryDir dir(QDir::tempPath() + "/fmtest-stuck-exit-" + QString::number(::getpid()) + "-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    QString why;
+    const QString image = formattedDisk(dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    VeskarFolder folder(false);
+    ASSERT_TRUE(folder.ok());
+    ASSERT_TRUE(folder.replaceEngine(QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so")));
+    constexpr quint64 kDisk = 16 * MiB;
+    fmtest::StuckDisk stuck(dir.filePath("closing"), kDisk, false, image, kDisk, kDisk);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    // Nothing but Veskar holds the disk open once the read-ahead is made.
+    ASSERT_TRUE(stuck.KeepWithoutDescriptor()) << stuck.error().toStdString();
+    const QStringList env{"FM_PHYSICAL_DRIVES=" + stuck.node(), "FM_PROBE_TIME_LIMIT_MS=1500",
+                          "FM_TEST_SCAN_DISK=0", "FM_TEST_MESSAGE_ANSWER=ok"};
+    QProcess *veskar = folder.start({}, env);
+    ASSERT_TRUE(folder.waitForLog("Test host: deep scan of disk 0 asked", 1, kStartBoundMs)) << folder.log().toStdString();
+    ASSERT_TRUE(folder.waitForLog("Scan finished: ", 1, kStartBoundMs)) << folder.log().toStdString();
+    // The scan's device stays open with its results; the disk stops
+    // answering at its end and another program's read of it waits there.
+    ASSERT_TRUE(stuck.StallBetween(kDisk - MiB, kDisk));
+    ASSERT_TRUE(stuck.ForgetCachedBytes()) << stuck.error().toStdString();
+    ASSERT_TRUE(stuck.ReadAhead(kDisk - MiB, MiB)) << stuck.error().toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(veskar->processId()), SIGTERM);
+    const QByteArray leftBehind = "the engine's release waits on a disk, left behind";
+    const bool ended = fmtest::WaitFor([&] {
+        const QByteArray log = folder.log();
+        return log.contains(leftBehind) || log.contains("Shutdown 9:");
+    }, kCloseBoundMs);
+    const qint64 endMs = timer.elapsed();
+    // Whatever happened, the disk answers now: nothing waits on it any more.
+    ASSERT_TRUE(stuck.Answer());
+    EXPECT_TRUE(ended) << "the exit waited for the close: " << folder.log().toStdString();
+    EXPECT_TRUE(folder.log().contains(leftBehind)) << "the close did not wait: the case proved nothing";
+    EXPECT_TRUE(veskar->waitForFinished(kCloseBoundMs)) << "not reaped once the disk answered";
+    std::cout << "SIGTERM with a close that waits in the kernel: shutdown done after " << endMs << " ms"
+              << std::endl;
+}

@@ -1,6 +1,7 @@
 // The custom-format page (built-in types, learnt types, the partition step),
 // the sector viewer over a partitioned disk image and over one found file of
-// a FAT32 image, and the search dialog while it searches.
+// a FAT32 image, over a disk that stalls (reading, then not answering), and
+// the search dialog while it searches.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "AppGlobals.h"
 #include "CustomRecoFormats.h"
@@ -167,6 +171,65 @@ FM_TOUR_WINDOW(device_view_bad_sector)
     QTimer::singleShot(300, view, [view] { view->hexView()->setPos(2049 * 512 - 8 * 16); });
     return view;
 }
+
+namespace {
+// A disk whose reads and partition table wait until it is released, as a
+// failing drive's or a hung card reader's do.
+class StallingDisk : public fmtest::MemDeviceBase {
+public:
+    StallingDisk() : MemDeviceBase(QByteArray(8 * 1024 * 1024, '\0')) { SetKind(MDeviceKind_Disk); }
+    void EnumPartitions(QList<MPartitionEntry> *) override { waitForRelease(); }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_wake.notify_all();
+    }
+
+protected:
+    void OnRead(quint64 offset) override
+    {
+        waitForRelease();
+        MemDeviceBase::OnRead(offset);
+    }
+
+private:
+    void waitForRelease()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_released; });
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+};
+
+// The sector viewer over such a disk (one per window, living as long as the
+// tour), shot once the viewer says `state`; its going lets the disk answer.
+QWidget *stalledDeviceView(DeviceWait::State state)
+{
+    auto *disk = new StallingDisk;
+    auto *view = new MDeviceView(disk, 0);
+    QObject::connect(view, &QObject::destroyed, [disk] { disk->release(); });
+    view->setProperty("fmTourReady", false);
+    view->setProperty("fmTourSettleMs", 100);
+    view->resize(1100, 700);
+    auto *poll = new QTimer(view);
+    QObject::connect(poll, &QTimer::timeout, view, [view, state] {
+        if (view->hexView()->readState() == state)
+            view->setProperty("fmTourReady", true);
+    });
+    poll->start(50);
+    return view;
+}
+} // namespace
+
+// The disk does not give the bytes asked for yet: the viewer says it reads.
+FM_TOUR_WINDOW(device_view_reading) { return stalledDeviceView(DeviceWait::State::Reading); }
+
+// Five seconds later it says that the disk does not answer, and that the
+// window may be closed; it stays on screen and answers meanwhile.
+FM_TOUR_WINDOW(device_view_no_answer) { return stalledDeviceView(DeviceWait::State::NoAnswer); }
 
 FM_TOUR_WINDOW(device_view_file)
 {

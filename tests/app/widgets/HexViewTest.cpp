@@ -49,6 +49,13 @@ IMDevice *ImageDevice(const QString &path)
     return nullptr;
 }
 
+// Once the view's thread has read the bytes of the screen (the view shows
+// none before).
+bool Shown(const MHex &hex)
+{
+    return QTest::qWaitFor([&] { return !hex.readPending(); }, 30000);
+}
+
 // Sizes the view so that exactly `lines` rows fit below the header.
 void ShowWithLines(MHex &hex, int lines)
 {
@@ -61,10 +68,12 @@ void ShowWithLines(MHex &hex, int lines)
         QApplication::processEvents();
     }
     ASSERT_EQ(hex.visibleLines(), lines);
+    ASSERT_TRUE(Shown(hex));
 }
 
 QByteArray ShownBytes(const MHex &hex)
 {
+    EXPECT_TRUE(Shown(hex));
     QByteArray all;
     for (int u = 0; u < hex.visibleLines(); ++u)
         all += hex.rowBytes(u);
@@ -131,6 +140,7 @@ TEST(HexView, OffsetsBarRangeAndBytesFollowTheSourceSize)
         EXPECT_EQ(ShownBytes(hex).left(int(c.size)), FileBytes(image, 0, std::min<qint64>(c.size, c.lines * 16)));
 
         hex.verticalScrollBar()->setValue(hex.verticalScrollBar()->maximum());
+        ASSERT_TRUE(Shown(hex));
         EXPECT_EQ(hex.offsetText(c.lines - 1), QString(c.lastOffsetAtEnd));
         const QByteArray shown = ShownBytes(hex);
         const QByteArray expected = FileBytes(image, hex.firstLine() * 16, c.lines * 16);
@@ -200,6 +210,7 @@ TEST(HexView, TwoTebibytesScaleTheBarAndReadOnlyTheLinesShown)
     } positions[] = {{1, 64}, {1000, 64000}, {2147483647, lastFirst}, {0, 0}};
     for (const auto &p : positions) {
         hex.verticalScrollBar()->setValue(p.bar);
+        ASSERT_TRUE(Shown(hex));
         EXPECT_EQ(hex.firstLine(), p.firstLine) << p.bar;
         EXPECT_EQ(hex.offsetText(0), QString("%1").arg(p.firstLine * 16, 11, 16, QChar('0')).toUpper());
         EXPECT_LE(hex.lastReadLength(), 40 * 16 + 2 * 512) << "read more than the lines on screen";
@@ -218,6 +229,7 @@ TEST(HexView, TwoTebibytesScaleTheBarAndReadOnlyTheLinesShown)
     // Line 63 starts at 1,008, inside the second sector: the read starts at
     // that sector and covers whole sectors.
     hex.setPos(1008);
+    ASSERT_TRUE(Shown(hex));
     EXPECT_EQ(hex.firstLine(), 63);
     EXPECT_EQ(hex.lastReadOffset(), 512);
     EXPECT_EQ(hex.lastReadLength() % 512, 0);
@@ -242,6 +254,7 @@ protected:
 TEST_F(HexOnImage, SetPosPlacesTheCursorAndScrollsItsLineToTheTop)
 {
     hex.setPos(1000);
+    ASSERT_TRUE(Shown(hex));
     EXPECT_EQ(hex.cursorLine(), 62);
     EXPECT_EQ(hex.cursorTextColumn(), 8);
     EXPECT_EQ(hex.cursorHexColumn(), 26);
@@ -270,6 +283,7 @@ TEST_F(HexOnImage, PagingKeysStayWithinTheData)
         hex.verticalScrollBar()->setValue(s.from);
         QTest::keyClick(&hex, Qt::Key(s.key));
         EXPECT_EQ(hex.firstLine(), s.to) << s.from << " key " << s.key;
+        ASSERT_TRUE(Shown(hex));
         EXPECT_EQ(hex.rowBytes(0), FileBytes(image, s.to * 16, 16));
     }
 }
