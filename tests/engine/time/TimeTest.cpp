@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
+#include <vector>
 
 #include "filemodel/MTime.h"
 
@@ -249,5 +251,126 @@ TEST(FormatDate, StampsFarOutsideRealDates)
         EXPECT_EQ(!FormatDate(c.seconds, true).isEmpty(), c.shown) << c.seconds;
         EXPECT_EQ(!FormatDateTime(c.seconds, false).isEmpty(), c.shown) << c.seconds;
         EXPECT_EQ(IsPlausibleDate(c.seconds), c.plausible) << c.seconds;
+    }
+}
+
+namespace {
+
+qint64 DirectLocalTime(const DateTimeFields &f)
+{
+    struct tm t {};
+    t.tm_year = f.year - 1900;
+    t.tm_mon = f.month - 1;
+    t.tm_mday = f.day;
+    t.tm_hour = f.hour;
+    t.tm_min = f.minute;
+    t.tm_sec = f.second;
+    t.tm_isdst = -1;
+    return qint64(mktime(&t));
+}
+
+// A date's midnight counted on the calendar alone (no zone).
+qint64 CalendarMidnight(int year, int month, int day)
+{
+    struct tm t {};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    return qint64(timegm(&t));
+}
+
+// The fields of a wall time counted on the calendar alone.
+DateTimeFields FieldsOf(qint64 calendarSeconds)
+{
+    const time_t t = time_t(calendarSeconds);
+    struct tm b {};
+    gmtime_r(&t, &b);
+    DateTimeFields f;
+    f.year = b.tm_year + 1900;
+    f.month = b.tm_mon + 1;
+    f.day = b.tm_mday;
+    f.hour = b.tm_hour;
+    f.minute = b.tm_min;
+    f.second = b.tm_sec;
+    return f;
+}
+
+} // namespace
+
+// Local wall times are converted without asking mktime for every one (it
+// looks at the zone file each call); the moment must stay the one mktime
+// gives, also in the hours the clock jumps (a skipped hour, an hour gone
+// through twice, half-hour and two-hour changes, a change at midnight, a new
+// standard offset, a leap second), for every second of those days.
+TEST(DateTimeFields, ConvertedAsMktimeConvertsAcrossOffsetChanges)
+{
+    struct Change { const char *zone; int year, month, day; };
+    std::vector<Change> changes = {
+        {"Europe/Berlin", 2024, 3, 31},       {"Europe/Berlin", 2024, 10, 27},   {"Europe/Berlin", 1980, 4, 6},
+        {"America/New_York", 2007, 3, 11},    {"America/New_York", 2007, 11, 4}, {"Australia/Sydney", 2024, 4, 7},
+        {"Australia/Sydney", 2024, 10, 6},    {"Australia/Lord_Howe", 2024, 4, 7}, // 30 minutes back
+        {"Australia/Lord_Howe", 2024, 10, 6}, {"America/Sao_Paulo", 2018, 11, 4}, // midnight skipped
+        {"America/Sao_Paulo", 2019, 2, 17},   {"Asia/Kathmandu", 1986, 1, 1},     // +05:30 to +05:45
+        {"Europe/Moscow", 2011, 3, 27},       {"Europe/Moscow", 2014, 10, 26},    // new standard offsets
+        {"Antarctica/Troll", 2024, 3, 31},    {"Antarctica/Troll", 2024, 10, 27}, // two hours
+        {"UTC", 2024, 3, 31},
+    };
+    // A zone that counts leap seconds, where the tzdata package has it.
+    if (access("/usr/share/zoneinfo/right/Europe/Berlin", R_OK) == 0)
+        changes.push_back({"right/Europe/Berlin", 2017, 1, 1});
+    for (const Change &change : changes) {
+        ZoneGuard guard(change.zone);
+        const qint64 midnight = CalendarMidnight(change.year, change.month, change.day);
+        // The day before to the day after, every 7 min 13 s (each second of a
+        // minute is met), and every minute's first second.
+        for (qint64 at = midnight - 86400; at < midnight + 2 * 86400; at += 433) {
+            for (const qint64 wall : {at, at - at % 60}) {
+                const DateTimeFields f = FieldsOf(wall);
+                quint64 converted = 0;
+                ASSERT_TRUE(f.ToTime(&converted));
+                // mktime picks the moment of a wall time the clock went
+                // through twice by its previous call: the direct conversion
+                // runs right after, from the same state.
+                if (std::string(change.zone).rfind("right/", 0) == 0) {
+                    const time_t t = time_t(converted);
+                    struct tm b {};
+                    localtime_r(&t, &b);
+                    EXPECT_EQ(b.tm_hour * 3600 + b.tm_min * 60 + b.tm_sec, f.hour * 3600 + f.minute * 60 + f.second) << f.day << " " << f.hour << ":" << f.minute << ":" << f.second;
+                    continue;
+                }
+                ASSERT_EQ(qint64(converted), DirectLocalTime(f))
+                    << change.zone << " " << f.year << "-" << f.month << "-" << f.day << " " << f.hour << ":"
+                    << f.minute << ":" << f.second;
+            }
+        }
+        for (int d = -1; d <= 1; ++d) {
+            const DateTimeFields f = FieldsOf(midnight + d * 86400);
+            quint64 byDate = 0;
+            ASSERT_TRUE(DateToTime(f.year, f.month, f.day, &byDate));
+            EXPECT_EQ(qint64(byDate), DirectLocalTime(f)) << change.zone;
+            EXPECT_EQ(FatDateToTime(f.year - 1980, f.month, f.day), DirectLocalTime(f)) << change.zone;
+        }
+    }
+}
+
+// Fields out of their ranges (a damaged FAT entry: month 13, day 0, hour 31,
+// minute 63, the two-second field 31) and years far out carry over as
+// mktime carries them.
+TEST(DateTimeFields, FieldsOutOfRangeConvertAsMktimeConverts)
+{
+    const DateTimeFields cases[] = {
+        {62, 63, 31, 0, 13, 2107}, {0, 0, 0, 0, 0, 1980},    {58, 59, 23, 31, 15, 1980}, {0, 0, 24, 31, 12, 2024},
+        {0, 60, 1, 29, 2, 2023},   {-1, 0, 0, 1, 1, 2024},   {0, 0, 0, 1, -11, 2024},     {30, 15, 10, 31, 5, 1899},
+        {0, 0, 0, 1, 1, 2401},     {0, 0, 0, 1, 1, 100000},  {0, 0, 2, 31, 3, 2024},      {0, 30, 2, 27, 10, 2024},
+    };
+    for (const char *zone : {"Europe/Berlin", "America/Sao_Paulo", "Australia/Lord_Howe"}) {
+        ZoneGuard guard(zone);
+        for (const DateTimeFields &f : cases) {
+            quint64 converted = 0;
+            ASSERT_TRUE(f.ToTime(&converted));
+            EXPECT_EQ(qint64(converted), DirectLocalTime(f))
+                << zone << " " << f.year << "-" << f.month << "-" << f.day << " " << f.hour << ":" << f.minute << ":"
+                << f.second;
+        }
     }
 }
