@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čte se disk...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk neodpovídá. Jeho obsah se zde zobrazí, jakmile znovu odpoví; toto okno mezitím můžete zavřít.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Celkem sektorů</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Nelze přečíst z disku (poškozené místo): obsah těchto bajtů není znám, nejsou to nuly.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Tyto bajty nebylo možné přečíst z disku (poškozený sektor). Jejich obsah není znám: každý z nich zastupuje „??“.</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2818,10 @@ Verze %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark nemůže prohledat „%1“: taková složka neexistuje.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Obnovené soubory byly zapsány do „%1“, ale tato složka byla během obnovy odpojena (její jednotka byla odpojena nebo odebrána), takže tam nyní nejsou dostupné. Připojte jednotku znovu a podívejte se do této složky, nebo soubory obnovte znovu do jiné složky.</translation>
     </message>
 </context>
 <context>

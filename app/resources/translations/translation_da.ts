@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser disken...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken svarer ikke. Dens indhold vises her, så snart den svarer igen; du kan lukke dette vindue imens.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Sektorer i alt</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Kunne ikke læses fra disken (et beskadiget sted): disse bytes er ukendte, ikke nuller.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Disse bytes kunne ikke læses fra disken (en beskadiget sektor). Deres indhold er ukendt: &quot;??&quot; står for hver af dem.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark kan ikke scanne “%1”: mappen findes ikke.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>De gendannede filer blev skrevet til &quot;%1&quot;, men mappen blev afbrudt under gendannelsen (dens drev blev afmonteret eller fjernet), så de kan ikke nås der nu. Tilslut drevet igen, og se i mappen, eller gendan filerne igen til en anden mappe.</translation>
     </message>
 </context>
 <context>

@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Sektoren gesamt</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Konnte nicht vom Datenträger gelesen werden (eine beschädigte Stelle): Diese Bytes sind unbekannt, nicht Nullen.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Diese Bytes konnten nicht vom Datenträger gelesen werden (ein beschädigter Sektor). Ihr Inhalt ist unbekannt: „??“ steht für jedes von ihnen.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark kann „%1“ nicht durchsuchen: Diesen Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Die wiederhergestellten Dateien wurden nach „%1“ geschrieben, aber dieser Ordner wurde während der Wiederherstellung getrennt (sein Laufwerk wurde ausgehängt oder entfernt), daher sind sie dort jetzt nicht erreichbar. Schließen Sie das Laufwerk wieder an und sehen Sie in diesem Ordner nach, oder stellen Sie die Dateien erneut in einem anderen Ordner wieder her.</translation>
     </message>
 </context>
 <context>

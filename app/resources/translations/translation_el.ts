@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση του δίσκου...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος δεν αποκρίνεται. Το περιεχόμενό του θα εμφανιστεί εδώ μόλις αποκριθεί ξανά· μπορείτε να κλείσετε αυτό το παράθυρο στο μεταξύ.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Σύνολο τομέων</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση από τον δίσκο (κατεστραμμένο σημείο): αυτά τα byte είναι άγνωστα, όχι μηδενικά.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Αυτά τα byte δεν ήταν δυνατό να διαβαστούν από τον δίσκο (κατεστραμμένος τομέας). Το περιεχόμενό τους είναι άγνωστο: το «??» αντιστοιχεί σε καθένα από αυτά.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Το Fennmark δεν μπορεί να σαρώσει το «%1»: αυτός ο φάκελος δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Τα ανακτημένα αρχεία γράφτηκαν στο «%1», αλλά ο φάκελος αποσυνδέθηκε κατά την ανάκτηση (η μονάδα του αποπροσαρτήθηκε ή αφαιρέθηκε), οπότε δεν είναι προσβάσιμα εκεί τώρα. Συνδέστε ξανά τη μονάδα και κοιτάξτε σε αυτόν τον φάκελο ή ανακτήστε ξανά τα αρχεία σε άλλον φάκελο.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el disco...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco no responde. Su contenido aparecerá aquí en cuanto vuelva a responder; mientras tanto puede cerrar esta ventana.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Total de sectores</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>No se pudo leer del disco (una zona dañada): estos bytes son desconocidos, no ceros.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Estos bytes no se pudieron leer del disco (un sector dañado). Su contenido es desconocido: &quot;??&quot; representa cada uno de ellos.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versión %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark no puede analizar «%1»: esa carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Los archivos recuperados se escribieron en &quot;%1&quot;, pero esa carpeta se desconectó durante la recuperación (su unidad se desmontó o se retiró), por lo que ahora no se puede acceder a ellos allí. Vuelva a conectar la unidad y busque en esa carpeta, o recupere los archivos de nuevo en otra carpeta.</translation>
     </message>
 </context>
 <context>

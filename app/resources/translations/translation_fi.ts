@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luetaan levyä...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levy ei vastaa. Sen sisältö näkyy tässä heti, kun se vastaa taas; voit sulkea tämän ikkunan sillä välin.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Sektoreita yhteensä</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Levyltä ei voitu lukea (vahingoittunut kohta): näiden tavujen sisältö on tuntematon, ne eivät ole nollia.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Näitä tavuja ei voitu lukea levyltä (vahingoittunut sektori). Niiden sisältö on tuntematon: &quot;??&quot; tarkoittaa kutakin niistä.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versio %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark ei voi tarkistaa kohdetta ”%1”: kansiota ei ole.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Palautetut tiedostot kirjoitettiin kansioon &quot;%1&quot;, mutta kansion yhteys katkesi palautuksen aikana (sen asema irrotettiin tai poistettiin), joten niihin ei nyt pääse sieltä. Liitä asema uudelleen ja katso kansiosta, tai palauta tiedostot uudelleen toiseen kansioon.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du disque...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque ne répond pas. Son contenu s'affichera ici dès qu'il répondra de nouveau ; vous pouvez fermer cette fenêtre en attendant.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Nombre total de secteurs</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Lecture impossible sur le disque (zone endommagée) : ces octets sont inconnus, ce ne sont pas des zéros.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -931,7 +935,7 @@
     </message>
     <message>
         <source>Where part of this file lies could not be read from the disk: that part cannot be recovered, and is saved as zeros.</source>
-        <translation>L'emplacement d'une partie de ce fichier n'a pas pu être lu sur le disque : cette partie ne peut pas être récupérée et est enregistrée sous forme de zéros.</translation>
+        <translation>L&apos;emplacement d&apos;une partie de ce fichier n&apos;a pas pu être lu sur le disque : cette partie ne peut pas être récupérée et est enregistrée sous forme de zéros.</translation>
     </message>
     <message>
         <source>unverified</source>
@@ -939,7 +943,7 @@
     </message>
     <message>
         <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
-        <translation>Ce fichier a été trouvé après un formatage : l'emplacement de ses parties suivantes est une supposition impossible à vérifier, sa copie peut donc contenir des parties d'autres fichiers.</translation>
+        <translation>Ce fichier a été trouvé après un formatage : l&apos;emplacement de ses parties suivantes est une supposition impossible à vérifier, sa copie peut donc contenir des parties d&apos;autres fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Ces octets n'ont pas pu être lus sur le disque (secteur endommagé). Leur contenu est inconnu : « ?? » remplace chacun d'eux.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1507,7 @@ Version %1</translation>
     <message>
         <source>%1: where its data lies could not be read past the first %2; the remaining %3 are saved as zeros</source>
         <extracomment>%1 the name a file was kept under, %2 how much of it was read before the disk&apos;s record of where its parts lie could not be read, %3 how much is missing after that point</extracomment>
-        <translation>%1 : l'emplacement des données n'a pas pu être lu au-delà des premiers %2 ; les %3 restants sont enregistrés sous forme de zéros</translation>
+        <translation>%1 : l&apos;emplacement des données n&apos;a pas pu être lu au-delà des premiers %2 ; les %3 restants sont enregistrés sous forme de zéros</translation>
     </message>
     <message>
         <source>Not checked: %1 files</source>
@@ -1507,7 +1515,7 @@ Version %1</translation>
     </message>
     <message>
         <source>After a format the disk no longer records where the later parts of these files lie. They were saved as if each lay in one piece, which may be wrong: check them before you rely on them. They are marked as unverified:</source>
-        <translation>Après un formatage, le disque n'indique plus où se trouvent les parties suivantes de ces fichiers. Ils ont été enregistrés comme si chacun était d'un seul tenant, ce qui peut être faux : vérifiez-les avant de vous y fier. Ils sont marqués comme non vérifiés :</translation>
+        <translation>Après un formatage, le disque n&apos;indique plus où se trouvent les parties suivantes de ces fichiers. Ils ont été enregistrés comme si chacun était d&apos;un seul tenant, ce qui peut être faux : vérifiez-les avant de vous y fier. Ils sont marqués comme non vérifiés :</translation>
     </message>
     <message>
         <source>Content does not match the file type: %1 files</source>
@@ -1515,7 +1523,7 @@ Version %1</translation>
     </message>
     <message>
         <source>These files were saved, but they do not begin as files of their type do: they may be empty or hold other data:</source>
-        <translation>Ces fichiers ont été enregistrés, mais ils ne commencent pas comme les fichiers de leur type : ils peuvent être vides ou contenir d'autres données :</translation>
+        <translation>Ces fichiers ont été enregistrés, mais ils ne commencent pas comme les fichiers de leur type : ils peuvent être vides ou contenir d&apos;autres données :</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark ne peut pas analyser « %1 » : ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Les fichiers récupérés ont été écrits dans « %1 », mais ce dossier a été déconnecté pendant la récupération (son lecteur a été démonté ou retiré) : ils n'y sont donc plus accessibles. Reconnectez le lecteur et regardez dans ce dossier, ou récupérez de nouveau les fichiers dans un autre dossier.</translation>
     </message>
 </context>
 <context>

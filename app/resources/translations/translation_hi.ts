@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क पढ़ी जा रही है...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क जवाब नहीं दे रही है। जैसे ही यह फिर से जवाब देगी, इसकी सामग्री यहाँ दिखेगी; इस बीच आप यह विंडो बंद कर सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>कुल सेक्टर</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>डिस्क से नहीं पढ़ा जा सका (क्षतिग्रस्त स्थान): ये बाइट अज्ञात हैं, शून्य नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>ये बाइट डिस्क से नहीं पढ़े जा सके (क्षतिग्रस्त सेक्टर)। इनकी सामग्री अज्ञात है: हर बाइट के लिए &quot;??&quot; दिखाया गया है।</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark “%1” को स्कैन नहीं कर सकता: ऐसा कोई फ़ोल्डर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>पुनर्प्राप्त फ़ाइलें &quot;%1&quot; में लिखी गईं, लेकिन पुनर्प्राप्ति के दौरान वह फ़ोल्डर डिस्कनेक्ट हो गया (उसकी ड्राइव अनमाउंट की गई या हटा दी गई), इसलिए अब वे वहाँ उपलब्ध नहीं हैं। ड्राइव को फिर से कनेक्ट करें और उस फ़ोल्डर में देखें, या फ़ाइलों को किसी अन्य फ़ोल्डर में फिर से पुनर्प्राप्त करें।</translation>
     </message>
 </context>
 <context>

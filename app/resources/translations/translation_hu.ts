@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemez olvasása...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemez nem válaszol. A tartalma itt jelenik meg, amint újra válaszol; addig bezárhatja ezt az ablakot.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Összes szektor</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Nem olvasható a lemezről (sérült hely): ezeknek a bájtoknak a tartalma ismeretlen, nem nullák.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Ezeket a bájtokat nem lehetett beolvasni a lemezről (sérült szektor). Tartalmuk ismeretlen: mindegyiket „??” jelöli.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Verzió: %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>A Fennmark nem tudja átvizsgálni ezt: „%1”. Nincs ilyen mappa.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>A visszaállított fájlok a(z) „%1” mappába kerültek, de a mappa a visszaállítás közben leválasztódott (a meghajtóját leválasztották vagy eltávolították), ezért most ott nem érhetők el. Csatlakoztassa újra a meghajtót, és nézze meg a mappát, vagy állítsa vissza a fájlokat újra egy másik mappába.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del disco...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco non risponde. Il suo contenuto verrà mostrato qui non appena risponderà di nuovo; nel frattempo puoi chiudere questa finestra.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Settori totali</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Impossibile leggere dal disco (un punto danneggiato): questi byte sono sconosciuti, non zeri.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -939,7 +943,7 @@
     </message>
     <message>
         <source>This file was found after a format: where its later parts lie is a guess that cannot be checked, so its copy may hold parts of other files.</source>
-        <translation>Questo file è stato trovato dopo una formattazione: la posizione delle sue parti successive è un'ipotesi che non si può verificare, quindi la copia può contenere parti di altri file.</translation>
+        <translation>Questo file è stato trovato dopo una formattazione: la posizione delle sue parti successive è un&apos;ipotesi che non si può verificare, quindi la copia può contenere parti di altri file.</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Questi byte non sono stati letti dal disco (un settore danneggiato). Il loro contenuto è sconosciuto: &quot;??&quot; sta per ciascuno di essi.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versione %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark non può analizzare «%1»: questa cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>I file recuperati sono stati scritti in &quot;%1&quot;, ma la cartella è stata scollegata durante il recupero (la sua unità è stata smontata o rimossa), quindi ora non sono raggiungibili lì. Ricollega l'unità e guarda in quella cartella, oppure recupera di nuovo i file in un'altra cartella.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクを読み取っています...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクが応答しません。ディスクが再び応答すると、その内容がここに表示されます。その間、このウィンドウを閉じてもかまいません。</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>総セクター数</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>ディスクから読み取れませんでした（損傷した箇所）：これらのバイトの内容は不明で、ゼロではありません。</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>これらのバイトはディスクから読み取れませんでした（損傷したセクター）。内容は不明です。各バイトは「??」で表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark は「%1」をスキャンできません。そのようなフォルダーはありません。</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>復元したファイルは「%1」に書き込まれましたが、復元中にそのフォルダーが切断されたため（ドライブがアンマウントまたは取り外されました）、現在そこからファイルにアクセスできません。ドライブを再度接続してそのフォルダーを確認するか、別のフォルダーにファイルをもう一度復元してください。</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크를 읽는 중...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크가 응답하지 않습니다. 디스크가 다시 응답하면 바로 여기에 내용이 표시됩니다. 그동안 이 창을 닫아도 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>총 섹터 수</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>디스크에서 읽을 수 없습니다(손상된 부분): 이 바이트의 내용은 알 수 없으며 0이 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>이 바이트는 디스크에서 읽을 수 없었습니다(손상된 섹터). 내용을 알 수 없으며 각 바이트는 &quot;??&quot;로 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark에서 “%1”을(를) 검사할 수 없습니다. 해당 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>복구된 파일은 &quot;%1&quot;에 기록되었지만 복구 중에 해당 폴더의 연결이 끊어져(드라이브가 마운트 해제되었거나 제거됨) 지금은 그곳에서 파일에 접근할 수 없습니다. 드라이브를 다시 연결한 후 해당 폴더를 확인하거나, 다른 폴더에 파일을 다시 복구하세요.</translation>
     </message>
 </context>
 <context>

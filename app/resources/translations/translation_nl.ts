@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf wordt gelezen...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf reageert niet. Wat erop staat, verschijnt hier zodra hij weer reageert; u kunt dit venster intussen sluiten.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Totaal aantal sectoren</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Kon niet van de schijf worden gelezen (een beschadigde plek): deze bytes zijn onbekend, geen nullen.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Deze bytes konden niet van de schijf worden gelezen (een beschadigde sector). Wat ze bevatten is onbekend: &quot;??&quot; staat voor elk ervan.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versie %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark kan ‘%1’ niet scannen: die map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>De herstelde bestanden zijn naar &quot;%1&quot; geschreven, maar die map werd tijdens het herstel losgekoppeld (het station werd ontkoppeld of verwijderd), dus ze zijn daar nu niet bereikbaar. Sluit het station opnieuw aan en kijk in die map, of herstel de bestanden opnieuw naar een andere map.</translation>
     </message>
 </context>
 <context>

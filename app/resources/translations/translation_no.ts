@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser disken...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken svarer ikke. Innholdet vises her så snart den svarer igjen; du kan lukke dette vinduet i mellomtiden.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Sektorer totalt</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Kunne ikke leses fra disken (et skadet sted): disse bytene er ukjente, ikke nuller.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Disse bytene kunne ikke leses fra disken (en skadet sektor). Innholdet er ukjent: «??» står for hver av dem.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versjon %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark kan ikke skanne «%1»: mappen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>De gjenopprettede filene ble skrevet til «%1», men mappen ble koblet fra under gjenopprettingen (stasjonen ble avmontert eller fjernet), så de kan ikke nås der nå. Koble til stasjonen igjen og se i mappen, eller gjenopprett filene på nytt til en annen mappe.</translation>
     </message>
 </context>
 <context>

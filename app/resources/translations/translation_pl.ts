@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie dysku...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk nie odpowiada. Jego zawartość pojawi się tutaj, gdy tylko znów odpowie; w międzyczasie możesz zamknąć to okno.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Liczba sektorów</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Nie można odczytać z dysku (uszkodzone miejsce): zawartość tych bajtów jest nieznana, to nie są zera.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Tych bajtów nie udało się odczytać z dysku (uszkodzony sektor). Ich zawartość jest nieznana: każdy z nich oznacza „??”.</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2818,10 @@ Wersja %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark nie może przeskanować „%1”: taki folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Odzyskane pliki zostały zapisane w „%1”, ale ten folder został odłączony podczas odzyskiwania (jego dysk został odmontowany lub usunięty), więc teraz nie są tam dostępne. Podłącz dysk ponownie i zajrzyj do tego folderu albo odzyskaj pliki ponownie do innego folderu.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler o disco...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco não responde. O seu conteúdo aparecerá aqui assim que voltar a responder; entretanto, pode fechar esta janela.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Total de setores</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Não foi possível ler do disco (um ponto danificado): estes bytes são desconhecidos, não são zeros.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Estes bytes não puderam ser lidos do disco (um setor danificado). O seu conteúdo é desconhecido: &quot;??&quot; representa cada um deles.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Versão %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>O Fennmark não pode verificar “%1”: essa pasta não existe.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Os ficheiros recuperados foram escritos em &quot;%1&quot;, mas essa pasta foi desligada durante a recuperação (a sua unidade foi desmontada ou removida), pelo que agora não é possível aceder-lhes aí. Ligue novamente a unidade e procure nessa pasta, ou recupere os ficheiros de novo para outra pasta.</translation>
     </message>
 </context>
 <context>

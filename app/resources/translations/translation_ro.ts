@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește discul...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Discul nu răspunde. Conținutul său va apărea aici imediat ce răspunde din nou; între timp puteți închide această fereastră.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Total sectoare</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Nu s-a putut citi de pe disc (o zonă deteriorată): acești octeți sunt necunoscuți, nu zerouri.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Acești octeți nu au putut fi citiți de pe disc (un sector deteriorat). Conținutul lor este necunoscut: „??” ține locul fiecăruia dintre ei.</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2818,10 @@ Versiunea %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark nu poate scana „%1”: acest dosar nu există.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Fișierele recuperate au fost scrise în „%1”, dar acel dosar a fost deconectat în timpul recuperării (unitatea sa a fost demontată sau scoasă), așa că acum nu pot fi accesate acolo. Conectați din nou unitatea și căutați în acel dosar sau recuperați din nou fișierele în alt dosar.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение диска...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск не отвечает. Его содержимое появится здесь, как только он снова ответит; пока можно закрыть это окно.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Всего секторов</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Не удалось прочитать с диска (повреждённое место): содержимое этих байтов неизвестно, это не нули.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Эти байты не удалось прочитать с диска (повреждённый сектор). Их содержимое неизвестно: каждый из них обозначен как «??».</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2818,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark не может просканировать «%1»: такой папки нет.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Восстановленные файлы были записаны в «%1», но эта папка была отключена во время восстановления (её диск был отмонтирован или извлечён), поэтому сейчас они там недоступны. Подключите диск снова и загляните в эту папку или восстановите файлы заново в другую папку.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser disken...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken svarar inte. Dess innehåll visas här så snart den svarar igen; du kan stänga det här fönstret så länge.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Totalt antal sektorer</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Kunde inte läsas från disken (ett skadat ställe): dessa byte är okända, inte nollor.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Dessa byte kunde inte läsas från disken (en skadad sektor). Deras innehåll är okänt: &quot;??&quot; står för var och en av dem.</translation>
     </message>
 </context>
 <context>
@@ -2809,6 +2817,10 @@ Version %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark kan inte söka igenom ”%1”: mappen finns inte.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>De återställda filerna skrevs till &quot;%1&quot;, men mappen kopplades bort under återställningen (dess enhet avmonterades eller togs bort), så de kan inte nås där nu. Anslut enheten igen och titta i mappen, eller återställ filerna igen till en annan mapp.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่านดิสก์...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ไม่ตอบสนอง สิ่งที่อยู่ในดิสก์จะแสดงที่นี่ทันทีที่ดิสก์ตอบสนองอีกครั้ง ระหว่างนี้คุณสามารถปิดหน้าต่างนี้ได้</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>จำนวนเซกเตอร์ทั้งหมด</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>ไม่สามารถอ่านจากดิสก์ได้ (ตำแหน่งที่เสียหาย): ไม่ทราบค่าของไบต์เหล่านี้ ไม่ใช่ศูนย์</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>ไม่สามารถอ่านไบต์เหล่านี้จากดิสก์ได้ (เซกเตอร์ที่เสียหาย) ไม่ทราบค่าของไบต์เหล่านี้: &quot;??&quot; แทนแต่ละไบต์</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark สแกน “%1” ไม่ได้: ไม่มีโฟลเดอร์นี้</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>ไฟล์ที่กู้คืนถูกเขียนไปยัง &quot;%1&quot; แต่โฟลเดอร์นั้นถูกตัดการเชื่อมต่อระหว่างการกู้คืน (ไดรฟ์ถูกยกเลิกการเมานต์หรือถูกถอดออก) จึงไม่สามารถเข้าถึงไฟล์ที่นั่นได้ในขณะนี้ โปรดเชื่อมต่อไดรฟ์อีกครั้งแล้วดูในโฟลเดอร์นั้น หรือกู้คืนไฟล์อีกครั้งไปยังโฟลเดอร์อื่น</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk okunuyor...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk yanıt vermiyor. Disk yeniden yanıt verir vermez içeriği burada görünür; bu arada bu pencereyi kapatabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Toplam sektör</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Diskten okunamadı (hasarlı bir yer): bu baytların içeriği bilinmiyor, sıfır değiller.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Bu baytlar diskten okunamadı (hasarlı bir sektör). İçerikleri bilinmiyor: her biri için &quot;??&quot; gösteriliyor.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Sürüm %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark “%1” öğesini tarayamıyor: böyle bir klasör yok.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Kurtarılan dosyalar &quot;%1&quot; klasörüne yazıldı, ancak bu klasörün bağlantısı kurtarma sırasında kesildi (sürücüsü ayrıldı veya çıkarıldı), bu nedenle şu anda oradan erişilemiyor. Sürücüyü yeniden bağlayıp o klasöre bakın veya dosyaları başka bir klasöre yeniden kurtarın.</translation>
     </message>
 </context>
 <context>

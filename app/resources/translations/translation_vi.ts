@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đọc ổ đĩa...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa không phản hồi. Nội dung của nó sẽ hiện ở đây ngay khi ổ đĩa phản hồi lại; trong lúc chờ, bạn có thể đóng cửa sổ này.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>Tổng số sector</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>Không đọc được từ ổ đĩa (vị trí bị hỏng): nội dung các byte này không xác định, không phải số không.</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>Không đọc được các byte này từ ổ đĩa (sector bị hỏng). Nội dung của chúng không xác định: mỗi byte được thay bằng &quot;??&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Phiên bản %1</translation>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark không thể quét “%1”: không có thư mục đó.</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>Các tệp đã khôi phục được ghi vào &quot;%1&quot;, nhưng thư mục đó đã bị ngắt kết nối trong khi khôi phục (ổ đĩa của nó đã bị gỡ gắn kết hoặc tháo ra), nên hiện không thể truy cập chúng ở đó. Hãy kết nối lại ổ đĩa và xem trong thư mục đó, hoặc khôi phục lại các tệp vào một thư mục khác.</translation>
     </message>
 </context>
 <context>

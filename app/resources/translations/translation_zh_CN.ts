@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取磁盘...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘没有响应。磁盘恢复响应后，其内容会立即显示在这里；在此期间您可以关闭此窗口。</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>总扇区数</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>无法从磁盘读取（损坏的位置）：这些字节的内容未知，并不是零。</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>这些字节无法从磁盘读取（损坏的扇区）。其内容未知：每个字节以“??”表示。</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark 无法扫描“%1”：该文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>恢复的文件已写入“%1”，但该文件夹在恢复过程中被断开（其驱动器已被卸载或移除），因此现在无法在那里访问这些文件。请重新连接该驱动器并查看该文件夹，或将文件重新恢复到另一个文件夹。</translation>
     </message>
 </context>
 <context>

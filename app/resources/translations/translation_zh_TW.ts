@@ -287,11 +287,11 @@
     <name>DeviceWait</name>
     <message>
         <source>Reading the disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取磁碟...</translation>
     </message>
     <message>
         <source>The disk does not answer. What it holds shows here as soon as it answers again; you can close this window meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟沒有回應。磁碟恢復回應後，其內容會立即顯示在這裡；在此期間您可以關閉此視窗。</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,10 @@
         <source>Total sectors</source>
         <translation>總磁區數</translation>
     </message>
+    <message>
+        <source>Could not be read from the disk (a damaged spot): these bytes are unknown, not zeros.</source>
+        <translation>無法從磁碟讀取（損壞的位置）：這些位元組的內容未知，並不是零。</translation>
+    </message>
 </context>
 <context>
     <name>MDirTreeAdapter</name>
@@ -1164,6 +1168,10 @@
     <message>
         <source>ANSI</source>
         <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>These bytes could not be read from the disk (a damaged sector). What they hold is unknown: &quot;??&quot; stands in for each of them.</source>
+        <translation>這些位元組無法從磁碟讀取（損壞的磁區）。其內容未知：每個位元組以「??」表示。</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2816,10 @@ Version %1</source>
     <message>
         <source>Fennmark cannot scan “%1”: there is no such folder.</source>
         <translation>Fennmark 無法掃描「%1」：該資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>The recovered files were written to &quot;%1&quot;, but that folder was disconnected during the recovery (its drive was unmounted or removed), so they cannot be reached there now. Connect the drive again and look in that folder, or recover the files again to another folder.</source>
+        <translation>復原的檔案已寫入「%1」，但該資料夾在復原過程中被中斷連線（其磁碟機已被卸載或移除），因此現在無法在那裡存取這些檔案。請重新連接該磁碟機並查看該資料夾，或將檔案重新復原到另一個資料夾。</translation>
     </message>
 </context>
 <context>
