@@ -217,6 +217,12 @@ ended | clean)
   accounts
   mounts_and_loops
   folders
+  # What an earlier run's listings learnt of its devices (the tests'
+  # FM_DEVICE_MEMORY_DIR): after a restart a device's numbers may name
+  # another medium.
+  if [ "$mode" = clean ]; then
+    rm -rf --one-file-system "$build"/test-machine/*/device-memory
+  fi
   exit 0
   ;;
 run)

@@ -1,9 +1,11 @@
 #include "storage/DeviceMemory.h"
 
 #include "system/System.h"
+#include "system/TestSettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -123,7 +125,16 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-QString DeviceMemoryFolder() { return PrivateNamedObjectFolder(); }
+QString DeviceMemoryFolder()
+{
+    if (!TestSettingPath(TestSetting::NamedObjectDir).isEmpty())
+        return PrivateNamedObjectFolder();
+    const QString test = TestSettingPath(TestSetting::DeviceMemoryDir);
+    if (test.isEmpty())
+        return PrivateNamedObjectFolder();
+    QDir().mkpath(test);
+    return IsFolderOfAlone(test, ::geteuid()) ? test : QString();
+}
 
 bool LoadKnownDevices(const QString &folder, QHash<QString, Known<KnownProbe>> *probes,
                       QHash<QString, Known<block::TableLayout>> *layouts)

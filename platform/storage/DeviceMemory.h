@@ -6,7 +6,8 @@
 //
 // Both live in the user's private run folder (root's /run/fennmark, a
 // user's /run/user/<uid>/fennmark: no other account can write there; a test
-// build's FM_NAMED_OBJECT_DIR names another), emptied at boot:
+// build's FM_NAMED_OBJECT_DIR names another, else its FM_DEVICE_MEMORY_DIR),
+// emptied at boot:
 // - "fm-device-probes": probe results and partition-table layouts by device
 //   identity key (node, device number, the medium's sequence number, size,
 //   and for an unmounted device the sectors written to its disk so far), so

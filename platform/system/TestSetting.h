@@ -98,6 +98,10 @@ enum class TestSetting : int {
     // Veskar's file server for the preview worker, and the worker's client:
     // the port (a test program's own, apart from every other program's).
     PreviewPort,
+    // Storage: where what listings learnt of devices is kept, when
+    // NamedObjectDir names no folder (a test run keeps it apart from the
+    // machine's run folder).
+    DeviceMemoryDir,
     // Not a setting: the number of entries.
     Count
 };

@@ -2,7 +2,9 @@
 // test and every program it starts keep the machine-wide state of the product
 // in the build tree ("test-machine/<test program>/..."): the registry
 // (never the machine's in /var/lib/fennmark or a user's own hive), the polkit
-// actions folder and the systemd unit folder setup writes to. The preview
+// actions folder and the systemd unit folder setup writes to, and what
+// device listings learn of the machine's devices (never in /run/fennmark,
+// unless a test names its own run folder with FM_NAMED_OBJECT_DIR). The preview
 // service account is one no machine has (tests that need one make their own
 // with the test prefix), never the real "_fennmark-preview".
 #include <cstdlib>
@@ -28,6 +30,7 @@ const bool g_placesSet = [] {
     ::setenv("FM_REGISTRY_VOLATILE_ROOT", (folder + "/run").c_str(), 0);
     ::setenv("FM_POLKIT_ACTIONS_DIR", (folder + "/polkit-actions").c_str(), 0);
     ::setenv("FM_SETUP_SYSTEMD_DIR", (folder + "/systemd").c_str(), 0);
+    ::setenv("FM_DEVICE_MEMORY_DIR", (folder + "/device-memory").c_str(), 0);
     ::setenv("FM_PREVIEW_ACCOUNT", "fmtest-no-preview-account", 0);
     return true;
 }();

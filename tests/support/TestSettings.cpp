@@ -66,6 +66,7 @@ const char *TestSettingName(fmplat::TestSetting setting)
     case TestSetting::SetupHttpStallSeconds: return "FM_SETUP_HTTP_STALL_SECONDS";
     case TestSetting::DeviceHelper: return "FM_DEVICE_HELPER";
     case TestSetting::PreviewPort: return "FM_PREVIEW_PORT";
+    case TestSetting::DeviceMemoryDir: return "FM_DEVICE_MEMORY_DIR";
     case TestSetting::Count: break;
     }
     return nullptr;

@@ -642,7 +642,9 @@ TEST(DeviceList, ADiskAndItsCloneGiveATileEach)
                 nodes << fmplat::ResolveDevicePath(p.unit->GetPath());
         nodes.sort();
         const QString suffix = layout.table ? "p1" : "";
-        EXPECT_EQ(nodes, (QStringList{first.node() + suffix, second.node() + suffix}));
+        QStringList expected{first.node() + suffix, second.node() + suffix};
+        expected.sort();
+        EXPECT_EQ(nodes, expected);
         EXPECT_EQ(quickTiles().filter("TWINVOL").size(), 2) << quickTiles().join(", ").toStdString();
         QSet<QString> names;
         for (const fmplat::VolumeInfo &v : fmplat::Volumes())

@@ -318,6 +318,13 @@ TEST(DateTimeFields, ConvertedAsMktimeConvertsAcrossOffsetChanges)
     // A zone that counts leap seconds, where the tzdata package has it.
     if (access("/usr/share/zoneinfo/right/Europe/Berlin", R_OK) == 0)
         changes.push_back({"right/Europe/Berlin", 2017, 1, 1});
+    // mktime picks the moment of a wall time the clock went through twice by
+    // its previous call: the direct conversion runs right after, from the
+    // same state.
+    const auto expectMoment = [](const char *zone, const DateTimeFields &f, qint64 converted) {
+        EXPECT_EQ(converted, DirectLocalTime(f)) << zone << " " << f.year << "-" << f.month << "-" << f.day << " "
+                                                 << f.hour << ":" << f.minute << ":" << f.second;
+    };
     for (const Change &change : changes) {
         ZoneGuard guard(change.zone);
         const qint64 midnight = CalendarMidnight(change.year, change.month, change.day);
@@ -328,27 +335,16 @@ TEST(DateTimeFields, ConvertedAsMktimeConvertsAcrossOffsetChanges)
                 const DateTimeFields f = FieldsOf(wall);
                 quint64 converted = 0;
                 ASSERT_TRUE(f.ToTime(&converted));
-                // mktime picks the moment of a wall time the clock went
-                // through twice by its previous call: the direct conversion
-                // runs right after, from the same state.
-                if (std::string(change.zone).rfind("right/", 0) == 0) {
-                    const time_t t = time_t(converted);
-                    struct tm b {};
-                    localtime_r(&t, &b);
-                    EXPECT_EQ(b.tm_hour * 3600 + b.tm_min * 60 + b.tm_sec, f.hour * 3600 + f.minute * 60 + f.second) << f.day << " " << f.hour << ":" << f.minute << ":" << f.second;
-                    continue;
-                }
-                ASSERT_EQ(qint64(converted), DirectLocalTime(f))
-                    << change.zone << " " << f.year << "-" << f.month << "-" << f.day << " " << f.hour << ":"
-                    << f.minute << ":" << f.second;
+                expectMoment(change.zone, f, qint64(converted));
             }
         }
         for (int d = -1; d <= 1; ++d) {
-            const DateTimeFields f = FieldsOf(midnight + d * 86400);
+            DateTimeFields f = FieldsOf(midnight + d * 86400);
+            f.hour = f.minute = f.second = 0;
             quint64 byDate = 0;
             ASSERT_TRUE(DateToTime(f.year, f.month, f.day, &byDate));
-            EXPECT_EQ(qint64(byDate), DirectLocalTime(f)) << change.zone;
-            EXPECT_EQ(FatDateToTime(f.year - 1980, f.month, f.day), DirectLocalTime(f)) << change.zone;
+            expectMoment(change.zone, f, qint64(byDate));
+            expectMoment(change.zone, f, FatDateToTime(f.year - 1980, f.month, f.day));
         }
     }
 }
