@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QMap>
 #include <QStandardPaths>
@@ -292,6 +293,42 @@ bool MakeFixtureFolderOnce(const QString &folder, const QString &script)
     const int rc = Run("flock", {folder + ".lock", "sh", "-c", "test -f \"$0/ok\" || { rm -rf \"$0\" && sh \"$1\" \"$0\"; }",
                                  folder, script});
     return rc == 0 && QFile::exists(folder + "/ok");
+}
+
+QString BuildScriptFixture(const QString &name, const QString &script, const QStringList &args)
+{
+    const QString dir = FixtureDir() + QLatin1Char('/') + name;
+    QFile source(script);
+    if (!source.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no fixture script " << script.toStdString();
+        return {};
+    }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(source.readAll());
+    for (const QString &arg : args)
+        digest.addData(QByteArray(1, '\0') + arg.toUtf8());
+    const QByteArray stamp = digest.result().toHex();
+    QLockFile lock(dir + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock())
+        return {};
+    QFile done(dir + QStringLiteral("/done"));
+    if (done.open(QIODevice::ReadOnly) && done.readAll().trimmed() == stamp)
+        return dir;
+    done.close();
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    QByteArray out;
+    if (Run(QStringLiteral("bash"), QStringList{script, dir} + args, &out) != 0 || !done.exists()) {
+        ADD_FAILURE() << "fixture " << name.toStdString() << " (" << script.toStdString()
+                      << ") failed: " << out.constData();
+        return {};
+    }
+    if (!done.open(QIODevice::WriteOnly | QIODevice::Truncate) || done.write(stamp) != stamp.size()) {
+        ADD_FAILURE() << "fixture " << name.toStdString() << ": its done mark could not be written";
+        return {};
+    }
+    return dir;
 }
 
 QString UnpackedSharedImage(const QString &packedPath)

@@ -70,6 +70,14 @@ QString FixtureDir();
 // on its lock and find it made, and none removes what another is still
 // making. False when the script failed.
 bool MakeFixtureFolderOnce(const QString &folder, const QString &script);
+// Builds (once, cached in the build tree) the fixture folder
+// FixtureDir()/`name` with the bash script `script`, given the folder and
+// `args`; the script writes "done" into the folder last. The folder is made
+// anew when the script or its arguments changed since it was made (the
+// "done" file keeps their digest), so a cache a checkout kept from an older
+// script is not taken for the new one's. Test programs that run side by side
+// wait for each other. Empty (with a test failure) when the script failed.
+QString BuildScriptFixture(const QString &name, const QString &script, const QStringList &args = {});
 // A QTemporaryDir template for a folder whose whole path must be root's alone
 // (what root runs in a test, an install folder). In a root run it lies
 // outside the checkout, "/var/lib/fmtest-<what>-<pid>-XXXXXX": root's on

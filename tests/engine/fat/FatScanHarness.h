@@ -93,24 +93,10 @@ inline void Walk(IMFileManager *fm, MFileID folder, const QString &prefix, ScanR
 }
 
 // Builds (once, cached in the build tree) the fixture that `script` makes in
-// FixtureDir()/name (with `args` after that folder); test programs that run
-// side by side wait for each other.
+// FixtureDir()/name (with `args` after that folder).
 inline QString BuildFixture(const QString &name, const QString &script, const QStringList &args = {})
 {
-    const QString dir = fmtest::FixtureDir() + QLatin1Char('/') + name;
-    QLockFile lock(fmtest::FixtureDir() + QLatin1Char('/') + name + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        return {};
-    if (QFile::exists(dir + QStringLiteral("/done")))
-        return dir;
-    QDir().mkpath(dir);
-    QByteArray out;
-    if (fmtest::Run(QStringLiteral("bash"), QStringList{script, dir} + args, &out) != 0) {
-        ADD_FAILURE() << "fixture script " << script.toStdString() << " failed: " << out.constData();
-        return {};
-    }
-    return dir;
+    return fmtest::BuildScriptFixture(name, script, args);
 }
 
 using ScanMaker = std::function<IMScan *(IMDevice *, IMCallback *)>;

@@ -158,23 +158,10 @@ inline QList<ManifestEntry> ReadManifest(const QString &path)
 }
 
 // Builds (once, cached in the build tree) the fixture folder `name` with
-// `script` (given the folder and `args`); test programs that run side by side
-// wait for each other.
+// `script` (given the folder and `args`).
 inline QString BuildScriptFixture(const QString &name, const QString &script, const QStringList &args = {})
 {
-    const QString dir = fmtest::FixtureDir() + QLatin1Char('/') + name;
-    QLockFile lock(dir + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        return {};
-    if (QFile::exists(dir + QStringLiteral("/done")))
-        return dir;
-    QByteArray out;
-    if (fmtest::Run(QStringLiteral("bash"), QStringList{script, dir} + args, &out) != 0) {
-        ADD_FAILURE() << "fixture " << name.toStdString() << " failed: " << out.constData();
-        return {};
-    }
-    return dir;
+    return fmtest::BuildScriptFixture(name, script, args);
 }
 
 // A fixture of make_format_fixtures.sh of the given kind.
