@@ -69,7 +69,7 @@ public:
     // Spare areas of the same size, which the deep scan reads the next
     // pieces of a disk into while the analyzers look at this one; null when
     // one cannot be had. One keeps the disk as busy as two did (each costs
-    // 8 MiB); an image file needs none (the kernel reads it ahead).
+    // a piece, 4 MiB); an image file needs none (the kernel reads it ahead).
     static constexpr size_t kSpares = 1;
     quint8 *SpareSectors(size_t spare);
     // A spare area becomes the buffer's sectors (taking over the

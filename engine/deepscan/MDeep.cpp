@@ -23,7 +23,7 @@ std::map<int, MAnalyzerMaker> &AnalyzerMakers()
     return makers;
 }
 
-constexpr quint32 kBufferBytes = 8u * 1024 * 1024;
+constexpr quint32 kBufferBytes = 4u * 1024 * 1024;
 // The saved state of a deep scan: little-endian fields at these offsets.
 constexpr int kStateBytes = 94;
 constexpr int kStateClusterSize = 0;  // 32 bits
@@ -242,7 +242,7 @@ namespace {
 // they are asked for, on the scan thread, with no spare area. (Copied into
 // a spare on a thread of its own, a page-cached image scanned slower, not
 // faster: the carving then finds each piece in another core's cache, which
-// costs more than the copy it no longer waits for, and the spare 8 MiB.)
+// costs more than the copy it no longer waits for, and the spare piece.)
 // Without memory for the spares a disk's pieces are read when asked for too.
 // A piece is what the disk could give of it, zeros only in the sectors it
 // could not: an unreadable sector costs the analyzers that sector alone.

@@ -57,7 +57,7 @@ quint64 DeepIdCounter();
 
 quint64 RoundUpToMultiple(quint64 a, quint64 b);
 
-// Sectors per read buffer: 1024 sectors, grown by whole clusters up to 8 MiB.
+// Sectors per read buffer: 1024 sectors, grown by whole clusters up to 4 MiB.
 quint32 DeepBufferSectors(quint32 sectorSize, quint32 sectorsPerCluster);
 
 // One read of a deep scan: where on the device, how many bytes, and whether

@@ -145,11 +145,13 @@ TEST(AnalyzeBuffer, CopyTailPutsTheLastFullSectorInFront)
 
 TEST(AnalyzeBuffer, BufferSizing)
 {
-    EXPECT_EQ(DeepBufferSectors(512, 8), 16384u);
-    EXPECT_EQ(DeepBufferSectors(4096, 1), 2048u);
+    // 4 MiB, and never fewer than 1024 sectors; grown by whole clusters.
+    EXPECT_EQ(DeepBufferSectors(512, 8), 8192u);
+    EXPECT_EQ(DeepBufferSectors(4096, 1), 1024u);
     EXPECT_EQ(DeepBufferSectors(8192, 1), 1024u);
-    EXPECT_EQ(DeepBufferSectors(512, 0), 16384u);
-    EXPECT_EQ(DeepBufferSectors(512, 3) * 512u >= 8 * MiB, true);
+    EXPECT_EQ(DeepBufferSectors(512, 0), 8192u);
+    EXPECT_EQ(DeepBufferSectors(512, 3) * 512u >= 4 * MiB, true);
+    EXPECT_EQ((DeepBufferSectors(512, 3) - 1024) % 3, 0u);
     EXPECT_EQ(RoundUpToMultiple(10, 0), 10u);
     EXPECT_EQ(RoundUpToMultiple(12, 4), 12u);
     EXPECT_EQ(RoundUpToMultiple(13, 4), 16u);
