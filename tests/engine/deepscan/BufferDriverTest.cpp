@@ -157,7 +157,7 @@ TEST(AnalyzeBuffer, BufferSizing)
     EXPECT_EQ(RoundUpToMultiple(13, 4), 16u);
 }
 
-TEST_F(DriverTest, TwentyMiBDeviceReadsThreeBuffersAndReportsOnlyTheEnd)
+TEST_F(DriverTest, TwentyMiBDeviceReadsFiveBuffersAndReportsOnlyTheEnd)
 {
     FmMemDevice dev(QByteArray(int(20 * MiB), 1));
     dev.SetClusterSize(4096);
@@ -165,8 +165,8 @@ TEST_F(DriverTest, TwentyMiBDeviceReadsThreeBuffersAndReportsOnlyTheEnd)
     IMScan *scan = MakeScan(&dev, &cb, {2, 4, 7});
     ASSERT_TRUE(scan->Run());
     scan->Release();
-    EXPECT_EQ(log.offsets, (QList<quint64>{0, 8 * MiB, 16 * MiB}));
-    EXPECT_EQ(dev.store().reads.load(), 3u);
+    EXPECT_EQ(log.offsets, (QList<quint64>{0, 4 * MiB, 8 * MiB, 12 * MiB, 16 * MiB}));
+    EXPECT_EQ(dev.store().reads.load(), 5u);
     const quint64 total = 20 * MiB / 512;
     EXPECT_EQ(cb.progress, (QList<QPair<quint64, quint64>>{{total, total}}));
     EXPECT_EQ(log.calls.first(), "A:mode0");
@@ -187,7 +187,7 @@ TEST_F(DriverTest, AnalyzersAreToldWhichSectorsOfAPieceAreUnreadable)
         IMScan *scan = MakeScan(&dev, &cb, {2});
         ASSERT_TRUE(scan->Run());
         scan->Release();
-        EXPECT_EQ(log.offsets, (QList<quint64>{0, 8 * MiB, 16 * MiB}));
+        EXPECT_EQ(log.offsets, (QList<quint64>{0, 4 * MiB, 8 * MiB, 12 * MiB, 16 * MiB}));
         EXPECT_EQ(log.unreadable, (QList<quint64>{bad, bad + 512}));
     }
 }
@@ -201,9 +201,14 @@ TEST_F(DriverTest, ProgressEverySixthBuffer)
     scan->Run();
     scan->Release();
     const quint64 total = 100 * MiB / 512;
-    // 13 buffers: events after the 6th and the 12th, then the final one.
-    EXPECT_EQ(cb.progress, (QList<QPair<quint64, quint64>>{{6 * 16384, total}, {12 * 16384, total}, {total, total}}));
-    EXPECT_EQ(dev.store().reads.load(), 13u); // no analyzer: still reads to the end
+    // 25 buffers of 8192 sectors: events after the 6th, 12th, 18th and 24th,
+    // then the final one.
+    EXPECT_EQ(cb.progress, (QList<QPair<quint64, quint64>>{{6 * 8192, total},
+                                                          {12 * 8192, total},
+                                                          {18 * 8192, total},
+                                                          {24 * 8192, total},
+                                                          {total, total}}));
+    EXPECT_EQ(dev.store().reads.load(), 25u); // no analyzer: still reads to the end
 }
 
 TEST_F(DriverTest, CancelBeforeTheFirstBufferAndWithinOneBuffer)
@@ -231,12 +236,12 @@ TEST_F(DriverTest, CancelBeforeTheFirstBufferAndWithinOneBuffer)
         IMScan *scan = MakeScan(&dev, &cb, {2});
         scan->Run();
         scan->Release();
-        // The read at 16 MiB (the third) cancels. The scan sees it before it
-        // takes a fourth piece, and its reader is never more than its spares
+        // The read at 16 MiB (the fifth) cancels. The scan sees it before it
+        // takes a sixth piece, and its reader is never more than its spares
         // ahead of the pieces taken: how far it got meanwhile depends on
         // which thread ran first.
-        EXPECT_GE(dev.store().reads.load(), 3u);
-        EXPECT_LE(dev.store().reads.load(), 3u + MAnalyzeBuffer::kSpares);
+        EXPECT_GE(dev.store().reads.load(), 5u);
+        EXPECT_LE(dev.store().reads.load(), 5u + MAnalyzeBuffer::kSpares);
         EXPECT_EQ(log.calls.mid(log.calls.size() - 2), (QStringList{"A:clear", "A:finish"}));
     }
 }
@@ -253,8 +258,8 @@ TEST_F(DriverTest, FreeRunModeReadsOnlyFreeRuns)
     IMScan *scan = MakeScan(&dev, &cb, {2});
     scan->Run();
     scan->Release();
-    EXPECT_EQ(reads, (QList<quint64>{1 * MiB, 2 * MiB, 10 * MiB, 18 * MiB}));
-    EXPECT_EQ(log.counts, (QList<quint32>{3, 16384, 16384, 8192}));
+    EXPECT_EQ(reads, (QList<quint64>{1 * MiB, 2 * MiB, 6 * MiB, 10 * MiB, 14 * MiB, 18 * MiB}));
+    EXPECT_EQ(log.counts, (QList<quint32>{3, 8192, 8192, 8192, 8192, 8192}));
     EXPECT_TRUE(dev.freedMap);
     ASSERT_FALSE(cb.progress.isEmpty());
     EXPECT_EQ(cb.progress.last().first, 40 * MiB / 512);
