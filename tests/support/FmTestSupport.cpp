@@ -139,6 +139,16 @@ bool SyncFileSystem(const QString &pathInIt) { return SyncOpened(pathInIt, ::syn
 
 bool SyncFile(const QString &path) { return SyncOpened(path, ::fsync); }
 
+QString FuseUnmountScript() { return QStringLiteral(FM_SUPPORT_FUSE_UNMOUNT_SCRIPT); }
+
+bool UnmountFuseDisk(const QString &point, const QString &source, int ms)
+{
+    if (!Unmount(point))
+        return false;
+    const QString script = QStringLiteral(". '%1'; fuse_released \"$1\"").arg(FuseUnmountScript());
+    return Run(QStringLiteral("bash"), {"-c", script, "bash", source}, nullptr, ms) == 0;
+}
+
 int Shell(const QString &script, QByteArray *output, int timeoutMs)
 {
     return Run("/bin/sh", {"-c", script}, output, timeoutMs);

@@ -32,6 +32,16 @@ int Run(const QString &program, const QStringList &args, QByteArray *output = nu
 // test never leaves a mount (and with it its loop device) behind. True when the
 // folder is no longer a mount point.
 bool Unmount(const QString &point);
+// Unmounts a FUSE file system served from `source` (a block device or an
+// image file) and returns once its daemon has let `source` go and what it
+// wrote has reached the medium: umount returns before such a daemon ends,
+// and some write their last blocks only as they end (fuse_released in
+// tests/support/fuse-unmount.sh). False when the folder stays mounted or
+// `source` is still held after `ms`.
+bool UnmountFuseDisk(const QString &point, const QString &source, int ms = kPatienceMs);
+// The shell functions behind it (tests/support/fuse-unmount.sh), for a
+// fixture script to source: fuse_unmount POINT SOURCE.
+QString FuseUnmountScript();
 // Runs the event loop until `done` holds or `ms` pass; false on time-out.
 bool WaitFor(const std::function<bool()> &done, int ms = kPatienceMs);
 // The first line a started helper (a local server, a stand-in program)

@@ -86,7 +86,7 @@ mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
 )";
 
 const char *const kExfatScript = R"(set -eu
-img=$1; work=$(mktemp -d); mnt=$work/mnt; mkdir -p "$mnt"
+img=$1; . "$2"; work=$(mktemp -d); mnt=$work/mnt; mkdir -p "$mnt"
 loop=""
 cleanup() { mountpoint -q "$mnt" && umount "$mnt" || true; [ -n "$loop" ] && losetup -d "$loop" || true; rm -rf "$work"; }
 trap cleanup EXIT
@@ -103,9 +103,8 @@ head -c 40000 /dev/urandom > "$mnt/docs/deleted-report.txt"
 head -c 3 /dev/urandom > "$mnt/packed/deleted-tiny.bin"
 (cd "$mnt" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > "$img.sha256.tmp"
 rm "$mnt/docs/deleted-report.txt" "$mnt/packed/deleted-tiny.bin"
-umount "$mnt"
 # What the volume wrote through the loop device is in the image before it is kept.
-sync "$loop"
+fuse_unmount "$mnt" "$loop"
 losetup -d "$loop"; loop=""
 mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
 )";
@@ -130,7 +129,7 @@ QString buildImage(const Fixture &f, QString *why)
     if (QFile::exists(image) && QFile::exists(image + ".sha256"))
         return image;
     QByteArray out;
-    if (fmtest::Run("sh", {"-c", QString::fromLatin1(f.script), "sh", image}, &out) != 0) {
+    if (fmtest::Run("sh", {"-c", QString::fromLatin1(f.script), "sh", image, fmtest::FuseUnmountScript()}, &out) != 0) {
         *why = "fixture script failed: " + QString::fromUtf8(out);
         return QString();
     }

@@ -379,11 +379,15 @@ FuseMount::FuseMount(const QStringList &command, const QString &point) : m_point
     m_ok = fmtest::Run(command.first(), command.mid(1) << point, &out, 60000) == 0;
     if (!m_ok)
         m_error = QString::fromUtf8(out);
+    if (command.last().startsWith(QLatin1String("/dev/")))
+        m_device = command.last();
 }
 
 FuseMount::~FuseMount()
 {
-    if (m_ok)
+    if (!m_ok)
+        return;
+    if (m_device.isEmpty() || !fmtest::UnmountFuseDisk(m_point, m_device))
         fmtest::Unmount(m_point);
 }
 

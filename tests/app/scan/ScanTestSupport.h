@@ -216,6 +216,8 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
 
 // A FUSE mount (`command` and its arguments, the mount point appended) that
 // is undone when it goes, so declare it after the loop device it sits on.
+// When the command's last argument is a device node, the unmount waits until
+// the daemon has let it go and its last writes reached the device.
 class FuseMount {
 public:
     FuseMount(const QStringList &command, const QString &point);
@@ -227,6 +229,7 @@ public:
 
 private:
     QString m_point;
+    QString m_device; // the block device it serves from, waited for at the unmount
     QString m_error;
     bool m_ok = false;
 };

@@ -188,15 +188,16 @@ bool buildImage(const QString &image, QString *why)
         const QString n = loop.node();
         const QString script = QString(R"(set -eu
 work=$(mktemp -d); trap 'for d in "$work"/*; do mountpoint -q "$d" && umount "$d"; done; rm -rf "$work"' EXIT
+. '%3'
 mkntfs -F -Q -q -L Ntfs '%1p1' >/dev/null 2>&1
 mkfs.vfat -F 32 -n FATPART '%1p2' >/dev/null
 mkfs.exfat -L ExPart '%1p3' >/dev/null
 m=$work/ntfs; mkdir -p "$m"; ntfs-3g '%1p1' "$m"
 %2
-umount "$m"
+fuse_unmount "$m" '%1p1'
 m=$work/exfat; mkdir -p "$m"; mount.exfat-fuse '%1p3' "$m"
 %2
-umount "$m"
+fuse_unmount "$m" '%1p3'
 export MTOOLS_SKIP_CHECK=1
 i='%1p2'
 mmd -i "$i" ::/keep ::/keep/sub ::/music ::/other ::/gone_folder ::/gone_folder/inner
@@ -211,7 +212,7 @@ mdel -i "$i" ::/other/gone2.bin
 # is in the image before it is kept.
 sync '%1p1' '%1p2' '%1p3'
 )")
-                                   .arg(n, QString::fromLatin1(kFill));
+                                   .arg(n, QString::fromLatin1(kFill), fmtest::FuseUnmountScript());
         if (fmtest::Shell(script, &out) != 0) {
             *why = "fill: " + QString::fromUtf8(out);
             return false;

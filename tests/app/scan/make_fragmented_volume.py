@@ -30,6 +30,7 @@ import sys
 import tempfile
 
 CLUSTER = 4096
+FUSE_UNMOUNT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "fuse-unmount.sh")
 FOLDER = "KEEP"  # a folder of its own survives a new format, the root folder does not
 VOLUME_START = 1 << 20
 ENTRIES_PER_SECTOR = 512 // 4
@@ -114,7 +115,8 @@ class Exfat:
 
     def close(self):
         if self.loop:
-            run("umount", self.mnt)
+            # Waits for the daemon's last writes (the allocation bitmap).
+            run("bash", "-c", '. "$1"; fuse_unmount "$2" "$3"', "bash", FUSE_UNMOUNT, self.mnt, self.loop)
             run("losetup", "-d", self.loop)
             self.loop = None
 

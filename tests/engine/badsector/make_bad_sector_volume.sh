@@ -6,6 +6,7 @@
 # files deleted. The volume goes to img.img in the folder given.
 # usage: make_bad_sector_volume.sh DIR ntfs|fat32|exfat CLUSTER_SIZE SECTOR_SIZE
 set -euo pipefail
+. "$(dirname "$0")/../../support/fuse-unmount.sh"
 dir="$1" kind="$2" cs="$3" ss="$4"
 cd "$dir"
 rm -rf src mnt img.img done
@@ -42,7 +43,7 @@ ntfs)
     mkntfs -F -Q -q -s "$ss" -c "$cs" -L BadSectors img.img >/dev/null 2>&1
     ntfs-3g img.img mnt
     fill_mounted
-    umount mnt
+    fuse_unmount mnt img.img
     ;;
 fat32)
     # Enough clusters that every reader takes it for FAT32 (65,525 or more).
@@ -80,7 +81,7 @@ exfat)
     mkfs.exfat -c "$cs" -L BADSECTORS "$loop" >/dev/null
     mount.exfat-fuse "$loop" mnt
     fill_mounted
-    umount mnt
+    fuse_unmount mnt "$loop"
     losetup -d "$loop"
     loop=""
     ;;

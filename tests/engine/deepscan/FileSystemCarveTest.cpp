@@ -105,7 +105,7 @@ TEST(FileSystemCarve, NtfsDeletedFiles)
     QList<FmSample> deleted;
     for (int i = 0; i < samples.size(); ++i) {
         const QString name = QString("%1/N%2.%3").arg(mnt).arg(i).arg(samples[i].ext);
-        Sh(QString("cp %1 %2").arg(samples[i].path, name));
+        ASSERT_EQ(Sh(QString("cp %1 %2").arg(samples[i].path, name)), 0);
         if (i % 2 == 1)
             deleted.append(samples[i]);
     }
@@ -136,16 +136,16 @@ TEST(FileSystemCarve, ExFatDeletedFiles)
         ASSERT_TRUE(loop.ok());
         ASSERT_EQ(Sh(QString("mount.exfat-fuse %1 %2").arg(loop.node(), mnt)), 0);
         for (int i = 0; i < samples.size(); ++i) {
-            Sh(QString("cp %1 %2/E%3.%4").arg(samples[i].path, mnt).arg(i).arg(samples[i].ext));
+            ASSERT_EQ(Sh(QString("cp %1 %2/E%3.%4").arg(samples[i].path, mnt).arg(i).arg(samples[i].ext)), 0);
             if (i % 2 == 0)
                 deleted.append(samples[i]);
         }
         ASSERT_TRUE(fmtest::SyncFileSystem(mnt));
         for (int i = 0; i < samples.size(); i += 2)
-            Sh(QString("rm %1/E%2.%3").arg(mnt).arg(i).arg(samples[i].ext));
-        ASSERT_EQ(Sh(QString("umount %1").arg(mnt)), 0);
-        // What the unmounted volume wrote through the loop device is in the image.
-        ASSERT_TRUE(fmtest::SyncFile(loop.node()));
+            ASSERT_EQ(Sh(QString("rm %1/E%2.%3").arg(mnt).arg(i).arg(samples[i].ext)), 0);
+        // What the volume wrote through the loop device, up to its daemon's
+        // last write, is in the image.
+        ASSERT_TRUE(fmtest::UnmountFuseDisk(mnt, loop.node()));
     }
     ExpectDeletedFound(img, deleted);
 }

@@ -3,6 +3,7 @@
 # of a loop device: long and non-ASCII names, nested folders, a fragmented
 # file, deleted files and a deleted folder tree. Originals stay in src/.
 set -euo pipefail
+. "$(dirname "$0")/../../support/fuse-unmount.sh"
 dir="$1"
 cd "$dir"
 rm -rf src img.img done mnt
@@ -33,7 +34,6 @@ gen frag 49152; put frag "Docs/fragmented file.bin"
 sync -f mnt
 rm "mnt/Docs/low deleted.txt" "mnt/Docs/Ελληνικά διαγραμμένο.txt"
 rm -r mnt/DelDir
-umount mnt
 # What the volume wrote through the loop device is in the image.
-sync "$loop"
+fuse_unmount mnt "$loop"
 touch done

@@ -8,6 +8,7 @@
 set -eu
 export MTOOLS_SKIP_CHECK=1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../support/fuse-unmount.sh"
 dir=$1
 kind=$2
 mkdir -p "$dir"
@@ -43,7 +44,7 @@ fill_exfat() {
     mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
     mkdir -p "$mnt/$below"
     cp -r "$tree/." "$mnt/$below/"
-    umount "$mnt"
+    fuse_unmount "$mnt" "$loop"
     losetup -d "$loop"
     loop=
 }
@@ -125,7 +126,7 @@ fill_exfat_typed() { # image, tree, cluster bytes
     rm "$mnt/hole.tmp"
     ffmpeg -loglevel error -f lavfi -i testsrc=size=1280x960 -frames:v 1 -q:v 2 "$t/Photos/split.jpg"
     cp "$t/Photos/split.jpg" "$mnt/Photos/split.jpg"
-    umount "$mnt"
+    fuse_unmount "$mnt" "$loop"
     losetup -d "$loop"
     loop=
 }
@@ -213,14 +214,14 @@ ntfs|ntfsgrow)
     mkntfs -F -Q -q -s 512 -c "$oldc" -L OldNtfs img.img >/dev/null 2>&1
     ntfs-3g img.img "$mnt"
     cp -r "$work/tree/." "$mnt/"
-    umount "$mnt"
+    fuse_unmount "$mnt" img.img
     cp img.img pristine.img
     # Quick format with another cluster size over the old volume.
     mkntfs -F -Q -q -s 512 -c "$newc" -L NewNtfs img.img >/dev/null 2>&1
     if [ "$kind" = ntfsgrow ]; then
         ntfs-3g img.img "$mnt"
         head -c 20000 /dev/urandom > "$mnt/written_after_format.bin"
-        umount "$mnt"
+        fuse_unmount "$mnt" img.img
     fi
     # The Sleuth Kit's view of the old volume says where each file's data and
     # MFT record lay. survived.txt lists the files whose data the new format
@@ -289,7 +290,7 @@ exfatgeo|exfatgeo2)
     loop=$(losetup -f --show img.img)
     mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
     head -c 20000 /dev/urandom > "$mnt/written_after_format.bin"
-    umount "$mnt"
+    fuse_unmount "$mnt" "$loop"
     losetup -d "$loop"
     loop=
     python3 "$here/exfat_expect.py" exfat
@@ -307,14 +308,14 @@ lostdisk)
     mkntfs -F -Q -q -p 2048 -c 4096 -L LostNtfs "${loop}p1" >/dev/null 2>&1
     ntfs-3g "${loop}p1" "$mnt"
     cp -r "$work/tree/Alpha" "$work/tree/Beta" "$mnt/"
-    umount "$mnt"
+    fuse_unmount "$mnt" "${loop}p1"
     mkfs.vfat -F 32 -s 2 -n LOSTFAT "${loop}p2" >/dev/null
     mmd -i "${loop}p2" ::Gamma
     for f in "$work"/tree/Gamma/*; do mcopy -i "${loop}p2" "$f" "::Gamma/$(basename "$f")"; done
     mkfs.exfat -c 4096 -L LOSTEX "${loop}p3" >/dev/null
     mount.exfat-fuse "${loop}p3" "$mnt" >/dev/null 2>&1
     cp -r "$work/tree/Delta" "$mnt/"
-    umount "$mnt"
+    fuse_unmount "$mnt" "${loop}p3"
     drop_partitions "$loop"
     losetup -d "$loop"
     loop=
@@ -400,7 +401,7 @@ PY
     mkntfs -F -Q -q -p 2048 -s 512 -c 4096 -L GoneNtfs vol.img >/dev/null 2>&1
     ntfs-3g vol.img "$mnt"
     cp -r "$work/tree/." "$work/many/." "$mnt/"
-    umount "$mnt"
+    fuse_unmount "$mnt" vol.img
     truncate -s 66M img.img
     printf 'label: dos\n2048,131072,7\n' | sfdisk -q img.img
     dd if=vol.img of=img.img bs=1M seek=1 conv=notrunc status=none
@@ -570,7 +571,7 @@ ntfsup)
     mkntfs -F -Q -q -s 512 -c 1024 -L OldNtfs img.img >/dev/null 2>&1
     ntfs-3g img.img "$mnt"
     cp -r "$work/typed/." "$mnt/"
-    umount "$mnt"
+    fuse_unmount "$mnt" img.img
     typed_manifest "$work/typed" > manifest.txt
     cp img.img pristine.img
     mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1
@@ -612,14 +613,14 @@ PY
     loop=$(losetup -f --show exfat.img)
     mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
     write_odd exfat
-    umount "$mnt"
+    fuse_unmount "$mnt" "$loop"
     losetup -d "$loop"
     loop=
     truncate -s 40M ntfs.img
     mkntfs -F -Q -q -s 512 -c 4096 -L OddNtfs ntfs.img >/dev/null 2>&1
     ntfs-3g ntfs.img "$mnt"
     write_odd ntfs
-    umount "$mnt"
+    fuse_unmount "$mnt" ntfs.img
     ;;
 *)
     echo "unknown kind $kind" >&2

@@ -4,6 +4,7 @@
 # through its usual tools (a few files, nested folders, one deleted file)
 # and copied to its place in the disk image.
 set -euo pipefail
+. "$(dirname "$0")/../../support/fuse-unmount.sh"
 out="$1"
 dir="$(dirname "$out")/three-volume.work"
 rm -rf "$dir"
@@ -21,7 +22,7 @@ head -c 70000 /dev/urandom > "mnt/Work/Reports 2024/q1 numbers.xlsx"
 printf 'a short note' > mnt/note.txt
 head -c 9000 /dev/urandom > mnt/gone.bin
 sync -f mnt; rm mnt/gone.bin
-umount mnt
+fuse_unmount mnt ntfs.vol
 truncate -s 40M fat.vol
 mkfs.vfat -F 32 -s 1 -h 34816 -n BRAVO fat.vol >/dev/null
 head -c 33333 /dev/urandom > photo.jpg
@@ -37,7 +38,7 @@ mount.exfat-fuse "$loop" mnt
 mkdir -p "mnt/Music/Live"
 head -c 123457 /dev/urandom > "mnt/Music/Live/track one.flac"
 printf 'x' > mnt/one.byte
-umount mnt
+fuse_unmount mnt "$loop"
 losetup -d "$loop"; loop=
 truncate -s 140M disk.img
 printf 'label: dos\nstart=2048, size=32768, type=7\nstart=34816, size=81920, type=c\nstart=116736, size=24576, type=7\n' \

@@ -99,12 +99,12 @@ bool MakeFat32(const QString &image)
 
 bool MakeExfat(const QString &image)
 {
-    return fmtest::Shell(QString("set -e; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 8M $I; "
+    return fmtest::Shell(QString("set -e; . '%3'; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 8M $I; "
                                  "mkfs.exfat $I >/dev/null; L=$(losetup --find --show $I); mkdir $W/mnt; "
                                  "trap 'umount $W/mnt 2>/dev/null || true; losetup -d $L; rm -rf $W' EXIT; "
                                  "mount.exfat-fuse $L $W/mnt >/dev/null 2>&1; cp -r $W/src/docs $W/src/pics $W/mnt/; "
-                                 "rm $W/mnt/docs/a.txt; umount $W/mnt && sync $L")
-                             .arg(image, kFillFiles)) == 0;
+                                 "rm $W/mnt/docs/a.txt; fuse_unmount $W/mnt $L")
+                             .arg(image, kFillFiles, fmtest::FuseUnmountScript())) == 0;
 }
 
 struct FsCase {
