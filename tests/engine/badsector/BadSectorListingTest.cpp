@@ -297,6 +297,24 @@ QString ShortNameTail(const QByteArray &name11)
     return (ext.isEmpty() ? base : base + '.' + ext).toLower();
 }
 
+// What a failure needs to be told apart: what the scan listed under the
+// entry's name (in another state, of another size), and which reads of the
+// disk failed.
+std::string Around(const QMap<QString, fmroot::Item> &ours, const QString &path, const fmtest::FailingDisk &disk)
+{
+    QStringList lines;
+    const QString name = path.section('/', -1);
+    for (auto it = ours.begin(); it != ours.end(); ++it)
+        if (it.value().path.section('/', -1) == name)
+            lines << QStringLiteral("listed as %1").arg(it.key());
+    if (lines.isEmpty())
+        lines << QStringLiteral("nothing listed of that name");
+    for (const fmtest::FailingDisk::Read &r : disk.reads())
+        if (r.error)
+            lines << QStringLiteral("read %1+%2 failed (%3)").arg(r.offset).arg(r.length).arg(r.error);
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
+
 class BadSectorListing : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOne)
@@ -382,7 +400,7 @@ TEST_P(BadSectorListing, EveryRecordOnReadableSectorsIsListedAndNoneFromTheBadOn
             // a file whose first cluster an unreadable bitmap would have told
             // of is not taken for deleted.
             ++kept;
-            ASSERT_TRUE(ours.contains(key)) << "an entry on readable sectors is not listed";
+            ASSERT_TRUE(ours.contains(key)) << "an entry on readable sectors is not listed; " << Around(ours, e.path, disk);
             const fmroot::Item &item = ours.value(key);
             EXPECT_EQ(item.folder, e.folder);
             if (!e.folder && !(ntfs && e.deleted)) { // a deleted NTFS record keeps the size its record says
