@@ -52,36 +52,50 @@ Result ReadNode(const QString &path, quint64 offset, quint32 length, std::atomic
     return r;
 }
 
+// The reads of a disk that a read of [from, ...) asked for: pieces of 64 KiB
+// or more from `from` on. A listing of the machine's disks that another
+// program runs meanwhile reads this disk too, but only where a file
+// system's marks lie (small reads, larger ones only in its first 516 KiB),
+// so these are this test's own.
+int PiecesFrom(const FailingDisk &disk, quint64 from)
+{
+    int n = 0;
+    for (const FailingDisk::Read &r : disk.reads())
+        n += r.offset >= from && r.length >= 64 * KiB ? 1 : 0;
+    return n;
+}
+
 TEST(ReadStop, AStoppedReadOfASlowDiskAsksForNothingAfterTheRequestUnderWay)
 {
     FM_REQUIRE_ROOT();
     FailingDisk::Options options;
-    options.readDelayMs = 200; // each request of the disk: 4 MiB would take 32 of them
+    options.readDelayMs = 200; // each request of the disk: 3 MiB would take 24 of them
     FailingDisk disk(4096 * KiB, options);
     ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    constexpr quint64 kFrom = 1024 * KiB;
 
     std::atomic<bool> stop{false};
     block::ReadPace pace;
     Result result;
-    std::thread reader([&] { result = ReadNode(disk.node(), 0, 4096 * KiB, &stop, &pace); });
-    ASSERT_TRUE(WaitFor([&] { return disk.reads().size() >= 3; }, 30000)) << "the read did not begin";
+    std::thread reader([&] { result = ReadNode(disk.node(), kFrom, 3072 * KiB, &stop, &pace); });
+    ASSERT_TRUE(WaitFor([&] { return PiecesFrom(disk, kFrom) >= 3; }, 30000)) << "the read did not begin";
     stop = true;
-    const int asked = disk.reads().size();
+    const int asked = PiecesFrom(disk, kFrom);
     reader.join();
     EXPECT_EQ(result.got, -1);
     EXPECT_EQ(result.error, ECANCELED);
     EXPECT_TRUE(result.bad.empty()) << "what a stop left unread was listed as unreadable";
     // The request under way when the stop came may still be answered; no
     // other is asked for.
-    EXPECT_LE(disk.reads().size(), asked + 1);
-    EXPECT_LT(disk.reads().size(), 32) << "the whole read was made";
+    EXPECT_LE(PiecesFrom(disk, kFrom), asked + 1);
+    EXPECT_LT(PiecesFrom(disk, kFrom), 24) << "the whole read was made";
 
     // A stop that came before the read: nothing reaches the medium.
     disk.ClearReads();
-    const Result early = ReadNode(disk.node(), 1024 * KiB, 1024 * KiB, &stop, &pace);
+    const Result early = ReadNode(disk.node(), kFrom, 1024 * KiB, &stop, &pace);
     EXPECT_EQ(early.got, -1);
     EXPECT_EQ(early.error, ECANCELED);
-    EXPECT_TRUE(disk.reads().isEmpty());
+    EXPECT_EQ(PiecesFrom(disk, kFrom), 0);
 }
 
 TEST(ReadStop, AStopThatNeverComesChangesNoByteAndNoUnreadableStretch)
