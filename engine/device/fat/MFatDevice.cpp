@@ -58,10 +58,18 @@ MFatTable *TableWithEntry(MDevice *device, quint32 cluster, quint32 *value)
 quint32 MFAT::LookupFatEntry(MDevice *device, quint32 cluster)
 {
     // A table that opens nowhere gives "no next cluster", so a chain walk
-    // ends instead of repeating the same cluster.
-    quint32 raw = 0;
-    MFatTable *table = TableWithEntry(device, cluster, &raw);
-    return table ? table->Lookup(cluster) : 0;
+    // ends instead of repeating the same cluster. The entry comes from the
+    // first copy that can give it, in one look at that copy.
+    if (!device || !IsFatFamily(device->GetFileSystemType()))
+        return 0;
+    for (int copy = 0; copy < 2; ++copy) {
+        MFatTable *table = MFAT::DeviceFatTable(device, copy);
+        quint32 next = 0;
+        const MFatLink link = table && table->IsOpen() ? table->Link(cluster, &next) : MFatLink::Unreadable;
+        if (link != MFatLink::Unreadable)
+            return link == MFatLink::Next ? next : 0;
+    }
+    return 0;
 }
 
 bool MFAT::RawFatEntry(MDevice *device, quint32 cluster, quint32 *value)
