@@ -491,15 +491,67 @@ qint64 MDevice::ReadWithGaps(quint64 offset, void *buffer, quint32 length, bool 
     return got;
 }
 
-int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out)
+// A read of clusters in flight: the clusters asked for, the pieces of the
+// device that hold them (close ones together), the memory read into, and
+// the thread that reads them.
+struct MClustersInFlight {
+    MDevice *device = nullptr; // takes the memory back
+    size_t capacity = 0;
+    struct Span {
+        quint64 first = 0, last = 0; // clusters
+        size_t memory = 0;           // its offset in the memory read into
+    };
+    std::vector<quint64> wanted;
+    std::vector<Span> spans;
+    fmplat::block::AlignedBytes memory;
+    std::vector<fmplat::block::Piece> pieces;
+    MDeviceHandle::Together together;
+    QElapsedTimer timer;
+
+    ~MClustersInFlight()
+    {
+        together.reads.reset(); // no read into the memory goes on
+        if (device && memory)
+            device->KeepSpareMemory(capacity, std::move(memory));
+    }
+};
+
+void MDevice::KeepSpareMemory(size_t capacity, fmplat::block::AlignedBytes memory)
+{
+    constexpr size_t kKept = 3; // one walked, one in flight, one spare
+    std::lock_guard<std::mutex> lock(m_spareMemoryLock);
+    if (m_spareMemory.size() < kKept)
+        m_spareMemory.emplace_back(capacity, std::move(memory));
+}
+
+fmplat::block::AlignedBytes MDevice::SpareMemory(size_t bytes, size_t *capacity)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_spareMemoryLock);
+        for (auto it = m_spareMemory.begin(); it != m_spareMemory.end(); ++it)
+            if (it->first >= bytes) {
+                fmplat::block::AlignedBytes memory = std::move(it->second);
+                *capacity = it->first;
+                m_spareMemory.erase(it);
+                return memory;
+            }
+    }
+    // Room for a usual read ahead, so the memory serves the next ones. Not
+    // zeroed: only what a piece read whole put there is ever looked at.
+    *capacity = std::max<size_t>(bytes, 512 * 1024);
+    return fmplat::block::AllocateAligned(*capacity, false);
+}
+
+std::shared_ptr<MClustersInFlight> MDevice::PlanClustersTogether(const QList<quint64> &clusters)
 {
     const size_t clusterSize = GetClusterSize();
     if (clusters.isEmpty() || clusterSize == 0 || clusterSize > (1u << 24) || !m_handle.IsOpen() || m_lost.load())
-        return 0;
+        return nullptr;
     const quint64 rangeEnd = m_rangeEnd ? m_rangeEnd : m_size;
     const quint64 end = rangeEnd > m_rangeStart ? rangeEnd - m_rangeStart : 0;
     const quint64 dataEnd = m_imageDataEnd ? std::min(end, m_imageDataEnd - std::min(m_imageDataEnd, m_rangeStart)) : end;
-    std::vector<quint64> wanted;
+    auto read = std::make_shared<MClustersInFlight>();
+    std::vector<quint64> &wanted = read->wanted;
     for (quint64 cluster : clusters) {
         if (cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
             continue;
@@ -510,17 +562,13 @@ int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64,
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.empty())
-        return 0;
+        return nullptr;
     // Clusters close to each other are one piece (one request of the disk,
     // the few clusters between them read along): a disk that takes one
     // request at a time (a card reader) gains only there.
     constexpr quint64 kMostGap = 16;     // clusters between two wanted ones
     constexpr quint64 kMostSpan = 64;    // clusters of one piece
-    struct Span {
-        quint64 first = 0, last = 0; // clusters
-        size_t memory = 0;           // its offset in the memory read into
-    };
-    std::vector<Span> spans;
+    std::vector<MClustersInFlight::Span> &spans = read->spans;
     size_t bytes = 0;
     for (quint64 cluster : wanted) {
         if (!spans.empty() && cluster - spans.back().last <= kMostGap + 1 &&
@@ -532,34 +580,58 @@ int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64,
         spans.push_back({cluster, cluster, bytes});
         bytes += clusterSize;
     }
-    fmplat::block::AlignedBytes memory = fmplat::block::AllocateAligned(bytes);
-    if (!memory)
-        return 0;
-    std::vector<fmplat::block::Piece> pieces(spans.size());
+    read->device = this;
+    read->memory = SpareMemory(bytes, &read->capacity);
+    if (!read->memory)
+        return nullptr;
+    read->pieces.resize(spans.size());
     for (size_t i = 0; i < spans.size(); ++i) {
-        pieces[i].offset = m_rangeStart + spans[i].first * clusterSize + m_startOffset;
-        pieces[i].length = quint32((spans[i].last - spans[i].first + 1) * clusterSize);
-        pieces[i].buffer = memory.get() + spans[i].memory;
+        read->pieces[i].offset = m_rangeStart + spans[i].first * clusterSize + m_startOffset;
+        read->pieces[i].length = quint32((spans[i].last - spans[i].first + 1) * clusterSize);
+        read->pieces[i].buffer = read->memory.get() + spans[i].memory;
     }
-    QElapsedTimer timer;
-    timer.start();
-    if (!m_handle.ReadTogether(&pieces))
+    if (!m_handle.BeginTogether(&read->together))
+        return nullptr;
+    read->timer.start();
+    return read;
+}
+
+std::shared_ptr<MClustersInFlight> MDevice::StartClustersTogether(const QList<quint64> &clusters)
+{
+    std::shared_ptr<MClustersInFlight> read = PlanClustersTogether(clusters);
+    if (read)
+        MDeviceHandle::StartTogether(&read->together, &read->pieces);
+    return read;
+}
+
+int MDevice::TakeClustersTogether(MClustersInFlight *read, QHash<quint64, QByteArray> *out, bool copy)
+{
+    if (!read || !MDeviceHandle::FinishTogether(&read->together, &read->pieces))
         return 0;
+    const size_t clusterSize = GetClusterSize();
     int taken = 0;
     size_t next = 0; // the wanted cluster to place next
-    for (size_t i = 0; i < spans.size(); ++i) {
-        for (; next < wanted.size() && wanted[next] <= spans[i].last; ++next) {
-            if (pieces[i].got != qint64(pieces[i].length))
+    for (size_t i = 0; i < read->spans.size(); ++i) {
+        const MClustersInFlight::Span &span = read->spans[i];
+        for (; next < read->wanted.size() && read->wanted[next] <= span.last; ++next) {
+            if (read->pieces[i].got != qint64(read->pieces[i].length))
                 continue;
-            const size_t at = spans[i].memory + (wanted[next] - spans[i].first) * clusterSize;
-            out->insert(wanted[next], QByteArray(reinterpret_cast<const char *>(memory.get() + at), int(clusterSize)));
+            const size_t at = span.memory + (read->wanted[next] - span.first) * clusterSize;
+            const char *bytes = reinterpret_cast<const char *>(read->memory.get() + at);
+            out->insert(read->wanted[next],
+                        copy ? QByteArray(bytes, int(clusterSize)) : QByteArray::fromRawData(bytes, int(clusterSize)));
             ++taken;
         }
     }
     MDevice *top = TopLevel();
     top->m_readBytes.fetch_add(quint64(taken) * clusterSize, std::memory_order_relaxed);
-    top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
+    top->m_readNanos.fetch_add(quint64(read->timer.nsecsElapsed()), std::memory_order_relaxed);
     return taken;
+}
+
+int MDevice::ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out)
+{
+    return TakeClustersTogether(StartClustersTogether(clusters).get(), out);
 }
 
 void MDevice::ReportUnreadable(const fmplat::block::Spans &bad, quint32 error)

@@ -19,6 +19,8 @@
 class MDeviceCache;
 class MDeviceFiles;
 
+struct MClustersInFlight;
+
 class MDevice : public IMDevice {
 public:
     explicit MDevice(qint32 kind);
@@ -118,6 +120,18 @@ public:
     // else is when its turn comes (salvaging, reporting what it cannot
     // read). Returns how many went in.
     int ReadClustersTogether(const QList<quint64> &clusters, QHash<quint64, QByteArray> *out);
+    // The same read going on while the caller works on (a listing walks the
+    // folders it read before while the next ones come): StartClustersTogether
+    // asks for the clusters and returns at once (null when nothing could be
+    // asked for: they are read as anything else is); TakeClustersTogether
+    // waits for that read and puts what it got into *out as
+    // ReadClustersTogether does: copies, or with `copy` false the read's own
+    // memory (the caller then keeps the read while it uses them, which saves
+    // a disk's worth of copies). A read started and never taken is waited for
+    // and dropped when the last reference goes. Clusters read so were checked
+    // against the medium as any read is, once the read ended.
+    std::shared_ptr<MClustersInFlight> StartClustersTogether(const QList<quint64> &clusters);
+    int TakeClustersTogether(MClustersInFlight *read, QHash<quint64, QByteArray> *out, bool copy = true);
     // Whether bytes read earlier are still the medium's the device reads
     // now: not lost, its handle open on the node that holds the same medium
     // (no I/O). A reader that keeps what it read asks this where it would
@@ -182,6 +196,11 @@ public:
     bool m_opened = false;
 
 private:
+    // The pieces and memory of a read of clusters together, its descriptor taken; not started.
+    std::shared_ptr<MClustersInFlight> PlanClustersTogether(const QList<quint64> &clusters);
+    friend struct MClustersInFlight;
+    void KeepSpareMemory(size_t capacity, fmplat::block::AlignedBytes memory);
+    fmplat::block::AlignedBytes SpareMemory(size_t bytes, size_t *capacity);
     friend class MDeviceEnum;
     friend MDevice *CreateDevice(qint32 kind);
     bool OpenImageGeometry();
@@ -227,6 +246,10 @@ private:
     std::atomic<bool> m_lost{false};
     std::atomic<quint64> m_readBytes{0};
     std::atomic<quint64> m_readNanos{0};
+    // Memory of reads of clusters together that ended, kept for the next
+    // ones: memory a process never touched costs a fault per page.
+    std::mutex m_spareMemoryLock;
+    std::vector<std::pair<size_t, fmplat::block::AlignedBytes>> m_spareMemory;
     QElapsedTimer m_speedTimer;
     quint64 m_lastWindowBytes = 0;
     quint64 m_lastWindowNanos = 0;

@@ -277,21 +277,69 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length, fmpla
 
 bool MDeviceHandle::ReadTogether(std::vector<fmplat::block::Piece> *pieces)
 {
+    Together together;
+    if (!BeginTogether(&together)) {
+        for (fmplat::block::Piece &piece : *pieces)
+            piece.got = -1;
+        return false;
+    }
+    StartTogether(&together, pieces);
+    return FinishTogether(&together, pieces);
+}
+
+MDeviceHandle::Together::~Together()
+{
+    reads.reset(); // waits for reads still running
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool MDeviceHandle::BeginTogether(Together *together)
+{
     QMutexLocker lock(&m_mutex);
     // Under a time limit every call goes to the device helper one by one;
     // such reads are read as usual.
     if (m_source.read || m_fd < 0 || fmplat::DeviceCallLimit().count() > 0)
         return false;
-    {
-        const fmplat::DeviceReadWatch watch(LocalPathLocked());
-        fmplat::block::ReadTogether(m_fd, m_node, pieces->data(), pieces->size());
-    }
-    if (!SameMediumLocked()) {
+    // The copy shares the open file (direct reads stay direct) and stays the
+    // node's while it lives.
+    together->fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (together->fd < 0)
+        return false;
+    together->node = m_node;
+    together->diskSeq = m_diskSeq;
+    together->nodePath = LocalPathLocked();
+    return true;
+}
+
+void MDeviceHandle::StartTogether(Together *together, std::vector<fmplat::block::Piece> *pieces)
+{
+    if (together->fd < 0 || together->reads)
+        return;
+    // Watched from the start to the last piece read: a disk that stops
+    // answering shows as a read that does not come back.
+    auto watch = std::make_shared<fmplat::DeviceReadWatch>(together->nodePath);
+    together->reads = fmplat::block::StartTogether(together->fd, together->node, pieces->data(), pieces->size(),
+                                                   [watch]() mutable { watch.reset(); });
+}
+
+bool MDeviceHandle::FinishTogether(Together *together, std::vector<fmplat::block::Piece> *pieces)
+{
+    const auto unread = [pieces] {
         for (fmplat::block::Piece &piece : *pieces)
             piece.got = -1;
         return false;
-    }
-    return true;
+    };
+    if (together->fd < 0 || !together->reads)
+        return unread();
+    together->reads->Wait();
+    together->reads.reset();
+    // As SameMediumLocked: the sequence number only grows, so one look
+    // after the reads sees any change since the handle's open.
+    const bool same = together->diskSeq == 0 || fmplat::DiskSequence(together->fd) == together->diskSeq;
+    ::close(together->fd);
+    together->fd = -1;
+    return same ? true : unread();
 }
 
 bool MDeviceHandle::HoldsSameMedium() const

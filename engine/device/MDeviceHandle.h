@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QMutex>
@@ -58,6 +59,25 @@ public:
     // a closed handle, a node that took another medium): every piece is then
     // unread, and is read as anything else is.
     bool ReadTogether(std::vector<fmplat::block::Piece> *pieces);
+    // The same in steps, for reads that go on while the caller works on and
+    // the handle serves other reads: BeginTogether (on the caller's thread,
+    // which decides about time limits) takes a copy of the descriptor, so
+    // the reads neither hold the handle's lock nor lose their descriptor to
+    // a close or reopen meanwhile; StartTogether starts them (watched while
+    // they run, as every read is); FinishTogether waits for them, checks the
+    // medium after them as every read does, and lets the copy go. The
+    // pieces stay until FinishTogether returned. False as above.
+    struct Together {
+        int fd = -1;
+        fmplat::block::NodeInfo node;
+        quint64 diskSeq = 0;
+        QString nodePath;
+        std::unique_ptr<fmplat::block::TogetherReads> reads;
+        ~Together();
+    };
+    bool BeginTogether(Together *together);
+    static void StartTogether(Together *together, std::vector<fmplat::block::Piece> *pieces);
+    static bool FinishTogether(Together *together, std::vector<fmplat::block::Piece> *pieces);
     // Whether the open node still holds the medium the handle read from (the
     // kernel's sequence number; no I/O). False for a closed handle: what it
     // holds is known only once a read has reopened it.

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <climits>
+#include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -137,12 +139,12 @@ uint32_t SectorSize(int fd)
     return uint32_t(size);
 }
 
-AlignedBytes AllocateAligned(size_t bytes)
+AlignedBytes AllocateAligned(size_t bytes, bool zeroed)
 {
     constexpr size_t kPage = 4096;
     const size_t rounded = (std::max<size_t>(bytes, 1) + kPage - 1) / kPage * kPage;
     auto *p = static_cast<uint8_t *>(std::aligned_alloc(kPage, rounded));
-    if (p)
+    if (p && zeroed)
         std::memset(p, 0, rounded);
     return AlignedBytes(p);
 }
@@ -594,45 +596,146 @@ void readPieceAlone(int fd, Piece &piece)
 
 } // namespace
 
-void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count)
-{
-    if (count == 0)
-        return;
-    if (!(node.block && node.direct)) {
-        // Out of the cache: nothing to wait for side by side.
-        for (size_t i = 0; i < count; ++i)
-            readPieceAlone(fd, pieces[i]);
-        return;
-    }
-    // A few threads read the pieces side by side, so the device has them in
-    // flight together. (Linux native asynchronous I/O would need no threads,
-    // but the end of its context waits for a grace period of the kernel,
-    // tens of milliseconds: more than the reads it saves.)
-    constexpr size_t kReaders = 8;
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
+struct TogetherReads::Job {
+    int fd = -1;
+    NodeInfo node;
+    Piece *pieces = nullptr;
+    size_t count = 0;
+    std::function<void()> finished;
+    std::atomic<size_t> next{0};      // the next piece to take
+    std::atomic<size_t> completed{0}; // pieces read (or refused)
+    std::mutex mutex;
+    std::condition_variable allRead;
+    bool done = false;
+
+    bool Claimable() const { return next.load() < count; }
+    // Reads the pieces no one took yet, one at a time.
+    void Work()
+    {
         for (size_t i = next++; i < count; i = next++) {
             Piece &p = pieces[i];
-            if (p.length == 0 || p.offset % node.sectorSize || p.length % node.sectorSize ||
-                reinterpret_cast<uintptr_t>(p.buffer) % std::min<uint32_t>(node.sectorSize, 4096)) {
+            if (node.block && node.direct &&
+                (p.length == 0 || p.offset % node.sectorSize || p.length % node.sectorSize ||
+                 reinterpret_cast<uintptr_t>(p.buffer) % std::min<uint32_t>(node.sectorSize, 4096))) {
                 p.got = -1;
                 p.error = EINVAL; // a direct read would refuse it
-                continue;
+            } else {
+                readPieceAlone(fd, p);
             }
-            readPieceAlone(fd, p);
-        }
-    };
-    std::vector<std::thread> readers;
-    for (size_t k = 1; k < std::min(count, kReaders); ++k) {
-        try {
-            readers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // fewer readers: the pieces are read all the same
+            if (completed.fetch_add(1) + 1 == count)
+                Finish();
         }
     }
-    work();
-    for (std::thread &reader : readers)
-        reader.join();
+    void Finish()
+    {
+        if (finished)
+            finished();
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        allRead.notify_all();
+    }
+};
+
+namespace {
+
+// Threads kept for reads together, as many as kReaders at most, started as
+// reads need them and kept for the life of the process (never destroyed:
+// they wait for work until the process ends).
+class ReaderPool {
+public:
+    static constexpr size_t kReaders = 8;
+    static ReaderPool &Get()
+    {
+        static ReaderPool *pool = new ReaderPool;
+        return *pool;
+    }
+    void Add(const std::shared_ptr<TogetherReads::Job> &job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(job);
+        for (size_t wanted = std::min(job->count, kReaders); m_threads < wanted; ++m_threads) {
+            try {
+                std::thread(&ReaderPool::Loop, this).detach();
+            } catch (const std::system_error &) {
+                break; // fewer readers: the caller reads what they leave
+            }
+        }
+        // As many readers as there are pieces.
+        if (job->count >= m_threads)
+            m_work.notify_all();
+        else
+            for (size_t i = 0; i < job->count; ++i)
+                m_work.notify_one();
+    }
+
+private:
+    void Loop()
+    {
+        for (;;) {
+            std::shared_ptr<TogetherReads::Job> job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_work.wait(lock, [this] {
+                    while (!m_jobs.empty() && !m_jobs.front()->Claimable())
+                        m_jobs.pop_front();
+                    return !m_jobs.empty();
+                });
+                job = m_jobs.front();
+            }
+            job->Work();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::deque<std::shared_ptr<TogetherReads::Job>> m_jobs;
+    size_t m_threads = 0;
+};
+
+} // namespace
+
+TogetherReads::~TogetherReads() { Wait(); }
+
+void TogetherReads::Wait()
+{
+    if (!m_job)
+        return;
+    // The pieces no reader took yet are read here.
+    m_job->Work();
+    std::unique_lock<std::mutex> lock(m_job->mutex);
+    m_job->allRead.wait(lock, [this] { return m_job->done; });
+}
+
+std::unique_ptr<TogetherReads> StartTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count,
+                                             std::function<void()> finished)
+{
+    auto reads = std::unique_ptr<TogetherReads>(new TogetherReads);
+    auto job = std::make_shared<TogetherReads::Job>();
+    job->fd = fd;
+    job->node = node;
+    job->pieces = pieces;
+    job->count = count;
+    job->finished = std::move(finished);
+    reads->m_job = job;
+    if (count == 0) {
+        job->Finish();
+    } else if (!(node.block && node.direct)) {
+        // Out of the cache: nothing to wait for side by side.
+        job->Work();
+    } else {
+        // Readers kept for it read the pieces side by side, so the device
+        // has them in flight together. (Linux native asynchronous I/O would
+        // need no threads, but the end of its context waits for a grace
+        // period of the kernel, tens of milliseconds: more than the reads
+        // it saves.)
+        ReaderPool::Get().Add(job);
+    }
+    return reads;
+}
+
+void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count)
+{
+    StartTogether(fd, node, pieces, count)->Wait();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,28 @@ struct Piece {
     int error = 0;
 };
 void ReadTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count);
+// The same read started without waiting for it: the process's readers (a
+// few threads kept for it, started at the first such read: a thread costs
+// more to start than a read of a few clusters takes) read a device's pieces
+// side by side while the caller works on; pieces read through the cache are
+// read here, in turn, before StartTogether returns. Wait() waits for every
+// piece (the caller reads those no reader took yet); `finished` (may be
+// empty) runs once the last piece was read, on the thread that read it. The
+// descriptor and the pieces must stay until Wait() returned; the destructor
+// waits as well.
+class TogetherReads {
+public:
+    ~TogetherReads();
+    void Wait();
+    struct Job;
+
+private:
+    friend std::unique_ptr<TogetherReads> StartTogether(int, const NodeInfo &, Piece *, size_t,
+                                                        std::function<void()>);
+    std::shared_ptr<Job> m_job;
+};
+std::unique_ptr<TogetherReads> StartTogether(int fd, const NodeInfo &node, Piece *pieces, size_t count,
+                                             std::function<void()> finished = {});
 
 // Zeroed memory that a device reads into directly (aligned to a page, which
 // covers any logical sector size up to it); null when it cannot be had.
@@ -136,7 +159,10 @@ struct AlignedFree {
     void operator()(void *p) const { std::free(p); }
 };
 using AlignedBytes = std::unique_ptr<uint8_t[], AlignedFree>;
-AlignedBytes AllocateAligned(size_t bytes);
+// Memory that a read fills before anyone looks at it may come unzeroed
+// (`zeroed` false): a page the process never touched costs a fault where it
+// is first written, and a direct read takes it in the kernel for far less.
+AlignedBytes AllocateAligned(size_t bytes, bool zeroed = true);
 
 // What libblkid finds on a node (superblocks and the partition entry), read
 // after the node's cached pages (and its disk's) were dropped.

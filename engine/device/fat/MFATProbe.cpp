@@ -5,6 +5,7 @@
 #include "device/MBootProbe.h"
 #include "device/MClusterMap.h"
 #include "device/MSalvagedRead.h"
+#include "storage/BlockCalls.h"
 
 bool ProbeFat32Boot(IMDevice *device, MProbeResult *out)
 {
@@ -60,18 +61,22 @@ bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink)
     const quint64 fatOffset = sectorSize * fields.reservedSectors;
     const quint64 fatBytes = sectorSize * fields.sectorsPerFat32;
     constexpr quint64 kPiece = 1 << 20; // a multiple of 32 entries, so pieces start on whole bitmap bytes
-    QByteArray table;
+    // Memory a disk reads into directly (no bounce buffer between), filled
+    // whole by each read: unreadable sectors come as zeros, and a read that
+    // cannot be made at all leaves zeros too.
+    const fmplat::block::AlignedBytes table = fmplat::block::AllocateAligned(size_t(qMin(kPiece, fatBytes)), false);
+    if (!table)
+        return false;
     QByteArray bitmap;
     bool any = false;
     for (quint64 done = 0; done < fatBytes; done += kPiece) {
         const quint64 length = qMin(kPiece, fatBytes - done);
-        table = QByteArray(int(length), '\0');
         // A bad sector of the table leaves its entries' clusters unknown; the
         // rest of the table is read on.
         MUnreadable unreadable;
-        if (!ReadSalvaged(device, fatOffset + done, table.data(), quint32(length), &unreadable))
+        if (!ReadSalvaged(device, fatOffset + done, table.get(), quint32(length), &unreadable))
             return any;
-        const MByteView entries(table.constData(), size_t(table.size()));
+        const MByteView entries(table.get(), size_t(length));
         const quint64 count = length / 4;
         const quint64 bytes = (count + 7) / 8;
         // The last piece is padded with free clusters to a whole sector.

@@ -1,5 +1,7 @@
 // The FAT32 deleted-file scan: walks every reachable folder, live and deleted,
 // and hands one batch of records per folder to the file manager.
+#include <memory>
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -21,8 +23,13 @@ constexpr int kMaxChainAfterFirst = 1000;
 constexpr int kMaxProbedClusters = 1000;
 constexpr int kMaxLongNameRun = 21;
 constexpr quint32 kFat32EndMark = 0x0FFFFFF8;
-// At most this much of the folders to walk is read ahead at once.
-constexpr quint64 kReadAheadBytes = 1024 * 1024;
+// At most this much of the folders to walk is read ahead at once: from a
+// device, where the next piece is read while the walk goes through this one,
+// and from an image read through the page cache, where it is read at once.
+constexpr quint64 kReadAheadBytes = 256 * 1024;
+constexpr quint64 kCachedAheadBytes = 1024 * 1024;
+// And at most this many folders.
+constexpr int kAheadFolders = 64;
 
 struct QueuedFolder {
     quint32 cluster = 0;
@@ -48,7 +55,11 @@ private:
     QList<quint64> FolderClusters(const QueuedFolder &folder);
     bool ProbeFollowingCluster(quint32 cluster);
     bool DeletedFolderStillOwnsCluster(const QueuedFolder &folder);
+    QList<quint64> FirstClustersOf(const QueuedFolder &folder) const;
+    QList<quint64> FoldersAhead(const QueuedFolder *next, QHash<quint32, QList<quint64>> *folders, int most) const;
+    void ReadFoldersAheadFromCache(const QueuedFolder &next);
     void ReadFoldersAhead(const QueuedFolder &next);
+    void DropReadAhead(quint32 folder);
     void WalkFolder(const QueuedFolder &folder);
     void FinishFolder(const QueuedFolder &folder, QList<MFileRecord *> &records);
 
@@ -63,10 +74,20 @@ private:
     QList<QueuedFolder> m_liveQueue;
     QList<QueuedFolder> m_deletedQueue;
     QSet<quint32> m_walked;
-    // First clusters of the folders walked next, read together ahead of
+    // The first clusters of the folders walked next, read together ahead of
     // their walk (ReadFoldersAhead); each goes once its folder was walked.
+    // From a device they lie in the memory of the read that got them.
     QHash<quint64, QByteArray> m_readAhead;
+    // The folders whose clusters were asked for (each once), with the
+    // clusters asked; and the read still in flight, with its folders.
+    QHash<quint32, QList<quint64>> m_asked;
+    std::shared_ptr<MClustersInFlight> m_inFlight;
+    QSet<quint32> m_inFlightFolders;
+    // The read that holds each asked folder's clusters in m_readAhead (its
+    // memory), kept until that folder was walked.
+    QHash<quint32, std::shared_ptr<MClustersInFlight>> m_heldBy;
     bool m_reportLive = true;
+    bool m_throughCache = false; // an image read through the page cache
 };
 
 bool MFat32Delete::Run()
@@ -77,6 +98,7 @@ bool MFat32Delete::Run()
     const quint64 deviceSize = m_device->GetSize();
     m_rootCluster = MByteView(boot, 512).U32(44);
     m_volume = MFAT::Volume::FromDevice(m_device);
+    m_throughCache = ReadsThroughPageCache(m_device);
     m_manager->SetRootId(m_rootCluster);
     m_manager->SetCallback(m_cb);
     m_liveQueue.append({m_rootCluster, 0, false});
@@ -93,8 +115,13 @@ bool MFat32Delete::Run()
         m_walked.insert(folder.cluster);
         ReadFoldersAhead(folder);
         WalkFolder(folder);
-        m_readAhead.remove(folder.cluster);
+        DropReadAhead(folder.cluster);
     }
+    // A read ahead that a stop left in flight ends here, unused; what was
+    // read ahead for folders never walked goes before the memory it lies in.
+    m_inFlight.reset();
+    m_readAhead.clear();
+    m_heldBy.clear();
 
     m_manager->WakeTreeBuilder();
     MCallbackProgress progress;
@@ -179,31 +206,141 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     return clusters;
 }
 
+// The clusters the walk of `folder` reads first, as the chain reader takes
+// them: its first cluster and, for a live folder, the next one in its chain
+// with the clusters that follow that one both on the device and in the
+// chain, up to the chain reader's reach. A deleted folder has no chain left:
+// the walk probes what follows its first cluster one cluster at a time.
+QList<quint64> MFat32Delete::FirstClustersOf(const QueuedFolder &folder) const
+{
+    QList<quint64> clusters{folder.cluster};
+    if (folder.deleted || m_clusterSize == 0)
+        return clusters;
+    const quint32 reach = MClusterChainReader::kAheadBytes / m_clusterSize;
+    quint32 current = MFAT::LookupFatEntry(m_device, folder.cluster);
+    if (current == 0 || current == folder.cluster)
+        return clusters;
+    clusters.append(current);
+    for (quint32 count = 1; count < reach; ++count) {
+        const quint32 next = MFAT::LookupFatEntry(m_device, current);
+        if (next != current + 1 || next == folder.cluster)
+            break;
+        clusters.append(next);
+        current = next;
+    }
+    return clusters;
+}
+
+// The clusters of the folders to walk next that were not asked for yet
+// (from `next` on, when given; else the first such folder in the queues),
+// up to kReadAheadBytes and `most` folders; each folder's own in *folders.
+QList<quint64> MFat32Delete::FoldersAhead(const QueuedFolder *next, QHash<quint32, QList<quint64>> *folders,
+                                          int most) const
+{
+    const quint64 budget = m_throughCache ? kCachedAheadBytes : kReadAheadBytes;
+    QList<quint64> clusters;
+    folders->clear();
+    // `next` is marked walked already: it is about to be.
+    const auto add = [&](const QueuedFolder &folder) {
+        if (folders->size() >= most || quint64(clusters.size()) * m_clusterSize >= budget)
+            return false;
+        if ((m_walked.contains(folder.cluster) && (!next || folder.cluster != next->cluster)) ||
+            m_asked.contains(folder.cluster) || folders->contains(folder.cluster))
+            return true;
+        // From the cache the chain reader reads the rest at once as well.
+        QList<quint64> own = m_throughCache ? QList<quint64>{folder.cluster} : FirstClustersOf(folder);
+        // The first folder's clusters always; the others' while they fit.
+        if (!folders->isEmpty() && quint64(clusters.size() + own.size()) * m_clusterSize > budget)
+            return false;
+        clusters.append(own);
+        folders->insert(folder.cluster, own);
+        return true;
+    };
+    if (next)
+        add(*next);
+    for (const QList<QueuedFolder> *queue : {&m_liveQueue, &m_deletedQueue})
+        for (const QueuedFolder &folder : *queue)
+            if (!add(folder))
+                return clusters;
+    return clusters;
+}
+
 // A folder of a few files is one cluster, and each would be one trip to the
 // disk (a loop device or a card reader answers each read after a while,
-// whatever its size). Before a folder whose first cluster was not read yet
-// is walked, its cluster and those of the folders queued after it are read
-// in one go: a disk works on them side by side, and the walk finds them in
-// memory. Only what was read whole is kept; a cluster that failed is read
-// again in its turn, as before, so a bad sector costs what it always did.
+// whatever its size). Before a folder whose clusters were not asked for yet
+// is walked, its first clusters (those the chain reader starts with) and
+// those of the folders queued after it are read in one go: a disk works on
+// them side by side, and the walk finds them in memory. While the walk goes
+// through them, the next folders' clusters are read on a thread of their
+// own, so the walk seldom waits for the disk. Only what was read whole is
+// kept; a cluster that failed is read again in its turn, as before, so a
+// bad sector costs what it always did.
 void MFat32Delete::ReadFoldersAhead(const QueuedFolder &next)
 {
-    constexpr int kAheadFolders = 64;
-    if (m_readAhead.contains(next.cluster))
+    if (m_throughCache) {
+        ReadFoldersAheadFromCache(next);
         return;
-    const int most = int(qBound<quint64>(1, kReadAheadBytes / qMax<quint32>(m_clusterSize, 1), kAheadFolders));
-    QList<quint64> clusters{next.cluster};
-    for (const QList<QueuedFolder> *queue : {&m_liveQueue, &m_deletedQueue})
-        for (const QueuedFolder &folder : *queue) {
-            if (clusters.size() >= most)
-                break;
-            if (!m_walked.contains(folder.cluster) && !m_readAhead.contains(folder.cluster) &&
-                !clusters.contains(folder.cluster))
-                clusters.append(folder.cluster);
+    }
+    // Each cluster stays in the read's memory (no copy) until its folder
+    // was walked.
+    const auto take = [this](const std::shared_ptr<MClustersInFlight> &read, const QSet<quint32> &folders) {
+        if (m_device->TakeClustersTogether(read.get(), &m_readAhead, false) > 0)
+            for (quint32 folder : folders)
+                m_heldBy.insert(folder, read);
+    };
+    if (m_inFlight && m_inFlightFolders.contains(next.cluster)) {
+        take(m_inFlight, m_inFlightFolders);
+        m_inFlight.reset();
+        m_inFlightFolders.clear();
+    }
+    // A folder not asked for yet is read now, in one request, and the
+    // folders after it are asked for along with it.
+    std::shared_ptr<MClustersInFlight> now;
+    QHash<quint32, QList<quint64>> folders;
+    if (!m_asked.contains(next.cluster)) {
+        const QList<quint64> clusters = FoldersAhead(&next, &folders, 1);
+        if ((now = m_device->StartClustersTogether(clusters)))
+            m_asked.insert(folders);
+    }
+    if (!m_inFlight) {
+        const QList<quint64> clusters = FoldersAhead(nullptr, &folders, kAheadFolders);
+        if (!folders.isEmpty() && (m_inFlight = m_device->StartClustersTogether(clusters))) {
+            m_asked.insert(folders);
+            m_inFlightFolders = QSet<quint32>(folders.keyBegin(), folders.keyEnd());
         }
+    }
+    if (now)
+        take(now, {next.cluster});
+}
+
+// From an image read through the page cache a read costs a copy, no wait:
+// the first clusters of the folders to walk next are read at once, as
+// copies, when the walk reaches the first of them.
+void MFat32Delete::ReadFoldersAheadFromCache(const QueuedFolder &next)
+{
+    if (m_asked.contains(next.cluster))
+        return;
+    QHash<quint32, QList<quint64>> folders;
+    const QList<quint64> clusters = FoldersAhead(&next, &folders, kAheadFolders);
     // A folder alone is read as it always was.
-    if (clusters.size() > 1)
+    if (folders.size() > 1) {
         m_device->ReadClustersTogether(clusters, &m_readAhead);
+        m_asked.insert(folders);
+    }
+}
+
+// What was read ahead for a folder goes once it was walked; the folder
+// stays asked for.
+void MFat32Delete::DropReadAhead(quint32 folder)
+{
+    m_readAhead.remove(folder);
+    const auto asked = m_asked.find(folder);
+    if (asked == m_asked.end())
+        return;
+    for (quint64 cluster : *asked)
+        m_readAhead.remove(cluster);
+    asked->clear();
+    m_heldBy.remove(folder);
 }
 
 // A deleted folder's first cluster may since have become another folder's;

@@ -58,10 +58,18 @@ MFatTable *TableWithEntry(MDevice *device, quint32 cluster, quint32 *value)
 quint32 MFAT::LookupFatEntry(MDevice *device, quint32 cluster)
 {
     // A table that opens nowhere gives "no next cluster", so a chain walk
-    // ends instead of repeating the same cluster.
-    quint32 raw = 0;
-    MFatTable *table = TableWithEntry(device, cluster, &raw);
-    return table ? table->Lookup(cluster) : 0;
+    // ends instead of repeating the same cluster. The entry comes from the
+    // first copy that can give it, in one look at that copy.
+    if (!device || !IsFatFamily(device->GetFileSystemType()))
+        return 0;
+    for (int copy = 0; copy < 2; ++copy) {
+        MFatTable *table = MFAT::DeviceFatTable(device, copy);
+        quint32 next = 0;
+        const MFatLink link = table && table->IsOpen() ? table->Link(cluster, &next) : MFatLink::Unreadable;
+        if (link != MFatLink::Unreadable)
+            return link == MFatLink::Next ? next : 0;
+    }
+    return 0;
 }
 
 bool MFAT::RawFatEntry(MDevice *device, quint32 cluster, quint32 *value)
@@ -81,23 +89,27 @@ void MFAT::FollowFatChain(MDevice *device, MFileRecord *record, MFatChainWalk *w
     // Contiguous exFAT data carries no FAT chain; its entries may be stale.
     if (fsType == 4 && (record->Attribute & MATTR_CONTIGUOUS))
         return;
-    MFatTable *tables[2] = {DeviceFatTable(device, 0), DeviceFatTable(device, 1)};
-    if (!tables[0] || !tables[0]->IsOpen()) {
-        if (!tables[1] || !tables[1]->IsOpen())
+    // The second copy is opened (its first window read) only when the first
+    // cannot give an entry.
+    MFatTable *first = DeviceFatTable(device, 0);
+    if (!first || !first->IsOpen()) {
+        MFatTable *second = DeviceFatTable(device, 1);
+        if (!second || !second->IsOpen())
             return; // no table at all: nothing to follow (and nothing read fails)
     }
     // Each link from the first copy that can give it: a bad sector of one
     // copy costs nothing while the other holds the same entry. Where no
     // copy can give it (both FAT32 copies, exFAT's only one) the chain is
     // not known past it.
-    auto link = [&tables](quint32 cluster, quint32 *next) {
-        for (MFatTable *table : tables) {
-            if (!table || !table->IsOpen())
-                continue;
-            const MFatLink l = table->Link(cluster, next);
+    auto link = [device, first](quint32 cluster, quint32 *next) {
+        if (first && first->IsOpen()) {
+            const MFatLink l = first->Link(cluster, next);
             if (l != MFatLink::Unreadable)
                 return l;
         }
+        MFatTable *second = DeviceFatTable(device, 1);
+        if (second && second->IsOpen())
+            return second->Link(cluster, next);
         return MFatLink::Unreadable;
     };
     if (SplitRunAlongChain(record, device->GetClusterSize(), link, walk))

@@ -181,6 +181,24 @@ void MFatTable::DropWindows()
     m_unreadableSectors.clear();
 }
 
+quint64 &MFatTable::LastSectorOfThisThread()
+{
+    const std::thread::id self = std::this_thread::get_id();
+    LastSector *slot = &m_lastSectors[0];
+    for (LastSector &s : m_lastSectors) {
+        if (s.thread == self) {
+            slot = &s;
+            break;
+        }
+        if (s.lastUse < slot->lastUse)
+            slot = &s;
+    }
+    if (slot->thread != self)
+        *slot = LastSector{self, ~0ULL, 0}; // a thread not seen lately starts afresh
+    slot->lastUse = ++m_uses;
+    return slot->sector;
+}
+
 // The entry at table byte `position` from its window, reading the window
 // when it is not held; null when the window cannot be read whole.
 const quint8 *MFatTable::EntryInWindow(quint64 position)
@@ -198,7 +216,8 @@ const quint8 *MFatTable::EntryInWindow(quint64 position)
     // Where the sector cache would have read again: is the medium the one
     // the windows were read from? If not, they are read again, and that
     // read meets the change.
-    if (window && sector != m_lastSector && !HoldsSameMedium(m_device)) {
+    quint64 &lastSector = LastSectorOfThisThread();
+    if (window && sector != lastSector && !HoldsSameMedium(m_device)) {
         DropWindows();
         window = nullptr;
     }
@@ -225,7 +244,7 @@ const quint8 *MFatTable::EntryInWindow(quint64 position)
         window->length = length;
     }
     window->lastUse = ++m_uses;
-    m_lastSector = sector;
+    lastSector = sector;
     return window->bytes.get() + (position - index * m_windowBytes);
 }
 
@@ -249,7 +268,7 @@ const quint8 *MFatTable::EntryInSector(quint64 position)
         m_sector = fresh;
         m_cachedOffset = sectorOffset;
     }
-    m_lastSector = position / m_sectorSize;
+    LastSectorOfThisThread() = position / m_sectorSize;
     const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
     if (!MByteView(m_sector.constData(), size_t(m_sector.size())).Has(inSector, m_entryBytes))
         return nullptr;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <mutex>
+#include <thread>
 #include <vector>
 #include <QByteArray>
 #include <QtGlobal>
@@ -124,7 +125,17 @@ private:
     // Sectors (device offsets) that could not be read: not asked of the
     // disk again, each failed read costing the drive its error time.
     std::vector<quint64> m_unreadableSectors;
-    quint64 m_lastSector = ~0ULL; // the table sector of the last entry served
+    // The table sector of the last entry served to each thread that looks
+    // up entries (a listing's walk and its tree builder go through the
+    // table side by side): a lookup of another sector than its thread's
+    // last one is where a one-sector cache would have read again.
+    struct LastSector {
+        std::thread::id thread;
+        quint64 sector = ~0ULL;
+        quint64 lastUse = 0;
+    };
+    LastSector m_lastSectors[4];
+    quint64 &LastSectorOfThisThread();
     quint32 m_clusterSize = 0;
     bool m_opened = false;
     bool m_failed = true;

@@ -390,10 +390,12 @@ TEST(FatWindow, ADiskThatTookAnotherMediumIsNoticedUnderTheWindow)
 
 // Folders of a few files are one cluster each, between their files' clusters
 // (as a copy of a tree lays them out); a listing from a disk reads the
-// clusters of the folders it walks next together. What it lists is what it
-// lists from the image file; with a bad sector in one folder's cluster
-// (read together with the others, then alone), only the entries that
-// sector held are missing, and every other folder lists whole.
+// clusters of the folders it walks next together, ahead of its walk (a
+// folder of several clusters with the clusters of its chain the walk reads
+// first). What it lists is what it lists from the image file; with a bad
+// sector in one folder's first or second cluster (read together with the
+// others, then alone), only the entries that sector held are missing, and
+// every other folder lists whole.
 TEST(FatFolderReadAhead, ManySmallFoldersListFromADiskAsFromTheImageAlsoPastABadFolderSector)
 {
     FM_REQUIRE_ROOT();
@@ -411,7 +413,7 @@ mkdir -p '%1/src'
 for n in $(seq 1 90); do
   d=$(printf %02d $n)
   mkdir "%1/src/folder $d"
-  files="1 2 3"; [ $n = 45 ] && files="$(seq 1 12)"
+  files="1 2 3"; [ $n = 45 ] && files="$(seq 1 12)"; [ $n = 60 ] && files="$(seq 1 70)"
   for f in $files; do head -c $((n * 100 + f * 1500)) /dev/urandom > "%1/src/folder $d/file $f of folder $d.bin"; done
 done
 mcopy -s -i '%1/folders.img' '%1/src/'* ::/
@@ -419,24 +421,33 @@ mdel -i '%1/folders.img' '::/folder 07/file 2 of folder 07.bin'
 )SH").arg(dir.path()), &out), 0) << out.constData();
     const fattest::ScanResult fromImage = fattest::ScanImage(image, ListFat32);
     ASSERT_TRUE(fromImage.ran);
-    ASSERT_EQ(fromImage.items.size(), 90 + 89 * 3 + 12); // the folders and their files, the deleted one too
-    const fattest::Item damaged = fromImage.items.value(QStringLiteral("folder 45"));
-    ASSERT_TRUE(damaged.folder);
+    // The folders and their files, the deleted one too.
+    ASSERT_EQ(fromImage.items.size(), 90 + 88 * 3 + 12 + 70);
+    const fattest::Item small = fromImage.items.value(QStringLiteral("folder 45"));
+    const fattest::Item large = fromImage.items.value(QStringLiteral("folder 60"));
+    ASSERT_TRUE(small.folder);
+    ASSERT_TRUE(large.folder);
     // The second sector of folder 45's one cluster (its twelve files' entries
-    // fill three sectors).
-    quint64 damagedSector = 0;
+    // fill three sectors), and of the second cluster of folder 60 (seventy
+    // files' entries fill two clusters and more).
+    quint64 smallSector = 0, largeSector = 0;
     {
         std::unique_ptr<MDevice, fattest::DeviceDeleter> volume(CreateDevice(MDeviceKind_ImageOpening));
         QString path = image;
         ASSERT_TRUE(volume->Open(&path));
-        damagedSector = volume->ClusterToOffset(MFileRecord::FromId(damaged.id)->id) + 512;
+        smallSector = volume->ClusterToOffset(MFileRecord::FromId(small.id)->id) + 512;
+        const quint32 second = MFAT::LookupFatEntry(volume.get(), quint32(MFileRecord::FromId(large.id)->id));
+        ASSERT_NE(second, 0u) << "folder 60 is one cluster";
+        largeSector = volume->ClusterToOffset(second) + 512;
     }
     const struct {
         const char *name;
         QList<fmtest::FailingDisk::Range> bad;
+        QString damagedFolder;
     } cases[] = {
-        {"a healthy disk", {}},
-        {"a bad sector in one folder's cluster", {{damagedSector, 512}}},
+        {"a healthy disk", {}, {}},
+        {"a bad sector in one folder's cluster", {{smallSector, 512}}, QStringLiteral("folder 45/")},
+        {"a bad sector in the second cluster of a larger folder", {{largeSector, 512}}, QStringLiteral("folder 60/")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -455,7 +466,7 @@ mdel -i '%1/folders.img' '::/folder 07/file 2 of folder 07.bin'
             SCOPED_TRACE(expected.path.toStdString());
             if (!fromDisk.items.contains(expected.path)) {
                 ++missing;
-                EXPECT_TRUE(!c.bad.isEmpty() && expected.path.startsWith(QStringLiteral("folder 45/")))
+                EXPECT_TRUE(!c.bad.isEmpty() && expected.path.startsWith(c.damagedFolder))
                     << "missing from the disk's listing";
                 continue;
             }
@@ -464,7 +475,17 @@ mdel -i '%1/folders.img' '::/folder 07/file 2 of folder 07.bin'
             EXPECT_EQ(got.deleted, expected.deleted);
             EXPECT_EQ(got.size, expected.size);
         }
-        EXPECT_EQ(fromDisk.items.size() + missing, fromImage.items.size());
+        // A file whose long name lay on the bad sector keeps its short name.
+        int renamed = 0;
+        for (const fattest::Item &got : fromDisk.items) {
+            if (fromImage.items.contains(got.path))
+                continue;
+            ++renamed;
+            EXPECT_TRUE(!c.bad.isEmpty() && got.path.startsWith(c.damagedFolder) && got.path.contains(QLatin1Char('~')))
+                << got.path.toStdString() << " is not in the image's listing";
+        }
+        EXPECT_LE(renamed, missing);
+        EXPECT_EQ(fromDisk.items.size() - renamed + missing, fromImage.items.size());
         if (!c.bad.isEmpty()) {
             EXPECT_GT(missing, 0) << "the bad sector held entries, which cannot have been read";
             EXPECT_LE(missing, 6) << "more was lost than the bad sector's entries";
