@@ -30,7 +30,7 @@ private:
 };
 
 struct Machine {
-    QTemporaryDir dir;
+    QTemporaryDir dir{fmtest::RunFolderTemplate(QStringLiteral("pages"))}; // holds mounts and loop images
     std::unique_ptr<fmtest::LoopDevice> internal, usbA, usbB;
     std::unique_ptr<FuseMount> mounts[3];
     ~Machine();
