@@ -16,6 +16,11 @@
 
 namespace {
 
+// Whether descriptor `fd` still reads the medium whose sequence number was
+// `diskSeq` (0: the node has none, as an image file). The number only grows,
+// so one look after a read sees any change since the open.
+bool SameMedium(int fd, quint64 diskSeq) { return diskSeq == 0 || fmplat::DiskSequence(fd) == diskSeq; }
+
 // What one open of a node found.
 struct Opened {
     int fd = -1;
@@ -334,9 +339,7 @@ bool MDeviceHandle::FinishTogether(Together *together, std::vector<fmplat::block
         return unread();
     together->reads->Wait();
     together->reads.reset();
-    // As SameMediumLocked: the sequence number only grows, so one look
-    // after the reads sees any change since the handle's open.
-    const bool same = together->diskSeq == 0 || fmplat::DiskSequence(together->fd) == together->diskSeq;
+    const bool same = SameMedium(together->fd, together->diskSeq);
     ::close(together->fd);
     together->fd = -1;
     return same ? true : unread();
@@ -368,7 +371,7 @@ void MDeviceHandle::ReadAhead(quint64 offset, quint64 length)
 // to it now, so the number is compared around every read (no I/O).
 bool MDeviceHandle::SameMediumLocked() const
 {
-    return m_diskSeq == 0 || fmplat::DiskSequence(m_fd) == m_diskSeq;
+    return SameMedium(m_fd, m_diskSeq);
 }
 
 quint64 MDeviceHandle::NodeStartOnDisk()
